@@ -1,0 +1,23 @@
+// What the first activation of a program does to the core state: the working files in the
+// current directory, the installation of the worked example and the loading of its scheme;
+// and the clean-up of the working files at close.
+#pragma once
+
+#include <string>
+
+#include "app/WorkedExample.h"
+#include "model/DataBlSch.h"
+
+// CurDir := the directory followed by the path separator, and the paths of the working files.
+void SetWorkingFiles(DataBlSch& d, const std::string& currentDir);
+
+// Sets the problem and the test data, writes the task file and cuts it into scheme files.
+void InstallExample(DataBlSch& d, const WorkedExample& ex);
+
+// The core steps of the first activation, in order: section 2, working files, the main
+// background, the reset of the scheme and its data, the example installed, its scheme read
+// into Blocks, the procedure table taken from the task file, the first test line selected.
+void ActivateExample(DataBlSch& d, const WorkedExample& ex, const std::string& currentDir);
+
+// Deletes "$$BmpTFile.bmp", "$$HelpSch.txt" and "$$HelpEx14.txt"; a missing file is ignored.
+void CleanUpWorkingFiles(const DataBlSch& d);

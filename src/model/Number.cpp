@@ -1,0 +1,164 @@
+#include "model/Number.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <charconv>
+#include <climits>
+
+namespace {
+
+char decimalSeparator = '.';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Scans the longest prefix of text[pos..] that is a real number in the accepted form and
+// returns the index just after it; npos-like -1 when no digit was found in the mantissa.
+struct Scan {
+  size_t end = 0;       // index after the accepted number
+  bool valid = false;   // a mantissa digit was seen
+};
+
+Scan ScanReal(std::string_view t, size_t pos, bool allowFraction) {
+  Scan s;
+  size_t i = pos;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < t.size() && IsDigit(t[i])) { ++i; ++digits; }
+  if (allowFraction && i < t.size() && t[i] == '.') {
+    size_t j = i + 1;
+    size_t frac = 0;
+    while (j < t.size() && IsDigit(t[j])) { ++j; ++frac; }
+    if (digits + frac > 0) { i = j; digits += frac; }
+  }
+  if (digits == 0) { s.end = i; return s; }
+  s.valid = true;
+  if (allowFraction && i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    size_t j = i + 1;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    size_t expDigits = 0;
+    while (j < t.size() && IsDigit(t[j])) { ++j; ++expDigits; }
+    if (expDigits > 0) i = j;
+  }
+  s.end = i;
+  return s;
+}
+
+size_t SkipBlanks(std::string_view t) {
+  size_t i = 0;
+  while (i < t.size() && t[i] == ' ') ++i;
+  return i;
+}
+
+}  // namespace
+
+Real RoundHalfEven(Real v) {
+  if (!std::isfinite(v)) return v;
+  Real r = std::nearbyintl(v);  // default rounding mode: to nearest, ties to even
+  return r;
+}
+
+int RoundToInt(Real v) {
+  Real r = RoundHalfEven(v);
+  if (std::isnan(r)) return 0;
+  if (r >= static_cast<Real>(INT_MAX)) return INT_MAX;
+  if (r <= static_cast<Real>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(r);
+}
+
+std::string IntText(Real v) {
+  Real r = RoundHalfEven(v);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0Lf", r);
+  std::string s = buf;
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string GenText(Real v, int digits, int minExpDigits) {
+  if (std::isnan(v)) return "NAN";
+  if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
+  if (digits < 1) digits = 1;
+  if (digits > 18) digits = 18;
+  if (v == 0) return "0";
+  // Round to `digits` significant digits in exponent form first: d.ddddde±x.
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, v);
+  std::string e = buf;
+  size_t ePos = e.find('e');
+  std::string mant = e.substr(0, ePos);
+  int exp10 = std::atoi(e.c_str() + ePos + 1);
+  bool negative = mant[0] == '-';
+  if (negative) mant.erase(0, 1);
+  std::string ds;  // significant digits without the point
+  for (char c : mant)
+    if (IsDigit(c)) ds += c;
+  while (ds.size() > 1 && ds.back() == '0') ds.pop_back();
+
+  std::string out = negative ? "-" : "";
+  bool useExponent = exp10 >= digits || exp10 < -5;
+  if (useExponent) {
+    out += ds[0];
+    if (ds.size() > 1) {
+      out += decimalSeparator;
+      out += ds.substr(1);
+    }
+    out += 'E';
+    if (exp10 < 0) out += '-';
+    std::string ex = std::to_string(exp10 < 0 ? -exp10 : exp10);
+    while (static_cast<int>(ex.size()) < minExpDigits) ex.insert(0, "0");
+    out += ex;
+  } else if (exp10 < 0) {
+    out += '0';
+    out += decimalSeparator;
+    out += std::string(static_cast<size_t>(-exp10 - 1), '0');
+    out += ds;
+  } else {
+    size_t intLen = static_cast<size_t>(exp10) + 1;
+    if (ds.size() <= intLen) {
+      out += ds + std::string(intLen - ds.size(), '0');
+    } else {
+      out += ds.substr(0, intLen);
+      out += decimalSeparator;
+      out += ds.substr(intLen);
+    }
+  }
+  return out;
+}
+
+void SetDecimalSeparator(char sep) { decimalSeparator = sep; }
+char DecimalSeparator() { return decimalSeparator; }
+
+int TextToReal(std::string_view text, Real& value) {
+  size_t start = SkipBlanks(text);
+  Scan s = ScanReal(text, start, true);
+  if (!s.valid) return static_cast<int>(s.end) + 1;
+  if (s.end < text.size()) return static_cast<int>(s.end) + 1;
+  // from_chars ignores the C locale (Qt sets it from the environment) and takes no "+".
+  size_t from = text[start] == '+' ? start + 1 : start;
+  long double v = 0;
+  auto r = std::from_chars(text.data() + from, text.data() + s.end, v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Overflow gives infinity and underflow zero, as the usual conversions do.
+    std::string_view num = text.substr(from, s.end - from);
+    size_t e = num.find_first_of("eE");
+    bool tiny = e != std::string_view::npos && e + 1 < num.size() && num[e + 1] == '-';
+    v = tiny ? 0.0L : HUGE_VALL;
+    if (num[0] == '-') v = -v;
+  }
+  value = v;
+  return 0;
+}
+
+int TextToInt(std::string_view text, int& value) {
+  size_t start = SkipBlanks(text);
+  Scan s = ScanReal(text, start, false);
+  if (!s.valid) return static_cast<int>(s.end) + 1;
+  if (s.end < text.size()) return static_cast<int>(s.end) + 1;
+  size_t from = text[start] == '+' ? start + 1 : start;
+  int v = 0;
+  auto r = std::from_chars(text.data() + from, text.data() + s.end, v);
+  if (r.ec != std::errc()) return static_cast<int>(start) + 1;
+  value = v;
+  return 0;
+}

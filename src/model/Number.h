@@ -1,0 +1,43 @@
+// The value type of the flowchart language and every text form of a value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+using Real = long double;
+
+// Declarations fill variables and elements with this value; any value at or above
+// UndefLimit counts as "not yet defined".
+inline constexpr Real UndefValue = 1E20L;
+inline constexpr Real UndefLimit = 9.99E19L;
+
+inline bool IsUndef(Real v) { return v >= UndefLimit; }
+
+// Nearest integer, halves to even.
+Real RoundHalfEven(Real v);
+
+// The nearest integer as a 32-bit value (halves to even), saturated to the int range.
+int RoundToInt(Real v);
+
+// The decimal integer nearest to the value: the text form of integer-typed values.
+std::string IntText(Real v);
+
+// The general number format: at most `digits` significant digits, trailing zeros dropped;
+// fixed notation while the integer part has at most `digits` digits and the magnitude is at
+// least 0.00001, exponent notation ("E", "-" when negative, at least `minExpDigits` digits)
+// otherwise. The decimal separator is the regional one (see SetDecimalSeparator).
+std::string GenText(Real v, int digits, int minExpDigits = 0);
+
+// The regional decimal separator used by GenText; "." unless set (read once at start-up).
+void SetDecimalSeparator(char sep);
+char DecimalSeparator();
+
+// Converts a whole text to a real: optional leading blanks, optional sign, digits with an
+// optional "." fraction and an optional exponent ("E"/"e", optional sign, digits).
+// Returns 0 when the whole text is such a number, else the 1-based position of the first
+// character that cannot continue the number (1 for an empty text). `value` is set on success.
+int TextToReal(std::string_view text, Real& value);
+
+// The same for a decimal integer (optional leading blanks, optional sign, digits), within the
+// 32-bit range.
+int TextToInt(std::string_view text, int& value);
