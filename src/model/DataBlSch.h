@@ -179,9 +179,37 @@ struct DataBlSch {
   int ConstCount = 0;
   bool ConstsAllowed = false;
 
+  // Left by the block analysis: the last assignment, condition and loop text read.
+  std::string TargetText;  // the assignment target or list item as the trace shows it
+  std::string ExprText;    // the expression part of the last assignment
+  Real AssignValue = 0;
   bool CondResult = false;
   std::string CondText;
   int LoopType = ltNone;
+  std::string LoopName, LoopCond, LoopParam, LoopFrom, LoopTo, LoopStep;
+  Real LoopParamValue = 0;
+
+  // The value of the value-entry form.
+  Real EntryValue = UndefValue;
+
+  // The test data of the line in use: inputs before "->", expected results after it.
+  std::array<VarElem, MaxVars> TestIns, TestOuts;
+  int TestInCount = 0, TestOutCount = 0;
+  std::array<VectElem, MaxTables> TestInVects, TestOutVects;
+  int TestInVectCount = 0, TestOutVectCount = 0;
+  std::array<MatrElem, MaxTables> TestInMatrs, TestOutMatrs;
+  int TestInMatrCount = 0, TestOutMatrCount = 0;
+  std::array<std::string, MaxTables> TestInVectFiles, TestInMatrFiles, TestOutVectFiles, TestOutMatrFiles;
+  std::string TestPrompt;
+
+  // The procedure header analysed last and the call analysed last.
+  std::string ProcName, ProcInText, ProcOutText;
+  std::array<FormParam, MaxParams> InParams, OutParams;
+  int InParamCount = 0, OutParamCount = 0;
+  std::array<VarElem, MaxVars> BoundVars;
+  int BoundVarCount = 0;
+  std::array<InOutElem, MaxIOItems> ActualIns, ActualOuts;
+  int ActualInCount = 0, ActualOutCount = 0;
 
   bool InProcedure = false;
   std::array<ProcEntry, MaxProcs> ProcTable;
