@@ -192,6 +192,9 @@ struct DataBlSch {
   // The value of the value-entry form.
   Real EntryValue = UndefValue;
 
+  // The state of the generator behind RND: never seeded, so every start gives the same sequence.
+  uint64_t RndState = 0x2545F4914F6CDD1DULL;
+
   // The test data of the line in use: inputs before "->", expected results after it.
   std::array<VarElem, MaxVars> TestIns, TestOuts;
   int TestInCount = 0, TestOutCount = 0;
