@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "blocks/TestData.h"
 #include "model/ReadUtilsB.h"
 #include "model/Text1251.h"
 #include "model/TextFile.h"
@@ -21,7 +22,12 @@ void InstallExample(DataBlSch& d, const WorkedExample& ex) {
   d.TestCount = 1;
   d.TestLines[0] = Cp1251(ex.TestLine);
   d.TestNo = 1;
-  // The test data line is parsed here once the test-data parser exists.
+  if (ParseTestLine(d, d.TestLines[0])) {
+    d.TestInCount = d.TestOutCount = 0;
+    d.TestInVectCount = d.TestOutVectCount = 0;
+    d.TestInMatrCount = d.TestOutMatrCount = 0;
+    d.ShowError(Cp1251("Ошибка в файле заданий.\r") + d.TestLines[0]);
+  }
   WriteTextFile(d.TaskFileName, TaskFileLines(ex));
   if (SplitTaskFile(d, d.TaskFileName)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
 }
