@@ -11,7 +11,7 @@ namespace {
 // Moves the entries behind a prefix of `prefix` entries to the front of the store.
 template <typename T, size_t N>
 void RemovePrefix(std::array<T, N>& store, int& count, int& prefix) {
-  if (count >= prefix) {
+  if (prefix > 0 && count >= prefix) {
     std::move(store.begin() + prefix, store.begin() + count, store.begin());
     count -= prefix;
   }

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "blocks/ProcCallText.h"
 #include "blocks/ProcMessages.h"
 #include "expr/DataList.h"
 #include "expr/ExprTables.h"
-
-// Until the call splitter's header is in the tree.
-bool SplitProcCall(DataBlSch& d, const std::string& text, std::string& name, std::string& inInts,
-                   std::string& inReals, std::string& outInts, std::string& outReals);
 
 namespace {
 
@@ -43,12 +40,12 @@ bool AnalProcCall(DataBlSch& d, const std::string& text) {
     d.ShowError(ProcMessages::NestedCall());
     return true;
   }
-  std::string name, inInts, inReals, outInts, outReals;
-  if (SplitProcCall(d, text, name, inInts, inReals, outInts, outReals)) return true;
-  d.CurProc = FindProc(d, name);
+  ProcCallParts call;
+  if (SplitProcCall(d, text, call)) return true;
+  d.CurProc = FindProc(d, call.Name);
   if (d.CurProc == 0) {
-    d.ShowError(ProcMessages::NoSuchProc(name));
+    d.ShowError(ProcMessages::NoSuchProc(call.Name));
     return true;
   }
-  return AnalActualList(d, psIn, inInts, inReals) || AnalActualList(d, psOut, outInts, outReals);
+  return AnalActualList(d, psIn, call.InInts, call.InReals) || AnalActualList(d, psOut, call.OutInts, call.OutReals);
 }

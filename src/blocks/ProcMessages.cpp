@@ -19,7 +19,7 @@ std::string ParamNameUsed(const std::string& name) {
 }
 std::string TooManyParams(bool outputs) {
   return S("Ошибка !\r\rСлишком много ") + S(outputs ? "выходных" : "входных") + S(" формальных параметров.") + "\r" +
-         S("Их число должно быть ") + Limit(MaxParams);
+         S("Допускается не более ") + N(MaxParams) + ".";
 }
 std::string BadTableSeparator() { return S("Ошибка в записи разделителя массивов!"); }
 std::string NotATable(const std::string& rest) {
