@@ -18,9 +18,15 @@ std::string ElemText(const std::string& table, int i, int j, bool matrix) {
 
 void Store(DataBlSch& d, const InOutElem& target, int i, int j, Real value) {
   switch (target.Kind) {
-    case ikVar: d.Vars[target.Num - 1u].Value = value; break;
-    case ikVect: d.Vects[target.Num - 1u].At(i) = value; break;
-    case ikMatr: d.Matrs[target.Num - 1u].At(i, j) = value; break;
+    case ikVar:
+      d.Vars[target.Num - 1u].Value = value;
+      break;
+    case ikVect:
+      d.Vects[target.Num - 1u].At(i) = value;
+      break;
+    case ikMatr:
+      d.Matrs[target.Num - 1u].At(i, j) = value;
+      break;
   }
 }
 

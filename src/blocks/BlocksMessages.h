@@ -14,7 +14,7 @@ std::string BadTableItem();
 std::string TableNameUsed(const std::string& name);
 std::string BadTableDim();
 std::string RowCountRange(const std::string& nText, bool matrix, int limit);  // the N message
-std::string ColCountRange(const std::string& mText);                         // the M message
+std::string ColCountRange(const std::string& mText);                          // the M message
 std::string TooManyTables();
 
 // Assignments, conditions and "ДЛЯ" counters.
@@ -45,7 +45,7 @@ std::string TooManyTestVects(int limit);
 std::string TooManyTestMatrs(int limit);
 std::string TestVectLenRange(const std::string& name, int n, int limit);
 std::string TestMatrDimRange(const std::string& name, int n, int m, int limit);
-std::string TestPromptHead();                                    // "Протестируйте схему с данными: "
+std::string TestPromptHead();  // "Протестируйте схему с данными: "
 std::string TestPromptTable(const std::string& name, const std::string& file);  // name + " (из файла " + file + ");  "
 
 }  // namespace BlocksMessages

@@ -24,10 +24,10 @@ struct SideLists {
 
 SideLists Lists(DataBlSch& d, int side) {
   if (side == tsInputs)
-    return {d.TestIns,         d.TestInCount,     d.TestInVects, d.TestInVectCount, d.TestInMatrs, d.TestInMatrCount,
-            d.TestInVectFiles, d.TestInMatrFiles};
-  return {d.TestOuts,         d.TestOutCount,     d.TestOutVects, d.TestOutVectCount, d.TestOutMatrs, d.TestOutMatrCount,
-          d.TestOutVectFiles, d.TestOutMatrFiles};
+    return {d.TestIns,     d.TestInCount,     d.TestInVects,     d.TestInVectCount,
+            d.TestInMatrs, d.TestInMatrCount, d.TestInVectFiles, d.TestInMatrFiles};
+  return {d.TestOuts,     d.TestOutCount,     d.TestOutVects,     d.TestOutVectCount,
+          d.TestOutMatrs, d.TestOutMatrCount, d.TestOutVectFiles, d.TestOutMatrFiles};
 }
 
 // Passes the table-file reader's messages on to the data module's reporter.
@@ -68,8 +68,7 @@ bool AddTestVect(DataBlSch& d, SideLists s, const std::string& path, const std::
   return ReadTableFile(path, name, n, static_cast<uint8_t>(type), s.Vects[k], reporter);
 }
 
-bool AddTestMatr(DataBlSch& d, SideLists s, const std::string& path, const std::string& name, int n, int m,
-                 int type) {
+bool AddTestMatr(DataBlSch& d, SideLists s, const std::string& path, const std::string& name, int n, int m, int type) {
   if (FindMatr(d, Used(s.Matrs, s.MatrCount), name, false)) return true;
   if (s.MatrCount >= MaxTables) {
     d.ShowError(M::TooManyTestMatrs(MaxTables));
