@@ -14,10 +14,18 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-std::vector<ParamRow> Rows(int n) {
-  std::vector<ParamRow> rows;
-  for (int k = 1; k <= n; ++k) rows.push_back({"A" + std::to_string(k), Cp1251("X(цел)"), static_cast<Real>(k)});
-  return rows;
+// A parameter table of n rows on the chosen side.
+ParamTableContent Table(int n, bool outputs = false) {
+  DataBlSch d;
+  for (int k = 1; k <= n; ++k) {
+    size_t r = static_cast<size_t>(k - 1);
+    d.ParamActualTexts[r] = "A" + std::to_string(k);
+    d.ParamFormalTexts[r] = Cp1251("X(цел)");
+    d.ParamValues[r] = k;
+  }
+  (outputs ? d.OutParamCount : d.InParamCount) = n;
+  d.ShowOutParams = outputs;
+  return ComposeParamTable(d);
 }
 
 }  // namespace
@@ -51,7 +59,7 @@ void TestOutProcParForm::sizesFollowTheNumberOfRows() {
   QFETCH(QSize, window);
   QFETCH(QSize, grid);
   QFETCH(bool, scrolls);
-  TOutProcParForm form(ComposeParamTable(false, Rows(n)));
+  TOutProcParForm form(Table(n));
   form.show();
   QCOMPARE(form.size(), window);
   auto* gridW = form.findChild<DrawGrid*>(QStringLiteral("Grid"));
@@ -68,15 +76,19 @@ void TestOutProcParForm::sizesFollowTheNumberOfRows() {
 }
 
 void TestOutProcParForm::captionsOfBothSides() {
-  TOutProcParForm in(ComposeParamTable(false, Rows(1)));
+  TOutProcParForm in(Table(1));
   QCOMPARE(in.windowTitle(), U(" Входные параметры процедуры "));
-  TOutProcParForm out(ComposeParamTable(true, Rows(1)));
+  TOutProcParForm out(Table(1, true));
   QCOMPARE(out.windowTitle(), U(" Выходные параметры процедуры "));
 }
 
 void TestOutProcParForm::cellsOfHeaderAndRows() {
-  std::vector<ParamRow> rows = {{"V[5]", Cp1251("W[N](вещ)"), UndefValue}, {"B", Cp1251("Y(вещ)"), 2.5L}};
-  TOutProcParForm form(ComposeParamTable(false, rows));
+  DataBlSch d;
+  d.ParamActualTexts = {"V[5]", "B"};
+  d.ParamFormalTexts = {Cp1251("W[N](вещ)"), Cp1251("Y(вещ)")};
+  d.ParamValues = {UndefValue, 2.5L};
+  d.InParamCount = 2;
+  TOutProcParForm form(ComposeParamTable(d));
   auto* grid = form.findChild<DrawGrid*>(QStringLiteral("Grid"));
   QStringList header{grid->Cell(0, 0).Text, grid->Cell(1, 0).Text, grid->Cell(2, 0).Text};
   QCOMPARE(header, (QStringList{U("Фактические"), U("Формальные"), U("Значения")}));
@@ -90,7 +102,7 @@ void TestOutProcParForm::cellsOfHeaderAndRows() {
 }
 
 void TestOutProcParForm::onlyACloseBox() {
-  TOutProcParForm form(ComposeParamTable(false, Rows(1)));
+  TOutProcParForm form(Table(1));
   Qt::WindowFlags flags = form.windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -99,7 +111,7 @@ void TestOutProcParForm::onlyACloseBox() {
 }
 
 void TestOutProcParForm::okHasTheFocusAndThePointerAndCloses() {
-  TOutProcParForm form(ComposeParamTable(true, Rows(7)));
+  TOutProcParForm form(Table(7, true));
   auto* ok = form.findChild<QPushButton*>(QStringLiteral("OkBtn"));
   bool active = false, focused = false;
   QPoint pointer;
