@@ -12,7 +12,7 @@ ModalForm::ModalForm(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, f
   OkBtn->setFont(CellFont(true));
   OkBtn->resize(75, 25);
   OkBtn->setDefault(true);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OkBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
 }
 
 bool ModalForm::event(QEvent* e) {
@@ -23,6 +23,8 @@ bool ModalForm::event(QEvent* e) {
   }
   return result;
 }
+
+void ModalForm::OKBtnClick() { accept(); }
 
 void ModalForm::FormActivate() {
   OkBtn->setFocus(Qt::OtherFocusReason);
