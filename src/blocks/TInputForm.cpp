@@ -15,24 +15,27 @@
 TInputForm::TInputForm(DataBlSch& d, const EntryContent& content, QWidget* parent)
     : ModalForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), d_(d), content_(content) {
   setWindowTitle(ToQString(content_.Caption));
-  setFixedSize(340, 130);
 
   LabVar1 = new QLabel(ToQString(content_.Label), this);
   LabVar1->setObjectName(QStringLiteral("LabVar1"));
   LabVar1->setFont(CellFont(true));
-  // The label grows with a long element name rather than cutting it.
-  LabVar1->setGeometry(16, 20, std::max(272, LabVar1->sizeHint().width()), 15);
+  // A label too long for the form (a long table name with two indices) widens the form, the
+  // field with it, and keeps "OK" in the middle, rather than cutting the label.
+  int labelWidth = LabVar1->sizeHint().width();
+  int extra = std::max(0, labelWidth - 308);
+  setFixedSize(340 + extra, 130);
+  LabVar1->setGeometry(16, 20, std::max(272, labelWidth), 15);
 
   EditVar = new QLineEdit(ToQString(content_.Field), this);
   EditVar->setObjectName(QStringLiteral("EditVar"));
   EditVar->setFont(CellFont(false));
-  EditVar->setGeometry(16, 36, 300, 23);
+  EditVar->setGeometry(16, 36, 300 + extra, 23);
   EditVar->setReadOnly(true);
   // An empty field has nothing to confirm; disabled, it cannot hold the focus.
   EditVar->setEnabled(!content_.IndexError && !content_.Field.empty());
   EditVar->installEventFilter(this);
 
-  OkBtn->move(133, 72);
+  OkBtn->move(133 + extra / 2, 72);
   CentreOnScreen(this);
 }
 

@@ -52,6 +52,7 @@ class TestInputForm : public QObject {
   void okRoundsForIntegerItems();
   void enterInTheFieldMovesTheFocusToOk();
   void noWayToCancel();
+  void aLongLabelWidensTheForm();
   void afterAnIndexErrorOkLeavesWithNothingStored();
   void withNoValueOfferedOkStoresNothing();
 };
@@ -137,6 +138,24 @@ void TestInputForm::noWayToCancel() {
   QVERIFY(!form.close());
   QVERIFY(form.isVisible());
   QCOMPARE(f.d.Vars[0].Value, UndefValue);
+}
+
+void TestInputForm::aLongLabelWidensTheForm() {
+  ExampleSix f;
+  MatrElem m{std::string("MATRIXAB"), TypReal, 10, 10, {}};
+  f.d.Matrs[static_cast<size_t>(f.d.MatrCount++)] = m;
+  f.d.IOList[0] = InOutElem{ikMatr, 1, "10", "10"};
+  f.d.EntryValue = 1;
+  TInputForm form(f.d, PrepareEntry(f.d));
+  auto* label = form.findChild<QLabel*>(QStringLiteral("LabVar1"));
+  QCOMPARE(label->text(), U("Введите значение элемента таблицы MATRIXAB[10,10]:"));
+  QVERIFY(label->width() >= label->sizeHint().width());
+  QVERIFY(form.width() > 340);
+  QCOMPARE(label->geometry().right() + 1 + 16, form.width());
+  auto* field = form.findChild<QLineEdit*>(QStringLiteral("EditVar"));
+  QCOMPARE(field->geometry().right() + 1 + 24, form.width());
+  auto* ok = form.findChild<QPushButton*>(QStringLiteral("OkBtn"));
+  QVERIFY(std::abs(ok->geometry().center().x() * 2 + 1 - form.width()) <= 2);
 }
 
 void TestInputForm::afterAnIndexErrorOkLeavesWithNothingStored() {
