@@ -82,6 +82,7 @@ class TestMemoryViews : public QObject {
   void tableCellsNumberRowsAndColumns();
   void singleTableViewSizes_data();
   void singleTableViewSizes();
+  void aClickMakesAValueCellCurrent();
   void okHasTheFocusAndThePointer();
   void okClosesTheWindow();
 };
@@ -272,6 +273,22 @@ void TestMemoryViews::singleTableViewSizes() {
   QWidget* panel = form.findChild<QWidget*>(QStringLiteral("Panel"));
   QCOMPARE(panel->size(), QSize(contentWidth + 40, g + 45));
   QCOMPARE(OkOf(form)->pos(), QPoint((form.width() - 75) / 2, g + 56));
+}
+
+void TestMemoryViews::aClickMakesAValueCellCurrent() {
+  TOutTablForm form(TablesView(TableData(true, 8, 8)));
+  form.show();
+  DrawGrid* grid = GridOf(form, "GridArr");
+  QCOMPARE(grid->CurrentCell(), QPoint(1, 1));
+  // Cell (2, 3) lies after the 50-pixel row-number column and one 64-pixel column, below the header.
+  QPoint inCell(2 + 51 + 65 + 30, 2 + 25 * 3 + 12);
+  QTest::mouseClick(grid, Qt::LeftButton, {}, inCell);
+  QCOMPARE(grid->CurrentCell(), QPoint(2, 3));
+  QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(20, 2 + 25 * 2 + 12));  // a row number
+  QCOMPARE(grid->CurrentCell(), QPoint(2, 3));
+  grid->VertScrollBar()->setValue(2);  // rows 3.. now start below the header
+  QTest::mouseClick(grid, Qt::LeftButton, {}, inCell);
+  QCOMPARE(grid->CurrentCell(), QPoint(2, 5));
 }
 
 void TestMemoryViews::okHasTheFocusAndThePointer() {
