@@ -1,6 +1,6 @@
 #include "app/RecordingView.h"
 
-#include "blocks/ValueEntry.h"
+#include "blocks/EntryTexts.h"
 #include "model/Text1251.h"
 
 std::string EscapeLogField(const std::string& text) {
@@ -54,9 +54,9 @@ void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) {
 }
 
 void RecordingView::OpenValueEntry() {
-  ValueEntry entry = ::OpenValueEntry(d_);
+  EntryContent entry = PrepareEntry(d_);
   Add({"input", entry.Label, entry.Field});
-  ConfirmValueEntry(d_, entry, entry.Field);
+  StoreEntry(d_, entry, entry.Field);
 }
 
 void RecordingView::OpenVariablesView(const VarsViewContent& content) {

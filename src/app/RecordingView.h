@@ -28,8 +28,9 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ClearTrace() override {}
   void ClearTraceBand(int) override {}
   void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
-  void SaveTracePicture(const std::string&) override {}
-  void LoadTracePicture(const std::string&) override {}
+  void SaveToFile(const std::string&) override {}
+  void LoadFromFile(const std::string&) override {}
+  void Clear(uint32_t) override {}
   void ShowGuidanceField(const GuidanceField& field) override;
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
   void OpenValueEntry() override;

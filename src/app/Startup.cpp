@@ -17,17 +17,25 @@ void SetWorkingFiles(DataBlSch& d, const std::string& currentDir) {
   d.TaskFileName = d.CurDir + "$$HelpEx14.txt";
 }
 
+namespace {
+
+// Parses TestLines[1]; a line that does not parse leaves no test data and is reported.
+void ParseFirstTestLine(DataBlSch& d) {
+  if (!ParseTestLine(d, d.TestLines[0])) return;
+  d.TestInCount = d.TestOutCount = 0;
+  d.TestInVectCount = d.TestOutVectCount = 0;
+  d.TestInMatrCount = d.TestOutMatrCount = 0;
+  d.ShowError(Cp1251("Ошибка в файле заданий.\r") + d.TestLines[0]);
+}
+
+}  // namespace
+
 void InstallExample(DataBlSch& d, const WorkedExample& ex) {
   d.ProblemText = Cp1251(ex.ProblemText);
   d.TestCount = 1;
   d.TestLines[0] = Cp1251(ex.TestLine);
   d.TestNo = 1;
-  if (ParseTestLine(d, d.TestLines[0])) {
-    d.TestInCount = d.TestOutCount = 0;
-    d.TestInVectCount = d.TestOutVectCount = 0;
-    d.TestInMatrCount = d.TestOutMatrCount = 0;
-    d.ShowError(Cp1251("Ошибка в файле заданий.\r") + d.TestLines[0]);
-  }
+  ParseFirstTestLine(d);
   WriteTextFile(d.TaskFileName, TaskFileLines(ex));
   if (SplitTaskFile(d, d.TaskFileName)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
 }
@@ -65,7 +73,7 @@ void ActivateTaskFile(DataBlSch& d, const std::string& testLine, const std::stri
   d.TestCount = testLine.empty() ? 0 : 1;
   d.TestLines[0] = testLine;
   d.TestNo = 1;
-  if (!testLine.empty()) ParseExampleTestLine(d);
+  if (!testLine.empty()) ParseFirstTestLine(d);
   if (SplitTaskFile(d, taskPath)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
   LoadInstalledScheme(d);
 }
