@@ -82,7 +82,7 @@ void Engine::RunProgram() {
 }
 
 void Engine::NextBlockCommand() {
-  if (!MoveFromCurrent()) return;
+  if (!running_ || !MoveFromCurrent()) return;
   while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == bkEmpty)
     if (!MoveFromCurrent()) return;
   ExecuteCurrent();

@@ -30,12 +30,6 @@ void RecordingView::Add(std::initializer_list<std::string> fields) {
   lines_.push_back(std::move(line));
 }
 
-std::string RecordingView::Utf8Log() const {
-  std::string out;
-  for (const std::string& l : lines_) out += Utf8(l) + "\n";
-  return out;
-}
-
 void RecordingView::ShowError(const std::string& text) { Add({"message", text}); }
 
 void RecordingView::MarkExecutedBlock() { Add({"exec", std::to_string(d_.CurRow), std::to_string(d_.CurCol)}); }

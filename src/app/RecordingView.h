@@ -17,8 +17,6 @@ class RecordingView : public EngineView, public ErrorReporter {
   explicit RecordingView(DataBlSch& d, bool keep = true) : d_(d), keep_(keep) {}
 
   const std::vector<std::string>& Lines() const { return lines_; }
-  // The log as UTF-8 text, one event per line.
-  std::string Utf8Log() const;
 
   void ShowError(const std::string& text) override;
 

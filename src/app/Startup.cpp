@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "blocks/ProcHeader.h"
 #include "blocks/TestData.h"
 #include "model/ReadUtilsB.h"
 #include "model/Text1251.h"
@@ -54,7 +55,11 @@ void PrepareActivation(DataBlSch& d, const std::string& currentDir) {
 void LoadInstalledScheme(DataBlSch& d) {
   ReadScheme(d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, *d.Errors);
   d.ProcCount = d.HelpProcCount;
-  for (int k = 0; k < d.ProcCount; ++k) d.ProcTable[static_cast<size_t>(k)] = d.HelpProcs[static_cast<size_t>(k)];
+  for (size_t k = 0; k < static_cast<size_t>(d.ProcCount); ++k) {
+    d.ProcTable[k] = d.HelpProcs[k];
+    AnalProcHeader(d, d.ProcTable[k].Header);
+    d.ProcTable[k].Name = d.ProcName;
+  }
   d.TestNo = 1;
 }
 
