@@ -19,7 +19,8 @@ struct Scheme {
   DataBlSch d;
   Scheme() {
     d.Errors = &reporter;
-    for (const char* name : {"A", "B", "C", "x", "n"}) d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{name, TypReal, 3};
+    for (const char* name : {"A", "B", "C", "x", "n"})
+      d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{name, TypReal, 3};
     VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
     v.Name = "v";
     v.Len = 5;

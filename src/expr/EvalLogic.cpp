@@ -64,13 +64,20 @@ Real Evaluator::RunFail(int code) {
 Real Evaluator::Value(const ExprNode* node) {
   if (!node) return 0;
   switch (node->Kind) {
-    case nkConst: return node->Const;
-    case nkVar: return Variable(*node);
-    case nkVectElem: return VectElement(*node);
-    case nkMatrElem: return MatrElement(*node);
-    case nkFunc: return Function(*node);
-    case nkArith: return Arithmetic(*node);
-    default: return 0;
+    case nkConst:
+      return node->Const;
+    case nkVar:
+      return Variable(*node);
+    case nkVectElem:
+      return VectElement(*node);
+    case nkMatrElem:
+      return MatrElement(*node);
+    case nkFunc:
+      return Function(*node);
+    case nkArith:
+      return Arithmetic(*node);
+    default:
+      return 0;
   }
 }
 
@@ -118,10 +125,14 @@ Real Evaluator::Function(const ExprNode& node) {
     case fcTrunc:
       if (std::fabs(x) >= kTruncLimit) return RunFail(reTruncArg);
       return std::trunc(x);
-    case fcRound: return RoundHalfEven(x);
-    case fcAbs: return std::fabs(x);
-    case fcNeg: return -x;
-    default: return CallFunc(d_, node.Op, x);
+    case fcRound:
+      return RoundHalfEven(x);
+    case fcAbs:
+      return std::fabs(x);
+    case fcNeg:
+      return -x;
+    default:
+      return CallFunc(d_, node.Op, x);
   }
 }
 
@@ -166,8 +177,10 @@ Real Evaluator::Arithmetic(const ExprNode& node) {
       Real quotient = std::trunc(L / R);
       return node.Op == ':' ? quotient : L - R * quotient;
     }
-    case '^': return RealPower(d_, l, r);
-    default: return 0;
+    case '^':
+      return RealPower(d_, l, r);
+    default:
+      return 0;
   }
 }
 
@@ -190,13 +203,20 @@ bool Evaluator::Truth(const ExprNode* node) {
     Real r = Value(node->Right.get());
     if (failed_) return false;
     switch (node->Op) {
-      case rcEq: return l == r;
-      case rcLess: return l < r;
-      case rcGreater: return l > r;
-      case rcNotEq: return l != r;
-      case rcLessEq: return l <= r;
-      case rcGreaterEq: return l >= r;
-      default: return false;
+      case rcEq:
+        return l == r;
+      case rcLess:
+        return l < r;
+      case rcGreater:
+        return l > r;
+      case rcNotEq:
+        return l != r;
+      case rcLessEq:
+        return l <= r;
+      case rcGreaterEq:
+        return l >= r;
+      default:
+        return false;
     }
   }
   return false;

@@ -1,8 +1,7 @@
-#include "expr/DataList.h"
-
 #include <gtest/gtest.h>
 
 #include "ExprFixture.h"
+#include "expr/DataList.h"
 
 namespace {
 
@@ -92,7 +91,8 @@ TEST_F(DataListTest, MoreThanTwentyItemsAreRefused) {
   EXPECT_TRUE(Parse(list + ", b"));
   EXPECT_EQ(d.IOCount, MaxIOItems);
   EXPECT_TRUE(Parse(list + ", m[1,1]"));
-  EXPECT_EQ(Messages(), (std::vector<std::string>(2, "Ошибка !\r\rСлишком много элементов в списке.\rДопускается не более 20.")));
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>(2, "Ошибка !\r\rСлишком много элементов в списке.\rДопускается не более 20.")));
 }
 
 TEST_F(DataListTest, ANumberIsAConstantItemWhereConstantsAreAllowed) {
@@ -112,7 +112,8 @@ TEST_F(DataListTest, MoreThanTwentyConstantsAreRefused) {
   EXPECT_TRUE(Parse(list));
   EXPECT_EQ(d.ConstCount, MaxConsts);
   EXPECT_EQ(d.IOCount, MaxIOItems);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка !\r\rСлишком много констант в списке.\rДопускается не более 20."});
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"Ошибка !\r\rСлишком много констант в списке.\rДопускается не более 20."});
 }
 
 TEST_F(DataListTest, AnElementReferenceKeepsItsIndexTexts) {
@@ -160,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"2.5", "", 2, 0, ""}, IndexCase{"k", "", 5, 0, ""}, IndexCase{"3.5", "", 4, 0, ""},
         IndexCase{"0", "", 0, 0, "Ошибка !\r\rЗначение индекса массива = 0\rвне допустимых пределов [1..5]."},
         IndexCase{"6", "", 0, 0, "Ошибка !\r\rЗначение индекса массива = 6\rвне допустимых пределов [1..5]."},
-        IndexCase{"x", "", 0, 0, "Ошибка !\r\rНе определено значение переменной x."},
-        IndexCase{"i+1", "4", 3, 4, ""},
+        IndexCase{"x", "", 0, 0, "Ошибка !\r\rНе определено значение переменной x."}, IndexCase{"i+1", "4", 3, 4, ""},
         IndexCase{"4", "1", 0, 0, "Ошибка !\r\rЗначение 1-го индекса массива = 4\rвне допустимых пределов [1..3,...]."},
         IndexCase{"1", "k", 0, 0, "Ошибка !\r\rЗначение 2-го индекса массива = 5\rвне допустимых пределов [...,1..4]."},
         IndexCase{"1", "1/0", 0, 0, "Ошибка времени исполнения !\r\rДеление на нуль\r."}));

@@ -1,10 +1,9 @@
-#include "expr/EvalLogic.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ExprFixture.h"
+#include "expr/EvalLogic.h"
 
 namespace {
 
@@ -16,8 +15,8 @@ const std::string kDivArg = RunMessage("Недопустимый аргумен�
 struct ArithCase {
   const char* text;  // over the variables l and r
   Real l, r;
-  Real value;            // when no message
-  std::string message;   // the one message that stops the evaluation, "" for none
+  Real value;           // when no message
+  std::string message;  // the one message that stops the evaluation, "" for none
 };
 
 void PrintTo(const ArithCase& c, std::ostream* os) {
@@ -61,10 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ArithCase{"1E36+1E36", 0, 0, 2E36L, ""}, ArithCase{"1E37+r", 0, 1, 0, kOverflow},
                       ArithCase{"1E37+r", 0, -1, 1E37L - 1, ""}, ArithCase{"1E37-r", 0, 1, 1E37L - 1, ""},
                       ArithCase{"1E37-r", 0, -1, 0, kOverflow}, ArithCase{"-1E37-1E37", 0, 0, 0, kOverflow},
-                      ArithCase{"l*1E18", 1E19L, 0, 0, kOverflow}, ArithCase{"l*1E17", 1E19L, 0, 1E36L, ""}, ArithCase{"l*1E-30", 1E19L, 0, 1E19L * 1E-30L, ""},
-                      ArithCase{"l/r", 1, 0, 0, kDivByZero}, ArithCase{"1E30/r", 0, 1E-10L, 0, kOverflow},
-                      ArithCase{"l/r", 1, 4, 0.25L, ""}, ArithCase{"l^r", 2, 10, 1024, ""},
-                      ArithCase{"-l^r", 2, 2, -4, ""}, ArithCase{"l/r+1E37", 1, 0, 0, kDivByZero}));
+                      ArithCase{"l*1E18", 1E19L, 0, 0, kOverflow}, ArithCase{"l*1E17", 1E19L, 0, 1E36L, ""},
+                      ArithCase{"l*1E-30", 1E19L, 0, 1E19L * 1E-30L, ""}, ArithCase{"l/r", 1, 0, 0, kDivByZero},
+                      ArithCase{"1E30/r", 0, 1E-10L, 0, kOverflow}, ArithCase{"l/r", 1, 4, 0.25L, ""},
+                      ArithCase{"l^r", 2, 10, 1024, ""}, ArithCase{"-l^r", 2, 2, -4, ""},
+                      ArithCase{"l/r+1E37", 1, 0, 0, kDivByZero}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ArithmeticTest,
