@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "app/Startup.h"
 #include "model/Text1251.h"
@@ -73,7 +74,10 @@ void THelpFormBS::CreateControls() {
 
 bool THelpFormBS::event(QEvent* e) {
   bool result = QMainWindow::event(e);
-  if (e->type() == QEvent::WindowActivate && !activated_) FormActivate();
+  // The first activation installs the example. Without a window manager a window is never
+  // activated, so the first show starts it too, once the window is on the screen.
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  if (e->type() == QEvent::Show && !activated_) QTimer::singleShot(0, this, &THelpFormBS::FormActivate);
   return result;
 }
 

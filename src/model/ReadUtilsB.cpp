@@ -113,7 +113,7 @@ bool ParseCell(std::string s, int r, int c, BlockElem& cell, ErrorReporter& er) 
   bs = s.find('\\');
   std::string arrowText = "0";
   if (bs != std::string::npos) {
-    if (bs > 0) arrowText = s.substr(0, bs);
+    if (!Trim(s.substr(0, bs)).empty()) arrowText = s.substr(0, bs);  // an empty field is arrow 0
     s.erase(0, bs + 1);
   }
   if (!ReadByteField(arrowText, cell.Arrow, M::BadArrow(r, c), er)) return false;
