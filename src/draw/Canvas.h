@@ -24,7 +24,6 @@ class Canvas {
 
   void SetPen(QColor colour);
   void SetBrush(QColor colour);
-  QColor Brush() const { return brush_; }
   // The font and its text colour.
   void SetFont(const QFont& font, QColor colour);
 

@@ -148,6 +148,16 @@ class SchemePictureTest : public QObject {
     QVERIFY(f.errors.Messages.empty());
   }
 
+  void paintBoxIsClearedToTheBackground() {
+    QImage box(50, 40, QImage::Format_RGB32);
+    box.fill(Qt::white);
+    QPainter painter(&box);
+    ClearPaintBox(painter, QSize(50, 40), ToQColor(ProcBackColor));
+    painter.end();
+    QCOMPARE(CountColour(box, 0, 0, 50, 40, ToQColor(ProcBackColor)), 50 * 40);
+    QCOMPARE(ToQColor(ProcBackColor), QColor(0xE0, 0xF0, 0xFF));
+  }
+
   void traceBandsAndTexts() {
     QImage trace = NewBitmap(141, 350, 1);
     trace.fill(Qt::white);
