@@ -221,6 +221,13 @@ struct DataBlSch {
   std::array<ProcEntry, MaxProcs> HelpProcs;
   int HelpProcCount = 0;
   SavedScheme SavedBlocks;
+  bool CallerSaved = false;  // SavedBlocks holds the caller of the procedure in the grid
+
+  // The rows of the parameter table, one per parameter of the side processed last (row r is
+  // index r - 1), and which side the table shows.
+  std::array<std::string, MaxParams> ParamActualTexts, ParamFormalTexts;
+  std::array<Real, MaxParams> ParamValues{};
+  bool ShowOutParams = false;
 
   std::string ProblemText;
   std::array<std::string, MaxTestLines> TestLines;  // line k is TestLines[k - 1]

@@ -1,0 +1,262 @@
+#include "expr/EvalLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "expr/AnalLogic.h"
+#include "expr/ExprMessages.h"
+#include "expr/FuncSch.h"
+
+namespace {
+
+constexpr Real kTruncLimit = 2E9L;  // TRUNC, DIV and MOD work on operands below this size
+constexpr int kMaxOrder = 37;       // the decimal order at which "+", "-", "*", "/" overflow
+
+Real Sgn(Real x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+// Whether a 1-based table position taken from a node lies within the table.
+template <typename T>
+bool InTable(uint8_t pos, std::span<const T> table) {
+  return pos >= 1 && static_cast<size_t>(pos) <= table.size();
+}
+
+// One evaluation over the given tables. The first run-time error of the evaluator stops it:
+// every node yields 0 from then on and the flag stays set.
+class Evaluator {
+ public:
+  Evaluator(DataBlSch& d, const ExprTables& tables) : d_(d), tables_(tables) {}
+
+  Real Value(const ExprNode* node);
+  bool Truth(const ExprNode* node);
+  std::string Text(const ExprNode* node);
+  bool Failed() const { return failed_; }
+
+ private:
+  Real Fail(const std::string& message);
+  Real RunFail(int code);
+  Real Variable(const ExprNode& node);
+  Real VectElement(const ExprNode& node);
+  Real MatrElement(const ExprNode& node);
+  Real Function(const ExprNode& node);
+  Real Arithmetic(const ExprNode& node);
+  Real Element(Real v, uint8_t typ, const std::string& undefMessage);
+
+  DataBlSch& d_;
+  const ExprTables& tables_;
+  bool failed_ = false;
+};
+
+Real Evaluator::Fail(const std::string& message) {
+  d_.ShowError(message);
+  failed_ = true;
+  return 0;
+}
+
+Real Evaluator::RunFail(int code) {
+  ShowRunError(d_, code, NoPoint);
+  failed_ = true;
+  return 0;
+}
+
+Real Evaluator::Value(const ExprNode* node) {
+  if (!node) return 0;
+  switch (node->Kind) {
+    case nkConst: return node->Const;
+    case nkVar: return Variable(*node);
+    case nkVectElem: return VectElement(*node);
+    case nkMatrElem: return MatrElement(*node);
+    case nkFunc: return Function(*node);
+    case nkArith: return Arithmetic(*node);
+    default: return 0;
+  }
+}
+
+Real Evaluator::Variable(const ExprNode& node) {
+  if (!InTable(node.Op, tables_.Vars)) return 0;
+  const VarElem& var = tables_.Vars[node.Op - 1];
+  if (IsUndef(var.Value)) return Fail(ExprMessages::UndefVar(var.Name));
+  return var.Value;
+}
+
+// A defined element, rounded when its table is of integer type.
+Real Evaluator::Element(Real v, uint8_t typ, const std::string& undefMessage) {
+  if (IsUndef(v)) return Fail(undefMessage);
+  return typ == TypInt ? RoundHalfEven(v) : v;
+}
+
+Real Evaluator::VectElement(const ExprNode& node) {
+  if (!InTable(node.Op, tables_.Vects)) return 0;
+  const VectElem& vect = tables_.Vects[node.Op - 1];
+  Real n = RoundHalfEven(Value(node.Left.get()));
+  if (failed_) return 0;
+  int len = std::clamp(vect.Len, 0, MaxVectLen);
+  if (!(n >= 1 && n <= len)) return Fail(ExprMessages::VectIndexRange(n, vect.Name, vect.Len));
+  int i = static_cast<int>(n);
+  return Element(vect.At(i), vect.Typ, ExprMessages::UndefVectElem(vect.Name, i));
+}
+
+Real Evaluator::MatrElement(const ExprNode& node) {
+  if (!InTable(node.Op, tables_.Matrs)) return 0;
+  const MatrElem& matr = tables_.Matrs[node.Op - 1];
+  int rows = std::min<int>(matr.Rows, MaxMatrDim), cols = std::min<int>(matr.Cols, MaxMatrDim);
+  Real ri = RoundHalfEven(Value(node.Left.get()));
+  if (failed_) return 0;
+  if (!(ri >= 1 && ri <= rows)) return Fail(ExprMessages::MatrRowRange(ri, matr.Name, matr.Rows, matr.Cols));
+  Real rj = RoundHalfEven(Value(node.Right.get()));
+  if (failed_) return 0;
+  if (!(rj >= 1 && rj <= cols)) return Fail(ExprMessages::MatrColRange(rj, matr.Name, matr.Rows, matr.Cols));
+  int i = static_cast<int>(ri), j = static_cast<int>(rj);
+  return Element(matr.At(i, j), matr.Typ, ExprMessages::UndefMatrElem(matr.Name, i, j));
+}
+
+Real Evaluator::Function(const ExprNode& node) {
+  Real x = Value(node.Left.get());
+  if (failed_) return 0;
+  switch (node.Op) {
+    case fcSqrt:
+      if (x < 0) return RunFail(reSqrtNegative);
+      return std::sqrt(x);
+    case fcTrunc:
+      if (std::fabs(x) >= kTruncLimit) return RunFail(reTruncArg);
+      return std::trunc(x);
+    case fcRound: return RoundHalfEven(x);
+    case fcAbs: return std::fabs(x);
+    case fcNeg: return -x;
+    default: return CallFunc(d_, node.Op, x);
+  }
+}
+
+Real Evaluator::Arithmetic(const ExprNode& node) {
+  Real l = Value(node.Left.get());
+  if (failed_) return 0;
+  Real r = Value(node.Right.get());
+  if (failed_) return 0;
+  int b = DecOrder(l), a = DecOrder(r);
+  switch (node.Op) {
+    case '+':
+      if (Sgn(l) * Sgn(r) > 0 && (b >= kMaxOrder || a >= kMaxOrder)) return RunFail(reOverflow);
+      return l + r;
+    case '-':
+      if (Sgn(l) * Sgn(r) < 0 && (b >= kMaxOrder || a >= kMaxOrder)) return RunFail(reOverflow);
+      return l - r;
+    case '*':
+      if (b + a >= kMaxOrder) return RunFail(reOverflow);
+      return l * r;
+    case '/':
+      if (r == 0) return RunFail(reDivByZero);
+      if (b - a >= kMaxOrder) return RunFail(reOverflow);
+      return l / r;
+    case ':':
+    case '#': {
+      if (r == 0) return RunFail(reDivByZero);
+      if (b < 0 || a < 0) return RunFail(reDivArg);
+      if (std::fabs(l) > kTruncLimit || std::fabs(r) > kTruncLimit) return RunFail(reDivArg);
+      Real L = std::trunc(l), R = std::trunc(r);
+      Real quotient = std::trunc(L / R);
+      return node.Op == ':' ? quotient : L - R * quotient;
+    }
+    case '^': return RealPower(d_, l, r);
+    default: return 0;
+  }
+}
+
+bool Evaluator::Truth(const ExprNode* node) {
+  if (!node) return false;
+  if (node->Kind == nkLogic) {
+    bool left = Truth(node->Left.get());
+    if (failed_) return false;
+    if (node->Op == loNot) return !left;
+    // Both operands of "and" and "or" are always evaluated.
+    bool right = Truth(node->Right.get());
+    if (failed_) return false;
+    if (node->Op == loAnd) return left && right;
+    if (node->Op == loOr) return left || right;
+    return false;
+  }
+  if (node->Kind == nkRelation) {
+    Real l = Value(node->Left.get());
+    if (failed_) return false;
+    Real r = Value(node->Right.get());
+    if (failed_) return false;
+    switch (node->Op) {
+      case rcEq: return l == r;
+      case rcLess: return l < r;
+      case rcGreater: return l > r;
+      case rcNotEq: return l != r;
+      case rcLessEq: return l <= r;
+      case rcGreaterEq: return l >= r;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+// The text form of a condition; a relation whose evaluation fails gives an empty part.
+std::string Evaluator::Text(const ExprNode* node) {
+  if (!node) return {};
+  if (node->Kind == nkLogic) {
+    if (node->Op == loNot) return "not (" + Text(node->Left.get()) + ")";
+    const char* word = node->Op == loAnd ? ") and (" : node->Op == loOr ? ") or (" : nullptr;
+    if (!word) return {};
+    std::string left = Text(node->Left.get());
+    return "(" + left + word + Text(node->Right.get()) + ")";
+  }
+  if (node->Kind == nkRelation) {
+    static constexpr const char* kRelations[] = {" = ", " < ", " > ", " <> ", " <= ", " >= "};
+    if (node->Op > rcGreaterEq) return {};
+    Evaluator part(d_, tables_);
+    Real l = part.Value(node->Left.get());
+    if (part.Failed()) return {};
+    Real r = part.Value(node->Right.get());
+    if (part.Failed()) return {};
+    return GenText(l, 5, 2) + kRelations[node->Op] + GenText(r, 5, 2);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool EvalFormula(DataBlSch& d, const ExprNode* tree, const ExprTables& tables, Real& value) {
+  Evaluator e(d, tables);
+  value = e.Value(tree);
+  if (e.Failed()) value = 0;
+  return e.Failed();
+}
+
+bool EvalCondition(DataBlSch& d, const ExprNode* tree, const ExprTables& tables, bool& result) {
+  Evaluator e(d, tables);
+  result = e.Truth(tree);
+  if (e.Failed()) result = false;
+  return e.Failed();
+}
+
+std::string ConditionText(DataBlSch& d, const ExprNode* tree, const ExprTables& tables) {
+  return Evaluator(d, tables).Text(tree);
+}
+
+bool CalcFormula(DataBlSch& d, const std::string& text, const ExprTables& tables, Real& value) {
+  std::string parsed = text;
+  ExprTree tree;
+  if (!ParseFormula(d, parsed, tables, tree).empty()) return true;
+  bool failed = EvalFormula(d, tree.get(), tables, value);
+  FreeTree(tree);
+  return failed;
+}
+
+bool CalcFormula(DataBlSch& d, const std::string& text, Real& value) {
+  return CalcFormula(d, text, SchemeTables(d), value);
+}
+
+bool CalcCondition(DataBlSch& d, const std::string& text, const ExprTables& tables, bool& result) {
+  std::string parsed = text;
+  ExprTree tree;
+  if (!ParseCondition(d, parsed, tables, tree).empty()) return true;
+  bool failed = EvalCondition(d, tree.get(), tables, result);
+  if (!failed) d.CondText = ConditionText(d, tree.get(), tables);
+  FreeTree(tree);
+  return failed;
+}
+
+bool CalcCondition(DataBlSch& d, const std::string& text, bool& result) {
+  return CalcCondition(d, text, SchemeTables(d), result);
+}
