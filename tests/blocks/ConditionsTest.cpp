@@ -15,9 +15,9 @@ struct CondCase {
   const char* condText;
 };
 
-class ConditionTest : public ::testing::TestWithParam<CondCase> {};
+class ForkLoopConditionTest : public ::testing::TestWithParam<CondCase> {};
 
-TEST_P(ConditionTest, ForkAndLoopDecideAlike) {
+TEST_P(ForkLoopConditionTest, ForkAndLoopDecideAlike) {
   const CondCase& c = GetParam();
   for (auto eval : {EvalForkCondition, EvalLoopCondition}) {
     ExprFixture f;
@@ -31,13 +31,13 @@ TEST_P(ConditionTest, ForkAndLoopDecideAlike) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConditionTest,
+INSTANTIATE_TEST_SUITE_P(Cases, ForkLoopConditionTest,
                          ::testing::Values(CondCase{"WorkedExampleFork", "A > B", false, "5 > 13"},
                                            CondCase{"True", "B > A", true, "13 > 5"},
                                            CondCase{"Compound", "(A < B) and (B > 0)", true, "(5 < 13) and (13 > 0)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConditionTest, EmptyTextHasAMessageOfItsKind) {
+TEST(ForkLoopConditionTest, EmptyTextHasAMessageOfItsKind) {
   Fixture f;
   EXPECT_TRUE(EvalForkCondition(f.d, ""));
   EXPECT_TRUE(EvalLoopCondition(f.d, ""));
@@ -46,14 +46,14 @@ TEST(ConditionTest, EmptyTextHasAMessageOfItsKind) {
   EXPECT_EQ(f.Messages()[1], "Ошибка!\r\rНе задано условие завершения\rв операторе цикла.");
 }
 
-TEST(ConditionTest, BlankTextIsLeftToTheParser) {
+TEST(ForkLoopConditionTest, BlankTextIsLeftToTheParser) {
   Fixture f;
   EXPECT_TRUE(EvalForkCondition(f.d, "   "));
   ASSERT_EQ(f.errors.Messages.size(), 1u);
   EXPECT_NE(f.errors.Messages[0], BM::NoForkCondition());
 }
 
-TEST(ConditionTest, SyntaxErrorKeepsTheLastResultAndText) {
+TEST(ForkLoopConditionTest, SyntaxErrorKeepsTheLastResultAndText) {
   ExprFixture f;
   f.Var("A", 5, TypInt);
   f.d.CondResult = true;
