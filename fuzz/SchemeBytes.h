@@ -43,43 +43,66 @@ class ByteReader {
 // Plausible texts per block kind (UTF-8; converted when chosen).
 struct KindTexts {
   uint8_t Kind;
-  std::vector<const char*> Texts;
+  std::vector<std::string> Texts;
 };
 
+// "P1, P2, .. Pn" with the separator between the items and `suffix` after each.
+inline std::string Numbered(const std::string& prefix, int n, const std::string& suffix = "",
+                            const std::string& separator = ", ") {
+  std::string s;
+  for (int k = 1; k <= n; ++k) s += (k > 1 ? separator : "") + prefix + std::to_string(k) + suffix;
+  return s;
+}
+
+inline std::string Repeated(const std::string& s, int n) {
+  std::string out;
+  for (int k = 0; k < n; ++k) out += s;
+  return out;
+}
+
+// Texts at and just past the limits of the lists and tables, and deeply nested expressions.
 inline const std::vector<KindTexts>& Dictionary() {
   static const std::vector<KindTexts> dict = {
       {bkVarDecl,
        {"Цел  A, B, C, D, I, J, N;  Вещ  S, X, Y;", "Цел  I, N;  Вещ  S;", "Цел  ;  Вещ  X, A;", "Цел  A, A;",
-        "Вещ  X;", "Цел  Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13, Q14, Q15, Q16, Q17, Q18, Q19, Q20, "
-        "Q21, Q22, Q23, Q24, Q25, Q26, Q27, Q28, Q29, Q30, Q31, Q32, Q33, Q34, Q35, Q36, Q37, Q38, Q39, Q40, Q41, Q42, "
-        "Q43, Q44, Q45, Q46, Q47, Q48, Q49, Q50, Q51;"}},
+        "Вещ  X;", "Цел  " + Numbered("Q", 50) + ";", "Цел  " + Numbered("Q", 51) + ";"}},
       {bkTableDecl,
        {"Цел  V[1..3];  Вещ  M[1..2,1..2];", "Вещ  W[1..20];", "Цел  M[1..10,1..10];", "Цел  V[1..21];",
         "Вещ  V[1..0];", "Цел  A[1..1], B[1..1], C[1..1], D[1..1], E[1..1];", "Вещ  M[1..N, 1..3];"}},
-      {bkInput, {"A, B, C", "V", "M", "X", "V[I]", "M[1,2]", "A, V, M", "I, N"}},
-      {bkOutput, {"D", "A, X", "V, M[1,2], M", "S", "V[I]", "M[I, J], M", "A, B, C, D, I, J, N, S, X, Y"}},
+      {bkInput, {"A, B, C", "V", "M", "X", "V[I]", "M[1,2]", "A, V, M", "I, N", Repeated("A, ", 20) + "B"}},
+      {bkOutput,
+       {"D", "A, X", "V, M[1,2], M", "S", "V[I]", "M[I, J], M", "A, B, C, D, I, J, N, S, X, Y", Repeated("V, ", 20) + "M",
+        Repeated("X, ", 19) + "X"}},
       {bkAssign,
        {"D := A", "X := 1 / 0", "S := S + I*I", "I := I + 1", "V[I] := V[I] * 2", "M[I,J] := SQRT(X)",
         "X := LN(-1)", "A := Q + 1", "X := EXP(100000)", "I := 7", "V[21] := 1", "M[0, 11] := 2", "N := RND(1) * 10",
-        "X := X * X * X * X * X", "Y := X * X", "Y := ARCSIN(2)", "J := J - 1", "X := 1E4000", "S := (A + B) * (C - D) / 3"}},
+        "X := X * X * X * X * X", "Y := X * X", "Y := ARCSIN(2)", "J := J - 1", "X := 1E4000", "S := (A + B) * (C - D) / 3",
+        "X := " + Repeated("(", 300) + "1" + Repeated(")", 300), "X := " + Repeated("-", 300) + "1",
+        "X := " + Repeated("SIN(", 100) + "1" + Repeated(")", 100), "X := " + Repeated("A + ", 200) + "A"}},
       {bkFork,
-       {"A > B", "X >", "(A > B) и (B > C)", "не (I < 3) или X = Y", "I >= N", "V[I] <> M[1,1]", "X = X", "1 < 2"}},
+       {"A > B", "X >", "(A > B) и (B > C)", "не (I < 3) или X = Y", "I >= N", "V[I] <> M[1,1]", "X = X", "1 < 2",
+        Repeated("не ", 200) + "A > B", Repeated("(", 200) + "A > B" + Repeated(")", 200),
+        Repeated("A > B и ", 100) + "X = X"}},
       {bkLoop,
        {"1;L1;I < 3", "2;L2;", "3;L3;I;1;3;1", "3;L;I;1;1E6;1", "3;L;I;5;1;-1", "3;L;I;1;10;0", "1;L1;", "7;X;",
         "ПОКА; L; X > 0", "ДЛЯ; L; I; 1; 3; 1", "ДО; L", "3;L3;V[1];1;3;1", "3;L3;I;X;N;0.5"}},
       {bkLoopEnd, {"1;L1", "2;L2;I > 0", "3;L3", "3;L", "ДО; L; I > 5", "ПОКА; L", "9;Z", "2;L2;"}},
       {bkProcCall,
        {"Sq(Вход: Цел A; Выход: Цел B)", "Sq(Вход: Цел 3; Выход: Цел B)", "P(Вход: Цел A", "Nope(Вход: Цел A)",
-        "Sq(Вход: Вещ 2.5, V;  Выход: Вещ X, M[A+1, 2], M)", "Sq(Выход: Цел B)"}},
+        "Sq(Вход: Вещ 2.5, V;  Выход: Вещ X, M[A+1, 2], M)", "Sq(Выход: Цел B)",
+        "Sq(Вход: Цел " + Numbered("", 20) + "; Выход: Цел B)", "Sq(Вход: Цел " + Numbered("", 21) + "; Выход: Цел B)",
+        "Sq(Вход: Цел A; Выход: Цел " + Repeated("B, ", 20) + "B)"}},
       {bkProcBegin,
        {"Sq(Вход: Цел X; Выход: Цел Y)", "Sq(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)", "Sq(Вход: Цел A",
-        "Sq(Вход: Вещ X, W; Выход: Вещ Y, M[1..2, 1..2])"}},
+        "Sq(Вход: Вещ X, W; Выход: Вещ Y, M[1..2, 1..2])",
+        "Sq(Вход: Цел " + Numbered("X", 21) + "; Выход: Цел Y)", "Sq(Вход: Цел X; Выход: Цел " + Numbered("Y", 21) + ")",
+        "Sq(Вход: Цел N; Вещ ; V[1..N], W[1..N], U[1..N], T[1..N], S[1..N]; Выход: Вещ Y)"}},
   };
   return dict;
 }
 
-inline const std::vector<const char*>& TestLineDictionary() {
-  static const std::vector<const char*> lines = {
+inline const std::vector<std::string>& TestLineDictionary() {
+  static const std::vector<std::string> lines = {
       "A(цел) = 5; B(цел) = 13;  C(цел) = 9; -> D(цел) = 120;",
       "$V(цел)[3] = v.tab; -> A(цел) = 1;",
       "$M(вещ)[2,2] = m.tab; X(вещ) = 0.1; -> Y(вещ) = 1;",
@@ -87,6 +110,13 @@ inline const std::vector<const char*>& TestLineDictionary() {
       "A(цел) = 1E30; -> B(цел) = 0;",
       "$V(цел)[3] = missing.tab; -> A(цел) = 1;",
       "A(цел) = 5",
+      Numbered("Q", 50, "(цел) = 1", "; ") + "; -> A(цел) = 1;",
+      Numbered("Q", 51, "(цел) = 1", "; ") + "; -> A(цел) = 1;",
+      "$V(цел)[21] = v.tab; -> A(цел) = 1;",
+      "$M(цел)[11,2] = m.tab; -> A(цел) = 1;",
+      "$M(цел)[2,11] = m.tab; -> A(цел) = 1;",
+      "$V(цел)[0] = v.tab; -> A(цел) = 1;",
+      Numbered("$V", 5, "(цел)[3] = v.tab", "; ") + "; -> A(цел) = 1;",
   };
   return lines;
 }
@@ -263,7 +293,7 @@ inline RandomScheme SchemeFromBytes(const uint8_t* data, size_t size) {
   RandomScheme s;
   int tests = in.Below(MaxTestLines + 1);
   for (int t = 0; t < tests; ++t) {
-    const std::vector<const char*>& lines = TestLineDictionary();
+    const std::vector<std::string>& lines = TestLineDictionary();
     s.TestLines.push_back(in.Byte() >= 240 ? in.Bytes(static_cast<size_t>(in.Below(64)))
                                            : Cp1251(lines[static_cast<size_t>(in.Below(static_cast<int>(lines.size())))]));
   }

@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 #include "app/RecordingView.h"
 #include "app/Startup.h"
+#include "model/ReadUtilsB.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzscheme;
