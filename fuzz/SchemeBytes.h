@@ -60,7 +60,8 @@ inline std::string Repeated(const std::string& s, int n) {
   return out;
 }
 
-// Texts at and just past the limits of the lists and tables, and deeply nested expressions.
+// The texts of each kind: plausible ones, ones with errors, ones at and just past the limits of
+// lists, parameters and tables, and deeply nested expressions.
 inline const std::vector<KindTexts>& Dictionary() {
   static const std::vector<KindTexts> dict = {
       {bkVarDecl,

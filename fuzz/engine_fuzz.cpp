@@ -1,8 +1,10 @@
 // Runs the engine over a random scheme made from the bytes (fuzz/SchemeBytes.h): a main grid
 // filled in directly, an optional procedure written as a scheme file, up to three test lines.
-// The run goes step by step, or through "Исполнить до конца" with "Прервать исполнение"
-// clicked from the event pump at the step limit, restarting between test lines, for at most
-// 2000 steps. After every step the counts of the data module must be within their tables.
+// The run goes step by step (sometimes aborted midway), or through "Исполнить до конца" with
+// "Прервать исполнение" clicked from the event pump at the step limit, restarting between test
+// lines, for at most 2000 steps; sometimes the procedure is first shown from the procedures
+// menu and run alone, and the way back to the main scheme is taken at the end. After every
+// step the counts of the data module must be within their tables.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -66,6 +68,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzscheme;
   const bool toEnd = size > 0 && data[0] >= 192;
+  const bool procedureAlone = size > 1 && data[1] % 4 == 0;
+  const long abortAt = size > 3 && data[2] % 8 == 0 ? data[3] : -1;
   const RandomScheme s = SchemeFromBytes(data, size);
   DataBlSch d;
   FuzzView view(d);
@@ -77,6 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   view.Target = &engine;
   engine.ShowIntroduction();
   engine.StartDemonstration();
+  if (procedureAlone && d.ProcCount > 0) {
+    d.CurProc = 1;
+    engine.EnterCurProcedure();
+    CheckCounts(d);
+  }
   engine.RunProgram();
   while (engine.Running() && view.Steps < StepLimit) {
     if (d.CurRow == 0) {
@@ -85,9 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       engine.ToEndCommand();
     } else {
       engine.NextBlockCommand();
-      ++view.Steps;
+      if (++view.Steps == abortAt) engine.AbortCommand();
     }
     CheckCounts(d);
   }
+  if (engine.Running()) engine.AbortCommand();
+  if (d.InProcedure) engine.ReturnToMainScheme();  // a procedure shown from the menu
+  CheckCounts(d);
   return 0;
 }
