@@ -26,21 +26,46 @@ void InstallExample(DataBlSch& d, const WorkedExample& ex) {
   if (SplitTaskFile(d, d.TaskFileName)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
 }
 
-void ActivateExample(DataBlSch& d, const WorkedExample& ex, const std::string& currentDir) {
+namespace {
+
+void PrepareActivation(DataBlSch& d, const std::string& currentDir) {
   d.Section = 2;
   SetWorkingFiles(d, currentDir);
   d.BackColor = MainBackColor;
   d.InProcedure = false;
   ResetScheme(d);
-  InstallExample(d, ex);
+}
+
+// Reads the main scheme cut from the task file and takes over its procedures.
+void LoadInstalledScheme(DataBlSch& d) {
   ReadScheme(d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, *d.Errors);
   d.ProcCount = d.HelpProcCount;
   for (int k = 0; k < d.ProcCount; ++k) d.ProcTable[static_cast<size_t>(k)] = d.HelpProcs[static_cast<size_t>(k)];
   d.TestNo = 1;
 }
 
-void CleanUpWorkingFiles(const DataBlSch& d) {
+}  // namespace
+
+void ActivateExample(DataBlSch& d, const WorkedExample& ex, const std::string& currentDir) {
+  PrepareActivation(d, currentDir);
+  InstallExample(d, ex);
+  LoadInstalledScheme(d);
+}
+
+void ActivateTaskFile(DataBlSch& d, const std::string& testLine, const std::string& taskPath,
+                      const std::string& currentDir) {
+  PrepareActivation(d, currentDir);
+  d.ProblemText.clear();
+  d.TestCount = testLine.empty() ? 0 : 1;
+  d.TestLines[0] = testLine;
+  d.TestNo = 1;
+  if (!testLine.empty()) ParseExampleTestLine(d);
+  if (SplitTaskFile(d, taskPath)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
+  LoadInstalledScheme(d);
+}
+
+void CleanUpWorkingFiles(const DataBlSch& d, bool taskFileWritten) {
   DeleteFileIfExists(d.BmpFileName);
   DeleteFileIfExists(d.SchemeFileName);
-  DeleteFileIfExists(d.TaskFileName);
+  if (taskFileWritten) DeleteFileIfExists(d.TaskFileName);
 }

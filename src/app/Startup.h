@@ -19,5 +19,11 @@ void InstallExample(DataBlSch& d, const WorkedExample& ex);
 // into Blocks, the procedure table taken from the task file, the first test line selected.
 void ActivateExample(DataBlSch& d, const WorkedExample& ex, const std::string& currentDir);
 
-// Deletes "$$BmpTFile.bmp", "$$HelpSch.txt" and "$$HelpEx14.txt"; a missing file is ignored.
-void CleanUpWorkingFiles(const DataBlSch& d);
+// The same for a task file given by its path (the headless runner): the test line, if not
+// empty, is the one test; the task file itself is neither written nor deleted.
+void ActivateTaskFile(DataBlSch& d, const std::string& testLine, const std::string& taskPath,
+                      const std::string& currentDir);
+
+// Deletes "$$BmpTFile.bmp", "$$HelpSch.txt" and, when the program wrote it, "$$HelpEx14.txt";
+// a missing file is ignored.
+void CleanUpWorkingFiles(const DataBlSch& d, bool taskFileWritten = true);

@@ -75,7 +75,9 @@ std::string IntText(Real v) {
   return s;
 }
 
-std::string GenText(Real v, int digits, int minExpDigits) {
+std::string GenText(Real v, int digits, int minExpDigits) { return GenText(v, digits, minExpDigits, decimalSeparator); }
+
+std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
   if (digits < 1) digits = 1;
@@ -100,7 +102,7 @@ std::string GenText(Real v, int digits, int minExpDigits) {
   if (useExponent) {
     out += ds[0];
     if (ds.size() > 1) {
-      out += decimalSeparator;
+      out += separator;
       out += ds.substr(1);
     }
     out += 'E';
@@ -110,7 +112,7 @@ std::string GenText(Real v, int digits, int minExpDigits) {
     out += ex;
   } else if (exp10 < 0) {
     out += '0';
-    out += decimalSeparator;
+    out += separator;
     out += std::string(static_cast<size_t>(-exp10 - 1), '0');
     out += ds;
   } else {
@@ -119,7 +121,7 @@ std::string GenText(Real v, int digits, int minExpDigits) {
       out += ds + std::string(intLen - ds.size(), '0');
     } else {
       out += ds.substr(0, intLen);
-      out += decimalSeparator;
+      out += separator;
       out += ds.substr(intLen);
     }
   }

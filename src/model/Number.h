@@ -28,6 +28,9 @@ std::string IntText(Real v);
 // otherwise. The decimal separator is the regional one (see SetDecimalSeparator).
 std::string GenText(Real v, int digits, int minExpDigits = 0);
 
+// The same with a given decimal separator, for texts that are read back as numbers.
+std::string GenText(Real v, int digits, int minExpDigits, char separator);
+
 // The regional decimal separator used by GenText; "." unless set (read once at start-up).
 void SetDecimalSeparator(char sep);
 char DecimalSeparator();

@@ -1,0 +1,482 @@
+#include "app/Engine.h"
+
+#include "app/EngineMessages.h"
+#include "blocks/Assignment.h"
+#include "blocks/Conditions.h"
+#include "blocks/Declarations.h"
+#include "blocks/ForLoop.h"
+#include "blocks/InOutList.h"
+#include "blocks/LoopText.h"
+#include "blocks/OutputItem.h"
+#include "blocks/ParamPassing.h"
+#include "blocks/ProcCall.h"
+#include "blocks/ProcHeader.h"
+#include "blocks/FormalParams.h"
+#include "blocks/TestData.h"
+#include "model/ReadUtilsB.h"
+#include "model/Text1251.h"
+#include "views/MemoryViewTexts.h"
+
+namespace {
+
+constexpr int RowHeight = 70;
+
+bool IsSingleValue(const InOutElem& item) { return item.Kind == ikVar || !item.Index1.empty(); }
+
+// Kinds whose execution passes the flow straight on (or, at a branch end, to the join point).
+bool IsFlowBlock(int kind) {
+  switch (kind) {
+    case bkInput: case bkOutput: case bkAssign: case bkTableDecl: case bkVarDecl: case bkProcCall: case bkEmpty:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+Engine::Engine(DataBlSch& d, EngineView& view) : d_(d), view_(view) {}
+
+// --- the guidance field -------------------------------------------------------------------
+
+void Engine::ShowGuidance(int number, bool append) {
+  help_.Show(GuidanceLine(GuidanceText(d_, number)), append);
+  view_.ShowGuidanceField(help_);
+}
+
+void Engine::ShowStepComment(int number, const std::string& data) {
+  help_.Show(GuidanceLine(StepCommentText(d_, number, data)), false);
+  view_.ShowGuidanceField(help_);
+}
+
+void Engine::ShowTaskText(TaskMode mode) { view_.ShowProblemField(TaskParagraph(d_, mode)); }
+
+// --- the demonstration ---------------------------------------------------------------------
+
+void Engine::ShowIntroduction() {
+  ShowTaskText(TaskMode::ProblemAndTest);
+  ShowGuidance(46);
+  ShowGuidance(47, true);
+}
+
+void Engine::StartDemonstration() {
+  view_.DrawWholeScheme();
+  ShowGuidance(27);
+  view_.DemonstrationStarted();
+}
+
+// --- run buttons --------------------------------------------------------------------------
+
+void Engine::RunProgram() {
+  runToEnd_ = false;
+  running_ = true;
+  view_.ClearTrace();
+  d_.CurRow = 1;
+  d_.CurCol = 1;
+  view_.PositionBlock();
+  if (!d_.InProcedure) d_.ParamVarCount = d_.ParamVectCount = d_.ParamMatrCount = 0;
+  view_.RunStarted();
+  ShowGuidance(13);
+}
+
+void Engine::NextBlockCommand() {
+  if (!MoveFromCurrent()) return;
+  while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == bkEmpty)
+    if (!MoveFromCurrent()) return;
+  ExecuteCurrent();
+}
+
+void Engine::ToEndCommand() {
+  runToEnd_ = true;
+  view_.RunToEndStarted();
+  ShowGuidance(14);
+  // The loop also ends when a test line that is not the last has ended: the run then waits
+  // for "Исполнить алгоритм" with no current cell.
+  while (running_ && runToEnd_) {
+    NextBlockCommand();
+    view_.ProcessEvents();
+  }
+  runToEnd_ = false;
+}
+
+void Engine::AbortCommand() {
+  running_ = false;
+  if (d_.InProcedure) {
+    RestoreCallerContext(d_, view_);
+    PrepareProgramEnter();
+    d_.InProcedure = false;
+  }
+  d_.CurRow = d_.CurCol = 1;
+  view_.PositionBlock();
+  d_.CurRow = d_.CurCol = 0;
+  view_.DrawWholeScheme();
+  view_.RunStopped();
+  ShowGuidance(28);
+}
+
+void Engine::StopRun() {
+  running_ = false;
+  view_.RunStopped();
+}
+
+// --- movement -----------------------------------------------------------------------------
+
+// Moves one cell; a move that would leave the grid ends the step where it is.
+bool Engine::StepTo(int row, int col) {
+  if (!InGrid(row, col)) return false;
+  d_.CurRow = row;
+  d_.CurCol = col;
+  return true;
+}
+
+bool Engine::MoveFromCurrent() {
+  if (!InGrid(d_.CurRow, d_.CurCol)) return false;
+  const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
+  lastKind_ = cell.Kind;
+  if (d_.CurRow > d_.LastBlRow || d_.CurCol > d_.LastBlCol || cell.Kind == bkNone) return false;
+  int startRow = d_.CurRow, startCol = d_.CurCol;
+  if (MoveByKind(cell)) return true;
+  d_.CurRow = startRow;
+  d_.CurCol = startCol;
+  return false;
+}
+
+bool Engine::MoveByKind(const BlockElem& cell) {
+  int r = d_.CurRow, c = d_.CurCol;
+  const BlockGrid& g = d_.Blocks;
+  if (cell.Kind == bkBegin || cell.Kind == bkProcBegin) return StepTo(r + 1, c);
+  if (IsFlowBlock(cell.Kind)) {
+    if (cell.Arrow == arBranchEnd || cell.Arrow == arPass) {
+      do {
+        if (--c < 1) return false;
+      } while (g.Cell(r, c).Arrow == arPass || g.Cell(r, c).Kind == bkJoinLine);
+    }
+    return StepTo(r + 1, c);
+  }
+  if (cell.Kind == bkFork) {
+    if (!d_.CondResult) {
+      do {
+        if (++c > d_.LastBlCol || c > MaxCols) return false;
+      } while (g.Cell(r, c).Kind != bkForkTurn);
+    }
+    return StepTo(r + 1, c);
+  }
+  bool countedLoop = d_.LoopType == ltWhile || d_.LoopType == ltFor;
+  if (cell.Kind == bkLoop) {
+    if (countedLoop && !d_.CondResult) {  // leave the loop past its end cell
+      do {
+        if (++r > MaxRows) return false;
+      } while (!(g.Cell(r, c).Kind == bkLoopEnd && g.Cell(r, c).Level == cell.Level) && r < d_.LastBlRow - 1);
+    }
+    return StepTo(r + 1, c);
+  }
+  if (cell.Kind == bkLoopEnd) {
+    bool leave = d_.LoopType == ltUntil && d_.CondResult;
+    if (leave) return StepTo(r + 1, c);
+    if (!countedLoop && d_.LoopType != ltUntil) {
+      d_.ShowError(EngineMessages::UnknownLoopType(r, c));
+      StopRun();
+      return false;
+    }
+    do {
+      --r;
+    } while (r > 1 && !(g.Cell(r, c).Kind == bkLoop && g.Cell(r, c).Level == cell.Level));
+    return StepTo(r, c);
+  }
+  return false;  // end blocks, connectors and unknown kinds stop the step
+}
+
+// --- execution ----------------------------------------------------------------------------
+
+void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool title) {
+  view_.DrawTraceLine(d_.CurRow, dy, colour, title, text);
+}
+
+void Engine::ExecuteCurrent() {
+  view_.MarkExecutedBlock();
+  view_.ClearTraceBand(d_.CurRow);
+  const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
+  const std::string text = cell.Text;
+  switch (cell.Kind) {
+    case bkInput: ExecInput(text); break;
+    case bkOutput: ExecOutput(text); break;
+    case bkAssign: ExecAssign(text); break;
+    case bkTableDecl: ExecTableDecl(text); break;
+    case bkVarDecl: ExecVarDecl(text); break;
+    case bkProcCall:
+      if (!ExecProcCall(text)) return;
+      break;
+    case bkFork: ExecFork(text); break;
+    case bkLoop: ExecLoopHead(text); break;
+    case bkLoopEnd: ExecLoopEnd(text); break;
+    case bkEnd:
+      if (!ExecEnd()) return;
+      break;
+    case bkProcEnd: ExecProcEnd(); break;
+    default: break;
+  }
+  view_.DrawWholeScheme();
+}
+
+void Engine::ExecInput(const std::string& text) {
+  AnalInOutList(d_, text);
+  ShowStepComment(d_.IOCount == 1 ? 3 : 4, text);
+  ShowGuidance(7, true);
+  EnterDataList();
+  ShowGuidance(13);
+}
+
+void Engine::ExecOutput(const std::string& text) {
+  AnalInOutList(d_, text);
+  ShowStepComment(d_.IOCount == 1 ? 5 : 6, text);
+  OutputDataList();
+}
+
+void Engine::ExecAssign(const std::string& text) {
+  ExecAssignBlock(d_, text);
+  ShowStepComment(7, d_.TargetText);
+  Trace(17, TraceColour::Maroon, d_.TargetText + " = " + GenText(d_.AssignValue, 8, 3));
+}
+
+void Engine::ExecTableDecl(const std::string& text) {
+  AnalTableDeclBlock(d_, text);
+  if (!d_.InProcedure) {
+    ShowGuidance(25);
+    d_.ShowOutputs = false;
+    ShowTableViews();
+  }
+  ShowGuidance(13);
+}
+
+void Engine::ExecVarDecl(const std::string& text) {
+  AnalVarDeclBlock(d_, text);
+  if (!d_.InProcedure) {
+    ShowGuidance(24);
+    ShowGuidance(7, true);
+    d_.ShowOutputs = false;
+    ShowVariablesView();
+  }
+  ShowGuidance(13);
+}
+
+void Engine::ExecFork(const std::string& text) {
+  EvalForkCondition(d_, text);
+  ShowStepComment(12, text);
+  ConditionLines(12, 40, 41);
+}
+
+void Engine::ExecLoopHead(const std::string& text) {
+  ReadLoopText(d_, text);
+  switch (d_.LoopType) {
+    case ltWhile:
+      ShowStepComment(13, d_.LoopCond);
+      EvalLoopCondition(d_, d_.LoopCond);
+      ConditionLines(12, 42, 43);
+      break;
+    case ltUntil: ShowStepComment(15, d_.LoopCond); break;
+    case ltFor: ForCounterStep(); break;
+    default: break;
+  }
+  lastLoopName_ = d_.LoopName;
+}
+
+void Engine::ExecLoopEnd(const std::string& text) {
+  ReadLoopText(d_, text);
+  switch (d_.LoopType) {
+    case ltWhile:
+    case ltFor: ShowStepComment(14, ""); break;
+    case ltUntil:
+      ShowStepComment(16, d_.LoopCond);
+      EvalLoopCondition(d_, d_.LoopCond);
+      ConditionLines(12, 44, 45);
+      break;
+    default: break;
+  }
+  lastLoopName_ = d_.LoopName;
+}
+
+void Engine::ForCounterStep() {
+  StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep);
+  ShowStepComment(17, d_.LoopParam + " <= " + d_.LoopTo);
+  Trace(2, TraceColour::Maroon, d_.LoopParam + " = " + GenText(d_.LoopParamValue, 5, 2));
+  ConditionLines(19, 42, 43);
+}
+
+void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
+  TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
+  Trace(dy, colour, d_.CondText);
+  Trace(dy + 17, colour, Cp1251(d_.CondResult ? "- Истина" : "- Ложь"), true);
+  ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
+}
+
+// --- memory views and lists ---------------------------------------------------------------
+
+void Engine::ShowVariablesView() { view_.OpenVariablesView(ComposeVarsView(d_)); }
+
+void Engine::ShowTableViews() {
+  for (int n = 1; n <= d_.VectCount; ++n) view_.OpenTableView(ComposeTablesView(d_, 1, n));
+  for (int n = 1; n <= d_.MatrCount; ++n) view_.OpenTableView(ComposeTablesView(d_, 2, n));
+}
+
+void Engine::EnterDataList() {
+  for (int k = 1; k <= d_.IOCount && k <= MaxIOItems; ++k) {
+    d_.IOItem = k;
+    const InOutElem& item = d_.IOList[static_cast<size_t>(k - 1)];
+    d_.EntryValue = k <= d_.TestInCount ? d_.TestIns[static_cast<size_t>(k - 1)].Value : UndefValue;
+    std::string traceText;
+    if (IsSingleValue(item)) {
+      view_.OpenValueEntry();
+      traceText = d_.TargetText + " = " + GenText(d_.EntryValue, 8, 3);
+    } else {
+      CopyTestTable(item);
+      view_.OpenTableView(ComposeOutPutView(d_, Cp1251("Ввод.  Таблица  ")));
+      traceText = Cp1251("Таблица ") + d_.TargetText;
+    }
+    Trace(13 * k - 12, TraceColour::Maroon, traceText);
+  }
+}
+
+// Copies the test table of the same name into the scheme's vector or matrix, at the scheme
+// table's size.
+void Engine::CopyTestTable(const InOutElem& item) {
+  if (item.Kind == ikVect && item.Num >= 1 && item.Num <= d_.VectCount) {
+    VectElem& v = d_.Vects[static_cast<size_t>(item.Num - 1)];
+    d_.TargetText = v.Name;
+    for (int t = 0; t < d_.TestInVectCount; ++t)
+      if (d_.TestInVects[static_cast<size_t>(t)].Name == v.Name)
+        for (int i = 1; i <= v.Len && i <= MaxVectLen; ++i) v.At(i) = d_.TestInVects[static_cast<size_t>(t)].At(i);
+  } else if (item.Kind == ikMatr && item.Num >= 1 && item.Num <= d_.MatrCount) {
+    MatrElem& m = d_.Matrs[static_cast<size_t>(item.Num - 1)];
+    d_.TargetText = m.Name;
+    for (int t = 0; t < d_.TestInMatrCount; ++t)
+      if (d_.TestInMatrs[static_cast<size_t>(t)].Name == m.Name)
+        for (int i = 1; i <= m.Rows && i <= MaxMatrDim; ++i)
+          for (int j = 1; j <= m.Cols && j <= MaxMatrDim; ++j) m.At(i, j) = d_.TestInMatrs[static_cast<size_t>(t)].At(i, j);
+  }
+}
+
+void Engine::OutputDataList() {
+  for (int k = 1; k <= d_.IOCount && k <= MaxIOItems; ++k) {
+    d_.IOItem = k;
+    const InOutElem& item = d_.IOList[static_cast<size_t>(k - 1)];
+    std::string traceText;
+    if (IsSingleValue(item)) {
+      FormatOutItem(d_, k, traceText);
+    } else {
+      view_.OpenTableView(ComposeOutPutView(d_, Cp1251("Вывод.  Таблица  ")));
+      traceText = Cp1251("Таблица ") + d_.TargetText;
+    }
+    Trace(13 * k - 12, TraceColour::Maroon, traceText);
+  }
+}
+
+// --- end of the run -----------------------------------------------------------------------
+
+// Returns false when the step ends here without the final redraw.
+bool Engine::ExecEnd() {
+  d_.ShowOutputs = true;
+  ShowGuidance(26);
+  ShowGuidance(7, true);
+  if (d_.VarCount > 0) ShowVariablesView();
+  ShowTableViews();
+  if (d_.TestNo >= d_.TestCount) {
+    StopRun();
+    ShowGuidance(12);
+    return true;
+  }
+  ++d_.TestNo;
+  ParseTestLine(d_, d_.TestLines[static_cast<size_t>(d_.TestNo - 1)]);
+  d_.CurRow = d_.CurCol = 0;
+  view_.DrawWholeScheme();
+  runToEnd_ = false;
+  view_.BetweenTests();
+  ShowTaskText(TaskMode::TestOnly);
+  ShowStepComment(18, "");
+  return false;
+}
+
+// --- procedures ---------------------------------------------------------------------------
+
+void Engine::ShowParamTable(bool outputs) {
+  d_.ShowOutParams = outputs;
+  view_.OpenParamTable(ComposeParamTable(outputs, ParamRows(d_)));
+}
+
+// Returns false when the step ends here without the final redraw.
+bool Engine::ExecProcCall(const std::string& text) {
+  if (d_.InProcedure) {  // one caller is kept; a call from a procedure is refused
+    d_.ShowError(EngineMessages::NestedCall());
+    return true;
+  }
+  AnalProcCall(d_, text);
+  EnterCurProcedure();
+  if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text)) return false;
+  AllocFormalParams(d_);
+  BindInParams(d_);
+  if (!runToEnd_) {
+    ShowGuidance(50);
+    ShowGuidance(7, true);
+    ShowParamTable(false);
+  }
+  ShowGuidance(13);
+  d_.CurRow = d_.CurCol = 1;
+  view_.CallEntered();
+  view_.ProcessEvents();
+  return true;
+}
+
+void Engine::ExecProcEnd() {
+  ReturnOutParams(d_);
+  if (!runToEnd_) {
+    ShowGuidance(51);
+    ShowGuidance(7, true);
+    ShowParamTable(true);
+  }
+  ShowGuidance(13);
+  RestoreCallerContext(d_, view_);
+  PrepareProgramEnter();
+  d_.InProcedure = false;
+  d_.IOCount = d_.ActualOutCount;
+  for (int k = 0; k < d_.ActualOutCount && k < MaxIOItems; ++k) d_.IOList[static_cast<size_t>(k)] = d_.ActualOuts[static_cast<size_t>(k)];
+  OutputDataList();
+}
+
+void Engine::EnterCurProcedure() {
+  SaveCallerContext(d_, view_);
+  d_.ScrollX = d_.ScrollY = 0;
+  ResetScheme(d_);
+  view_.ClearPictures();
+  const ProcEntry& proc = d_.ProcTable[static_cast<size_t>(d_.CurProc - 1)];
+  ReadScheme(proc.File, d_.Blocks, d_.LastBlRow, d_.LastBlCol, *d_.Errors);
+  PrepareProcedureEnter();
+  d_.CurRow = d_.CurCol = 0;
+  view_.DrawWholeScheme();
+}
+
+void Engine::PrepareProcedureEnter() {
+  view_.ProcedureShown();
+  d_.InProcedure = true;
+  if (d_.LastBlRow <= 0) return;
+  AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text);
+  AllocFormalParams(d_);
+  const BlockElem& second = d_.Blocks.Cell(2, 1);
+  if (second.Kind == bkVarDecl) AnalVarDeclBlock(d_, second.Text);
+  if (second.Kind == bkTableDecl) AnalTableDeclBlock(d_, second.Text);
+  const BlockElem& third = d_.Blocks.Cell(3, 1);
+  if (third.Kind == bkTableDecl) AnalTableDeclBlock(d_, third.Text);
+}
+
+void Engine::PrepareProgramEnter() { view_.MainSchemeShown(); }
+
+void Engine::ReturnToMainScheme() {
+  ProcEntry& proc = d_.ProcTable[static_cast<size_t>(d_.CurProc - 1)];
+  WriteScheme(proc.File, d_.Blocks, d_.LastBlRow, d_.LastBlCol);
+  AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text);
+  proc.Name = d_.ProcName;
+  proc.Header = d_.Blocks.Cell(1, 1).Text;
+  RestoreCallerContext(d_, view_);
+  PrepareProgramEnter();
+  d_.InProcedure = false;
+  d_.CurRow = d_.CurCol = 0;
+  view_.DrawWholeScheme();
+}

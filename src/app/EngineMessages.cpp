@@ -1,0 +1,16 @@
+#include "app/EngineMessages.h"
+
+#include "model/Text1251.h"
+
+namespace EngineMessages {
+
+std::string UnknownLoopType(int row, int col) {
+  return Cp1251("Ошибка!\r\rНе определён тип цикла в блоке конца цикла Blocks[") + std::to_string(row) + "," +
+         std::to_string(col) + Cp1251("].\rИсполнение алгоритма остановлено.");
+}
+
+std::string NestedCall() {
+  return Cp1251("Ошибка!\r\rВызов процедуры из процедуры не допускается.");
+}
+
+}  // namespace EngineMessages

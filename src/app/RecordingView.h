@@ -1,0 +1,60 @@
+// An engine view that turns every call into one line of the event log, confirming every modal
+// window with OK at once. Fields are separated by a TAB; inside a field a carriage return is
+// written as "\r", a line feed as "\n", a TAB as "\t" and a backslash as "\\". Lines are kept
+// in Windows-1251.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/EngineView.h"
+#include "model/DataBlSch.h"
+#include "model/ErrorReporter.h"
+
+class RecordingView : public EngineView, public ErrorReporter {
+ public:
+  // With `keep` off nothing is stored (the texts are still composed by the engine).
+  explicit RecordingView(DataBlSch& d, bool keep = true) : d_(d), keep_(keep) {}
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // The log as UTF-8 text, one event per line.
+  std::string Utf8Log() const;
+
+  void ShowError(const std::string& text) override;
+
+  void PositionBlock() override {}
+  void MarkExecutedBlock() override;
+  void DrawWholeScheme() override {}
+  void ClearTrace() override {}
+  void ClearTraceBand(int) override {}
+  void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
+  void SaveTracePicture(const std::string&) override {}
+  void LoadTracePicture(const std::string&) override {}
+  void ShowGuidanceField(const GuidanceField& field) override;
+  void ShowProblemField(const GuidanceParagraph& paragraph) override;
+  void OpenValueEntry() override;
+  void OpenVariablesView(const VarsViewContent& content) override;
+  void OpenTableView(const TableViewContent& content) override;
+  void OpenParamTable(const ParamTableContent& content) override;
+  void DemonstrationStarted() override {}
+  void RunStarted() override {}
+  void RunStepping() override {}
+  void RunToEndStarted() override {}
+  void RunStopped() override {}
+  void BetweenTests() override {}
+  void CallEntered() override {}
+  void ProcedureShown() override {}
+  void MainSchemeShown() override {}
+  void ClearPictures() override {}
+  void ProcessEvents() override {}
+
+ private:
+  void Add(std::initializer_list<std::string> fields);
+
+  DataBlSch& d_;
+  bool keep_;
+  std::vector<std::string> lines_;
+};
+
+// A field of the event log with its control characters escaped.
+std::string EscapeLogField(const std::string& text);
