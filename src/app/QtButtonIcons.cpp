@@ -16,7 +16,7 @@ struct Palette {
 
 Palette ColoursFor(QIcon::Mode mode) {
   if (mode == QIcon::Disabled) {
-    QColor grey(150, 150, 150), light(235, 235, 235);
+    QColor grey(125, 125, 125), light(240, 240, 240);
     return {grey, light, grey, grey, grey};
   }
   return {QColor(30, 30, 30), Qt::white, QColor(0, 150, 60), QColor(200, 30, 30), QColor(40, 90, 190)};

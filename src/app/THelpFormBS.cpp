@@ -13,7 +13,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolBar>
+#include <QBoxLayout>
+#include <QToolButton>
 #include <QToolTip>
 
 #include "app/QtButtonIcons.h"
@@ -34,7 +35,7 @@ constexpr Rect ExecBand{150, 0, 133, 34};
 constexpr Rect PaletteBand{0, 104, 30, 368};
 constexpr Rect ReadyPlace{418, 4, 120, 25};
 constexpr int ToolIconSize = 20;
-constexpr int PaletteIconSize = 20;
+constexpr int PaletteIconSize = 22;
 constexpr int PanelBevel = 1;  // the lowered bevel of the panels; the paint boxes fill the rest
 
 const QColor PanelColour(0xE0, 0xE0, 0xE0);
@@ -49,15 +50,28 @@ QFrame* MakeBand(QWidget* parent, const char* name, const Rect& place) {
   return band;
 }
 
-QToolBar* MakeToolBar(QFrame* band, const char* name, Qt::Orientation orientation, int iconSize) {
-  auto* bar = new QToolBar(band);
+// A row or column of picture buttons inside a band.
+QWidget* MakeToolBar(QFrame* band, const char* name, Qt::Orientation orientation) {
+  auto* bar = new QWidget(band);
   bar->setObjectName(QString::fromLatin1(name));
-  bar->setOrientation(orientation);
-  bar->setMovable(false);
-  bar->setFloatable(false);
-  bar->setIconSize(QSize(iconSize, iconSize));
+  auto* box = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, bar);
+  box->setContentsMargins(2, 2, 2, 2);
+  box->setSpacing(1);
+  box->addStretch();
   bar->setGeometry(1, 1, band->width() - 2, band->height() - 2);
   return bar;
+}
+
+void AddToBar(QWidget* bar, QWidget* item) {
+  auto* box = static_cast<QBoxLayout*>(bar->layout());
+  box->insertWidget(box->count() - 1, item);
+}
+
+void AddSeparator(QWidget* bar) {
+  auto* line = new QFrame(bar);
+  line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+  line->setFixedWidth(6);
+  AddToBar(bar, line);
 }
 
 // A lowered panel of the scheme colour holding a paint box that fills it.
@@ -160,9 +174,19 @@ void THelpFormBS::CreateMenu() {
   connect(ReturnOpt, &QAction::triggered, this, &THelpFormBS::ReturnOptClick);
 }
 
-QAction* THelpFormBS::AddButton(QToolBar* bar, const char* name, const char* hint, ButtonPicture picture) {
-  QAction* button = bar->addAction(ButtonIcon(picture), T(hint));
+// A picture button: the action carries the state (enabled, shown, hint), the tool button shows it.
+QAction* THelpFormBS::AddButton(QWidget* bar, const char* name, const char* hint, ButtonPicture picture, int iconSize) {
+  auto* button = new QAction(ButtonIcon(picture), T(hint), this);
   button->setObjectName(QString::fromLatin1(name));
+  auto* tool = new QToolButton(bar);
+  tool->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
+  tool->setAutoRaise(true);
+  tool->setIconSize(QSize(iconSize, iconSize));
+  tool->setFocusPolicy(Qt::NoFocus);
+  tool->setDefaultAction(button);
+  connect(button, &QAction::changed, tool, [button, tool] { tool->setVisible(button->isVisible()); });
+  AddToBar(bar, tool);
+  addAction(button);  // its keyboard shortcut works anywhere in the window
   SetHint(button, T(hint));
   return button;
 }
@@ -173,28 +197,28 @@ void THelpFormBS::SetHint(QAction* button, const QString& hint) {
   button->setText(hint);
   QString shortcut = button->shortcut().toString(QKeySequence::NativeText);
   button->setToolTip(shortcut.isEmpty() ? hint : hint + QStringLiteral("  (") + shortcut + QLatin1Char(')'));
-  if (auto* bar = qobject_cast<QToolBar*>(button->parent()))
-    if (QWidget* w = bar->widgetForAction(button)) w->setAccessibleName(hint);
+  for (QObject* o : button->associatedObjects())
+    if (auto* tool = qobject_cast<QToolButton*>(o)) tool->setAccessibleName(hint);
 }
 
 void THelpFormBS::CreateToolBars() {
   QWidget* client = centralWidget();
   OptCoolBarH = MakeBand(client, "OptCoolBarH", OptBand);
-  OptToolBarH = MakeToolBar(OptCoolBarH, "OptToolBarH", Qt::Horizontal, ToolIconSize);
-  DeleteBtn = AddButton(OptToolBarH, "DeleteBtn", "Удалить блок", ButtonPicture::Delete);
-  OptToolBarH->addSeparator();
-  EditBtn = AddButton(OptToolBarH, "EditBtn", "Редактировать блок", ButtonPicture::Edit);
+  OptToolBarH = MakeToolBar(OptCoolBarH, "OptToolBarH", Qt::Horizontal);
+  DeleteBtn = AddButton(OptToolBarH, "DeleteBtn", "Удалить блок", ButtonPicture::Delete, ToolIconSize);
+  AddSeparator(OptToolBarH);
+  EditBtn = AddButton(OptToolBarH, "EditBtn", "Редактировать блок", ButtonPicture::Edit, ToolIconSize);
   DeleteBtn->setEnabled(false);
   EditBtn->setEnabled(false);
 
   ExecCoolBarH = MakeBand(client, "ExecCoolBarH", ExecBand);
-  ExecToolBarH = MakeToolBar(ExecCoolBarH, "ExecToolBarH", Qt::Horizontal, ToolIconSize);
-  RunBtn = AddButton(ExecToolBarH, "RunBtn", "Исполнить алгоритм", ButtonPicture::Run);
-  ExecToolBarH->addSeparator();
-  NextBlBtn = AddButton(ExecToolBarH, "NextBlBtn", "Исполнить следующий блок", ButtonPicture::NextBlock);
-  ToEndBtn = AddButton(ExecToolBarH, "ToEndBtn", "Исполнить до конца", ButtonPicture::ToEnd);
-  ExecToolBarH->addSeparator();
-  AbortBtn = AddButton(ExecToolBarH, "AbortBtn", "Прервать исполнение", ButtonPicture::Abort);
+  ExecToolBarH = MakeToolBar(ExecCoolBarH, "ExecToolBarH", Qt::Horizontal);
+  RunBtn = AddButton(ExecToolBarH, "RunBtn", "Исполнить алгоритм", ButtonPicture::Run, ToolIconSize);
+  AddSeparator(ExecToolBarH);
+  NextBlBtn = AddButton(ExecToolBarH, "NextBlBtn", "Исполнить следующий блок", ButtonPicture::NextBlock, ToolIconSize);
+  ToEndBtn = AddButton(ExecToolBarH, "ToEndBtn", "Исполнить до конца", ButtonPicture::ToEnd, ToolIconSize);
+  AddSeparator(ExecToolBarH);
+  AbortBtn = AddButton(ExecToolBarH, "AbortBtn", "Прервать исполнение", ButtonPicture::Abort, ToolIconSize);
 
   const std::pair<QAction*, QKeySequence> shortcuts[] = {
       {RunBtn, QKeySequence(Qt::Key_F9)},
@@ -225,17 +249,17 @@ void THelpFormBS::CreateToolBars() {
 
 void THelpFormBS::CreatePalette() {
   DrawCoolBarH = MakeBand(centralWidget(), "DrawCoolBarH", PaletteBand);
-  DrawToolBarH = MakeToolBar(DrawCoolBarH, "DrawToolBarH", Qt::Vertical, PaletteIconSize);
-  BeginBl = AddButton(DrawToolBarH, "BeginBl", "Начало схемы алгоритма", ButtonPicture::Begin);
-  BegPrBl = AddButton(DrawToolBarH, "BegPrBl", "Начало процедуры", ButtonPicture::ProcBegin);
-  VarDeclBl = AddButton(DrawToolBarH, "VarDeclBl", "Описание переменных", ButtonPicture::VarDecl);
-  DimArBl = AddButton(DrawToolBarH, "DimArBl", "Описание таблиц", ButtonPicture::TableDecl);
-  InputBl = AddButton(DrawToolBarH, "InputBl", "Ввод данных", ButtonPicture::Input);
-  OutputBl = AddButton(DrawToolBarH, "OutputBl", "Вывод данных", ButtonPicture::Output);
-  AssignBl = AddButton(DrawToolBarH, "AssignBl", "Присваивание", ButtonPicture::Assign);
-  ForkBl = AddButton(DrawToolBarH, "ForkBl", "Ветвление", ButtonPicture::Fork);
-  WhileBl = AddButton(DrawToolBarH, "WhileBl", "Цикл", ButtonPicture::Loop);
-  ProcBl = AddButton(DrawToolBarH, "ProcBl", "Вызов процедуры", ButtonPicture::ProcCall);
+  DrawToolBarH = MakeToolBar(DrawCoolBarH, "DrawToolBarH", Qt::Vertical);
+  BeginBl = AddButton(DrawToolBarH, "BeginBl", "Начало схемы алгоритма", ButtonPicture::Begin, PaletteIconSize);
+  BegPrBl = AddButton(DrawToolBarH, "BegPrBl", "Начало процедуры", ButtonPicture::ProcBegin, PaletteIconSize);
+  VarDeclBl = AddButton(DrawToolBarH, "VarDeclBl", "Описание переменных", ButtonPicture::VarDecl, PaletteIconSize);
+  DimArBl = AddButton(DrawToolBarH, "DimArBl", "Описание таблиц", ButtonPicture::TableDecl, PaletteIconSize);
+  InputBl = AddButton(DrawToolBarH, "InputBl", "Ввод данных", ButtonPicture::Input, PaletteIconSize);
+  OutputBl = AddButton(DrawToolBarH, "OutputBl", "Вывод данных", ButtonPicture::Output, PaletteIconSize);
+  AssignBl = AddButton(DrawToolBarH, "AssignBl", "Присваивание", ButtonPicture::Assign, PaletteIconSize);
+  ForkBl = AddButton(DrawToolBarH, "ForkBl", "Ветвление", ButtonPicture::Fork, PaletteIconSize);
+  WhileBl = AddButton(DrawToolBarH, "WhileBl", "Цикл", ButtonPicture::Loop, PaletteIconSize);
+  ProcBl = AddButton(DrawToolBarH, "ProcBl", "Вызов процедуры", ButtonPicture::ProcCall, PaletteIconSize);
 }
 
 void THelpFormBS::CreateFields() {

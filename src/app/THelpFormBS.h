@@ -28,7 +28,6 @@ class QPainter;
 class QPushButton;
 class QScrollBar;
 class QTextEdit;
-class QToolBar;
 class QWheelEvent;
 class TPaintBox;
 enum class ButtonPicture;
@@ -125,7 +124,7 @@ class THelpFormBS : public QMainWindow, public EngineView {
   void CreatePalette();
   void CreateFields();
   void CreatePanels();
-  QAction* AddButton(QToolBar* bar, const char* name, const char* hint, ButtonPicture picture);
+  QAction* AddButton(QWidget* bar, const char* name, const char* hint, ButtonPicture picture, int iconSize);
   void SetHint(QAction* button, const QString& hint);
 
   void RunBtnClick();
@@ -157,17 +156,17 @@ class THelpFormBS : public QMainWindow, public EngineView {
 
   // Tool bars and palette.
   QFrame* OptCoolBarH = nullptr;
-  QToolBar* OptToolBarH = nullptr;
+  QWidget* OptToolBarH = nullptr;
   QAction* DeleteBtn = nullptr;
   QAction* EditBtn = nullptr;
   QFrame* ExecCoolBarH = nullptr;
-  QToolBar* ExecToolBarH = nullptr;
+  QWidget* ExecToolBarH = nullptr;
   QAction* RunBtn = nullptr;
   QAction* NextBlBtn = nullptr;
   QAction* ToEndBtn = nullptr;
   QAction* AbortBtn = nullptr;
   QFrame* DrawCoolBarH = nullptr;
-  QToolBar* DrawToolBarH = nullptr;
+  QWidget* DrawToolBarH = nullptr;
   QAction* BeginBl = nullptr;
   QAction* BegPrBl = nullptr;
   QAction* VarDeclBl = nullptr;
