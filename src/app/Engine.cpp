@@ -3,17 +3,19 @@
 #include "app/EngineMessages.h"
 #include "blocks/Assignment.h"
 #include "blocks/Conditions.h"
-#include "blocks/Declarations.h"
 #include "blocks/ForLoop.h"
 #include "blocks/InOutList.h"
 #include "blocks/LoopText.h"
-#include "blocks/OutputItem.h"
 #include "blocks/ParamPassing.h"
+#include "blocks/CallerContext.h"
 #include "blocks/ProcCall.h"
 #include "blocks/ProcHeader.h"
 #include "blocks/FormalParams.h"
+#include "blocks/TableDecl.h"
 #include "blocks/TestData.h"
+#include "blocks/VarDecl.h"
 #include "model/ReadUtilsB.h"
+#include "model/WriteUtilsB.h"
 #include "model/Text1251.h"
 #include "views/MemoryViewTexts.h"
 
@@ -80,7 +82,7 @@ void Engine::RunProgram() {
 }
 
 void Engine::NextBlockCommand() {
-  if (!MoveFromCurrent()) return;
+  if (!running_ || !MoveFromCurrent()) return;
   while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == bkEmpty)
     if (!MoveFromCurrent()) return;
   ExecuteCurrent();
@@ -399,17 +401,13 @@ bool Engine::ExecEnd() {
 
 void Engine::ShowParamTable(bool outputs) {
   d_.ShowOutParams = outputs;
-  view_.OpenParamTable(ComposeParamTable(outputs, ParamRows(d_)));
+  view_.OpenParamTable(ComposeParamTable(d_));
 }
 
 // Returns false when the step ends here without the final redraw.
 bool Engine::ExecProcCall(const std::string& text) {
-  if (d_.InProcedure) {  // one caller is kept; a call from a procedure is refused
-    d_.ShowError(EngineMessages::NestedCall());
-    return true;
-  }
   AnalProcCall(d_, text);
-  EnterCurProcedure();
+  if (!EnterCurProcedure()) return true;
   if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text)) return false;
   AllocFormalParams(d_);
   BindInParams(d_);
@@ -441,8 +439,9 @@ void Engine::ExecProcEnd() {
   OutputDataList();
 }
 
-void Engine::EnterCurProcedure() {
-  SaveCallerContext(d_, view_);
+bool Engine::EnterCurProcedure() {
+  if (d_.CurProc < 1 || d_.CurProc > d_.ProcCount) return false;
+  if (SaveCallerContext(d_, view_)) return false;  // one caller is kept: nested calls are refused
   d_.ScrollX = d_.ScrollY = 0;
   ResetScheme(d_);
   view_.ClearPictures();
@@ -451,6 +450,7 @@ void Engine::EnterCurProcedure() {
   PrepareProcedureEnter();
   d_.CurRow = d_.CurCol = 0;
   view_.DrawWholeScheme();
+  return true;
 }
 
 void Engine::PrepareProcedureEnter() {

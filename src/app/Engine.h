@@ -29,9 +29,10 @@ class Engine {
   bool Running() const { return running_; }
   bool RunToEnd() const { return runToEnd_; }
 
-  // Procedure switching: brings procedure CurProc into the grid (the caller saved), and the
-  // way back to the main scheme from a procedure shown from the menu.
-  void EnterCurProcedure();
+  // Procedure switching: brings procedure CurProc into the grid (the caller saved; false when
+  // it cannot be entered), and the way back to the main scheme from a procedure shown from
+  // the menu.
+  bool EnterCurProcedure();
   void ReturnToMainScheme();
 
   // The guidance field: message `number` (replacing the field, or appended to it), a step

@@ -9,8 +9,4 @@ std::string UnknownLoopType(int row, int col) {
          std::to_string(col) + Cp1251("].\rИсполнение алгоритма остановлено.");
 }
 
-std::string NestedCall() {
-  return Cp1251("Ошибка!\r\rВызов процедуры из процедуры не допускается.");
-}
-
 }  // namespace EngineMessages

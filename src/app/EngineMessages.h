@@ -8,7 +8,4 @@ namespace EngineMessages {
 // A loop end whose text gives no loop type the engine can follow.
 std::string UnknownLoopType(int row, int col);
 
-// A procedure call met while a procedure is already in the grid.
-std::string NestedCall();
-
 }  // namespace EngineMessages

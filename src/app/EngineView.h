@@ -6,12 +6,13 @@
 #include <string>
 
 #include "blocks/ParamTableTexts.h"
+#include "blocks/TracePicture.h"
 #include "draw/GuidanceTexts.h"
 #include "views/MemoryViewTexts.h"
 
 enum class TraceColour { Maroon, Green, Red };
 
-class EngineView {
+class EngineView : public TracePicture {
  public:
   virtual ~EngineView() = default;
 
@@ -26,9 +27,7 @@ class EngineView {
   virtual void ClearTrace() = 0;
   virtual void ClearTraceBand(int row) = 0;
   virtual void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) = 0;
-  // The trace picture of the caller while a procedure is in the grid, kept in a file.
-  virtual void SaveTracePicture(const std::string& path) = 0;
-  virtual void LoadTracePicture(const std::string& path) = 0;
+  // (TracePicture: the caller's trace is kept in a file while a procedure is in the grid.)
 
   // The rich-text fields after every change.
   virtual void ShowGuidanceField(const GuidanceField& field) = 0;

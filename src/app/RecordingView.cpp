@@ -1,6 +1,6 @@
 #include "app/RecordingView.h"
 
-#include "blocks/ValueEntry.h"
+#include "blocks/EntryTexts.h"
 #include "model/Text1251.h"
 
 std::string EscapeLogField(const std::string& text) {
@@ -30,12 +30,6 @@ void RecordingView::Add(std::initializer_list<std::string> fields) {
   lines_.push_back(std::move(line));
 }
 
-std::string RecordingView::Utf8Log() const {
-  std::string out;
-  for (const std::string& l : lines_) out += Utf8(l) + "\n";
-  return out;
-}
-
 void RecordingView::ShowError(const std::string& text) { Add({"message", text}); }
 
 void RecordingView::MarkExecutedBlock() { Add({"exec", std::to_string(d_.CurRow), std::to_string(d_.CurCol)}); }
@@ -54,9 +48,9 @@ void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) {
 }
 
 void RecordingView::OpenValueEntry() {
-  ValueEntry entry = ::OpenValueEntry(d_);
+  EntryContent entry = PrepareEntry(d_);
   Add({"input", entry.Label, entry.Field});
-  ConfirmValueEntry(d_, entry, entry.Field);
+  StoreEntry(d_, entry, entry.Field);
 }
 
 void RecordingView::OpenVariablesView(const VarsViewContent& content) {

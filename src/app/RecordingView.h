@@ -17,8 +17,6 @@ class RecordingView : public EngineView, public ErrorReporter {
   explicit RecordingView(DataBlSch& d, bool keep = true) : d_(d), keep_(keep) {}
 
   const std::vector<std::string>& Lines() const { return lines_; }
-  // The log as UTF-8 text, one event per line.
-  std::string Utf8Log() const;
 
   void ShowError(const std::string& text) override;
 
@@ -28,8 +26,9 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ClearTrace() override {}
   void ClearTraceBand(int) override {}
   void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
-  void SaveTracePicture(const std::string&) override {}
-  void LoadTracePicture(const std::string&) override {}
+  void SaveToFile(const std::string&) override {}
+  void LoadFromFile(const std::string&) override {}
+  void Clear(uint32_t) override {}
   void ShowGuidanceField(const GuidanceField& field) override;
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
   void OpenValueEntry() override;

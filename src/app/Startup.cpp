@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "blocks/ProcHeader.h"
+#include "blocks/TestData.h"
 #include "model/ReadUtilsB.h"
 #include "model/Text1251.h"
 #include "model/TextFile.h"
@@ -16,12 +18,25 @@ void SetWorkingFiles(DataBlSch& d, const std::string& currentDir) {
   d.TaskFileName = d.CurDir + "$$HelpEx14.txt";
 }
 
+namespace {
+
+// Parses TestLines[1]; a line that does not parse leaves no test data and is reported.
+void ParseFirstTestLine(DataBlSch& d) {
+  if (!ParseTestLine(d, d.TestLines[0])) return;
+  d.TestInCount = d.TestOutCount = 0;
+  d.TestInVectCount = d.TestOutVectCount = 0;
+  d.TestInMatrCount = d.TestOutMatrCount = 0;
+  d.ShowError(Cp1251("Ошибка в файле заданий.\r") + d.TestLines[0]);
+}
+
+}  // namespace
+
 void InstallExample(DataBlSch& d, const WorkedExample& ex) {
   d.ProblemText = Cp1251(ex.ProblemText);
   d.TestCount = 1;
   d.TestLines[0] = Cp1251(ex.TestLine);
   d.TestNo = 1;
-  // The test data line is parsed here once the test-data parser exists.
+  ParseFirstTestLine(d);
   WriteTextFile(d.TaskFileName, TaskFileLines(ex));
   if (SplitTaskFile(d, d.TaskFileName)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
 }
@@ -40,7 +55,11 @@ void PrepareActivation(DataBlSch& d, const std::string& currentDir) {
 void LoadInstalledScheme(DataBlSch& d) {
   ReadScheme(d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, *d.Errors);
   d.ProcCount = d.HelpProcCount;
-  for (int k = 0; k < d.ProcCount; ++k) d.ProcTable[static_cast<size_t>(k)] = d.HelpProcs[static_cast<size_t>(k)];
+  for (size_t k = 0; k < static_cast<size_t>(d.ProcCount); ++k) {
+    d.ProcTable[k] = d.HelpProcs[k];
+    AnalProcHeader(d, d.ProcTable[k].Header);
+    d.ProcTable[k].Name = d.ProcName;
+  }
   d.TestNo = 1;
 }
 
@@ -59,7 +78,7 @@ void ActivateTaskFile(DataBlSch& d, const std::string& testLine, const std::stri
   d.TestCount = testLine.empty() ? 0 : 1;
   d.TestLines[0] = testLine;
   d.TestNo = 1;
-  if (!testLine.empty()) ParseExampleTestLine(d);
+  if (!testLine.empty()) ParseFirstTestLine(d);
   if (SplitTaskFile(d, taskPath)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
   LoadInstalledScheme(d);
 }

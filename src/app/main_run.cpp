@@ -8,17 +8,13 @@
 // 100000) have been taken, every window confirmed with OK at once. The log goes to standard
 // output in UTF-8; exit code 0, or 2 for unusable arguments or an unreadable task file.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "app/Engine.h"
-#include "app/RecordingView.h"
-#include "app/Startup.h"
+#include "app/HeadlessRun.h"
 #include "examples/Examples.h"
 #include "model/Text1251.h"
-#include "model/TextFile.h"
 
 namespace {
 
@@ -63,22 +59,12 @@ int main(int argc, char* argv[]) {
     std::fclose(f);
   }
 
-  DataBlSch d;
-  RecordingView view(d);
-  d.Errors = &view;
-  std::string cwd = Cp1251(std::filesystem::current_path().string());
-  if (example != 0)
-    ActivateExample(d, *FindExample(static_cast<int>(example)), cwd);
-  else
-    ActivateTaskFile(d, Cp1251(testLine), Cp1251(taskFile), cwd);
-
-  Engine engine(d, view);
-  engine.ShowIntroduction();
-  engine.StartDemonstration();
-  engine.RunProgram();
-  for (long step = 0; step < maxSteps && engine.Running() && d.CurRow != 0; ++step) engine.NextBlockCommand();
-
-  std::cout << view.Utf8Log();
-  CleanUpWorkingFiles(d, example != 0);
+  HeadlessRun run;
+  run.Example = example != 0 ? FindExample(static_cast<int>(example)) : nullptr;
+  run.TaskFile = Cp1251(taskFile);
+  run.TestLine = Cp1251(testLine);
+  run.WorkingDir = Cp1251(std::filesystem::current_path().string());
+  run.MaxSteps = maxSteps;
+  for (const std::string& line : RunHeadless(run)) std::cout << Utf8(line) << '\n';
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "blocks/ParamTableTexts.h"
 
+#include <algorithm>
+
 #include "model/Text1251.h"
 
 namespace {
@@ -9,10 +11,12 @@ std::string ParamValueText(Real v) { return v > UndefLimit ? "   " : GenText(v, 
 
 }  // namespace
 
-ParamTableContent ComposeParamTable(bool showOutParams, const std::vector<ParamRow>& rows) {
+ParamTableContent ComposeParamTable(const DataBlSch& d) {
   ParamTableContent c;
-  c.Caption = Cp1251(showOutParams ? " Выходные параметры процедуры " : " Входные параметры процедуры ");
-  for (const ParamRow& r : rows) c.Rows.push_back({r.ActualText, r.FormalText, ParamValueText(r.Value)});
+  c.Caption = Cp1251(d.ShowOutParams ? " Выходные параметры процедуры " : " Входные параметры процедуры ");
+  int n = std::clamp(d.ShowOutParams ? d.OutParamCount : d.InParamCount, 0, MaxParams);
+  for (size_t r = 0; r < static_cast<size_t>(n); ++r)
+    c.Rows.push_back({d.ParamActualTexts[r], d.ParamFormalTexts[r], ParamValueText(d.ParamValues[r])});
   return c;
 }
 

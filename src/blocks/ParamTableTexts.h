@@ -5,14 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Number.h"
-
-// One row as parameter passing prepares it (ParamActualTexts, ParamFormalTexts, ParamValues).
-struct ParamRow {
-  std::string ActualText;
-  std::string FormalText;
-  Real Value = UndefValue;
-};
+#include "model/DataBlSch.h"
 
 struct ParamRowTexts {
   std::string Actual;
@@ -25,9 +18,9 @@ struct ParamTableContent {
   std::vector<ParamRowTexts> Rows;
 };
 
-// The output parameters when showOutParams is set, else the input parameters; `rows` holds
-// the N rows of that side.
-ParamTableContent ComposeParamTable(bool showOutParams, const std::vector<ParamRow>& rows);
+// The rows ParamActualTexts, ParamFormalTexts and ParamValues of the side ShowOutParams
+// chooses: OutParamCount rows for the outputs, InParamCount for the inputs.
+ParamTableContent ComposeParamTable(const DataBlSch& d);
 
 // The line a recording view prints: params<TAB>caption<TAB>actual|formal|value; ...
 std::string RecordParamTable(const ParamTableContent& c);

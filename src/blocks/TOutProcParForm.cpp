@@ -15,7 +15,7 @@ constexpr int ColWidth = 120;
 }  // namespace
 
 TOutProcParForm::TOutProcParForm(const ParamTableContent& content, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ModalForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       content_(content) {
   int n = static_cast<int>(content_.Rows.size());
   bool scrolls = n > VisibleRows;
@@ -32,7 +32,6 @@ TOutProcParForm::TOutProcParForm(const ParamTableContent& content, QWidget* pare
   Grid->setObjectName(QStringLiteral("Grid"));
   Grid->setGeometry(20, 20, gridWidth, gridHeight);
 
-  OkBtn = MakeOkButton(this);
   OkBtn->move((Panel1->width() - 53) / 2, Panel1->geometry().bottom() + 1 + 7);
   CentreOnScreen(this);
 }
@@ -49,9 +48,4 @@ GridCell TOutProcParForm::GridDrawCell(int col, int row) const {
     case 1: return {ToQString(r.Formal), false};
     default: return {ToQString(r.Value), false};
   }
-}
-
-void TOutProcParForm::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  FocusOkButton(OkBtn);
 }

@@ -2,23 +2,18 @@
 // the values passed, composed by ComposeParamTable.
 #pragma once
 
-#include <QDialog>
-
 #include "blocks/ParamTableTexts.h"
+#include "views/ModalForm.h"
 
 class DrawGrid;
 struct GridCell;
 class QFrame;
-class QPushButton;
 
-class TOutProcParForm : public QDialog {
+class TOutProcParForm : public ModalForm {
   Q_OBJECT
 
  public:
   explicit TOutProcParForm(const ParamTableContent& content, QWidget* parent = nullptr);
-
- protected:
-  void showEvent(QShowEvent* e) override;
 
  private:
   GridCell GridDrawCell(int col, int row) const;
@@ -26,5 +21,4 @@ class TOutProcParForm : public QDialog {
   ParamTableContent content_;
   QFrame* Panel1 = nullptr;
   DrawGrid* Grid = nullptr;
-  QPushButton* OkBtn = nullptr;
 };

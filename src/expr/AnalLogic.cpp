@@ -9,16 +9,27 @@
 
 namespace {
 
-constexpr int kNone = -1;           // the character past the end of the text or the window
+constexpr int kNone = -1;                    // the character past the end of the text or the window
 constexpr int kWindowEnd = ParseWindow + 1;  // the first position outside the window
-constexpr int kMaxDigits = 36;      // digits of an integer part or an exponent
-constexpr int kMaxNameLetters = 4;  // letters read for a named constant
-constexpr int kMaxFuncLetters = 7;  // letters read for a function name
+constexpr int kMaxDigits = 36;               // digits of an integer part or an exponent
+constexpr int kMaxNameLetters = 4;           // letters read for a named constant
+constexpr int kMaxFuncLetters = 7;           // letters read for a function name
 
 enum SyntaxCode : int {
-  seNoLeftParen = 1, seNoRightParen = 2, seSyntax = 6, seBadFunc = 7, seArith = 9, seBadConst = 11,
-  seConstRange = 12, seTooLong = 13, seBadRelation = 14, seNoLeftBracket = 15, seNoRightBracket = 16,
-  seNoIndexSep = 17, seRussian = 18, seLogic = 19,
+  seNoLeftParen = 1,
+  seNoRightParen = 2,
+  seSyntax = 6,
+  seBadFunc = 7,
+  seArith = 9,
+  seBadConst = 11,
+  seConstRange = 12,
+  seTooLong = 13,
+  seBadRelation = 14,
+  seNoLeftBracket = 15,
+  seNoRightBracket = 16,
+  seNoIndexSep = 17,
+  seRussian = 18,
+  seLogic = 19,
 };
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
@@ -55,7 +66,9 @@ class Parser {
  private:
   // Characters.
   int Ch() const { return CharAt(pos_); }
-  int CharAt(int p) const { return p >= 1 && p <= len_ && p < kWindowEnd ? static_cast<unsigned char>(text_[p - 1]) : kNone; }
+  int CharAt(int p) const {
+    return p >= 1 && p <= len_ && p < kWindowEnd ? static_cast<unsigned char>(text_[p - 1]) : kNone;
+  }
   bool At(char c) const { return Ch() == static_cast<unsigned char>(c); }
   bool AtNameLetter() const { return Ch() != kNone && IsNameLetter(static_cast<char>(Ch())); }
   bool AtRussianLetter() const { return Ch() != kNone && IsRussianLetter(static_cast<char>(Ch())); }
@@ -213,8 +226,7 @@ ExprTree Parser::Power() {
   return node;
 }
 
-// primary -> named-const | number | variable | vector-elem | matrix-elem | "(" expression ")" postfix
-//          | function-call, the first that applies
+// primary -> named-const | number | variable | vector-elem | matrix-elem | parenthesis | function-call
 ExprTree Parser::Primary() {
   if (pos_ == kWindowEnd) {
     Fail(seTooLong);
@@ -381,8 +393,7 @@ ExprTree Parser::Parenthesis() {
   return Postfix(std::move(node));
 }
 
-// function-call -> function-name "(" expression ")", the name read as up to seven letters in
-// any case with blanks between them
+// function-call -> function-name "(" expression ")"  (up to 7 letters, any case, blanks between)
 ExprTree Parser::FunctionCall() {
   std::string letters;
   while (letters.size() < kMaxFuncLetters && AtNameLetter()) {
@@ -461,8 +472,7 @@ ExprTree Parser::Negation() {
   return negate ? MakeNode(nkLogic, loNot, std::move(node)) : std::move(node);
 }
 
-// simple-condition -> "(" condition ")" | relation; a parenthesis holds a condition when a
-// relation character occurs before its closing ")"
+// simple-condition -> "(" condition ")" | relation  (the first when "<", "=" or ">" is inside)
 ExprTree Parser::SimpleCondition() {
   if (!At('(')) return Relation();
   bool closed = false;
@@ -512,8 +522,7 @@ ExprTree Parser::Relation() {
   return MakeNode(nkRelation, static_cast<uint8_t>(code), std::move(left), std::move(right));
 }
 
-// relation-operator -> "=" | "<" | ">" | "<>" | "<=" | ">=", up to two characters with blanks
-// between them skipped
+// relation-operator -> "=" | "<" | ">" | "<>" | "<=" | ">="  (blanks between the two skipped)
 int Parser::RelationOperator() {
   if (!IsRelationChar(Ch())) {
     Fail(AtRussianLetter() ? seRussian : seSyntax);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "expr/AnalLogic.h"
 #include "expr/ExprMessages.h"
@@ -13,6 +14,9 @@ constexpr Real kTruncLimit = 2E9L;  // TRUNC, DIV and MOD work on operands below
 constexpr int kMaxOrder = 37;       // the decimal order at which "+", "-", "*", "/" overflow
 
 Real Sgn(Real x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+// A defined element as the evaluator reads it: rounded when its table is of integer type.
+Real TypedElement(Real v, uint8_t typ) { return typ == TypInt ? RoundHalfEven(v) : v; }
 
 // Whether a 1-based table position taken from a node lies within the table.
 template <typename T>
@@ -39,7 +43,6 @@ class Evaluator {
   Real MatrElement(const ExprNode& node);
   Real Function(const ExprNode& node);
   Real Arithmetic(const ExprNode& node);
-  Real Element(Real v, uint8_t typ, const std::string& undefMessage);
 
   DataBlSch& d_;
   const ExprTables& tables_;
@@ -61,13 +64,20 @@ Real Evaluator::RunFail(int code) {
 Real Evaluator::Value(const ExprNode* node) {
   if (!node) return 0;
   switch (node->Kind) {
-    case nkConst: return node->Const;
-    case nkVar: return Variable(*node);
-    case nkVectElem: return VectElement(*node);
-    case nkMatrElem: return MatrElement(*node);
-    case nkFunc: return Function(*node);
-    case nkArith: return Arithmetic(*node);
-    default: return 0;
+    case nkConst:
+      return node->Const;
+    case nkVar:
+      return Variable(*node);
+    case nkVectElem:
+      return VectElement(*node);
+    case nkMatrElem:
+      return MatrElement(*node);
+    case nkFunc:
+      return Function(*node);
+    case nkArith:
+      return Arithmetic(*node);
+    default:
+      return 0;
   }
 }
 
@@ -78,12 +88,6 @@ Real Evaluator::Variable(const ExprNode& node) {
   return var.Value;
 }
 
-// A defined element, rounded when its table is of integer type.
-Real Evaluator::Element(Real v, uint8_t typ, const std::string& undefMessage) {
-  if (IsUndef(v)) return Fail(undefMessage);
-  return typ == TypInt ? RoundHalfEven(v) : v;
-}
-
 Real Evaluator::VectElement(const ExprNode& node) {
   if (!InTable(node.Op, tables_.Vects)) return 0;
   const VectElem& vect = tables_.Vects[node.Op - 1];
@@ -92,7 +96,8 @@ Real Evaluator::VectElement(const ExprNode& node) {
   int len = std::clamp(vect.Len, 0, MaxVectLen);
   if (!(n >= 1 && n <= len)) return Fail(ExprMessages::VectIndexRange(n, vect.Name, vect.Len));
   int i = static_cast<int>(n);
-  return Element(vect.At(i), vect.Typ, ExprMessages::UndefVectElem(vect.Name, i));
+  if (IsUndef(vect.At(i))) return Fail(ExprMessages::UndefVectElem(vect.Name, i));
+  return TypedElement(vect.At(i), vect.Typ);
 }
 
 Real Evaluator::MatrElement(const ExprNode& node) {
@@ -106,7 +111,8 @@ Real Evaluator::MatrElement(const ExprNode& node) {
   if (failed_) return 0;
   if (!(rj >= 1 && rj <= cols)) return Fail(ExprMessages::MatrColRange(rj, matr.Name, matr.Rows, matr.Cols));
   int i = static_cast<int>(ri), j = static_cast<int>(rj);
-  return Element(matr.At(i, j), matr.Typ, ExprMessages::UndefMatrElem(matr.Name, i, j));
+  if (IsUndef(matr.At(i, j))) return Fail(ExprMessages::UndefMatrElem(matr.Name, i, j));
+  return TypedElement(matr.At(i, j), matr.Typ);
 }
 
 Real Evaluator::Function(const ExprNode& node) {
@@ -119,10 +125,14 @@ Real Evaluator::Function(const ExprNode& node) {
     case fcTrunc:
       if (std::fabs(x) >= kTruncLimit) return RunFail(reTruncArg);
       return std::trunc(x);
-    case fcRound: return RoundHalfEven(x);
-    case fcAbs: return std::fabs(x);
-    case fcNeg: return -x;
-    default: return CallFunc(d_, node.Op, x);
+    case fcRound:
+      return RoundHalfEven(x);
+    case fcAbs:
+      return std::fabs(x);
+    case fcNeg:
+      return -x;
+    default:
+      return CallFunc(d_, node.Op, x);
   }
 }
 
@@ -131,32 +141,46 @@ Real Evaluator::Arithmetic(const ExprNode& node) {
   if (failed_) return 0;
   Real r = Value(node.Right.get());
   if (failed_) return 0;
-  int b = DecOrder(l), a = DecOrder(r);
+  // The decimal orders of the operands, taken only where a guard needs them.
+  auto orders = [&] { return std::pair{DecOrder(l), DecOrder(r)}; };
   switch (node.Op) {
     case '+':
-      if (Sgn(l) * Sgn(r) > 0 && (b >= kMaxOrder || a >= kMaxOrder)) return RunFail(reOverflow);
+      if (Sgn(l) * Sgn(r) > 0) {
+        auto [b, a] = orders();
+        if (b >= kMaxOrder || a >= kMaxOrder) return RunFail(reOverflow);
+      }
       return l + r;
     case '-':
-      if (Sgn(l) * Sgn(r) < 0 && (b >= kMaxOrder || a >= kMaxOrder)) return RunFail(reOverflow);
+      if (Sgn(l) * Sgn(r) < 0) {
+        auto [b, a] = orders();
+        if (b >= kMaxOrder || a >= kMaxOrder) return RunFail(reOverflow);
+      }
       return l - r;
-    case '*':
+    case '*': {
+      auto [b, a] = orders();
       if (b + a >= kMaxOrder) return RunFail(reOverflow);
       return l * r;
-    case '/':
+    }
+    case '/': {
       if (r == 0) return RunFail(reDivByZero);
+      auto [b, a] = orders();
       if (b - a >= kMaxOrder) return RunFail(reOverflow);
       return l / r;
+    }
     case ':':
     case '#': {
       if (r == 0) return RunFail(reDivByZero);
+      auto [b, a] = orders();
       if (b < 0 || a < 0) return RunFail(reDivArg);
       if (std::fabs(l) > kTruncLimit || std::fabs(r) > kTruncLimit) return RunFail(reDivArg);
       Real L = std::trunc(l), R = std::trunc(r);
       Real quotient = std::trunc(L / R);
       return node.Op == ':' ? quotient : L - R * quotient;
     }
-    case '^': return RealPower(d_, l, r);
-    default: return 0;
+    case '^':
+      return RealPower(d_, l, r);
+    default:
+      return 0;
   }
 }
 
@@ -179,13 +203,20 @@ bool Evaluator::Truth(const ExprNode* node) {
     Real r = Value(node->Right.get());
     if (failed_) return false;
     switch (node->Op) {
-      case rcEq: return l == r;
-      case rcLess: return l < r;
-      case rcGreater: return l > r;
-      case rcNotEq: return l != r;
-      case rcLessEq: return l <= r;
-      case rcGreaterEq: return l >= r;
-      default: return false;
+      case rcEq:
+        return l == r;
+      case rcLess:
+        return l < r;
+      case rcGreater:
+        return l > r;
+      case rcNotEq:
+        return l != r;
+      case rcLessEq:
+        return l <= r;
+      case rcGreaterEq:
+        return l >= r;
+      default:
+        return false;
     }
   }
   return false;

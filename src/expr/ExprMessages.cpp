@@ -75,8 +75,8 @@ std::string UndefVectElem(const std::string& name, int n) {
   return S("Ошибка !\r\rНе определено значение элемента вектора ") + name + "[" + N(n) + "].";
 }
 std::string MatrRowRange(Real i, const std::string& name, int rows, int cols) {
-  return S("Ошибка !\r\rЗначение 1-го индекса  i = ") + I(i) + S(" превышает") + "\r" + S("число строк матрицы ") + name +
-         "[1.." + N(rows) + "," + N(cols) + "].";
+  return S("Ошибка !\r\rЗначение 1-го индекса  i = ") + I(i) + S(" превышает") + "\r" + S("число строк матрицы ") +
+         name + "[1.." + N(rows) + "," + N(cols) + "].";
 }
 std::string MatrColRange(Real j, const std::string& name, int rows, int cols) {
   return S("Ошибка !\r\rЗначение 2-го индекса  j = ") + I(j) + S(" превышает") + "\r" + S("число столбцов матрицы ") +
@@ -100,14 +100,15 @@ std::string NotANameRussian(const std::string& name, int kind, char letter) {
          S(" (русская буква ") + letter + ").";
 }
 std::string NameTooLong(int kind) {
-  return S("Слишком длинное имя !\r\rЧисло символов в имени ") + KindWord(kind) + "\r" + S("не длжно быть больше ") + "8" +
-         ".";
+  return S("Слишком длинное имя !\r\rЧисло символов в имени ") + KindWord(kind) + "\r" + S("не длжно быть больше ") +
+         "8" + ".";
 }
 std::string VarNameUsed(const std::string& name) {
   return S("Ошибка !\r\rИмя ") + name + S(" уже использовано") + "\r" + S("для описания переменной.");
 }
 std::string VectNameUsed(const std::string& name) {
-  return S("Ошибка !\r\rИмя ") + name + S(" уже использовано для") + "\r" + S("описания одномерного массива (вектора).");
+  return S("Ошибка !\r\rИмя ") + name + S(" уже использовано для") + "\r" +
+         S("описания одномерного массива (вектора).");
 }
 std::string MatrNameUsed(const std::string& name) {
   return S("Ошибка !\r\rИмя ") + name + S(" уже использовано для") + "\r" + S("описания двумерного массива (матрицы).");
@@ -115,7 +116,9 @@ std::string MatrNameUsed(const std::string& name) {
 std::string InputPosition(int pos) { return S("Ошибка ввода в позиции:  ") + N(pos); }
 
 std::string BadElemRef() { return S("Ощибка в записи переменной с индексом!"); }
-std::string NoSuchTable(const std::string& name) { return S("Ошибка !\r\rНет описания массива с именем ") + name + "."; }
+std::string NoSuchTable(const std::string& name) {
+  return S("Ошибка !\r\rНет описания массива с именем ") + name + ".";
+}
 std::string NoIndexSeparator(const std::string& elemText) {
   return S("Ошибка !\r\rПропущен разделитель индексов в записи\rэлемента матрицы ") + elemText + ".";
 }
@@ -130,11 +133,12 @@ std::string TooManyConsts(int limit) {
   return S("Ошибка !\r\rСлишком много констант в списке.\rДопускается не более ") + N(limit) + ".";
 }
 std::string ItemIndexRange(Real i, int bound) {
-  return S("Ошибка !\r\rЗначение индекса массива = ") + I(i) + "\r" + S("вне допустимых пределов [1..") + N(bound) + "].";
+  return S("Ошибка !\r\rЗначение индекса массива = ") + I(i) + "\r" + S("вне допустимых пределов [1..") + N(bound) +
+         "].";
 }
 std::string ItemRowRange(Real i, int bound) {
-  return S("Ошибка !\r\rЗначение 1-го индекса массива = ") + I(i) + "\r" + S("вне допустимых пределов [1..") + N(bound) +
-         ",...].";
+  return S("Ошибка !\r\rЗначение 1-го индекса массива = ") + I(i) + "\r" + S("вне допустимых пределов [1..") +
+         N(bound) + ",...].";
 }
 std::string ItemColRange(Real j, int bound) {
   return S("Ошибка !\r\rЗначение 2-го индекса массива = ") + I(j) + "\r" + S("вне допустимых пределов [...,1..") +

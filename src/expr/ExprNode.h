@@ -8,14 +8,14 @@
 #include "model/Number.h"
 
 enum NodeKind : uint8_t {
-  nkLogic = 0,      // Op: 0 not, 1 and, 2 or
-  nkRelation = 1,   // Op: relation code (RelationCode)
-  nkArith = 2,      // Op: '+', '-', '*', '/', ':' (DIV), '#' (MOD), '^'
-  nkFunc = 3,       // Op: function code 0..25 (FuncCode)
-  nkConst = 4,      // Const holds the value
-  nkVar = 5,        // Op: 1-based position in the variable table
-  nkVectElem = 6,   // Op: 1-based position in the vector table; Left the index
-  nkMatrElem = 7,   // Op: 1-based position in the matrix table; Left the row, Right the column
+  nkLogic = 0,     // Op: 0 not, 1 and, 2 or
+  nkRelation = 1,  // Op: relation code (RelationCode)
+  nkArith = 2,     // Op: '+', '-', '*', '/', ':' (DIV), '#' (MOD), '^'
+  nkFunc = 3,      // Op: function code 0..25 (FuncCode)
+  nkConst = 4,     // Const holds the value
+  nkVar = 5,       // Op: 1-based position in the variable table
+  nkVectElem = 6,  // Op: 1-based position in the vector table; Left the index
+  nkMatrElem = 7,  // Op: 1-based position in the matrix table; Left the row, Right the column
 };
 
 enum LogicOp : uint8_t { loNot = 0, loAnd = 1, loOr = 2 };

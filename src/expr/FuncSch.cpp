@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kFuncNames[FuncNameCount] = {
-    "SIN", "COS", "LN",   "EXP", "ABS",   "SQRT",  "ARCSIN", "ARCCOS", "ARCTG", "SH",  "CH",  "TH",  "ARSH",
+    "SIN",  "COS",  "LN", "EXP", "ABS",   "SQRT",  "ARCSIN", "ARCCOS", "ARCTG", "SH",  "CH",  "TH",  "ARSH",
     "ARCH", "ARTH", "TG", "H",   "TRUNC", "ROUND", "FRAC",   "SGN",    "DEG",   "RAD", "RND", "FACT"};
 
 Real Sgn(Real x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
@@ -104,33 +104,60 @@ int FindFuncCode(std::string_view upperName) {
 
 Real CallFunc(DataBlSch& d, int code, Real x) {
   switch (code) {
-    case fcSin: return std::sin(x);
-    case fcCos: return std::cos(x);
-    case fcLn: return Ln(d, x);
-    case fcExp: return Exp(d, x);
-    case fcAbs: return std::fabs(x);
-    case fcSqrt: return std::sqrt(x);
-    case fcArcSin: return ArcSin(d, x);
-    case fcArcCos: return ArcCos(d, x);
-    case fcArcTg: return std::atan(x);
-    case fcSh: return (Exp(d, x) - Exp(d, -x)) / 2;
-    case fcCh: return (Exp(d, x) + Exp(d, -x)) / 2;
-    case fcTh: return Th(x);
-    case fcArSh: return Ln(d, x + std::sqrt(x * x + 1));
-    case fcArCh: return ArCh(d, x);
-    case fcArTh: return ArTh(d, x);
-    case fcTg: return Tg(d, x);
-    case fcH: return x >= 0 ? 1 : 0;
-    case fcTrunc: return std::trunc(x);
-    case fcRound: return RoundHalfEven(x);
-    case fcFrac: return x - std::trunc(x);
-    case fcSgn: return Sgn(x);
-    case fcDeg: return x * 180 / Pi;
-    case fcRad: return x * Pi / 180;
-    case fcRnd: return x * NextRandom(d);
-    case fcFact: return Fact(d, x);
-    case fcNeg: return -x;
-    default: return 0;
+    case fcSin:
+      return std::sin(x);
+    case fcCos:
+      return std::cos(x);
+    case fcLn:
+      return Ln(d, x);
+    case fcExp:
+      return Exp(d, x);
+    case fcAbs:
+      return std::fabs(x);
+    case fcSqrt:
+      return std::sqrt(x);
+    case fcArcSin:
+      return ArcSin(d, x);
+    case fcArcCos:
+      return ArcCos(d, x);
+    case fcArcTg:
+      return std::atan(x);
+    case fcSh:
+      return (Exp(d, x) - Exp(d, -x)) / 2;
+    case fcCh:
+      return (Exp(d, x) + Exp(d, -x)) / 2;
+    case fcTh:
+      return Th(x);
+    case fcArSh:
+      return Ln(d, x + std::sqrt(x * x + 1));
+    case fcArCh:
+      return ArCh(d, x);
+    case fcArTh:
+      return ArTh(d, x);
+    case fcTg:
+      return Tg(d, x);
+    case fcH:
+      return x >= 0 ? 1 : 0;
+    case fcTrunc:
+      return std::trunc(x);
+    case fcRound:
+      return RoundHalfEven(x);
+    case fcFrac:
+      return x - std::trunc(x);
+    case fcSgn:
+      return Sgn(x);
+    case fcDeg:
+      return x * 180 / Pi;
+    case fcRad:
+      return x * Pi / 180;
+    case fcRnd:
+      return x * NextRandom(d);
+    case fcFact:
+      return Fact(d, x);
+    case fcNeg:
+      return -x;
+    default:
+      return 0;
   }
 }
 

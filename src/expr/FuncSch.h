@@ -11,16 +11,49 @@
 
 // Function codes as the parser stores them in an nkFunc node; 0..24 in the order of their names.
 enum FuncCode : uint8_t {
-  fcSin, fcCos, fcLn, fcExp, fcAbs, fcSqrt, fcArcSin, fcArcCos, fcArcTg, fcSh, fcCh, fcTh, fcArSh,
-  fcArCh, fcArTh, fcTg, fcH, fcTrunc, fcRound, fcFrac, fcSgn, fcDeg, fcRad, fcRnd, fcFact,
+  fcSin,
+  fcCos,
+  fcLn,
+  fcExp,
+  fcAbs,
+  fcSqrt,
+  fcArcSin,
+  fcArcCos,
+  fcArcTg,
+  fcSh,
+  fcCh,
+  fcTh,
+  fcArSh,
+  fcArCh,
+  fcArTh,
+  fcTg,
+  fcH,
+  fcTrunc,
+  fcRound,
+  fcFrac,
+  fcSgn,
+  fcDeg,
+  fcRad,
+  fcRnd,
+  fcFact,
   fcNeg,  // the unary minus
 };
 inline constexpr int FuncNameCount = 25;
 
 // Run-time error codes 1..12 (their texts are RunErrorText).
 enum RunError : int {
-  reDivByZero = 1, reOverflow, reLnNegative, reSqrtNegative, rePowerNegative, reFactNegative,
-  reArcSinArg, reArcCosArg, reArCosHArg, reArTanHArg, reTruncArg, reDivArg,
+  reDivByZero = 1,
+  reOverflow,
+  reLnNegative,
+  reSqrtNegative,
+  rePowerNegative,
+  reFactNegative,
+  reArcSinArg,
+  reArcCosArg,
+  reArCosHArg,
+  reArTanHArg,
+  reTruncArg,
+  reDivArg,
 };
 
 inline constexpr Real Pi = 3.141592653589L;

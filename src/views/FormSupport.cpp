@@ -1,12 +1,9 @@
 #include "views/FormSupport.h"
 
-#include <QCursor>
-#include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -24,16 +21,6 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 }
 
 QFont CellFont(bool bold) { return PixelFont(TimesNewRoman, 13, bold); }
-
-QPushButton* MakeOkButton(QWidget* dialog) {
-  auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
-  ok->setObjectName(QStringLiteral("OkBtn"));
-  ok->setFont(CellFont(true));
-  ok->resize(75, 25);
-  ok->setDefault(true);
-  if (auto* d = qobject_cast<QDialog*>(dialog)) QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-  return ok;
-}
 
 QFrame* MakePanel(QWidget* parent, const QColor& colour, bool lowered) {
   auto* panel = new QFrame(parent);
@@ -64,9 +51,4 @@ void CentreOnScreen(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   QRect area = screen->availableGeometry();
   window->move(area.left() + (area.width() - window->width()) / 2, area.top() + (area.height() - window->height()) / 2);
-}
-
-void FocusOkButton(QPushButton* ok) {
-  ok->setFocus(Qt::OtherFocusReason);
-  QCursor::setPos(ok->mapToGlobal(ok->rect().center()));
 }

@@ -24,7 +24,7 @@ int GridHeight(int n) { return std::min(n, VisibleRows) * 25 + 29; }
 
 }  // namespace
 
-TOutVarForm::TOutVarForm(const VarsViewContent& content, QWidget* parent) : QDialog(parent), content_(content) {
+TOutVarForm::TOutVarForm(const VarsViewContent& content, QWidget* parent) : ModalForm(parent), content_(content) {
   int nInt = static_cast<int>(content_.Integers.size());
   int nReal = static_cast<int>(content_.Reals.size());
   setWindowTitle(ToQString(content_.Caption));
@@ -48,7 +48,6 @@ TOutVarForm::TOutVarForm(const VarsViewContent& content, QWidget* parent) : QDia
   LabInt->setVisible(nInt > 0);
   LabReal->setVisible(nReal > 0);
 
-  OkBtn = MakeOkButton(this);
   OkBtn->move((Panel->width() - 53) / 2, Panel->geometry().bottom() + 1 + 7);
   CentreOnScreen(this);
 }
@@ -64,9 +63,4 @@ DrawGrid* TOutVarForm::MakeGrid(const std::vector<NamedValueText>& list, const c
   grid->setEnabled(!list.empty());
   grid->setVisible(!list.empty());
   return grid;
-}
-
-void TOutVarForm::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  FocusOkButton(OkBtn);
 }

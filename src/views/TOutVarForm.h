@@ -2,23 +2,18 @@
 // and values, with the caption and the shown values composed by ComposeVarsView.
 #pragma once
 
-#include <QDialog>
-
 #include "views/MemoryViewTexts.h"
+#include "views/ModalForm.h"
 
 class DrawGrid;
 class QFrame;
 class QLabel;
-class QPushButton;
 
-class TOutVarForm : public QDialog {
+class TOutVarForm : public ModalForm {
   Q_OBJECT
 
  public:
   explicit TOutVarForm(const VarsViewContent& content, QWidget* parent = nullptr);
-
- protected:
-  void showEvent(QShowEvent* e) override;
 
  private:
   DrawGrid* MakeGrid(const std::vector<NamedValueText>& list, const char* name);
@@ -29,5 +24,4 @@ class TOutVarForm : public QDialog {
   QLabel* LabReal = nullptr;
   DrawGrid* GridInt = nullptr;
   DrawGrid* GridReal = nullptr;
-  QPushButton* OkBtn = nullptr;
 };

@@ -23,7 +23,7 @@ std::vector<int> ColumnWidths(const TableViewContent& c) {
 
 TableFormBase::TableFormBase(const TableViewContent& content, const QColor& panelColour, const QColor& titleColour,
                              QWidget* parent)
-    : QDialog(parent), content_(content) {
+    : ModalForm(parent), content_(content) {
   setWindowTitle(ToQString(content_.Caption));
   Panel = MakePanel(this, panelColour, false);
   Panel->setObjectName(QStringLiteral("Panel"));
@@ -32,7 +32,6 @@ TableFormBase::TableFormBase(const TableViewContent& content, const QColor& pane
   GridArr = new DrawGrid(Panel, ColumnWidths(content_), content_.Rows + 1, 1,
                          [this](int col, int row) { return CellOf(col, row); });
   GridArr->setObjectName(QStringLiteral("GridArr"));
-  OkBtn = MakeOkButton(this);
 }
 
 int TableFormBase::GridWidth() const {
@@ -59,9 +58,4 @@ GridCell TableFormBase::CellOf(int col, int row) const {
   if (row == 0) return {content_.IsMatrix && col > 0 ? QString::number(col) : QString(), true};
   if (col == 0) return {QString::number(row), true};
   return {ToQString(content_.Cells[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)]), false};
-}
-
-void TableFormBase::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  FocusOkButton(OkBtn);
 }

@@ -3,17 +3,15 @@
 // "OK" below. Each subclass decides the window's size and where the panel and "OK" go.
 #pragma once
 
-#include <QDialog>
-
 #include "views/MemoryViewTexts.h"
+#include "views/ModalForm.h"
 
 class DrawGrid;
 struct GridCell;
 class QFrame;
 class QLabel;
-class QPushButton;
 
-class TableFormBase : public QDialog {
+class TableFormBase : public ModalForm {
   Q_OBJECT
 
  protected:
@@ -32,8 +30,6 @@ class TableFormBase : public QDialog {
   int PanelHeight() const { return GridHeight() + 45; }
   static constexpr int PanelTop = 6;
 
-  void showEvent(QShowEvent* e) override;
-
  private:
   GridCell CellOf(int col, int row) const;
 
@@ -41,5 +37,4 @@ class TableFormBase : public QDialog {
   QFrame* Panel = nullptr;
   QLabel* LabTitle = nullptr;
   DrawGrid* GridArr = nullptr;
-  QPushButton* OkBtn = nullptr;
 };

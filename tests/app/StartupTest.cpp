@@ -63,6 +63,36 @@ TEST(StartupFiles, Example3TaskFileIsWrittenCharacterForCharacter) {
   EXPECT_EQ(Utf8(f.d.TestLines[0]), "A(цел) = 5; B(цел) = 13; -> C(цел) = 13;");
 }
 
+TEST(StartupFiles, Example6ParsesItsTestLine) {
+  TempDir dir;
+  Fixture f;
+  ActivateExample(f.d, Example6(), W(dir.Path()));
+  EXPECT_TRUE(f.Messages().empty());
+  EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: A = 5;  B = 13;  C = 9 .");
+  EXPECT_EQ(f.d.TestInCount, 3);
+  EXPECT_EQ(f.d.TestOutCount, 1);
+}
+
+TEST(StartupFiles, TestLineThatDoesNotParseLeavesNoTestData) {
+  TempDir dir;
+  Fixture f;
+  SetWorkingFiles(f.d, W(dir.Path()));
+  WorkedExample ex = Example6();
+  ex.TestLine = "A(цел) = 5; B(цел) = 13; -> D(цел) = x;";
+  InstallExample(f.d, ex);
+  EXPECT_EQ(f.d.TestInCount, 0);
+  EXPECT_EQ(f.d.TestOutCount, 0);
+  std::vector<std::string> m = f.Messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0], "Ошибка в файле заданий.\r\rВыходные данные\rD(цел) = x;");
+  EXPECT_EQ(m[1], "Ошибка в файле заданий.\rA(цел) = 5; B(цел) = 13; -> D(цел) = x;");
+  ex.TestLine = "A(цел) = 5";  // no "->": reported here only
+  Fixture g;
+  SetWorkingFiles(g.d, W(dir.Path()));
+  InstallExample(g.d, ex);
+  EXPECT_EQ(g.Messages(), std::vector<std::string>{"Ошибка в файле заданий.\rA(цел) = 5"});
+}
+
 TEST(StartupFiles, WorkingFilesLieInTheCurrentDirectory) {
   Fixture f;
   SetWorkingFiles(f.d, "/home/u");

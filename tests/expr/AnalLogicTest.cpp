@@ -1,8 +1,7 @@
-#include "expr/AnalLogic.h"
-
 #include <gtest/gtest.h>
 
 #include "ExprFixture.h"
+#include "expr/AnalLogic.h"
 
 namespace {
 
@@ -39,22 +38,23 @@ TEST_P(FormulaShapeTest, BuildsTheTree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, FormulaShapeTest,
-    ::testing::Values(
-        ShapeCase{kNothing, "", "0"}, ShapeCase{kDeclared, "A+B*C", "(A + (B * C))"},
-        ShapeCase{kDeclared, "A-B-C", "((A - B) - C)"}, ShapeCase{kDeclared, "-A*B", "-((A * B))"},
-        ShapeCase{kNothing, "-2^2", "-((2 ^ 2))"}, ShapeCase{kNothing, "+2", "2"},
-        ShapeCase{kNothing, "2^3^2", "((2 ^ 3) ^ 2)"}, ShapeCase{kNothing, "3!!", "FACT(FACT(3))"},
-        ShapeCase{kDeclared, "(A+B)!", "FACT((A + B))"}, ShapeCase{kDeclared, "a[1]!", "FACT(a[1])"},
-        ShapeCase{kNothing, "S I N(0)", "SIN(0)"}, ShapeCase{kDeclared, "sin (x)", "SIN(x)"},
-        ShapeCase{kDeclared, "x div 2", "(x DIV 2)"}, ShapeCase{kDeclared, "x Mod 2", "(x MOD 2)"},
-        ShapeCase{kDeclared, "A DIVB", "(A DIV B)"}, ShapeCase{kDeclared, "A*B/C", "((A * B) / C)"},
-        ShapeCase{kNothing, "_pi", "3.141592653589"}, ShapeCase{kNothing, "_ E*2", "(2.718281828459 * 2)"},
-        ShapeCase{kNothing, "1.2 5", "1.25"}, ShapeCase{kNothing, "1.5 e3", "1500"}, ShapeCase{kNothing, ".5", "0.5"},
-        ShapeCase{kNothing, "5.", "5"}, ShapeCase{kNothing, ".", "0"}, ShapeCase{kNothing, "1.5e37", "1.5E37"},
-        ShapeCase{kNothing, "25E-1", "2.5"}, ShapeCase{kNothing, "1e-35", "0"}, ShapeCase{kNothing, "1e-34", "1E-34"},
-        ShapeCase{kNothing, "000000000000000000000000000000000001", "1"},
-        ShapeCase{kDeclared, "a[a[1]+1]", "a[(a[1] + 1)]"}, ShapeCase{kDeclared, "m[ 1 , A ]", "m[1,A]"},
-        ShapeCase{kDeclared, "  A  ", "A"}, ShapeCase{kDeclared, "FACT(x)+H(x)", "(FACT(x) + H(x))"}));
+    ::testing::Values(ShapeCase{kNothing, "", "0"}, ShapeCase{kDeclared, "A+B*C", "(A + (B * C))"},
+                      ShapeCase{kDeclared, "A-B-C", "((A - B) - C)"}, ShapeCase{kDeclared, "-A*B", "-((A * B))"},
+                      ShapeCase{kNothing, "-2^2", "-((2 ^ 2))"}, ShapeCase{kNothing, "+2", "2"},
+                      ShapeCase{kNothing, "2^3^2", "((2 ^ 3) ^ 2)"}, ShapeCase{kNothing, "3!!", "FACT(FACT(3))"},
+                      ShapeCase{kDeclared, "(A+B)!", "FACT((A + B))"}, ShapeCase{kDeclared, "a[1]!", "FACT(a[1])"},
+                      ShapeCase{kNothing, "S I N(0)", "SIN(0)"}, ShapeCase{kDeclared, "sin (x)", "SIN(x)"},
+                      ShapeCase{kDeclared, "x div 2", "(x DIV 2)"}, ShapeCase{kDeclared, "x Mod 2", "(x MOD 2)"},
+                      ShapeCase{kDeclared, "A DIVB", "(A DIV B)"}, ShapeCase{kDeclared, "A*B/C", "((A * B) / C)"},
+                      ShapeCase{kNothing, "_pi", "3.141592653589"},
+                      ShapeCase{kNothing, "_ E*2", "(2.718281828459 * 2)"}, ShapeCase{kNothing, "1.2 5", "1.25"},
+                      ShapeCase{kNothing, "1.5 e3", "1500"}, ShapeCase{kNothing, ".5", "0.5"},
+                      ShapeCase{kNothing, "5.", "5"}, ShapeCase{kNothing, ".", "0"},
+                      ShapeCase{kNothing, "1.5e37", "1.5E37"}, ShapeCase{kNothing, "25E-1", "2.5"},
+                      ShapeCase{kNothing, "1e-35", "0"}, ShapeCase{kNothing, "1e-34", "1E-34"},
+                      ShapeCase{kNothing, "000000000000000000000000000000000001", "1"},
+                      ShapeCase{kDeclared, "a[a[1]+1]", "a[(a[1] + 1)]"}, ShapeCase{kDeclared, "m[ 1 , A ]", "m[1,A]"},
+                      ShapeCase{kDeclared, "  A  ", "A"}, ShapeCase{kDeclared, "FACT(x)+H(x)", "(FACT(x) + H(x))"}));
 
 TEST(FormulaShapeTest, ADeclaredNameHidesAFunctionAndConstantsHideVariables) {
   ExprFixture f;
@@ -78,16 +78,17 @@ TEST_P(ConditionShapeTest, BuildsTheTree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ConditionShapeTest,
-    ::testing::Values(
-        ShapeCase{kDeclared, "A>B and not(C=D) or E<>F", "(((A > B) and not(C = D)) or (E <> F))"},
-        ShapeCase{kDeclared, "A > B or C = D and E < F", "((A > B) or ((C = D) and (E < F)))"},
-        ShapeCase{kDeclared, "(A+B)>C", "((A + B) > C)"}, ShapeCase{kDeclared, "((A+B)>C)", "((A + B) > C)"},
-        ShapeCase{kDeclared, "NOTA>1", "not(A > 1)"}, ShapeCase{kDeclared, "A< =B", "(A <= B)"},
-        ShapeCase{kDeclared, "A>=B", "(A >= B)"}, ShapeCase{kDeclared, "A<>B", "(A <> B)"},
-        ShapeCase{kDeclared, "A<B", "(A < B)"}, ShapeCase{kDeclared, "A=B", "(A = B)"},
-        ShapeCase{kDeclared, "(A>B)AND(C<D)", "((A > B) and (C < D))"},
-        ShapeCase{kDeclared, "not ((A>1) or (B>1))", "not((A > 1) or (B > 1))"},
-        ShapeCase{kDeclared, "a[1]+SIN(A) >= m[2,3] AND NOT x<0", "(((a[1] + SIN(A)) >= m[2,3]) and not(x < 0))"}));
+    ::testing::Values(ShapeCase{kDeclared, "A>B and not(C=D) or E<>F", "(((A > B) and not(C = D)) or (E <> F))"},
+                      ShapeCase{kDeclared, "A > B or C = D and E < F", "((A > B) or ((C = D) and (E < F)))"},
+                      ShapeCase{kDeclared, "(A+B)>C", "((A + B) > C)"},
+                      ShapeCase{kDeclared, "((A+B)>C)", "((A + B) > C)"}, ShapeCase{kDeclared, "NOTA>1", "not(A > 1)"},
+                      ShapeCase{kDeclared, "A< =B", "(A <= B)"}, ShapeCase{kDeclared, "A>=B", "(A >= B)"},
+                      ShapeCase{kDeclared, "A<>B", "(A <> B)"}, ShapeCase{kDeclared, "A<B", "(A < B)"},
+                      ShapeCase{kDeclared, "A=B", "(A = B)"},
+                      ShapeCase{kDeclared, "(A>B)AND(C<D)", "((A > B) and (C < D))"},
+                      ShapeCase{kDeclared, "not ((A>1) or (B>1))", "not((A > 1) or (B > 1))"},
+                      ShapeCase{kDeclared, "a[1]+SIN(A) >= m[2,3] AND NOT x<0",
+                                "(((a[1] + SIN(A)) >= m[2,3]) and not(x < 0))"}));
 
 TEST(ParseConditionTest, AnEmptyConditionGivesNoTreeAndNoMessage) {
   ExprFixture f;
@@ -128,7 +129,8 @@ TEST_P(SyntaxErrorTest, ShowsTheMessageWithTheMarkedText) {
   ExprFixture& f = c.tables == kDeclared ? declared : nothing;
   std::string text = W(c.text);
   ExprTree tree;
-  std::string error = c.condition ? ParseCondition(f.d, text, f.Tables(), tree) : ParseFormula(f.d, text, f.Tables(), tree);
+  std::string error =
+      c.condition ? ParseCondition(f.d, text, f.Tables(), tree) : ParseFormula(f.d, text, f.Tables(), tree);
   EXPECT_EQ(Utf8(error), c.error);
   EXPECT_EQ(Utf8(text), c.marked);
   EXPECT_EQ(tree, nullptr);
@@ -176,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{kDeclared, true, "((A>B) C)", kNoRightParen, "((A>B) ?C)"},
         ErrorCase{kDeclared, false, "A*-B", kSyntax, "A*?-B"}, ErrorCase{kDeclared, false, "A+-B", kSyntax, "A+?-B"},
         ErrorCase{kDeclared, false, "A^-1", kSyntax, "A^?-1"}, ErrorCase{kDeclared, false, "A+#", kSyntax, "A+?#"},
-        ErrorCase{kDeclared, true, "A<=>B", kSyntax, "A<=?>B"}, ErrorCase{kDeclared, true, "A+1 # 2", kSyntax, "A+1 ?# 2"},
+        ErrorCase{kDeclared, true, "A<=>B", kSyntax, "A<=?>B"},
+        ErrorCase{kDeclared, true, "A+1 # 2", kSyntax, "A+1 ?# 2"},
         ErrorCase{kNothing, false, "SIN X+1", kBadFunc, "SIN X?+1"}, ErrorCase{kNothing, false, "X1", kBadFunc, "X?1"},
         ErrorCase{kNothing, false, "X+1", kBadFunc, "X?+1"},
         ErrorCase{kNothing, false, "ARCTANG(1)", kBadFunc, "ARCTANG?(1)"},
@@ -197,17 +200,19 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{kNothing, false, "1e0000000000000000000000000000000000001", kConstRange,
                   "1e000000000000000000000000000000000000?1"},
         ErrorCase{kNothing, false, kOperandAt256, kTooLong, kOperandAt256.substr(0, 255) + "?1"},
-        ErrorCase{kDeclared, true, "A=>B", kBadRelation, "A=>?B"}, ErrorCase{kDeclared, true, "A><B", kBadRelation, "A><?B"},
-        ErrorCase{kDeclared, true, "A==B", kBadRelation, "A==?B"}, ErrorCase{kDeclared, true, "A<<B", kBadRelation, "A<<?B"},
-        ErrorCase{kDeclared, true, "A>>B", kBadRelation, "A>>?B"}, ErrorCase{kDeclared, true, "A=<B", kBadRelation, "A=<?B"},
+        ErrorCase{kDeclared, true, "A=>B", kBadRelation, "A=>?B"},
+        ErrorCase{kDeclared, true, "A><B", kBadRelation, "A><?B"},
+        ErrorCase{kDeclared, true, "A==B", kBadRelation, "A==?B"},
+        ErrorCase{kDeclared, true, "A<<B", kBadRelation, "A<<?B"},
+        ErrorCase{kDeclared, true, "A>>B", kBadRelation, "A>>?B"},
+        ErrorCase{kDeclared, true, "A=<B", kBadRelation, "A=<?B"},
         ErrorCase{kDeclared, false, "a [1]", kNoLeftBracket, "a? [1]"},
         ErrorCase{kDeclared, false, "m(1,2)", kNoLeftBracket, "m?(1,2)"},
         ErrorCase{kDeclared, false, "a[1)", kNoRightBracket, "a[1?)"},
         ErrorCase{kDeclared, false, "m[1,2,3]", kNoRightBracket, "m[1,2?,3]"},
         ErrorCase{kDeclared, false, "m[1 2]", kNoIndexSep, "m[1 ?2]"},
         ErrorCase{kDeclared, false, "A+Сумма", kRussian, "A+?Сумма"},
-        ErrorCase{kDeclared, true, "A Б", kRussian, "A ?Б"},
-        ErrorCase{kDeclared, true, "A<B<C", kLogic, "A<B?<C"},
+        ErrorCase{kDeclared, true, "A Б", kRussian, "A ?Б"}, ErrorCase{kDeclared, true, "A<B<C", kLogic, "A<B?<C"},
         ErrorCase{kDeclared, true, "(A>B) C", kLogic, "(A>B) ?C"}));
 
 TEST(SyntaxErrorTest, DeepNestingEndsInAnErrorWithinTheWindow) {
@@ -215,7 +220,8 @@ TEST(SyntaxErrorTest, DeepNestingEndsInAnErrorWithinTheWindow) {
     ExprFixture f;
     std::string text(5000, '(');
     ExprTree tree;
-    std::string error = condition ? ParseCondition(f.d, text, f.Tables(), tree) : ParseFormula(f.d, text, f.Tables(), tree);
+    std::string error =
+        condition ? ParseCondition(f.d, text, f.Tables(), tree) : ParseFormula(f.d, text, f.Tables(), tree);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(tree, nullptr);
     EXPECT_EQ(text.size(), 5001u);

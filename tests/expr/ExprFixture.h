@@ -53,9 +53,12 @@ struct ExprFixture : Fixture {
     if (!n) return "none";
     static const char* const kRelations[] = {"=", "<", ">", "<>", "<=", ">="};
     switch (n->Kind) {
-      case nkConst: return GenText(n->Const, 15);
-      case nkVar: return d.Vars[n->Op - 1].Name;
-      case nkVectElem: return d.Vects[n->Op - 1].Name + "[" + Shape(n->Left.get()) + "]";
+      case nkConst:
+        return GenText(n->Const, 15);
+      case nkVar:
+        return d.Vars[n->Op - 1].Name;
+      case nkVectElem:
+        return d.Vects[n->Op - 1].Name + "[" + Shape(n->Left.get()) + "]";
       case nkMatrElem:
         return d.Matrs[n->Op - 1].Name + "[" + Shape(n->Left.get()) + "," + Shape(n->Right.get()) + "]";
       case nkFunc:
@@ -64,11 +67,13 @@ struct ExprFixture : Fixture {
         std::string op = n->Op == ':' ? "DIV" : n->Op == '#' ? "MOD" : std::string(1, static_cast<char>(n->Op));
         return "(" + Shape(n->Left.get()) + " " + op + " " + Shape(n->Right.get()) + ")";
       }
-      case nkRelation: return "(" + Shape(n->Left.get()) + " " + kRelations[n->Op] + " " + Shape(n->Right.get()) + ")";
+      case nkRelation:
+        return "(" + Shape(n->Left.get()) + " " + kRelations[n->Op] + " " + Shape(n->Right.get()) + ")";
       case nkLogic:
         if (n->Op == loNot) return "not" + Shape(n->Left.get());
         return "(" + Shape(n->Left.get()) + (n->Op == loAnd ? " and " : " or ") + Shape(n->Right.get()) + ")";
-      default: return "?";
+      default:
+        return "?";
     }
   }
 };

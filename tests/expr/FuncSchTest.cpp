@@ -1,10 +1,9 @@
-#include "expr/FuncSch.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "TestSupport.h"
+#include "expr/FuncSch.h"
 
 namespace {
 
@@ -27,7 +26,8 @@ TEST_P(BuiltinFuncTest, GivesTheResultOrTheFallbackWithItsMessage) {
   const FuncCase& c = GetParam();
   Fixture f;
   Real r = CallFunc(f.d, c.code, c.x);
-  EXPECT_NEAR(static_cast<double>(r), static_cast<double>(c.result), 1e-12 * std::max(1.0, std::fabs(double(c.result))));
+  EXPECT_NEAR(static_cast<double>(r), static_cast<double>(c.result),
+              1e-12 * std::max(1.0, std::fabs(double(c.result))));
   if (*c.message)
     EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
   else
@@ -41,15 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BuiltinFuncTest,
     ::testing::Values(
         FuncCase{fcExp, 86, 1.7E38L, "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
-        FuncCase{fcExp, -86, 0, ""}, FuncCase{fcExp, 1, std::exp(1.0L), ""},
-        FuncCase{fcTh, 100, 1, ""}, FuncCase{fcTh, -100, -1, ""},
+        FuncCase{fcExp, -86, 0, ""}, FuncCase{fcExp, 1, std::exp(1.0L), ""}, FuncCase{fcTh, 100, 1, ""},
+        FuncCase{fcTh, -100, -1, ""},
         FuncCase{fcLn, 0, 0, "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = 0."},
         FuncCase{fcLn, -2, 0, "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = -2."},
         FuncCase{fcArcSin, 1, 1.5707963267945L, ""},
         FuncCase{fcArcSin, 1.5L, 1.5707963267945L,
                  "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcSin\rв точке x = 1.5."},
-        FuncCase{fcArcSin, -0.9999995L, -1.5707963267945L, ""},
-        FuncCase{fcArcSin, 0.5L, std::asin(0.5L), ""},
+        FuncCase{fcArcSin, -0.9999995L, -1.5707963267945L, ""}, FuncCase{fcArcSin, 0.5L, std::asin(0.5L), ""},
         FuncCase{fcArcCos, -1, 3.141592653589L, ""}, FuncCase{fcArcCos, 1, 0, ""},
         FuncCase{fcArcCos, 0, 1.5707963267945L, ""},
         FuncCase{fcArcCos, 2, 0, "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcCos\rв точке x = 2."},
@@ -70,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         FuncCase{fcSgn, 0, 0, ""}, FuncCase{fcSgn, -3, -1, ""}, FuncCase{fcH, 0, 1, ""}, FuncCase{fcH, -1E-30L, 0, ""},
         FuncCase{fcRound, -2.5L, -2, ""}, FuncCase{fcRound, 2.5L, 2, ""}, FuncCase{fcRound, 3.5L, 4, ""},
         FuncCase{fcFrac, -2.75L, -0.75L, ""}, FuncCase{fcTrunc, -2.75L, -2, ""},
-        FuncCase{fcDeg, 3.141592653589L, 180, ""}, FuncCase{fcRad, 180, 3.141592653589L, ""},
-        FuncCase{fcTg, 0, 0, ""}, FuncCase{fcNeg, 2, -2, ""}, FuncCase{fcAbs, -2, 2, ""}));
+        FuncCase{fcDeg, 3.141592653589L, 180, ""}, FuncCase{fcRad, 180, 3.141592653589L, ""}, FuncCase{fcTg, 0, 0, ""},
+        FuncCase{fcNeg, 2, -2, ""}, FuncCase{fcAbs, -2, 2, ""}));
 
 TEST(BuiltinFuncTest, FactOfAHugeArgumentEndsAtTheOverflowOfTheProduct) {
   Fixture f;

@@ -1,14 +1,13 @@
-#include "expr/Names.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "expr/ExprTables.h"
+#include "expr/Names.h"
 
 namespace {
 
 struct NameCase {
-  const char* name;     // as typed (UTF-8)
+  const char* name;  // as typed (UTF-8)
   int kind;
   bool error;
   const char* kept;     // the name afterwards
@@ -31,19 +30,19 @@ TEST_P(CheckNameTest, AppliesTheIdentifierRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckNameTest,
-    ::testing::Values(
-        NameCase{"  Summa ", 1, false, "Summa", ""}, NameCase{"_x1", 1, false, "_x1", ""},
-        NameCase{"", 2, true, "", "Ошибка!\r\rНе задано имя массива."},
-        NameCase{"   ", 3, true, "", "Ошибка!\r\rНе задано имя процедуры."},
-        NameCase{"Сумма", 1, true, "Сумма",
-                 "Ошибка!\r\rСтрока  Сумма  не является\rименем переменной (русская буква С)."},
-        NameCase{"xЯ", 2, true, "xЯ", "Ошибка!\r\rСтрока  xЯ  не является\rименем массива (русская буква Я)."},
-        NameCase{"A B", 1, true, "A B", "Ошибка!\r\rСтрока  A B  не является\rименем переменной."},
-        NameCase{"1A", 4, true, "1A", "Ошибка!\r\rСтрока  1A  не является\rименем цикла."},
-        NameCase{"Ёж", 1, true, "Ёж", "Ошибка!\r\rСтрока  Ёж  не является\rименем переменной."},
-        NameCase{"Summa12345", 1, false, "Summa123",
-                 "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне длжно быть больше 8."},
-        NameCase{"abcdefgh", 1, false, "abcdefgh", ""}));
+    ::testing::Values(NameCase{"  Summa ", 1, false, "Summa", ""}, NameCase{"_x1", 1, false, "_x1", ""},
+                      NameCase{"", 2, true, "", "Ошибка!\r\rНе задано имя массива."},
+                      NameCase{"   ", 3, true, "", "Ошибка!\r\rНе задано имя процедуры."},
+                      NameCase{"Сумма", 1, true, "Сумма",
+                               "Ошибка!\r\rСтрока  Сумма  не является\rименем переменной (русская буква С)."},
+                      NameCase{"xЯ", 2, true, "xЯ",
+                               "Ошибка!\r\rСтрока  xЯ  не является\rименем массива (русская буква Я)."},
+                      NameCase{"A B", 1, true, "A B", "Ошибка!\r\rСтрока  A B  не является\rименем переменной."},
+                      NameCase{"1A", 4, true, "1A", "Ошибка!\r\rСтрока  1A  не является\rименем цикла."},
+                      NameCase{"Ёж", 1, true, "Ёж", "Ошибка!\r\rСтрока  Ёж  не является\rименем переменной."},
+                      NameCase{"Summa12345", 1, false, "Summa123",
+                               "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне длжно быть больше 8."},
+                      NameCase{"abcdefgh", 1, false, "abcdefgh", ""}));
 
 struct ListCase {
   const char* list;

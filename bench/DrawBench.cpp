@@ -1,0 +1,86 @@
+// A full redraw of the scheme picture: a 50 by 10 grid of mixed kinds at the size of the
+// scheme panel of a 1280 by 1024 screen.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <array>
+#include <memory>
+
+#include "app/MainLayout.h"
+#include "draw/SchemePicture.h"
+#include "model/Text1251.h"
+
+namespace {
+
+void EnsureApplication() {
+  static std::unique_ptr<QGuiApplication> app;
+  if (app) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "DrawBench";
+  static char* argv[] = {name, nullptr};
+  app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+struct Sample {
+  int Kind;
+  const char* Text;
+  int Arrow;
+};
+
+const std::array<Sample, 16> Samples = {{
+    {bkVarDecl, "Цел  A, B, C, D;  Вещ  X, Y;", 0},
+    {bkInput, "A, B, C", 0},
+    {bkFork, "A > B", 0},
+    {bkAssign, "D := A * (B + C) / 2 - sqrt(X * X + Y * Y)", 1},
+    {bkOutput, "D, X, Y", 2},
+    {bkLoop, "1; L1; I <= N", 0},
+    {bkLoop, "3; L2; I; 1; N; 1", 0},
+    {bkLoopEnd, "2; L3; X > 100", 0},
+    {bkProcCall, "Summa(Вход: Цел N; Вещ V;  Выход: Вещ S;)", 0},
+    {bkTableDecl, "Цел  T[1..5];  Вещ  M[1..3,1..4]", 0},
+    {bkEmpty, "", 1},
+    {bkForkTurn, "", 0},
+    {bkJoinLine, "", 0},
+    {bkLoopExitLine, "", 0},
+    {bkBegin, "", 0},
+    {bkEnd, "", 0},
+}};
+
+void FillGrid(DataBlSch& d) {
+  for (int r = 1; r <= MaxRows; ++r) {
+    for (int c = 1; c <= MaxCols; ++c) {
+      const Sample& s = Samples[static_cast<size_t>((r * 7 + c * 3) % Samples.size())];
+      BlockElem& e = d.Blocks.Cell(r, c);
+      e.Kind = static_cast<uint8_t>(s.Kind);
+      e.Text = Cp1251(s.Text);
+      e.Arrow = static_cast<uint8_t>(s.Arrow);
+      e.Level = static_cast<uint8_t>(r % 4);
+    }
+  }
+  d.LastBlRow = MaxRows;
+  d.LastBlCol = MaxCols;
+  d.CurRow = 5;
+  d.CurCol = 3;
+}
+
+// Argument: the device-pixel ratio of the screen.
+void BM_DrawWholeScheme(benchmark::State& state) {
+  EnsureApplication();
+  qreal ratio = static_cast<qreal>(state.range(0));
+  MainLayout layout = ComputeMainLayout(1280, 1024);
+  DataBlSch d;
+  RecordingReporter errors;
+  d.Errors = &errors;
+  FillGrid(d);
+  QImage scheme = NewBitmap(layout.SchemeBitmapWidth, layout.SchemeBitmapHeight, ratio);
+  for (auto _ : state) {
+    DrawWholeSchemeH(scheme, layout.SchemePanel.Height, d);
+    benchmark::DoNotOptimize(scheme.constBits());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawWholeScheme)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
