@@ -93,8 +93,10 @@ class THelpFormBS : public QMainWindow, public EngineView {
   void ClearTrace() override;
   void ClearTraceBand(int row) override;
   void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
-  void SaveTracePicture(const std::string& path) override;
-  void LoadTracePicture(const std::string& path) override;
+  // TracePicture: the caller's trace kept in a file while a procedure is in the grid.
+  void SaveToFile(const std::string& path) override;
+  void LoadFromFile(const std::string& path) override;
+  void Clear(uint32_t color) override;
   void ShowGuidanceField(const GuidanceField& field) override;
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
   void OpenValueEntry() override;
@@ -138,7 +140,6 @@ class THelpFormBS : public QMainWindow, public EngineView {
   void PaintTrace(QPainter& p);
   void WheelScroll(QWheelEvent* e);
   void ScrollBarsTo(int x, int y);
-  QImage NewBitmap(int width, int height) const;
   void ClearBitmaps();
   void ShowTrace();
 

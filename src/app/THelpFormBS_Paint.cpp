@@ -6,7 +6,8 @@
 
 #include "app/THelpFormBS.h"
 #include "app/TPaintBox.h"
-#include "draw/DrawUtils.h"
+#include "draw/SchemePicture.h"
+#include "draw/TracePicture.h"
 #include "model/Text1251.h"
 
 namespace {
@@ -28,18 +29,12 @@ QString FilePath(const std::string& cp1251) { return QString::fromStdString(Utf8
 
 // --- the pictures -------------------------------------------------------------------------
 
-// A picture of the given size in pixels of the layout, drawn at the screen's pixel density.
-QImage THelpFormBS::NewBitmap(int width, int height) const {
-  qreal ratio = devicePixelRatioF();
-  QImage image(QSize(width, height) * ratio, QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Rgb(data_.BackColor));
-  return image;
-}
-
 void THelpFormBS::BitmapsCreate() {
-  SchemeBitmap = NewBitmap(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight);
-  TraceBitmap = NewBitmap(TraceBitmapWidth, TraceBitmapHeight);
+  qreal ratio = devicePixelRatioF();
+  SchemeBitmap = NewBitmap(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight, ratio);
+  TraceBitmap = NewBitmap(TraceBitmapWidth, TraceBitmapHeight, ratio);
+  ClearBitmap(SchemeBitmap, Rgb(data_.BackColor));
+  ClearBitmap(TraceBitmap, Rgb(data_.BackColor));
 }
 
 void THelpFormBS::BitmapsDestroy() {
@@ -48,15 +43,15 @@ void THelpFormBS::BitmapsDestroy() {
 }
 
 void THelpFormBS::ClearBitmaps() {
-  if (!SchemeBitmap.isNull()) ::ClearBitmap(SchemeBitmap, data_.BackColor);
-  if (!TraceBitmap.isNull()) ::ClearBitmap(TraceBitmap, data_.BackColor);
+  if (!SchemeBitmap.isNull()) ClearBitmap(SchemeBitmap, Rgb(data_.BackColor));
+  if (!TraceBitmap.isNull()) ClearBitmap(TraceBitmap, Rgb(data_.BackColor));
   PaintBoxL->update();
   PaintBoxLT->update();
 }
 
 void THelpFormBS::DrawWholeSchemeH() {
   if (SchemeBitmap.isNull()) return;
-  ::DrawWholeSchemeH(SchemeBitmap, data_, PaintBoxL->height());
+  ::DrawWholeSchemeH(SchemeBitmap, PaintBoxL->height(), data_);
   PaintBoxL->update();
 }
 
@@ -65,12 +60,12 @@ void THelpFormBS::DrawWholeScheme() { DrawWholeSchemeH(); }
 // --- painting -----------------------------------------------------------------------------
 
 void THelpFormBS::PaintScheme(QPainter& p) {
-  p.fillRect(PaintBoxL->rect(), Rgb(data_.BackColor));
+  ClearPaintBox(p, PaintBoxL->size(), Rgb(data_.BackColor));
   if (!SchemeBitmap.isNull()) p.drawImage(QPoint(data_.PicLeft, 0), SchemeBitmap);
 }
 
 void THelpFormBS::PaintTrace(QPainter& p) {
-  p.fillRect(PaintBoxLT->rect(), Rgb(data_.BackColor));
+  ClearPaintBox(p, PaintBoxLT->size(), Rgb(data_.BackColor));
   if (!TraceBitmap.isNull()) p.drawImage(QPoint(0, -data_.ScrollY), TraceBitmap);
 }
 
@@ -78,28 +73,30 @@ void THelpFormBS::ShowTrace() { PaintBoxLT->update(); }
 
 // --- the trace ----------------------------------------------------------------------------
 
-void THelpFormBS::ClearTrace() {
-  ::ClearBitmap(TraceBitmap, data_.BackColor);
+void THelpFormBS::ClearTrace() { Clear(data_.BackColor); }
+
+void THelpFormBS::Clear(uint32_t color) {
+  ClearBitmap(TraceBitmap, Rgb(color));
   ShowTrace();
 }
 
 void THelpFormBS::ClearTraceBand(int row) {
-  ::ClearTraceBand(TraceBitmap, TraceBitmapWidth, row, data_.BackColor);
+  ::ClearTraceBand(TraceBitmap, Rgb(data_.BackColor), TraceBitmapWidth, row);
   ShowTrace();
 }
 
 void THelpFormBS::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
   int y = RowHeight * (row - 1) + dy;
   if (title)
-    ::DrawTraceTitle(TraceBitmap, y, TraceQColor(colour), text);
+    DrawTraceTitle(TraceBitmap, Rgb(data_.BackColor), y, TraceQColor(colour), text);
   else
-    ::DrawTraceText(TraceBitmap, y, TraceQColor(colour), text);
+    DrawTraceText(TraceBitmap, Rgb(data_.BackColor), y, TraceQColor(colour), text);
   ShowTrace();
 }
 
-void THelpFormBS::SaveTracePicture(const std::string& path) { TraceBitmap.save(FilePath(path), "BMP"); }
+void THelpFormBS::SaveToFile(const std::string& path) { TraceBitmap.save(FilePath(path), "BMP"); }
 
-void THelpFormBS::LoadTracePicture(const std::string& path) {
+void THelpFormBS::LoadFromFile(const std::string& path) {
   QImage image;
   if (!image.load(FilePath(path), "BMP")) return;
   image.setDevicePixelRatio(TraceBitmap.devicePixelRatio());

@@ -11,7 +11,7 @@
 #include "app/TPaintBox.h"
 #include "blocks/TInputForm.h"
 #include "blocks/TOutProcParForm.h"
-#include "draw/GuidanceView.h"
+#include "draw/Guidance.h"
 #include "model/Text1251.h"
 #include "views/TOutPutForm.h"
 #include "views/TOutTablForm.h"
@@ -31,14 +31,21 @@ void THelpFormBS::ProcessEvents() { QCoreApplication::processEvents(); }
 
 // --- rich-text fields ---------------------------------------------------------------------
 
-void THelpFormBS::ShowGuidanceField(const GuidanceField& field) { ShowGuidanceText(HelpREdit, field); }
+void THelpFormBS::ShowGuidanceField(const GuidanceField& field) {
+  HelpREdit->clear();
+  bool append = false;
+  for (const GuidanceParagraph& p : field.Paragraphs) {
+    ShowParagraph(*HelpREdit, p, append);
+    append = true;
+  }
+}
 
-void THelpFormBS::ShowProblemField(const GuidanceParagraph& paragraph) { ShowTaskParagraph(ProblREdit, paragraph); }
+void THelpFormBS::ShowProblemField(const GuidanceParagraph& paragraph) { ShowParagraph(*ProblREdit, paragraph, false); }
 
 // --- modal windows ------------------------------------------------------------------------
 
 void THelpFormBS::OpenValueEntry() {
-  TInputForm form(data_, this);
+  TInputForm form(data_, PrepareEntry(data_), this);
   form.exec();
 }
 
