@@ -269,6 +269,7 @@ void THelpFormBS::CreateFields() {
   ProblREdit->viewport()->setCursor(Qt::ArrowCursor);
   ProblREdit->setAccessibleName(T("Условие задачи"));
   HelpREdit = MakeRichField(client, "HelpREdit", layout_.Guidance, 12, Maroon);
+  HelpREdit->document()->setDocumentMargin(2);  // two lines of guidance fit without scrolling
   SetToolTipBackground(HelpREdit);
   HelpREdit->setAccessibleName(T("Пояснения"));
 }

@@ -259,6 +259,19 @@ class THelpFormBSTest : public QObject {
     QVERIFY(Guidance(w).startsWith(U("Исполнение алгоритма прервано.")));
   }
 
+  void leavingWhileRunningToTheEndStopsTheRun() {
+    THelpFormBS w(Example6());
+    Activate(w);
+    Click(w, "StartOpt");
+    Click(w, "RunBtn");
+    ModalConfirmer modals;
+    modals.onOpen = [&](QWidget*) { QTimer::singleShot(0, &w, [&] { Click(w, "ReturnOpt"); }); };
+    Click(w, "ToEndBtn");
+    QCOMPARE(modals.titles.size(), 1);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!QFile::exists(dir_.filePath("$$HelpSch.txt")));
+  }
+
   void runToEndFinishesTheDemonstration() {
     THelpFormBS w(Example6());
     Activate(w);
