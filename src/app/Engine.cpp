@@ -406,7 +406,8 @@ void Engine::ShowParamTable(bool outputs) {
 
 // Returns false when the step ends here without the final redraw.
 bool Engine::ExecProcCall(const std::string& text) {
-  AnalProcCall(d_, text);
+  // A call from inside a procedure is refused by the call analysis; nothing more is shown.
+  if (AnalProcCall(d_, text) && d_.CallerSaved) return true;
   if (!EnterCurProcedure()) return true;
   if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text)) return false;
   AllocFormalParams(d_);
