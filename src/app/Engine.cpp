@@ -307,7 +307,7 @@ void Engine::ForCounterStep() {
 void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
   TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
   Trace(dy, colour, d_.CondText);
-  Trace(dy + 17, colour, Cp1251(d_.CondResult ? "- Истина" : "- Ложь"), true);
+  Trace(dy + 17, colour, std::string(d_.CondResult ? "- Истина"_cp : "- Ложь"_cp), true);
   ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
 }
 
