@@ -55,9 +55,11 @@ line step "$step_ms" ms 1.67 "ms(budget)" 1.0
 echo "             (${steps#median_ms * })"
 
 # 3. A full redraw of a 50 by 10 scheme at the scheme panel's size, against a 60 Hz frame.
-"$build/DrawBench" --benchmark_filter='BM_DrawWholeScheme/1$' --benchmark_format=csv >"$work/draw.csv" 2>/dev/null
-draw_ms=$(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1_median" real_time)
+# (DrawBench may crash on its way out, after its figures are written: its status is not used.)
+( "$build/DrawBench" --benchmark_filter='BM_DrawWholeScheme/1/' --benchmark_format=csv >"$work/draw.csv"; true ) 2>/dev/null
+draw_ms=$(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1/repeats:5_median" real_time)
 line scroll "$draw_ms" ms 16.667 "ms(frame)" 0.25
+echo "             (processor time $(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1/repeats:5_median" cpu_time) ms)"
 
 # 4. The million-turn loop through the engine (a view that keeps nothing) against Lua 5.4.
 "$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_repetitions=5 \
@@ -65,6 +67,7 @@ line scroll "$draw_ms" ms 16.667 "ms(frame)" 0.25
 engine_ms=$(gb_value "$work/engine.csv" "BM_ForLoopNotKept/1000000/iterations:1_median" cpu_time)
 lua_ms=$(lua5.4 "$root/bench/loop.lua" 1000000 5)
 line engine "$engine_ms" ms "$lua_ms" "ms(Lua)" 90
+echo "             (processor times; Lua with S a global variable: $(lua5.4 "$root/bench/loop.lua" 1000000 5 global) ms)"
 
 # 5. Peak resident memory through a whole demonstration, against the minimal Qt window.
 : >"$work/mem_ours"; : >"$work/mem_ref"
