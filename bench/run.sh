@@ -56,7 +56,7 @@ echo "             (${steps#median_ms * })"
 
 # 3. A full redraw of a 50 by 10 scheme at the scheme panel's size, against a 60 Hz frame.
 # (DrawBench may crash on its way out, after its figures are written: its status is not used.)
-( "$build/DrawBench" --benchmark_filter='BM_DrawWholeScheme/1/' --benchmark_format=csv >"$work/draw.csv"; true ) 2>/dev/null
+( "$build/DrawBench" --benchmark_filter='BM_DrawWholeScheme/1/' --benchmark_format=csv >"$work/draw.csv" || true ) 2>/dev/null
 draw_ms=$(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1/repeats:5_median" real_time)
 line scroll "$draw_ms" ms 16.667 "ms(frame)" 0.25
 echo "             (processor time $(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1/repeats:5_median" cpu_time) ms)"
