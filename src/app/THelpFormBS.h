@@ -50,6 +50,8 @@ class THelpFormBS : public QMainWindow, public EngineView {
   DataBlSch& Data() { return data_; }
   const MainLayout& Layout() const { return layout_; }
   bool Activated() const { return activated_; }
+  const QImage& SchemeImage() const { return SchemeBitmap; }
+  const QImage& TraceImage() const { return TraceBitmap; }
 
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
   void FormActivate();
