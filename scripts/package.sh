@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the programs into build/ (build/schemedemo_<version>_<arch>.deb):
+# configures build/ as scripts/build.sh does, builds the programs, and runs CPack, which finds
+# the package's library dependencies with dpkg-shlibdeps. Installs the tools it needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+tools=(dpkg-dev file)
+missing=()
+for p in "${tools[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build -j 2 --target schemedemo3 schemedemo4 schemedemo5 schemedemo6 schemerun
+(cd build && cpack -G DEB)
+ls build/*.deb
