@@ -331,7 +331,7 @@ void Engine::EnterDataList() {
       traceText = d_.TargetText + " = " + GenText(d_.EntryValue, 8, 3);
     } else {
       CopyTestTable(item);
-      view_.OpenTableView(ComposeOutPutView(d_, Cp1251("Ввод.  Таблица  ")));
+      view_.OpenSingleTableView(ComposeOutPutView(d_, Cp1251("Ввод.  Таблица  ")));
       traceText = Cp1251("Таблица ") + d_.TargetText;
     }
     Trace(13 * k - 12, TraceColour::Maroon, traceText);
@@ -365,7 +365,7 @@ void Engine::OutputDataList() {
     if (IsSingleValue(item)) {
       FormatOutItem(d_, k, traceText);
     } else {
-      view_.OpenTableView(ComposeOutPutView(d_, Cp1251("Вывод.  Таблица  ")));
+      view_.OpenSingleTableView(ComposeOutPutView(d_, Cp1251("Вывод.  Таблица  ")));
       traceText = Cp1251("Таблица ") + d_.TargetText;
     }
     Trace(13 * k - 12, TraceColour::Maroon, traceText);
