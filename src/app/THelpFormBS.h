@@ -21,6 +21,7 @@
 #include "model/DataBlSch.h"
 
 class QAction;
+class QDialog;
 class QActionGroup;
 class QFrame;
 class QMenu;
@@ -102,6 +103,7 @@ class THelpFormBS : public QMainWindow, public EngineView {
   void ShowGuidanceField(const GuidanceField& field) override;
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
   void OpenValueEntry() override;
+  void ShowModal(QDialog& form);
   void OpenVariablesView(const VarsViewContent& content) override;
   void OpenTableView(const TableViewContent& content) override;
   void OpenSingleTableView(const TableViewContent& content) override;

@@ -1,5 +1,6 @@
 // The run buttons and the engine's view: the modal windows of a step, the rich-text fields and
 // the states of the buttons and menus that each turn of a run brings.
+#include <QDialog>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -44,29 +45,36 @@ void THelpFormBS::ShowProblemField(const GuidanceParagraph& paragraph) { ShowPar
 
 // --- modal windows ------------------------------------------------------------------------
 
+// Shows a modal window for one use; afterwards the main window takes the keyboard again, so
+// the run keys work on at once even where no window manager hands the focus back.
+void THelpFormBS::ShowModal(QDialog& form) {
+  form.exec();
+  activateWindow();
+}
+
 void THelpFormBS::OpenValueEntry() {
   TInputForm form(data_, PrepareEntry(data_), this);
-  form.exec();
+  ShowModal(form);
 }
 
 void THelpFormBS::OpenVariablesView(const VarsViewContent& content) {
   TOutVarForm form(content, this);
-  form.exec();
+  ShowModal(form);
 }
 
 void THelpFormBS::OpenTableView(const TableViewContent& content) {
   TOutTablForm form(content, this);
-  form.exec();
+  ShowModal(form);
 }
 
 void THelpFormBS::OpenSingleTableView(const TableViewContent& content) {
   TOutPutForm form(content, this);
-  form.exec();
+  ShowModal(form);
 }
 
 void THelpFormBS::OpenParamTable(const ParamTableContent& content) {
   TOutProcParForm form(content, this);
-  form.exec();
+  ShowModal(form);
 }
 
 // --- states of the buttons and menus ------------------------------------------------------
