@@ -5,23 +5,12 @@
 #include <QGuiApplication>
 
 #include <array>
-#include <memory>
 
 #include "app/MainLayout.h"
 #include "draw/SchemePicture.h"
 #include "model/Text1251.h"
 
 namespace {
-
-void EnsureApplication() {
-  static std::unique_ptr<QGuiApplication> app;
-  if (app) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "DrawBench";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 struct Sample {
   int Kind;
@@ -67,7 +56,6 @@ void FillGrid(DataBlSch& d) {
 
 // Argument: the device-pixel ratio of the screen.
 void BM_DrawWholeScheme(benchmark::State& state) {
-  EnsureApplication();
   qreal ratio = static_cast<qreal>(state.range(0));
   MainLayout layout = ComputeMainLayout(1280, 1024);
   DataBlSch d;
@@ -84,3 +72,14 @@ void BM_DrawWholeScheme(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawWholeScheme)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The application lives on the stack of main, so that it is gone before the fonts and the
+// platform it uses are unloaded.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -47,3 +47,5 @@ void BM_ForLoopNotKept(benchmark::State& state) { RunLoop(state, false); }
 
 BENCHMARK(BM_ForLoopRecorded)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForLoopNotKept)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The million-turn loop that bench/run.sh sets against the same loop in Lua; one turn a sample.
+BENCHMARK(BM_ForLoopNotKept)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -307,7 +307,7 @@ void Engine::ForCounterStep() {
 void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
   TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
   Trace(dy, colour, d_.CondText);
-  Trace(dy + 17, colour, Cp1251(d_.CondResult ? "- Истина" : "- Ложь"), true);
+  Trace(dy + 17, colour, std::string(d_.CondResult ? "- Истина"_cp : "- Ложь"_cp), true);
   ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
 }
 
@@ -331,7 +331,7 @@ void Engine::EnterDataList() {
       traceText = d_.TargetText + " = " + GenText(d_.EntryValue, 8, 3);
     } else {
       CopyTestTable(item);
-      view_.OpenTableView(ComposeOutPutView(d_, Cp1251("Ввод.  Таблица  ")));
+      view_.OpenSingleTableView(ComposeOutPutView(d_, Cp1251("Ввод.  Таблица  ")));
       traceText = Cp1251("Таблица ") + d_.TargetText;
     }
     Trace(13 * k - 12, TraceColour::Maroon, traceText);
@@ -365,7 +365,7 @@ void Engine::OutputDataList() {
     if (IsSingleValue(item)) {
       FormatOutItem(d_, k, traceText);
     } else {
-      view_.OpenTableView(ComposeOutPutView(d_, Cp1251("Вывод.  Таблица  ")));
+      view_.OpenSingleTableView(ComposeOutPutView(d_, Cp1251("Вывод.  Таблица  ")));
       traceText = Cp1251("Таблица ") + d_.TargetText;
     }
     Trace(13 * k - 12, TraceColour::Maroon, traceText);
@@ -406,7 +406,8 @@ void Engine::ShowParamTable(bool outputs) {
 
 // Returns false when the step ends here without the final redraw.
 bool Engine::ExecProcCall(const std::string& text) {
-  AnalProcCall(d_, text);
+  // A call from inside a procedure is refused by the call analysis; nothing more is shown.
+  if (AnalProcCall(d_, text) && d_.CallerSaved) return true;
   if (!EnterCurProcedure()) return true;
   if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text)) return false;
   AllocFormalParams(d_);

@@ -38,6 +38,8 @@ class EngineView : public TracePicture {
   virtual void OpenValueEntry() = 0;
   virtual void OpenVariablesView(const VarsViewContent& content) = 0;
   virtual void OpenTableView(const TableViewContent& content) = 0;
+  // The single-table view of a whole table in an input or output list.
+  virtual void OpenSingleTableView(const TableViewContent& content) = 0;
   virtual void OpenParamTable(const ParamTableContent& content) = 0;
 
   // The states of the run buttons and menus.

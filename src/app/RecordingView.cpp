@@ -39,7 +39,9 @@ void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool titl
   Add({"trace", std::to_string(row), std::to_string(dy), colourName, title ? "title" : "text", text});
 }
 
-void RecordingView::ShowGuidanceField(const GuidanceField& field) { Add({"guidance", field.PlainText()}); }
+void RecordingView::ShowGuidanceField(const GuidanceField& field) {
+  if (keep_) Add({"guidance", field.PlainText()});
+}
 
 void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) {
   GuidanceField field;

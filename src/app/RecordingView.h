@@ -34,6 +34,7 @@ class RecordingView : public EngineView, public ErrorReporter {
   void OpenValueEntry() override;
   void OpenVariablesView(const VarsViewContent& content) override;
   void OpenTableView(const TableViewContent& content) override;
+  void OpenSingleTableView(const TableViewContent& content) override { OpenTableView(content); }
   void OpenParamTable(const ParamTableContent& content) override;
   void DemonstrationStarted() override {}
   void RunStarted() override {}

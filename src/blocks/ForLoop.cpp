@@ -10,10 +10,10 @@ namespace M = BlocksMessages;
 
 namespace {
 
-// The value of a loop field; an empty field shows `emptyMessage`.
-bool FieldValue(DataBlSch& d, const std::string& text, const std::string& emptyMessage, Real& value) {
+// The value of a loop field; an empty field shows the message `emptyMessage` composes.
+bool FieldValue(DataBlSch& d, const std::string& text, std::string (*emptyMessage)(), Real& value) {
   if (Trim(text).empty()) {
-    d.ShowError(emptyMessage);
+    d.ShowError(emptyMessage());
     return true;
   }
   return CalcFormula(d, text, value);
@@ -49,15 +49,15 @@ bool StepForLoop(DataBlSch& d, int lastKind, const std::string& lastLoopName, co
   Real value = 0;
   if (advance) {
     Real step = 0;
-    if (FieldValue(d, stepText, M::NoLoopStep(), step)) return true;
+    if (FieldValue(d, stepText, M::NoLoopStep, step)) return true;
     value = param.Value + step;
-  } else if (FieldValue(d, fromText, M::NoLoopStart(), value)) {
+  } else if (FieldValue(d, fromText, M::NoLoopStart, value)) {
     return true;
   }
   d.LoopParamValue = value;
   param.Value = value;
   Real end = 0;
-  if (FieldValue(d, toText, M::NoLoopEnd(), end)) return true;
+  if (FieldValue(d, toText, M::NoLoopEnd, end)) return true;
   d.CondResult = d.LoopParamValue <= end + CounterTolerance;
   d.CondText = GenText(d.LoopParamValue, 5, 2) + " <= " + GenText(end, 5, 2);
   return false;

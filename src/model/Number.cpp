@@ -83,6 +83,13 @@ std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   if (digits < 1) digits = 1;
   if (digits > 18) digits = 18;
   if (v == 0) return "0";
+  // A whole number that fits the digits is its integer text: the common case, done without
+  // the general conversion below.
+  if (std::fabs(v) < 1E15L && v == std::truncl(v)) {
+    long long n = static_cast<long long>(v);
+    std::string text = std::to_string(n < 0 ? -n : n);
+    if (static_cast<int>(text.size()) <= digits) return n < 0 ? "-" + text : text;
+  }
   // Round to `digits` significant digits in exponent form first: d.ddddde±x.
   char buf[96];
   std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, v);

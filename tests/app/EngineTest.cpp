@@ -204,6 +204,21 @@ TEST_F(EngineRun, RunToEndSkipsTheParameterTables) {
   EXPECT_EQ(d.Vars[1].Value, 49.0L);
 }
 
+TEST_F(EngineRun, CallFromAProcedureIsRefusedOnceAndTheProcedureGoesOn) {
+  std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  Load({"#LastBlRow = 3", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "8\\ P\\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\",
+        "#LastBlRow = 3", "#LastBlCol = 1", "17\\ P\\ 0\\ 0\\\\", "8\\ P\\ 0\\ 0\\\\", "18\\ \\ 0\\ 0\\\\", "!"});
+  engine.RunProgram();
+  engine.ToEndCommand();
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка !\r\rВызов процедуры из процедуры не допускается:\rпроцедуру "
+                                                 "можно вызвать только из главного алгоритма."});
+  EXPECT_EQ(Executed(), (std::vector<std::string>{"2,1", "2,1", "3,1", "3,1"}));
+  EXPECT_FALSE(engine.Running());
+  EXPECT_FALSE(d.InProcedure);
+}
+
 struct StopCase {
   const char* name;
   std::vector<std::string> task;

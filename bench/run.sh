@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The performance figures of the project, each against its reference measured in the same run
+# (or against its time budget). Run after scripts/build.sh:  bash bench/run.sh
+# Prints one line a figure: name, our median, reference median, ratio, bar, PASS or MISS.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build
+runs=${BENCH_RUNS:-11}   # processes per side for the start-up figure
+
+need() { [ -x "$1" ] || { echo "run.sh: $1 is missing; build first (scripts/build.sh)" >&2; exit 1; }; }
+for exe in "$build/bench/WindowProbe" "$build/bench/MinimalWindow" "$build/EngineBench" "$build/DrawBench"; do need "$exe"; done
+command -v lua5.4 >/dev/null || { echo "run.sh: lua5.4 is missing" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "run.sh: GNU time (/usr/bin/time) is missing" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# An offscreen screen of 1280 by 1024 for every window program.
+cat >"$work/screen.json" <<JSON
+{ "screens": [ { "name": "OffscreenScreen", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
+JSON
+export QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json"
+mkdir -p "$work/run"
+cd "$work/run"   # the window writes its working files in the current directory
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "nan"; exit } m = int((NR + 1) / 2); print (NR % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }'; }
+ms_of() { local t0 t1; t0=$(date +%s%N); "$@" >/dev/null 2>&1; t1=$(date +%s%N); awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", (b - a) / 1e6 }'; }
+kb_of() { /usr/bin/time -f %M -o "$work/kb" "$@" >/dev/null 2>&1; cat "$work/kb"; }
+# A Google Benchmark figure from the csv output: the column of the line named $2 ($3: real_time or cpu_time).
+gb_value() { awk -F, -v n="\"$2\"" -v col="$3" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == col) c = i } $1 == n { print $c }' "$1"; }
+
+printf '%-12s %14s %16s %8s %8s  %s\n' figure ours reference ratio bar verdict
+line() {  # name ours unit reference unit ratio-expression bar
+  local ratio verdict
+  ratio=$(awk -v a="$2" -v b="$4" 'BEGIN { printf "%.3f", a / b }')
+  verdict=$(awk -v r="$ratio" -v bar="$6" 'BEGIN { print (r <= bar) ? "PASS" : "MISS" }')
+  printf '%-12s %14s %16s %8s %8s  %s\n' "$1" "$2 $3" "$4 $5" "$ratio" "<= $6" "$verdict"
+}
+
+# 1. Start-up to the first painted window, against the minimal Qt window; interleaved runs.
+"$build/bench/WindowProbe" startup >/dev/null 2>&1 || { echo "run.sh: WindowProbe startup failed" >&2; exit 1; }
+"$build/bench/MinimalWindow" >/dev/null 2>&1
+: >"$work/start_ours"; : >"$work/start_ref"
+for _ in $(seq "$runs"); do
+  ms_of "$build/bench/WindowProbe" startup >>"$work/start_ours"
+  ms_of "$build/bench/MinimalWindow" >>"$work/start_ref"
+done
+line start-up "$(median <"$work/start_ours")" ms "$(median <"$work/start_ref")" ms 1.3
+
+# 2. One "Исполнить следующий блок" of the worked example with the repaint, on a 1280x1024 screen.
+steps=$("$build/bench/WindowProbe" steps 5 2>/dev/null)
+step_ms=$(awk '{ print $2 }' <<<"$steps")
+line step "$step_ms" ms 1.67 "ms(budget)" 1.0
+echo "             (${steps#median_ms * })"
+
+# 3. A full redraw of a 50 by 10 scheme at the scheme panel's size, against a 60 Hz frame.
+# (DrawBench may crash on its way out, after its figures are written: its status is not used.)
+( "$build/DrawBench" --benchmark_filter='BM_DrawWholeScheme/1/' --benchmark_format=csv >"$work/draw.csv" || true ) 2>/dev/null
+draw_ms=$(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1/repeats:5_median" real_time)
+line scroll "$draw_ms" ms 16.667 "ms(frame)" 0.25
+echo "             (processor time $(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1/repeats:5_median" cpu_time) ms)"
+
+# 4. The million-turn loop through the engine (a view that keeps nothing) against Lua 5.4.
+"$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/engine.csv" 2>/dev/null
+engine_ms=$(gb_value "$work/engine.csv" "BM_ForLoopNotKept/1000000/iterations:1_median" cpu_time)
+lua_ms=$(lua5.4 "$root/bench/loop.lua" 1000000 5)
+line engine "$engine_ms" ms "$lua_ms" "ms(Lua)" 90
+echo "             (processor times; Lua with S a global variable: $(lua5.4 "$root/bench/loop.lua" 1000000 5 global) ms)"
+
+# 5. Peak resident memory through a whole demonstration, against the minimal Qt window.
+: >"$work/mem_ours"; : >"$work/mem_ref"
+for _ in 1 2 3; do
+  kb_of "$build/bench/WindowProbe" whole >>"$work/mem_ours"
+  kb_of "$build/bench/MinimalWindow" >>"$work/mem_ref"
+done
+line memory "$(median <"$work/mem_ours")" KiB "$(median <"$work/mem_ref")" KiB 1.25

@@ -1,0 +1,169 @@
+// The two off-screen pictures (the scheme and the trace), their paint boxes, the scroll bars
+// that move them, and bringing the current cell into view.
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "app/THelpFormBS.h"
+#include "app/TPaintBox.h"
+#include "draw/SchemePicture.h"
+#include "draw/TracePicture.h"
+#include "model/Text1251.h"
+
+namespace {
+
+QColor Rgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+QColor TraceQColor(TraceColour colour) {
+  switch (colour) {
+    case TraceColour::Green: return QColor(0, 128, 0);
+    case TraceColour::Red: return QColor(255, 0, 0);
+    case TraceColour::Maroon: break;
+  }
+  return QColor(128, 0, 0);
+}
+
+QString FilePath(const std::string& cp1251) { return QString::fromStdString(Utf8(cp1251)); }
+
+}  // namespace
+
+// --- the pictures -------------------------------------------------------------------------
+
+void THelpFormBS::BitmapsCreate() {
+  qreal ratio = devicePixelRatioF();
+  SchemeBitmap = NewBitmap(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight, ratio);
+  TraceBitmap = NewBitmap(TraceBitmapWidth, TraceBitmapHeight, ratio);
+  ClearBitmap(SchemeBitmap, Rgb(data_.BackColor));
+  ClearBitmap(TraceBitmap, Rgb(data_.BackColor));
+}
+
+void THelpFormBS::BitmapsDestroy() {
+  SchemeBitmap = QImage();
+  TraceBitmap = QImage();
+}
+
+void THelpFormBS::ClearBitmaps() {
+  if (!SchemeBitmap.isNull()) ClearBitmap(SchemeBitmap, Rgb(data_.BackColor));
+  if (!TraceBitmap.isNull()) ClearBitmap(TraceBitmap, Rgb(data_.BackColor));
+  PaintBoxL->update();
+  PaintBoxLT->update();
+}
+
+void THelpFormBS::DrawWholeSchemeH() {
+  if (SchemeBitmap.isNull()) return;
+  ::DrawWholeSchemeH(SchemeBitmap, PaintBoxL->height(), data_);
+  PaintBoxL->update();
+}
+
+void THelpFormBS::DrawWholeScheme() { DrawWholeSchemeH(); }
+
+// --- painting -----------------------------------------------------------------------------
+
+void THelpFormBS::PaintScheme(QPainter& p) {
+  ClearPaintBox(p, PaintBoxL->size(), Rgb(data_.BackColor));
+  if (!SchemeBitmap.isNull()) p.drawImage(QPoint(data_.PicLeft, 0), SchemeBitmap);
+}
+
+void THelpFormBS::PaintTrace(QPainter& p) {
+  ClearPaintBox(p, PaintBoxLT->size(), Rgb(data_.BackColor));
+  if (!TraceBitmap.isNull()) p.drawImage(QPoint(0, -data_.ScrollY), TraceBitmap);
+}
+
+void THelpFormBS::ShowTrace() { PaintBoxLT->update(); }
+
+// --- the trace ----------------------------------------------------------------------------
+
+void THelpFormBS::ClearTrace() { Clear(data_.BackColor); }
+
+void THelpFormBS::Clear(uint32_t color) {
+  ClearBitmap(TraceBitmap, Rgb(color));
+  ShowTrace();
+}
+
+void THelpFormBS::ClearTraceBand(int row) {
+  ::ClearTraceBand(TraceBitmap, Rgb(data_.BackColor), TraceBitmapWidth, row);
+  ShowTrace();
+}
+
+void THelpFormBS::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
+  int y = RowHeight * (row - 1) + dy;
+  if (title)
+    DrawTraceTitle(TraceBitmap, Rgb(data_.BackColor), y, TraceQColor(colour), text);
+  else
+    DrawTraceText(TraceBitmap, Rgb(data_.BackColor), y, TraceQColor(colour), text);
+  ShowTrace();
+}
+
+void THelpFormBS::SaveToFile(const std::string& path) { TraceBitmap.save(FilePath(path), "BMP"); }
+
+void THelpFormBS::LoadFromFile(const std::string& path) {
+  QImage image;
+  if (!image.load(FilePath(path), "BMP")) return;
+  image.setDevicePixelRatio(TraceBitmap.devicePixelRatio());
+  TraceBitmap = image.convertToFormat(QImage::Format_RGB32);
+  ShowTrace();
+}
+
+// --- scrolling ----------------------------------------------------------------------------
+
+// Sets both bars without running their handlers.
+void THelpFormBS::ScrollBarsTo(int x, int y) {
+  QSignalBlocker blockH(HorizScrollBar), blockV(VertScrollBar);
+  HorizScrollBar->setValue(x);
+  VertScrollBar->setValue(y);
+}
+
+void THelpFormBS::VertScrollBarOnChange() {
+  data_.ScrollY = VertScrollBar->value();
+  DrawWholeSchemeH();
+  ShowTrace();
+}
+
+void THelpFormBS::HorizScrollBarOnChange() {
+  data_.ScrollX = HorizScrollBar->value();
+  DrawWholeSchemeH();
+}
+
+// The wheel moves the picture through the scroll bars, half a row or half a column a notch;
+// with Shift, or on a sideways wheel, it moves it sideways.
+void THelpFormBS::WheelScroll(QWheelEvent* e) {
+  QPoint delta = e->angleDelta();
+  bool sideways = (e->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+  int notches = (sideways && delta.x() != 0 ? delta.x() : delta.y()) / QWheelEvent::DefaultDeltasPerStep;
+  if (notches == 0) {
+    e->ignore();
+    return;
+  }
+  QScrollBar* bar = sideways ? HorizScrollBar : VertScrollBar;
+  bar->setValue(bar->value() - notches * bar->pageStep() / 2);
+  e->accept();
+}
+
+void THelpFormBS::PositionBlock() {
+  const int h = PaintBoxL->height(), w = PaintBoxL->width();
+  auto scrollTo = [](QScrollBar* bar, int value) {
+    QSignalBlocker block(bar);
+    bar->setValue(value);  // the bar clamps it to its range
+  };
+  const int y = RowHeight * data_.CurRow - (RowHeight - 1);
+  if (y < data_.ScrollY) {
+    scrollTo(VertScrollBar, y);
+    VertScrollBarOnChange();
+  }
+  if (data_.ScrollY + h < y + RowHeight) {
+    scrollTo(VertScrollBar, y - h + RowHeight);
+    VertScrollBarOnChange();
+  }
+  const int x = ColumnWidth * data_.CurCol - (ColumnWidth - 1);
+  if (x < data_.ScrollX) {
+    scrollTo(HorizScrollBar, x);
+    HorizScrollBarOnChange();
+  }
+  if (data_.ScrollX + w < x + ColumnWidth) {
+    scrollTo(HorizScrollBar, x - w + ColumnWidth);
+    HorizScrollBarOnChange();
+  }
+  DrawWholeSchemeH();
+}
+
+void THelpFormBS::MarkExecutedBlock() { PositionBlock(); }
