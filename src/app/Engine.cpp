@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int RowHeight = 70;
 
 bool IsSingleValue(const InOutElem& item) { return item.Kind == ikVar || !item.Index1.empty(); }
 
