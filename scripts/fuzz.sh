@@ -14,10 +14,10 @@ for src in fuzz/*_fuzz.cpp; do
   name=$(basename "$src" .cpp)
   corpus="fuzz/corpus/$name"
   work=$(mktemp -d)
-  mkdir -p "$corpus"
+  mkdir -p "$corpus" "$work/corpus"
   echo "fuzzing $name for ${seconds}s"
   (cd "$work" && "$OLDPWD/build-fuzz/$name" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-      -rss_limit_mb=2048 "$work" "$OLDPWD/$corpus" >"$work/log" 2>&1) || { tail -50 "$work/log"; exit 1; }
+      -rss_limit_mb=2048 "$work/corpus" "$OLDPWD/$corpus" >"$work/log" 2>&1) || { tail -50 "$work/log"; exit 1; }
   tail -2 "$work/log"
   rm -rf "$work"
 done

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 bool IsSingleValue(const InOutElem& item) { return item.Kind == ikVar || !item.Index1.empty(); }
 
 // Kinds whose execution passes the flow straight on (or, at a branch end, to the join point).
