@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, test and run.
-# Idempotent and non-interactive: packages already present are left as they are.
+# Installs every Debian package the project needs to build, test and run, and any further
+# packages named as arguments. Idempotent and non-interactive: packages already present are
+# left as they are.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   fonts-liberation fonts-urw-base35 fontconfig
   xvfb xauth imagemagick
   lua5.4
+  "$@"
 )
 
 missing=()
