@@ -30,11 +30,16 @@ void RecordingView::Add(std::initializer_list<std::string> fields) {
   lines_.push_back(std::move(line));
 }
 
-void RecordingView::ShowError(const std::string& text) { Add({"message", text}); }
+void RecordingView::ShowError(const std::string& text) {
+  if (keep_) Add({"message", text});
+}
 
-void RecordingView::MarkExecutedBlock() { Add({"exec", std::to_string(d_.CurRow), std::to_string(d_.CurCol)}); }
+void RecordingView::MarkExecutedBlock() {
+  if (keep_) Add({"exec", std::to_string(d_.CurRow), std::to_string(d_.CurCol)});
+}
 
 void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
+  if (!keep_) return;
   const char* colourName = colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon";
   Add({"trace", std::to_string(row), std::to_string(dy), colourName, title ? "title" : "text", text});
 }
@@ -44,6 +49,7 @@ void RecordingView::ShowGuidanceField(const GuidanceField& field) {
 }
 
 void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) {
+  if (!keep_) return;
   GuidanceField field;
   field.Show(paragraph, false);
   Add({"problem", field.PlainText()});

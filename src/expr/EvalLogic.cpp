@@ -7,6 +7,7 @@
 #include "expr/AnalLogic.h"
 #include "expr/ExprMessages.h"
 #include "expr/FuncSch.h"
+#include "expr/ParseCache.h"
 
 namespace {
 
@@ -265,13 +266,29 @@ std::string ConditionText(DataBlSch& d, const ExprNode* tree, const ExprTables& 
   return Evaluator(d, tables).Text(tree);
 }
 
-bool CalcFormula(DataBlSch& d, const std::string& text, const ExprTables& tables, Real& value) {
+namespace {
+
+// The tree of `text` from the parse cache, parsed and kept on its first use. Returns true after
+// a syntax error, which the parser has reported. An empty condition has no tree.
+bool ParsedTree(DataBlSch& d, ParsedKind kind, const std::string& text, const ExprTables& tables, const ExprNode*& tree) {
+  ParseCache& cache = ThreadParseCache();
+  tree = cache.Find(kind, text, tables);
+  if (tree) return false;
   std::string parsed = text;
-  ExprTree tree;
-  if (!ParseFormula(d, parsed, tables, tree).empty()) return true;
-  bool failed = EvalFormula(d, tree.get(), tables, value);
-  FreeTree(tree);
-  return failed;
+  ExprTree parsedTree;
+  const std::string error = kind == ParsedKind::Formula ? ParseFormula(d, parsed, tables, parsedTree)
+                                                        : ParseCondition(d, parsed, tables, parsedTree);
+  if (!error.empty()) return true;
+  if (parsedTree) tree = cache.Keep(kind, text, tables, std::move(parsedTree));
+  return false;
+}
+
+}  // namespace
+
+bool CalcFormula(DataBlSch& d, const std::string& text, const ExprTables& tables, Real& value) {
+  const ExprNode* tree = nullptr;
+  if (ParsedTree(d, ParsedKind::Formula, text, tables, tree)) return true;
+  return EvalFormula(d, tree, tables, value);
 }
 
 bool CalcFormula(DataBlSch& d, const std::string& text, Real& value) {
@@ -279,12 +296,10 @@ bool CalcFormula(DataBlSch& d, const std::string& text, Real& value) {
 }
 
 bool CalcCondition(DataBlSch& d, const std::string& text, const ExprTables& tables, bool& result) {
-  std::string parsed = text;
-  ExprTree tree;
-  if (!ParseCondition(d, parsed, tables, tree).empty()) return true;
-  bool failed = EvalCondition(d, tree.get(), tables, result);
-  if (!failed) d.CondText = ConditionText(d, tree.get(), tables);
-  FreeTree(tree);
+  const ExprNode* tree = nullptr;
+  if (ParsedTree(d, ParsedKind::Condition, text, tables, tree)) return true;
+  bool failed = EvalCondition(d, tree, tables, result);
+  if (!failed) d.CondText = ConditionText(d, tree, tables);
   return failed;
 }
 

@@ -1,5 +1,6 @@
 #include "model/Number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,34 +78,78 @@ std::string IntText(Real v) {
 
 std::string GenText(Real v, int digits, int minExpDigits) { return GenText(v, digits, minExpDigits, decimalSeparator); }
 
+namespace {
+
+// A value rounded to a number of significant digits: the digits without trailing zeros and the
+// decimal exponent of the first, so that the value is 0.ds * 10^(exp10 + 1).
+struct Significand {
+  bool Negative = false;
+  char Digits[24] = {};
+  int Count = 0;
+  int Exp10 = 0;
+};
+
+void DropTrailingZeros(Significand& s) {
+  while (s.Count > 1 && s.Digits[s.Count - 1] == '0') --s.Count;
+}
+
+// Whole values below 2^64 are rounded in integer arithmetic, halves to even as the general
+// conversion does, with the same digits as a result: the common case of the trace texts.
+bool WholeSignificand(Real v, int digits, Significand& s) {
+  const Real magnitude = std::fabs(v);
+  if (!(magnitude < 18446744073709551616.0L) || magnitude != std::truncl(magnitude)) return false;
+  unsigned long long n = static_cast<unsigned long long>(magnitude);
+  char all[24];
+  auto [end, ec] = std::to_chars(all, all + sizeof all, n);
+  int length = static_cast<int>(end - all);
+  s.Negative = v < 0;
+  s.Exp10 = length - 1;
+  if (length > digits) {
+    unsigned long long scale = 1;
+    for (int k = digits; k < length; ++k) scale *= 10;
+    unsigned long long kept = n / scale, rest = n % scale, half = scale / 2;
+    if (rest > half || (rest == half && (kept & 1))) ++kept;
+    end = std::to_chars(all, all + sizeof all, kept).ptr;
+    if (end - all > digits) ++s.Exp10;  // 9.99... rounded up to 10
+    length = std::min(static_cast<int>(end - all), digits);
+  }
+  std::copy(all, all + length, s.Digits);
+  s.Count = length;
+  DropTrailingZeros(s);
+  return true;
+}
+
+// Any other finite value: the exponent form of the C library, d.ddddde±x, taken apart.
+Significand GeneralSignificand(Real v, int digits) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, v);
+  Significand s;
+  const char* p = buf;
+  s.Negative = *p == '-';
+  if (s.Negative) ++p;
+  for (; *p != 'e'; ++p)
+    if (IsDigit(*p)) s.Digits[s.Count++] = *p;
+  s.Exp10 = std::atoi(p + 1);
+  DropTrailingZeros(s);
+  return s;
+}
+
+}  // namespace
+
 std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
   if (digits < 1) digits = 1;
   if (digits > 18) digits = 18;
   if (v == 0) return "0";
-  // A whole number that fits the digits is its integer text: the common case, done without
-  // the general conversion below.
-  if (std::fabs(v) < 1E15L && v == std::truncl(v)) {
-    long long n = static_cast<long long>(v);
-    std::string text = std::to_string(n < 0 ? -n : n);
-    if (static_cast<int>(text.size()) <= digits) return n < 0 ? "-" + text : text;
-  }
-  // Round to `digits` significant digits in exponent form first: d.ddddde±x.
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, v);
-  std::string e = buf;
-  size_t ePos = e.find('e');
-  std::string mant = e.substr(0, ePos);
-  int exp10 = std::atoi(e.c_str() + ePos + 1);
-  bool negative = mant[0] == '-';
-  if (negative) mant.erase(0, 1);
-  std::string ds;  // significant digits without the point
-  for (char c : mant)
-    if (IsDigit(c)) ds += c;
-  while (ds.size() > 1 && ds.back() == '0') ds.pop_back();
+  Significand s;
+  if (!WholeSignificand(v, digits, s)) s = GeneralSignificand(v, digits);
+  const std::string_view ds(s.Digits, static_cast<size_t>(s.Count));
+  const int exp10 = s.Exp10;
 
-  std::string out = negative ? "-" : "";
+  std::string out;
+  out.reserve(32);
+  if (s.Negative) out += '-';
   bool useExponent = exp10 >= digits || exp10 < -5;
   if (useExponent) {
     out += ds[0];
@@ -120,12 +165,13 @@ std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   } else if (exp10 < 0) {
     out += '0';
     out += separator;
-    out += std::string(static_cast<size_t>(-exp10 - 1), '0');
+    out.append(static_cast<size_t>(-exp10 - 1), '0');
     out += ds;
   } else {
     size_t intLen = static_cast<size_t>(exp10) + 1;
     if (ds.size() <= intLen) {
-      out += ds + std::string(intLen - ds.size(), '0');
+      out += ds;
+      out.append(intLen - ds.size(), '0');
     } else {
       out += ds.substr(0, intLen);
       out += separator;

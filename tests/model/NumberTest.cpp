@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,7 +31,43 @@ INSTANTIATE_TEST_SUITE_P(
                       GenCase{99999, 5, 2, "99999"}, GenCase{0.00001L, 5, 2, "0.00001"},
                       GenCase{0.000001L, 5, 2, "1E-06"}, GenCase{1E20L, 9, 0, "1E20"},
                       GenCase{2.0L / 3, 5, 2, "0.66667"}, GenCase{999999.5L, 6, 0, "1E6"},
-                      GenCase{-0.000012345L, 8, 3, "-0.000012345"}, GenCase{3.141592653589L, 15, 0, "3.141592653589"}));
+                      GenCase{-0.000012345L, 8, 3, "-0.000012345"}, GenCase{3.141592653589L, 15, 0, "3.141592653589"},
+                      // Whole values rounded to fewer digits: halves to even, carries into the exponent.
+                      GenCase{125, 2, 0, "1.2E2"}, GenCase{135, 2, 0, "1.4E2"}, GenCase{-125, 2, 0, "-1.2E2"},
+                      GenCase{1250001, 2, 0, "1.3E6"}, GenCase{99999, 4, 0, "1E5"}, GenCase{1000000, 5, 2, "1E06"},
+                      GenCase{333333833333500000.0L, 8, 3, "3.3333383E017"},
+                      GenCase{18446744073709551615.0L, 18, 0, "1.84467440737095516E19"}));
+
+// Whole values are formatted without the C library; their digits and exponent must be the ones
+// the library's exponent form gives, for every digit count and around every rounding tie.
+TEST(GenTextTest, WholeValuesRoundLikeTheExponentForm) {
+  auto expected = [](long double v, int digits) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, v);
+    std::string e = buf;
+    size_t ePos = e.find('e');
+    std::string mant = e.substr(0, ePos);
+    int exp10 = std::atoi(e.c_str() + ePos + 1);
+    if (mant.find('.') != std::string::npos) {
+      while (mant.back() == '0') mant.pop_back();
+      if (mant.back() == '.') mant.pop_back();
+    }
+    return mant + "E" + std::to_string(exp10);
+  };
+  std::vector<long double> values;
+  for (unsigned long long scale = 10; scale <= 1000000000000000000ULL; scale *= 10)
+    for (unsigned long long m : {1ULL, 5ULL, 15ULL, 25ULL, 95ULL, 99ULL, 105ULL, 12345ULL, 99995ULL, 123455ULL})
+      for (long long delta : {-1LL, 0LL, 1LL}) {
+        long double v = static_cast<long double>(m) * static_cast<long double>(scale) / 10 + delta;
+        values.push_back(v);
+        values.push_back(-v);
+      }
+  for (long double v : values)
+    for (int digits = 1; digits <= 18; ++digits) {
+      if (std::fabs(v) < std::pow(10.0L, digits)) continue;  // fixed notation: the integer text
+      EXPECT_EQ(GenText(v, digits, 0), expected(v, digits)) << static_cast<double>(v) << " with " << digits << " digits";
+    }
+}
 
 TEST(GenTextTest, UsesTheRegionalSeparator) {
   SetDecimalSeparator(',');
