@@ -196,15 +196,15 @@ void Engine::ExecuteCurrent() {
   view_.MarkExecutedBlock();
   view_.ClearTraceBand(d_.CurRow);
   const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
-  const std::string text = cell.Text;
+  const std::string& text = cell.Text;
   switch (cell.Kind) {
     case bkInput: ExecInput(text); break;
     case bkOutput: ExecOutput(text); break;
     case bkAssign: ExecAssign(text); break;
     case bkTableDecl: ExecTableDecl(text); break;
     case bkVarDecl: ExecVarDecl(text); break;
-    case bkProcCall:
-      if (!ExecProcCall(text)) return;
+    case bkProcCall:  // the call replaces the grid that holds the text
+      if (!ExecProcCall(std::string(text))) return;
       break;
     case bkFork: ExecFork(text); break;
     case bkLoop: ExecLoopHead(text); break;

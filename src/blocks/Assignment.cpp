@@ -55,15 +55,15 @@ bool AnalAssignTarget(DataBlSch& d, const std::string& text, InOutElem& target) 
 }
 
 bool SplitAssign(DataBlSch& d, const std::string& text, InOutElem& target) {
-  std::string t = Trim(text);
+  std::string_view t = TrimView(text);
   if (t.empty()) {
     d.ShowError(M::NoAssignment());
     return true;
   }
   size_t p = t.find(":=");
-  const bool found = p != std::string::npos;
-  d.TargetText = found && p > 0 ? Trim(std::string_view(t).substr(0, p - 1)) : std::string();
-  d.ExprText = found && p + 3 < t.size() ? Trim(std::string_view(t).substr(p + 3)) : std::string();
+  const bool found = p != std::string_view::npos;
+  d.TargetText.assign(found && p > 0 ? TrimView(t.substr(0, p - 1)) : std::string_view());
+  d.ExprText.assign(found && p + 3 < t.size() ? TrimView(t.substr(p + 3)) : std::string_view());
   if (AnalAssignTarget(d, d.TargetText, target)) return true;
   if (d.ExprText.empty()) {
     d.ShowError(M::NoAssignExpr());

@@ -12,7 +12,7 @@ namespace {
 
 // The value of a loop field; an empty field shows the message `emptyMessage` composes.
 bool FieldValue(DataBlSch& d, const std::string& text, std::string (*emptyMessage)(), Real& value) {
-  if (Trim(text).empty()) {
+  if (TrimView(text).empty()) {
     d.ShowError(emptyMessage());
     return true;
   }

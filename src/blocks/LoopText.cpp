@@ -4,26 +4,31 @@
 
 namespace {
 
+// The fields of a loop text as parts of the text itself.
+struct LoopFields {
+  int Type = ltNone;
+  bool TypeIsNumber = false;
+  std::string_view TypeField, Name, Cond, Param, From, To, Step;
+};
+
 // Takes the text before the next ";" (trimmed) and removes it with its ";". Without a ";"
 // the field is empty and the rest stays, unless `wholeWhenLast` makes the rest the field.
-std::string TakeField(std::string& rest, bool wholeWhenLast) {
+std::string_view TakeField(std::string_view& rest, bool wholeWhenLast) {
   size_t semi = rest.find(';');
-  if (semi == std::string::npos) {
+  if (semi == std::string_view::npos) {
     if (!wholeWhenLast) return {};
-    std::string field = Trim(rest);
-    rest.clear();
+    std::string_view field = TrimView(rest);
+    rest = {};
     return field;
   }
-  std::string field = Trim(std::string_view(rest).substr(0, semi));
-  rest = Trim(std::string_view(rest).substr(semi + 1));
+  std::string_view field = TrimView(rest.substr(0, semi));
+  rest = TrimView(rest.substr(semi + 1));
   return field;
 }
 
-}  // namespace
-
-LoopTextParts SplitLoopText(const std::string& text) {
-  LoopTextParts p;
-  std::string rest = text;
+LoopFields SplitFields(std::string_view text) {
+  LoopFields p;
+  std::string_view rest = text;
   p.TypeField = TakeField(rest, true);
   int type = ltNone;
   p.TypeIsNumber = TextToInt(p.TypeField, type) == 0;
@@ -38,21 +43,37 @@ LoopTextParts SplitLoopText(const std::string& text) {
   p.Param = TakeField(rest, false);
   p.From = TakeField(rest, false);
   p.To = TakeField(rest, false);
-  p.Step = Trim(rest);
+  p.Step = TrimView(rest);
   return p;
 }
 
+}  // namespace
+
+LoopTextParts SplitLoopText(const std::string& text) {
+  LoopFields f = SplitFields(text);
+  return {f.Type,
+          f.TypeIsNumber,
+          std::string(f.TypeField),
+          std::string(f.Name),
+          std::string(f.Cond),
+          std::string(f.Param),
+          std::string(f.From),
+          std::string(f.To),
+          std::string(f.Step)};
+}
+
+// The fields are assigned into the strings already there: a loop cell is read on every turn.
 bool ReadLoopText(DataBlSch& d, const std::string& text) {
-  LoopTextParts p = SplitLoopText(text);
+  LoopFields p = SplitFields(text);
   d.LoopType = p.Type;
-  d.LoopName = p.Name;
-  d.LoopCond = p.Cond;
-  d.LoopParam = p.Param;
-  d.LoopFrom = p.From;
-  d.LoopTo = p.To;
-  d.LoopStep = p.Step;
+  d.LoopName.assign(p.Name);
+  d.LoopCond.assign(p.Cond);
+  d.LoopParam.assign(p.Param);
+  d.LoopFrom.assign(p.From);
+  d.LoopTo.assign(p.To);
+  d.LoopStep.assign(p.Step);
   if (p.TypeIsNumber) return false;
-  d.ShowError(BadLoopTypeMessage(p.TypeField));
+  d.ShowError(BadLoopTypeMessage(std::string(p.TypeField)));
   return true;
 }
 

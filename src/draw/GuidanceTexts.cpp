@@ -43,11 +43,9 @@ const Message Messages[] = {
     {51, "Это таблица соответствия выходных фактических и формальных параметров процедуры."_cp},
 };
 
-std::string LoopStart(const DataBlSch& d) { return S("Начало цикла "_cp) + d.LoopName + S(".    "_cp); }
-std::string LoopEnd(const DataBlSch& d) { return S("Конец цикла "_cp) + d.LoopName + S(".    "_cp); }
-std::string ContinueCondition(const std::string& cond) {
-  return S("Проверяется условие продолжения  "_cp) + cond + ".";
-}
+// The step comments read the loop's name; each is composed in one piece.
+constexpr std::string_view kLoopStart = "Начало цикла "_cp, kLoopEnd = "Конец цикла "_cp, kPause = ".    "_cp,
+                           kContinue = "Проверяется условие продолжения  "_cp;
 
 }  // namespace
 
@@ -64,19 +62,19 @@ std::string GuidanceText(const DataBlSch& d, int number) {
 
 std::string StepCommentText(const DataBlSch& d, int number, const std::string& data) {
   switch (number) {
-    case 3: return S("Выпоняется ввод значения переменной  "_cp) + data;
-    case 4: return S("Выпоняется ввод значений переменных  "_cp) + data;
-    case 5: return S("Выпоняется вывод значения переменной  "_cp) + data;
-    case 6: return S("Выпоняется вывод значений переменных  "_cp) + data;
-    case 7: return S("Вычисляется значение переменной  "_cp) + data;
-    case 12: return S("Проверяеется условие  "_cp) + data + ".";
-    case 13: return LoopStart(d) + ContinueCondition(data);
-    case 14: return LoopEnd(d) + S("Выполняется возврат к началу цикла."_cp);
-    case 15: return LoopStart(d) + S("Исполняется тело цикла."_cp);
-    case 16: return LoopEnd(d) + S("Проверяется условие завершения  "_cp) + data + ".";
+    case 3: return Concat({"Выпоняется ввод значения переменной  "_cp, data});
+    case 4: return Concat({"Выпоняется ввод значений переменных  "_cp, data});
+    case 5: return Concat({"Выпоняется вывод значения переменной  "_cp, data});
+    case 6: return Concat({"Выпоняется вывод значений переменных  "_cp, data});
+    case 7: return Concat({"Вычисляется значение переменной  "_cp, data});
+    case 12: return Concat({"Проверяеется условие  "_cp, data, "."});
+    case 13: return Concat({kLoopStart, d.LoopName, kPause, kContinue, data, "."});
+    case 14: return Concat({kLoopEnd, d.LoopName, kPause, "Выполняется возврат к началу цикла."_cp});
+    case 15: return Concat({kLoopStart, d.LoopName, kPause, "Исполняется тело цикла."_cp});
+    case 16: return Concat({kLoopEnd, d.LoopName, kPause, "Проверяется условие завершения  "_cp, data, "."});
     case 17:
-      return LoopStart(d) + S("Вычисляется параметр цикла  "_cp) + d.LoopParam + S(".    "_cp) +
-             ContinueCondition(d.LoopParam + " <= " + d.LoopTo);
+      return Concat({kLoopStart, d.LoopName, kPause, "Вычисляется параметр цикла  "_cp, d.LoopParam, kPause, kContinue,
+                     d.LoopParam, " <= ", d.LoopTo, "."});
     case 18:
       return S("Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
                "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp);
@@ -84,7 +82,7 @@ std::string StepCommentText(const DataBlSch& d, int number, const std::string& d
   }
 }
 
-GuidanceParagraph GuidanceLine(const std::string& text) { return {ParagraphKind::Guidance, text, 0, 0}; }
+GuidanceParagraph GuidanceLine(std::string text) { return {ParagraphKind::Guidance, std::move(text), 0, 0}; }
 
 GuidanceParagraph TaskParagraph(const DataBlSch& d, TaskMode mode) {
   bool withProblem = mode == TaskMode::ProblemAndTest;
@@ -96,9 +94,9 @@ GuidanceParagraph TaskParagraph(const DataBlSch& d, TaskMode mode) {
   return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent};
 }
 
-void GuidanceField::Show(const GuidanceParagraph& p, bool append) {
+void GuidanceField::Show(GuidanceParagraph p, bool append) {
   if (!append) Paragraphs.clear();
-  Paragraphs.push_back(p);
+  Paragraphs.push_back(std::move(p));
 }
 
 std::string GuidanceField::PlainText() const {

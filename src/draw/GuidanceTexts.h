@@ -34,7 +34,7 @@ struct GuidanceParagraph {
 struct GuidanceField {
   std::vector<GuidanceParagraph> Paragraphs;
   // Clears the field unless `append`, then adds the paragraph.
-  void Show(const GuidanceParagraph& p, bool append);
+  void Show(GuidanceParagraph p, bool append);
   std::string PlainText() const;
 };
 
@@ -47,7 +47,7 @@ std::string GuidanceText(const DataBlSch& d, int number);
 std::string StepCommentText(const DataBlSch& d, int number, const std::string& data);
 
 // A paragraph of the help field.
-GuidanceParagraph GuidanceLine(const std::string& text);
+GuidanceParagraph GuidanceLine(std::string text);
 
 enum class TaskMode : uint8_t {
   ProblemAndTest,  // "Задача:" with the problem statement and the test data

@@ -16,6 +16,14 @@ constexpr int kMaxOrder = 37;       // the decimal order at which "+", "-", "*",
 
 Real Sgn(Real x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
+// Operands within these magnitudes have decimal orders too small for the overflow guards, so
+// the guards need no logarithm for them: the order is at most 30 below 1E30, and between -18
+// and 18 from 1E-18 up to 1E18.
+constexpr Real kSumSafe = 1E30L;
+constexpr Real kProductSafe = 1E18L;
+
+bool Below(Real x, Real limit) { return std::fabs(x) < limit; }
+
 // A defined element as the evaluator reads it: rounded when its table is of integer type.
 Real TypedElement(Real v, uint8_t typ) { return typ == TypInt ? RoundHalfEven(v) : v; }
 
@@ -146,24 +154,26 @@ Real Evaluator::Arithmetic(const ExprNode& node) {
   auto orders = [&] { return std::pair{DecOrder(l), DecOrder(r)}; };
   switch (node.Op) {
     case '+':
-      if (Sgn(l) * Sgn(r) > 0) {
+      if (Sgn(l) * Sgn(r) > 0 && !(Below(l, kSumSafe) && Below(r, kSumSafe))) {
         auto [b, a] = orders();
         if (b >= kMaxOrder || a >= kMaxOrder) return RunFail(reOverflow);
       }
       return l + r;
     case '-':
-      if (Sgn(l) * Sgn(r) < 0) {
+      if (Sgn(l) * Sgn(r) < 0 && !(Below(l, kSumSafe) && Below(r, kSumSafe))) {
         auto [b, a] = orders();
         if (b >= kMaxOrder || a >= kMaxOrder) return RunFail(reOverflow);
       }
       return l - r;
     case '*': {
+      if (Below(l, kProductSafe) && Below(r, kProductSafe)) return l * r;
       auto [b, a] = orders();
       if (b + a >= kMaxOrder) return RunFail(reOverflow);
       return l * r;
     }
     case '/': {
       if (r == 0) return RunFail(reDivByZero);
+      if (Below(l, kProductSafe) && !Below(r, 1 / kProductSafe)) return l / r;
       auto [b, a] = orders();
       if (b - a >= kMaxOrder) return RunFail(reOverflow);
       return l / r;

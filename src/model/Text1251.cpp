@@ -78,7 +78,23 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, b));
 }
 
-std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view part : parts) out += part;
+  return out;
+}
+
+std::string_view TrimView(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (b > 0 && IsTrimmed(static_cast<unsigned char>(s[b - 1]))) --b;
+  while (a < b && IsTrimmed(static_cast<unsigned char>(s[a]))) ++a;
+  return s.substr(a, b - a);
+}
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 bool IsRussianLetter(char c) {
   auto b = static_cast<unsigned char>(c);

@@ -3,6 +3,7 @@
 // texts the way the flowchart language means it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <array>
 #include <string_view>
@@ -42,7 +43,12 @@ constexpr std::string_view operator""_cp() {
 std::string Utf8(std::string_view cp1251);
 
 // Removes leading and trailing blanks and control characters (codes 0..32).
+// The parts joined in one allocation.
+std::string Concat(std::initializer_list<std::string_view> parts);
+
 std::string Trim(std::string_view s);
+// The same without a copy: the part of `s` that Trim keeps.
+std::string_view TrimView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
