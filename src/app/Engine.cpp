@@ -40,12 +40,12 @@ Engine::Engine(DataBlSch& d, EngineView& view) : d_(d), view_(view) {}
 // --- the guidance field -------------------------------------------------------------------
 
 void Engine::ShowGuidance(int number, bool append) {
-  help_.Show(GuidanceLine(GuidanceText(d_, number)), append);
+  help_.NewLine(append).assign(GuidanceMessage(d_, number));
   view_.ShowGuidanceField(help_);
 }
 
 void Engine::ShowStepComment(int number, const std::string& data) {
-  help_.Show(GuidanceLine(StepCommentText(d_, number, data)), false);
+  AppendStepComment(d_, number, data, help_.NewLine(false));
   view_.ShowGuidanceField(help_);
 }
 

@@ -49,37 +49,45 @@ constexpr std::string_view kLoopStart = "Начало цикла "_cp, kLoopEnd 
 
 }  // namespace
 
-std::string GuidanceText(const DataBlSch& d, int number) {
+std::string_view GuidanceMessage(const DataBlSch& d, int number) {
   if (number == 24) {
-    return d.VarCount < 2 ? S("Выделена память для хранения переменной.    Но её значение не определено."_cp)
-                          : S("Выделена память для хранения переменных.    Но их значения не определены."_cp);
+    return d.VarCount < 2 ? "Выделена память для хранения переменной.    Но её значение не определено."_cp
+                          : "Выделена память для хранения переменных.    Но их значения не определены."_cp;
   }
   for (const Message& m : Messages) {
-    if (m.Number == number) return S(m.Text);
+    if (m.Number == number) return m.Text;
   }
   return {};
 }
 
-std::string StepCommentText(const DataBlSch& d, int number, const std::string& data) {
+std::string GuidanceText(const DataBlSch& d, int number) { return std::string(GuidanceMessage(d, number)); }
+
+void AppendStepComment(const DataBlSch& d, int number, std::string_view data, std::string& out) {
   switch (number) {
-    case 3: return Concat({"Выпоняется ввод значения переменной  "_cp, data});
-    case 4: return Concat({"Выпоняется ввод значений переменных  "_cp, data});
-    case 5: return Concat({"Выпоняется вывод значения переменной  "_cp, data});
-    case 6: return Concat({"Выпоняется вывод значений переменных  "_cp, data});
-    case 7: return Concat({"Вычисляется значение переменной  "_cp, data});
-    case 12: return Concat({"Проверяеется условие  "_cp, data, "."});
-    case 13: return Concat({kLoopStart, d.LoopName, kPause, kContinue, data, "."});
-    case 14: return Concat({kLoopEnd, d.LoopName, kPause, "Выполняется возврат к началу цикла."_cp});
-    case 15: return Concat({kLoopStart, d.LoopName, kPause, "Исполняется тело цикла."_cp});
-    case 16: return Concat({kLoopEnd, d.LoopName, kPause, "Проверяется условие завершения  "_cp, data, "."});
+    case 3: return AppendAll(out, {"Выпоняется ввод значения переменной  "_cp, data});
+    case 4: return AppendAll(out, {"Выпоняется ввод значений переменных  "_cp, data});
+    case 5: return AppendAll(out, {"Выпоняется вывод значения переменной  "_cp, data});
+    case 6: return AppendAll(out, {"Выпоняется вывод значений переменных  "_cp, data});
+    case 7: return AppendAll(out, {"Вычисляется значение переменной  "_cp, data});
+    case 12: return AppendAll(out, {"Проверяеется условие  "_cp, data, "."});
+    case 13: return AppendAll(out, {kLoopStart, d.LoopName, kPause, kContinue, data, "."});
+    case 14: return AppendAll(out, {kLoopEnd, d.LoopName, kPause, "Выполняется возврат к началу цикла."_cp});
+    case 15: return AppendAll(out, {kLoopStart, d.LoopName, kPause, "Исполняется тело цикла."_cp});
+    case 16: return AppendAll(out, {kLoopEnd, d.LoopName, kPause, "Проверяется условие завершения  "_cp, data, "."});
     case 17:
-      return Concat({kLoopStart, d.LoopName, kPause, "Вычисляется параметр цикла  "_cp, d.LoopParam, kPause, kContinue,
-                     d.LoopParam, " <= ", d.LoopTo, "."});
+      return AppendAll(out, {kLoopStart, d.LoopName, kPause, "Вычисляется параметр цикла  "_cp, d.LoopParam, kPause,
+                             kContinue, d.LoopParam, " <= ", d.LoopTo, "."});
     case 18:
-      return S("Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
-               "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp);
-    default: return {};
+      return AppendAll(out, {"Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
+                             "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp});
+    default: return;
   }
+}
+
+std::string StepCommentText(const DataBlSch& d, int number, const std::string& data) {
+  std::string text;
+  AppendStepComment(d, number, data, text);
+  return text;
 }
 
 GuidanceParagraph GuidanceLine(std::string text) { return {ParagraphKind::Guidance, std::move(text), 0, 0}; }
@@ -97,6 +105,20 @@ GuidanceParagraph TaskParagraph(const DataBlSch& d, TaskMode mode) {
 void GuidanceField::Show(GuidanceParagraph p, bool append) {
   if (!append) Paragraphs.clear();
   Paragraphs.push_back(std::move(p));
+}
+
+std::string& GuidanceField::NewLine(bool append) {
+  if (!append) {
+    for (GuidanceParagraph& p : Paragraphs) spare_.push_back(std::move(p.Text));
+    Paragraphs.clear();
+  }
+  GuidanceParagraph& p = Paragraphs.emplace_back();
+  if (!spare_.empty()) {
+    p.Text = std::move(spare_.back());
+    spare_.pop_back();
+    p.Text.clear();
+  }
+  return p.Text;
 }
 
 std::string GuidanceField::PlainText() const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/DataBlSch.h"
@@ -35,16 +36,25 @@ struct GuidanceField {
   std::vector<GuidanceParagraph> Paragraphs;
   // Clears the field unless `append`, then adds the paragraph.
   void Show(GuidanceParagraph p, bool append);
+  // Adds an empty guidance paragraph, clearing the field first unless `append`, and returns its
+  // text for the caller to fill. The storage of cleared paragraphs is used again: the field
+  // changes on every step.
+  std::string& NewLine(bool append);
   std::string PlainText() const;
+
+ private:
+  std::vector<std::string> spare_;
 };
 
 // Guidance message `number`; empty for numbers without a text. Message 24 reads VarCount.
+std::string_view GuidanceMessage(const DataBlSch& d, int number);
 std::string GuidanceText(const DataBlSch& d, int number);
 
 // Step comment `number` built with `data`: the block's text (3..6, 12), the assignment target
 // as the trace shows it (7), the condition (13, 16). Comments 13..17 read LoopName; comment 17
 // builds its condition from LoopParam and LoopTo, and 18 takes no data.
 std::string StepCommentText(const DataBlSch& d, int number, const std::string& data);
+void AppendStepComment(const DataBlSch& d, int number, std::string_view data, std::string& out);
 
 // A paragraph of the help field.
 GuidanceParagraph GuidanceLine(std::string text);

@@ -93,28 +93,34 @@ void DropTrailingZeros(Significand& s) {
   while (s.Count > 1 && s.Digits[s.Count - 1] == '0') --s.Count;
 }
 
+constexpr unsigned long long kPowersOf10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                             10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                             100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                                             100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+                                             100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+
 // Whole values below 2^64 are rounded in integer arithmetic, halves to even as the general
 // conversion does, with the same digits as a result: the common case of the trace texts.
 bool WholeSignificand(Real v, int digits, Significand& s) {
   const Real magnitude = std::fabs(v);
   if (!(magnitude < 18446744073709551616.0L) || magnitude != std::truncl(magnitude)) return false;
   unsigned long long n = static_cast<unsigned long long>(magnitude);
-  char all[24];
-  auto [end, ec] = std::to_chars(all, all + sizeof all, n);
-  int length = static_cast<int>(end - all);
+  int length = 1;
+  while (length < 20 && n >= kPowersOf10[length]) ++length;
   s.Negative = v < 0;
   s.Exp10 = length - 1;
   if (length > digits) {
-    unsigned long long scale = 1;
-    for (int k = digits; k < length; ++k) scale *= 10;
+    const unsigned long long scale = kPowersOf10[length - digits];
     unsigned long long kept = n / scale, rest = n % scale, half = scale / 2;
     if (rest > half || (rest == half && (kept & 1))) ++kept;
-    end = std::to_chars(all, all + sizeof all, kept).ptr;
-    if (end - all > digits) ++s.Exp10;  // 9.99... rounded up to 10
-    length = std::min(static_cast<int>(end - all), digits);
+    if (kept == kPowersOf10[digits]) {  // 9.99... rounded up to 10
+      kept /= 10;
+      ++s.Exp10;
+    }
+    n = kept;
+    length = digits;
   }
-  std::copy(all, all + length, s.Digits);
-  s.Count = length;
+  s.Count = static_cast<int>(std::to_chars(s.Digits, s.Digits + sizeof s.Digits, n).ptr - s.Digits);
   DropTrailingZeros(s);
   return true;
 }
@@ -134,6 +140,10 @@ Significand GeneralSignificand(Real v, int digits) {
   return s;
 }
 
+// Appends n characters c.
+char* Fill(char* p, size_t n, char c) { return std::fill_n(p, n, c); }
+char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
+
 }  // namespace
 
 std::string GenText(Real v, int digits, int minExpDigits, char separator) {
@@ -141,44 +151,45 @@ std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
   if (digits < 1) digits = 1;
   if (digits > 18) digits = 18;
+  minExpDigits = std::min(minExpDigits, 8);
   if (v == 0) return "0";
   Significand s;
   if (!WholeSignificand(v, digits, s)) s = GeneralSignificand(v, digits);
   const std::string_view ds(s.Digits, static_cast<size_t>(s.Count));
   const int exp10 = s.Exp10;
 
-  std::string out;
-  out.reserve(32);
-  if (s.Negative) out += '-';
-  bool useExponent = exp10 >= digits || exp10 < -5;
-  if (useExponent) {
-    out += ds[0];
+  char out[96];  // at most 18 digits, 5 zeros after the point, a sign, a point and an exponent
+  char* p = out;
+  if (s.Negative) *p++ = '-';
+  if (exp10 >= digits || exp10 < -5) {
+    *p++ = ds[0];
     if (ds.size() > 1) {
-      out += separator;
-      out += ds.substr(1);
+      *p++ = separator;
+      p = Put(p, ds.substr(1));
     }
-    out += 'E';
-    if (exp10 < 0) out += '-';
-    std::string ex = std::to_string(exp10 < 0 ? -exp10 : exp10);
-    while (static_cast<int>(ex.size()) < minExpDigits) ex.insert(0, "0");
-    out += ex;
+    *p++ = 'E';
+    if (exp10 < 0) *p++ = '-';
+    char ex[8];
+    const size_t exLength = static_cast<size_t>(std::to_chars(ex, ex + sizeof ex, exp10 < 0 ? -exp10 : exp10).ptr - ex);
+    if (static_cast<int>(exLength) < minExpDigits) p = Fill(p, static_cast<size_t>(minExpDigits) - exLength, '0');
+    p = Put(p, std::string_view(ex, exLength));
   } else if (exp10 < 0) {
-    out += '0';
-    out += separator;
-    out.append(static_cast<size_t>(-exp10 - 1), '0');
-    out += ds;
+    *p++ = '0';
+    *p++ = separator;
+    p = Fill(p, static_cast<size_t>(-exp10 - 1), '0');
+    p = Put(p, ds);
   } else {
-    size_t intLen = static_cast<size_t>(exp10) + 1;
+    const size_t intLen = static_cast<size_t>(exp10) + 1;
     if (ds.size() <= intLen) {
-      out += ds;
-      out.append(intLen - ds.size(), '0');
+      p = Put(p, ds);
+      p = Fill(p, intLen - ds.size(), '0');
     } else {
-      out += ds.substr(0, intLen);
-      out += separator;
-      out += ds.substr(intLen);
+      p = Put(p, ds.substr(0, intLen));
+      *p++ = separator;
+      p = Put(p, ds.substr(intLen));
     }
   }
-  return out;
+  return std::string(out, p);
 }
 
 void SetDecimalSeparator(char sep) { decimalSeparator = sep; }

@@ -78,12 +78,16 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, b));
 }
 
-std::string Concat(std::initializer_list<std::string_view> parts) {
-  size_t size = 0;
+void AppendAll(std::string& out, std::initializer_list<std::string_view> parts) {
+  size_t size = out.size();
   for (std::string_view part : parts) size += part.size();
-  std::string out;
   out.reserve(size);
   for (std::string_view part : parts) out += part;
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  AppendAll(out, parts);
   return out;
 }
 

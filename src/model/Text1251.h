@@ -43,8 +43,9 @@ constexpr std::string_view operator""_cp() {
 std::string Utf8(std::string_view cp1251);
 
 // Removes leading and trailing blanks and control characters (codes 0..32).
-// The parts joined in one allocation.
+// The parts joined in one allocation; the same appended to `out`.
 std::string Concat(std::initializer_list<std::string_view> parts);
+void AppendAll(std::string& out, std::initializer_list<std::string_view> parts);
 
 std::string Trim(std::string_view s);
 // The same without a copy: the part of `s` that Trim keeps.
