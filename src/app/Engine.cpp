@@ -297,7 +297,7 @@ void Engine::ExecLoopEnd(const std::string& text) {
 
 void Engine::ForCounterStep() {
   StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep);
-  ShowStepComment(17, d_.LoopParam + " <= " + d_.LoopTo);
+  ShowStepComment(17, "");  // the comment builds its condition from LoopParam and LoopTo
   Trace(2, TraceColour::Maroon, d_.LoopParam + " = " + GenText(d_.LoopParamValue, 5, 2));
   ConditionLines(19, 42, 43);
 }

@@ -62,8 +62,8 @@ bool SplitAssign(DataBlSch& d, const std::string& text, InOutElem& target) {
   }
   size_t p = t.find(":=");
   const bool found = p != std::string_view::npos;
-  d.TargetText.assign(found && p > 0 ? TrimView(t.substr(0, p - 1)) : std::string_view());
-  d.ExprText.assign(found && p + 3 < t.size() ? TrimView(t.substr(p + 3)) : std::string_view());
+  StoreText(d.TargetText, found && p > 0 ? TrimView(t.substr(0, p - 1)) : std::string_view());
+  StoreText(d.ExprText, found && p + 3 < t.size() ? TrimView(t.substr(p + 3)) : std::string_view());
   if (AnalAssignTarget(d, d.TargetText, target)) return true;
   if (d.ExprText.empty()) {
     d.ShowError(M::NoAssignExpr());

@@ -62,16 +62,15 @@ LoopTextParts SplitLoopText(const std::string& text) {
           std::string(f.Step)};
 }
 
-// The fields are assigned into the strings already there: a loop cell is read on every turn.
 bool ReadLoopText(DataBlSch& d, const std::string& text) {
   LoopFields p = SplitFields(text);
   d.LoopType = p.Type;
-  d.LoopName.assign(p.Name);
-  d.LoopCond.assign(p.Cond);
-  d.LoopParam.assign(p.Param);
-  d.LoopFrom.assign(p.From);
-  d.LoopTo.assign(p.To);
-  d.LoopStep.assign(p.Step);
+  StoreText(d.LoopName, p.Name);
+  StoreText(d.LoopCond, p.Cond);
+  StoreText(d.LoopParam, p.Param);
+  StoreText(d.LoopFrom, p.From);
+  StoreText(d.LoopTo, p.To);
+  StoreText(d.LoopStep, p.Step);
   if (p.TypeIsNumber) return false;
   d.ShowError(BadLoopTypeMessage(std::string(p.TypeField)));
   return true;

@@ -91,6 +91,10 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
+void StoreText(std::string& field, std::string_view value) {
+  if (field != value) field.assign(value);
+}
+
 std::string_view TrimView(std::string_view s) {
   size_t a = 0, b = s.size();
   while (b > 0 && IsTrimmed(static_cast<unsigned char>(s[b - 1]))) --b;

@@ -47,6 +47,10 @@ std::string Utf8(std::string_view cp1251);
 std::string Concat(std::initializer_list<std::string_view> parts);
 void AppendAll(std::string& out, std::initializer_list<std::string_view> parts);
 
+// Copies `value` into `field` unless it holds that text already: for the fields that the
+// engine fills from the same block texts on every step.
+void StoreText(std::string& field, std::string_view value);
+
 std::string Trim(std::string_view s);
 // The same without a copy: the part of `s` that Trim keeps.
 std::string_view TrimView(std::string_view s);
