@@ -55,8 +55,9 @@ size_t SkipBlanks(std::string_view t) {
 
 Real RoundHalfEven(Real v) {
   if (!std::isfinite(v)) return v;
-  Real r = std::nearbyintl(v);  // default rounding mode: to nearest, ties to even
-  return r;
+  // The default rounding mode rounds to nearest, ties to even. rintl does not save and restore
+  // the floating-point environment as nearbyintl does; it only may set the inexact flag.
+  return std::rint(v);
 }
 
 int RoundToInt(Real v) {
@@ -75,8 +76,6 @@ std::string IntText(Real v) {
   if (s == "-0") s = "0";
   return s;
 }
-
-std::string GenText(Real v, int digits, int minExpDigits) { return GenText(v, digits, minExpDigits, decimalSeparator); }
 
 namespace {
 
@@ -99,12 +98,18 @@ constexpr unsigned long long kPowersOf10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 1000
                                              100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
                                              100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
 
-// Whole values below 2^64 are rounded in integer arithmetic, halves to even as the general
+// Whole values below 9.2E18 are rounded in integer arithmetic, halves to even as the general
 // conversion does, with the same digits as a result: the common case of the trace texts.
 bool WholeSignificand(Real v, int digits, Significand& s) {
+  // The test goes through a double: its conversions are plain SSE instructions, while a long
+  // double cast to an integer switches the rounding mode. A value that the double rounds is
+  // not taken and goes the general way.
   const Real magnitude = std::fabs(v);
-  if (!(magnitude < 18446744073709551616.0L) || magnitude != std::truncl(magnitude)) return false;
-  unsigned long long n = static_cast<unsigned long long>(magnitude);
+  const double approx = static_cast<double>(magnitude);
+  if (!(approx < 9.2E18)) return false;
+  const long long whole = static_cast<long long>(approx);
+  if (static_cast<Real>(whole) != magnitude) return false;
+  auto n = static_cast<unsigned long long>(whole);
   int length = 1;
   while (length < 20 && n >= kPowersOf10[length]) ++length;
   s.Negative = v < 0;

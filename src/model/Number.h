@@ -22,18 +22,16 @@ int RoundToInt(Real v);
 // The decimal integer nearest to the value: the text form of integer-typed values.
 std::string IntText(Real v);
 
-// The general number format: at most `digits` significant digits, trailing zeros dropped;
-// fixed notation while the integer part has at most `digits` digits and the magnitude is at
-// least 0.00001, exponent notation ("E", "-" when negative, at least `minExpDigits` digits)
-// otherwise. The decimal separator is the regional one (see SetDecimalSeparator).
-std::string GenText(Real v, int digits, int minExpDigits = 0);
-
-// The same with a given decimal separator, for texts that are read back as numbers.
-std::string GenText(Real v, int digits, int minExpDigits, char separator);
-
 // The regional decimal separator used by GenText; "." unless set (read once at start-up).
 void SetDecimalSeparator(char sep);
 char DecimalSeparator();
+
+// The general number format: at most `digits` significant digits, trailing zeros dropped;
+// fixed notation while the integer part has at most `digits` digits and the magnitude is at
+// least 0.00001, exponent notation ("E", "-" when negative, at least `minExpDigits` digits)
+// otherwise. The decimal separator is the regional one (see SetDecimalSeparator) unless given,
+// for texts that are read back as numbers.
+std::string GenText(Real v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
 
 // Converts a whole text to a real: optional leading blanks, optional sign, digits with an
 // optional "." fraction and an optional exponent ("E"/"e", optional sign, digits).

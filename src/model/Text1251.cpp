@@ -18,8 +18,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-bool IsTrimmed(unsigned char c) { return c <= 32; }
-
 }  // namespace
 
 std::string Cp1251(std::string_view utf8) {
@@ -68,13 +66,13 @@ std::string Utf8(std::string_view cp1251) {
 
 std::string TrimLeft(std::string_view s) {
   size_t a = 0;
-  while (a < s.size() && IsTrimmed(static_cast<unsigned char>(s[a]))) ++a;
+  while (a < s.size() && IsTrimmed(s[a])) ++a;
   return std::string(s.substr(a));
 }
 
 std::string TrimRight(std::string_view s) {
   size_t b = s.size();
-  while (b > 0 && IsTrimmed(static_cast<unsigned char>(s[b - 1]))) --b;
+  while (b > 0 && IsTrimmed(s[b - 1])) --b;
   return std::string(s.substr(0, b));
 }
 
@@ -89,17 +87,6 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
   std::string out;
   AppendAll(out, parts);
   return out;
-}
-
-void StoreText(std::string& field, std::string_view value) {
-  if (field != value) field.assign(value);
-}
-
-std::string_view TrimView(std::string_view s) {
-  size_t a = 0, b = s.size();
-  while (b > 0 && IsTrimmed(static_cast<unsigned char>(s[b - 1]))) --b;
-  while (a < b && IsTrimmed(static_cast<unsigned char>(s[a]))) ++a;
-  return s.substr(a, b - a);
 }
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }

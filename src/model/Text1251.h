@@ -49,11 +49,19 @@ void AppendAll(std::string& out, std::initializer_list<std::string_view> parts);
 
 // Copies `value` into `field` unless it holds that text already: for the fields that the
 // engine fills from the same block texts on every step.
-void StoreText(std::string& field, std::string_view value);
+inline void StoreText(std::string& field, std::string_view value) {
+  if (field != value) field.assign(value);
+}
 
 std::string Trim(std::string_view s);
-// The same without a copy: the part of `s` that Trim keeps.
-std::string_view TrimView(std::string_view s);
+// The same without a copy: the part of `s` that Trim keeps (blanks and control characters go).
+inline bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+inline std::string_view TrimView(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (b > 0 && IsTrimmed(s[b - 1])) --b;
+  while (a < b && IsTrimmed(s[a])) ++a;
+  return s.substr(a, b - a);
+}
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
