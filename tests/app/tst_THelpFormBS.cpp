@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -176,11 +177,14 @@ class THelpFormBSTest : public QObject {
     QCOMPARE(QList<int>({h->minimum(), h->maximum(), h->singleStep(), h->pageStep()}), QList<int>({0, 1260, 1, 180}));
   }
 
+  // A program killed during a run leaves its three working files behind; the next start
+  // overwrites them and its close removes them.
   void activationShowsTheProblemAndCloseRemovesTheFiles() {
-    QFile old(dir_.filePath("$$HelpSch.txt"));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("stale");
-    old.close();
+    for (const char* f : {"$$HelpEx14.txt", "$$HelpSch.txt", "$$BmpTFile.bmp"}) {
+      QFile old(dir_.filePath(QString::fromLatin1(f)));
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("stale\r\n#LastBlRow = 2\r\n");
+    }
 
     THelpFormBS w(Example6());
     Activate(w);
@@ -188,7 +192,9 @@ class THelpFormBSTest : public QObject {
     QCOMPARE(w.windowTitle(), U("  Схемы алгоритмов с ветвлениями"));
     QCOMPARE(w.Data().LastBlRow, 9);
     QCOMPARE(w.Data().LastBlCol, 4);
-    QVERIFY(QFile::exists(dir_.filePath("$$HelpEx14.txt")));
+    QFile task(dir_.filePath("$$HelpEx14.txt"));
+    QVERIFY(task.open(QIODevice::ReadOnly));
+    QCOMPARE(task.readLine(), QByteArray("#LastBlRow = 9\r\n"));
     QVERIFY(w.findChild<QTextEdit*>("ProblREdit")->toPlainText().startsWith(U("Задача:")));
     QCOMPARE(Guidance(w), U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
     // The scheme is loaded but not drawn yet.
@@ -197,6 +203,34 @@ class THelpFormBSTest : public QObject {
     Click(w, "ReturnOpt");
     QVERIFY(!w.isVisible());
     for (const char* f : {"$$HelpEx14.txt", "$$HelpSch.txt", "$$BmpTFile.bmp"}) QVERIFY(!QFile::exists(dir_.filePath(f)));
+  }
+
+  // A working directory where no file can be made: the three messages of the failed writing
+  // and reading, an empty scheme, and the program goes on.
+  void unwritableWorkingDirectoryReportsAndKeepsRunning() {
+    QVERIFY(QDir::setCurrent(QStringLiteral("/proc")));  // not even the administrator creates files here
+    ModalConfirmer confirmer;
+    QStringList texts;
+    confirmer.onOpen = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) texts << box->text();
+    };
+    THelpFormBS w(Example6());
+    Activate(w);
+    QCOMPARE(texts.size(), 3);
+    const QString advice = U(" !\n\nУбедитесь в правильности пути и имени файла.");
+    QCOMPARE(texts[0], U("Невозможно найти файл\n/proc/$$HelpEx14.txt") + advice);
+    QCOMPARE(texts[1], U("Ошибка в записи схемы\nк задаче!"));
+    QCOMPARE(texts[2], U("Невозможно найти файл\n/proc/$$HelpSch.txt") + advice);
+    QCOMPARE(w.Data().LastBlRow, 0);
+    QCOMPARE(Guidance(w), U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
+
+    Click(w, "StartOpt");
+    QCOMPARE(Guidance(w), U("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
+    Click(w, "RunBtn");
+    Click(w, "NextBlBtn");  // nothing to execute: no crash, no message
+    QCOMPARE(texts.size(), 3);
+    Click(w, "ReturnOpt");
+    QVERIFY(!w.isVisible());
   }
 
   // The states of the demonstration, with every control the learner can or cannot reach, and a
