@@ -92,14 +92,17 @@ void DropTrailingZeros(Significand& s) {
   while (s.Count > 1 && s.Digits[s.Count - 1] == '0') --s.Count;
 }
 
-constexpr unsigned long long kPowersOf10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
-                                             10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
-                                             100000000000ULL, 1000000000000ULL, 10000000000000ULL,
-                                             100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
-                                             100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+// Whether digits[0..kept) rounds up to the next value given the digits after it (of `length`
+// in all): above a half, or a half exactly with an odd last digit kept.
+bool RoundsUp(const char* digits, int kept, int length) {
+  if (digits[kept] != '5') return digits[kept] > '5';
+  for (int k = kept + 1; k < length; ++k)
+    if (digits[k] != '0') return true;
+  return (digits[kept - 1] - '0') % 2 == 1;
+}
 
-// Whole values below 9.2E18 are rounded in integer arithmetic, halves to even as the general
-// conversion does, with the same digits as a result: the common case of the trace texts.
+// Whole values below 9.2E18 are rounded on their exact decimal digits, halves to even as the
+// general conversion does, with the same digits as a result: the common case of the trace texts.
 bool WholeSignificand(Real v, int digits, Significand& s) {
   // The test goes through a double: its conversions are plain SSE instructions, while a long
   // double cast to an integer switches the rounding mode. A value that the double rounds is
@@ -109,23 +112,21 @@ bool WholeSignificand(Real v, int digits, Significand& s) {
   if (!(approx < 9.2E18)) return false;
   const long long whole = static_cast<long long>(approx);
   if (static_cast<Real>(whole) != magnitude) return false;
-  auto n = static_cast<unsigned long long>(whole);
-  int length = 1;
-  while (length < 20 && n >= kPowersOf10[length]) ++length;
+  const char* end = std::to_chars(s.Digits, s.Digits + sizeof s.Digits, static_cast<unsigned long long>(whole)).ptr;
+  const int length = static_cast<int>(end - s.Digits);
   s.Negative = v < 0;
   s.Exp10 = length - 1;
-  if (length > digits) {
-    const unsigned long long scale = kPowersOf10[length - digits];
-    unsigned long long kept = n / scale, rest = n % scale, half = scale / 2;
-    if (rest > half || (rest == half && (kept & 1))) ++kept;
-    if (kept == kPowersOf10[digits]) {  // 9.99... rounded up to 10
-      kept /= 10;
+  s.Count = std::min(length, digits);
+  if (length > digits && RoundsUp(s.Digits, digits, length)) {
+    int k = digits - 1;
+    while (k >= 0 && s.Digits[k] == '9') s.Digits[k--] = '0';
+    if (k >= 0) {
+      ++s.Digits[k];
+    } else {  // 9.99... rounded up to 10
+      s.Digits[0] = '1';
       ++s.Exp10;
     }
-    n = kept;
-    length = digits;
   }
-  s.Count = static_cast<int>(std::to_chars(s.Digits, s.Digits + sizeof s.Digits, n).ptr - s.Digits);
   DropTrailingZeros(s);
   return true;
 }
