@@ -51,8 +51,9 @@ void THelpFormBS::ClearBitmaps() {
 
 void THelpFormBS::DrawWholeSchemeH() {
   if (SchemeBitmap.IsNull()) return;
-  SchemeBitmap.Draw(0, SchemeBitmap.Size().height(),
-                    [this](QImage& scheme, int) { ::DrawWholeSchemeH(scheme, PaintBoxL->height(), data_); });
+  // Only the part that the tiles reach holds pixels; the rest of the picture is background.
+  SchemeBitmap.Redraw(SchemeExtent(data_), Rgb(data_.BackColor),
+                      [this](QImage& scheme) { ::DrawWholeSchemeH(scheme, PaintBoxL->height(), data_); });
   PaintBoxL->update();
 }
 

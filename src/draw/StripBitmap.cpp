@@ -44,12 +44,24 @@ QRect StripBitmap::StripRect(size_t k) const {
   return QRect(0, top, size_.width(), std::min(stripHeight_, size_.height() - top));
 }
 
+// Gives the strip pixels of at least `size`, filled with its plain colour, where `keep`
+// keeps what the old ones held.
+void StripBitmap::Grow(Strip& s, QSize size, bool keep) const {
+  const QSize old = s.Pixels.isNull() ? QSize(0, 0) : s.Pixels.deviceIndependentSize().toSize();
+  if (old.width() >= size.width() && old.height() >= size.height()) return;
+  QImage grown = NewBitmap(std::max(old.width(), size.width()), std::max(old.height(), size.height()), ratio_);
+  ClearBitmap(grown, s.Plain);
+  if (keep && !s.Pixels.isNull()) {
+    QPainter painter(&grown);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), s.Pixels);
+  }
+  s.Pixels = grown;
+}
+
 QImage& StripBitmap::Pixels(size_t k) {
   Strip& s = strips_[k];
-  if (s.Pixels.isNull()) {
-    s.Pixels = NewBitmap(size_.width(), StripRect(k).height(), ratio_);
-    ClearBitmap(s.Pixels, s.Plain);
-  }
+  Grow(s, StripRect(k).size(), true);
   return s.Pixels;
 }
 
@@ -78,15 +90,37 @@ void StripBitmap::Draw(int top, int height, const StripDrawing& draw) {
   }
 }
 
+void StripBitmap::Redraw(QSize extent, QColor colour, const std::function<void(QImage& part)>& draw) {
+  if (strips_.empty()) return;
+  Strip& s = strips_.front();
+  s.Plain = colour;
+  // Where a logical pixel is not a whole number of device pixels the part could not meet the
+  // plain rest exactly: the whole picture is drawn.
+  extent = ratio_ == std::floor(ratio_) ? extent.boundedTo(size_) : size_;
+  if (extent.isEmpty()) {
+    s.Pixels = QImage();
+    return;
+  }
+  Grow(s, extent, false);
+  draw(s.Pixels);
+}
+
 void StripBitmap::Paint(QPainter& painter, QPoint at, const QRect& visible) const {
   for (size_t k = 0; k < strips_.size(); ++k) {
     const QRect place = StripRect(k).translated(at);
     if (!place.intersects(visible)) continue;
     const Strip& s = strips_[k];
-    if (s.Pixels.isNull())
+    if (s.Pixels.isNull()) {
       painter.fillRect(place, s.Plain);
-    else
-      painter.drawImage(place.topLeft(), s.Pixels);
+      continue;
+    }
+    painter.drawImage(place.topLeft(), s.Pixels);
+    // The plain rest: right of the pixels, then below them.
+    const QSize drawn = s.Pixels.deviceIndependentSize().toSize();
+    const QRect right(place.left() + drawn.width(), place.top(), place.width() - drawn.width(), drawn.height());
+    const QRect below(place.left(), place.top() + drawn.height(), place.width(), place.height() - drawn.height());
+    for (const QRect& rest : {right, below})
+      if (!rest.isEmpty()) painter.fillRect(rest, s.Plain);
   }
 }
 

@@ -129,6 +129,34 @@ class StripBitmapTest : public QObject {
     }
   }
 
+  // A scheme redrawn into the part its tiles reach looks like the scheme drawn on the whole
+  // bitmap, as the scroll offsets and the used part of the grid change.
+  void schemeRedrawnInItsExtentMatchesTheWholeBitmap() {
+    Fixture f;
+    const int kinds[] = {bkForkLine, bkJoinLine, bkLoopExitLine, bkEmpty};
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c) f.d.Blocks.Cell(r, c) = MakeCell(kinds[(r + c) % 4]);
+    f.d.Blocks.Cell(2, 2) = MakeCell(bkAssign, "X := 1");
+    f.d.CurRow = f.d.CurCol = 2;
+    struct Step {
+      int lastRow, lastCol, scrollX, scrollY;
+    };
+    const Step steps[] = {{3, 3, 0, 0}, {3, 3, 100, 50}, {3, 2, 0, 0}, {3, 3, 0, 0}, {3, 3, 700, 0}, {3, 3, -50, 0}};
+    QImage whole = NewBitmap(600, 280, 1);
+    StripBitmap part;
+    part.Create(QSize(600, 280), 0, 1, Qt::white);
+    for (const Step& s : steps) {
+      f.d.LastBlRow = s.lastRow;
+      f.d.LastBlCol = s.lastCol;
+      f.d.ScrollX = s.scrollX;
+      f.d.ScrollY = s.scrollY;
+      DrawWholeSchemeH(whole, 250, f.d);
+      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeSchemeH(img, 250, f.d); });
+      QVERIFY2(part.ToImage() == whole, qPrintable(QString("scroll %1, %2").arg(s.scrollX).arg(s.scrollY)));
+    }
+    QCOMPARE(SchemeExtent(f.d), QSize(591, 211));
+  }
+
   // A picture saved as one bitmap and read back is the same; its one-colour bands stay plain.
   void wholeImageRoundTrip() {
     Pair pair(1, BackTestColor);
