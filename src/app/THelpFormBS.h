@@ -9,7 +9,6 @@
 // procedures menu (THelpFormBS_Procs.cpp).
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
 #include <array>
 
@@ -18,6 +17,7 @@
 #include "app/MainLayout.h"
 #include "app/QtErrorReporter.h"
 #include "app/WorkedExample.h"
+#include "draw/StripBitmap.h"
 #include "model/DataBlSch.h"
 
 class QAction;
@@ -51,8 +51,8 @@ class THelpFormBS : public QMainWindow, public EngineView {
   DataBlSch& Data() { return data_; }
   const MainLayout& Layout() const { return layout_; }
   bool Activated() const { return activated_; }
-  const QImage& SchemeImage() const { return SchemeBitmap; }
-  const QImage& TraceImage() const { return TraceBitmap; }
+  const StripBitmap& SchemeImage() const { return SchemeBitmap; }
+  const StripBitmap& TraceImage() const { return TraceBitmap; }
 
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
   void FormActivate();
@@ -156,8 +156,10 @@ class THelpFormBS : public QMainWindow, public EngineView {
   bool cleanedUp_ = false;
   int checkedProc_ = 0;  // the procedure item last chosen, 0 = none
 
-  QImage SchemeBitmap;
-  QImage TraceBitmap;
+  // The pictures hold pixels only where something was drawn: the scheme as one piece, the
+  // trace band by band.
+  StripBitmap SchemeBitmap;
+  StripBitmap TraceBitmap;
 
   // Tool bars and palette.
   QFrame* OptCoolBarH = nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/THelpFormBS.h"
 #include "app/TPaintBox.h"
+#include "draw/DrawStyle.h"
 #include "draw/SchemePicture.h"
 #include "draw/TracePicture.h"
 #include "model/Text1251.h"
@@ -31,27 +32,28 @@ QString FilePath(const std::string& cp1251) { return QString::fromStdString(Utf8
 
 void THelpFormBS::BitmapsCreate() {
   qreal ratio = devicePixelRatioF();
-  SchemeBitmap = NewBitmap(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight, ratio);
-  TraceBitmap = NewBitmap(TraceBitmapWidth, TraceBitmapHeight, ratio);
-  ClearBitmap(SchemeBitmap, Rgb(data_.BackColor));
-  ClearBitmap(TraceBitmap, Rgb(data_.BackColor));
+  QColor back = Rgb(data_.BackColor);
+  SchemeBitmap.Create(QSize(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight), 0, ratio, back);
+  TraceBitmap.Create(QSize(TraceBitmapWidth, TraceBitmapHeight), CellHeight, ratio, back);
 }
 
 void THelpFormBS::BitmapsDestroy() {
-  SchemeBitmap = QImage();
-  TraceBitmap = QImage();
+  SchemeBitmap.Destroy();
+  TraceBitmap.Destroy();
 }
 
 void THelpFormBS::ClearBitmaps() {
-  if (!SchemeBitmap.isNull()) ClearBitmap(SchemeBitmap, Rgb(data_.BackColor));
-  if (!TraceBitmap.isNull()) ClearBitmap(TraceBitmap, Rgb(data_.BackColor));
+  SchemeBitmap.Clear(Rgb(data_.BackColor));
+  TraceBitmap.Clear(Rgb(data_.BackColor));
   PaintBoxL->update();
   PaintBoxLT->update();
 }
 
 void THelpFormBS::DrawWholeSchemeH() {
-  if (SchemeBitmap.isNull()) return;
-  ::DrawWholeSchemeH(SchemeBitmap, PaintBoxL->height(), data_);
+  if (SchemeBitmap.IsNull()) return;
+  // Only the part that the tiles reach holds pixels; the rest of the picture is background.
+  SchemeBitmap.Redraw(SchemeExtent(data_), Rgb(data_.BackColor),
+                      [this](QImage& scheme) { ::DrawWholeSchemeH(scheme, PaintBoxL->height(), data_); });
   PaintBoxL->update();
 }
 
@@ -61,12 +63,12 @@ void THelpFormBS::DrawWholeScheme() { DrawWholeSchemeH(); }
 
 void THelpFormBS::PaintScheme(QPainter& p) {
   ClearPaintBox(p, PaintBoxL->size(), Rgb(data_.BackColor));
-  if (!SchemeBitmap.isNull()) p.drawImage(QPoint(data_.PicLeft, 0), SchemeBitmap);
+  SchemeBitmap.Paint(p, QPoint(data_.PicLeft, 0), PaintBoxL->rect());
 }
 
 void THelpFormBS::PaintTrace(QPainter& p) {
   ClearPaintBox(p, PaintBoxLT->size(), Rgb(data_.BackColor));
-  if (!TraceBitmap.isNull()) p.drawImage(QPoint(0, -data_.ScrollY), TraceBitmap);
+  TraceBitmap.Paint(p, QPoint(0, -data_.ScrollY), PaintBoxLT->rect());
 }
 
 void THelpFormBS::ShowTrace() { PaintBoxLT->update(); }
@@ -76,7 +78,7 @@ void THelpFormBS::ShowTrace() { PaintBoxLT->update(); }
 void THelpFormBS::ClearTrace() { Clear(data_.BackColor); }
 
 void THelpFormBS::Clear(uint32_t color) {
-  ClearBitmap(TraceBitmap, Rgb(color));
+  TraceBitmap.Clear(Rgb(color));
   ShowTrace();
 }
 
@@ -94,13 +96,13 @@ void THelpFormBS::DrawTraceLine(int row, int dy, TraceColour colour, bool title,
   ShowTrace();
 }
 
-void THelpFormBS::SaveToFile(const std::string& path) { TraceBitmap.save(FilePath(path), "BMP"); }
+void THelpFormBS::SaveToFile(const std::string& path) { TraceBitmap.ToImage().save(FilePath(path), "BMP"); }
 
 void THelpFormBS::LoadFromFile(const std::string& path) {
   QImage image;
   if (!image.load(FilePath(path), "BMP")) return;
-  image.setDevicePixelRatio(TraceBitmap.devicePixelRatio());
-  TraceBitmap = image.convertToFormat(QImage::Format_RGB32);
+  image.setDevicePixelRatio(TraceBitmap.Ratio());
+  TraceBitmap.FromImage(image);
   ShowTrace();
 }
 

@@ -1,6 +1,5 @@
 #include "draw/Guidance.h"
 
-#include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -63,12 +62,14 @@ void AddHangingLine(QTextEdit& field, int indent, const std::string& text) {
   AppendParagraph(field, block, BlackRichFont(ProblemFontSize), text);
 }
 
+// Each sign is replaced by one character, so the places of the others do not move. Plain
+// searches spare building a regular-expression matcher while the window starts.
 void ShowMinusSigns(QTextEdit& field) {
-  static const QRegularExpression minusOrMarker(QStringLiteral("[-#]"));
   QTextCharFormat minus = BlackRichFont(ProblemFontSize);
-  QTextCursor cursor(field.document());
-  while (!(cursor = field.document()->find(minusOrMarker, cursor)).isNull()) {
-    cursor.insertText(QString(QChar(MinusSign)), minus);
+  for (QChar sign : {QLatin1Char('-'), QLatin1Char('#')}) {
+    QTextCursor cursor(field.document());
+    while (!(cursor = field.document()->find(QString(sign), cursor)).isNull())
+      cursor.insertText(QString(QChar(MinusSign)), minus);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "draw/SchemePicture.h"
 
+#include <algorithm>
+
 #include "draw/BlockShapes.h"
 #include "draw/Canvas.h"
 #include "draw/DrawStyle.h"
@@ -40,4 +42,9 @@ void DrawWholeSchemeH(QImage& scheme, int paintBoxHeight, DataBlSch& d) {
       DrawPictureH(scheme, paintBoxHeight, d, row, col, fill);
     }
   }
+}
+
+QSize SchemeExtent(const DataBlSch& d) {
+  const int cols = std::min(d.LastBlCol, MaxCols), rows = std::min(d.LastBlRow, MaxRows);
+  return QSize(std::max(0, CellWidth * cols + 1 - d.ScrollX), std::max(0, CellHeight * rows + 1 - d.ScrollY));
 }

@@ -30,3 +30,7 @@ void DrawPictureH(QImage& scheme, int paintBoxHeight, DataBlSch& d, int row, int
 
 // Clears `scheme` and draws every used cell, the cell (CurRow, CurCol) in the current colour.
 void DrawWholeSchemeH(QImage& scheme, int paintBoxHeight, DataBlSch& d);
+
+// The part of the scheme bitmap, from its top left corner, that the tiles of the used cells
+// reach at the current scroll offsets; DrawWholeSchemeH leaves the rest background.
+QSize SchemeExtent(const DataBlSch& d);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "draw/StripBitmap.h"
+
 // Fills the band of scheme row `row`, (0, 70·(row − 1))–(width, 70·row), with `back`.
 void ClearTraceBand(QImage& trace, QColor back, int width, int row);
 
@@ -15,3 +17,9 @@ void DrawTraceText(QImage& trace, QColor back, int y, QColor colour, const std::
 
 // The same, underlined.
 void DrawTraceTitle(QImage& trace, QColor back, int y, QColor colour, const std::string& text);
+
+// The same on a trace kept in strips: only the strips that the band or the line reaches are
+// touched, so rows the trace never writes in hold no pixels.
+void ClearTraceBand(StripBitmap& trace, QColor back, int width, int row);
+void DrawTraceText(StripBitmap& trace, QColor back, int y, QColor colour, const std::string& text);
+void DrawTraceTitle(StripBitmap& trace, QColor back, int y, QColor colour, const std::string& text);

@@ -168,8 +168,8 @@ class THelpFormBSTest : public QObject {
     // The whole window, menu bar included, holds every control.
     QVERIFY(w.centralWidget()->y() + place("HelpREdit").bottom() < wh);
 
-    QCOMPARE(w.SchemeImage().deviceIndependentSize().toSize(), QSize(ww - 85, wh - 206));
-    QCOMPARE(w.TraceImage().deviceIndependentSize().toSize(), QSize(141, 3500));
+    QCOMPARE(w.SchemeImage().Size(), QSize(ww - 85, wh - 206));
+    QCOMPARE(w.TraceImage().Size(), QSize(141, 3500));
     QCOMPARE(w.Data().PicLeft, picLeft);
     auto* v = w.findChild<QScrollBar*>("VertScrollBar");
     auto* h = w.findChild<QScrollBar*>("HorizScrollBar");
@@ -197,8 +197,10 @@ class THelpFormBSTest : public QObject {
     QCOMPARE(task.readLine(), QByteArray("#LastBlRow = 9\r\n"));
     QVERIFY(w.findChild<QTextEdit*>("ProblREdit")->toPlainText().startsWith(U("Задача:")));
     QCOMPARE(Guidance(w), U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
-    // The scheme is loaded but not drawn yet.
+    // The scheme is loaded but not drawn yet; neither picture holds pixels.
     QCOMPARE(TileColour(w, 1, 1, {30, 25}), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(w.SchemeImage().DrawnStrips(), 0);
+    QCOMPARE(w.TraceImage().DrawnStrips(), 0);
 
     Click(w, "ReturnOpt");
     QVERIFY(!w.isVisible());
