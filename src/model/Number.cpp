@@ -104,13 +104,14 @@ bool RoundsUp(const char* digits, int kept, int length) {
 // Whole values below 9.2E18 are rounded on their exact decimal digits, halves to even as the
 // general conversion does, with the same digits as a result: the common case of the trace texts.
 bool WholeSignificand(Real v, int digits, Significand& s) {
-  // The test goes through a double: its conversions are plain SSE instructions, while a long
-  // double cast to an integer switches the rounding mode. A value that the double rounds is
-  // not taken and goes the general way.
+  // The conversion goes through doubles: theirs are plain SSE instructions, while a long double
+  // cast to an integer switches the rounding mode. Above 2^53 the double is off by a small
+  // whole amount, which the exact long double difference puts right.
   const Real magnitude = std::fabs(v);
   const double approx = static_cast<double>(magnitude);
   if (!(approx < 9.2E18)) return false;
-  const long long whole = static_cast<long long>(approx);
+  long long whole = static_cast<long long>(approx);
+  whole += static_cast<long long>(static_cast<double>(magnitude - static_cast<Real>(whole)));
   if (static_cast<Real>(whole) != magnitude) return false;
   const char* end = std::to_chars(s.Digits, s.Digits + sizeof s.Digits, static_cast<unsigned long long>(whole)).ptr;
   const int length = static_cast<int>(end - s.Digits);
