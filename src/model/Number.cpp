@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -101,19 +104,29 @@ bool RoundsUp(const char* digits, int kept, int length) {
   return (digits[kept - 1] - '0') % 2 == 1;
 }
 
-// Whole values below 9.2E18 are rounded on their exact decimal digits, halves to even as the
+// The value as an unsigned integer when it is whole and below 2^64, read from the bits of the
+// x86 extended format (a 64-bit significand with its integer bit, then sign and exponent):
+// converting with the floating-point unit would switch its rounding mode on every call.
+bool WholeBits(Real v, unsigned long long& n) {
+  static_assert(std::numeric_limits<Real>::digits == 64, "the x86 extended format");
+  unsigned long long significand = 0;
+  uint16_t signAndExponent = 0;
+  std::memcpy(&significand, &v, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand, sizeof signAndExponent);
+  const int exponent = (signAndExponent & 0x7FFF) - 16383;
+  if (exponent < 0 || exponent > 63) return false;
+  const int fractionBits = 63 - exponent;
+  if (fractionBits > 0 && (significand & ((1ULL << fractionBits) - 1)) != 0) return false;
+  n = significand >> fractionBits;
+  return true;
+}
+
+// Whole values below 2^64 are rounded on their exact decimal digits, halves to even as the
 // general conversion does, with the same digits as a result: the common case of the trace texts.
 bool WholeSignificand(Real v, int digits, Significand& s) {
-  // The conversion goes through doubles: theirs are plain SSE instructions, while a long double
-  // cast to an integer switches the rounding mode. Above 2^53 the double is off by a small
-  // whole amount, which the exact long double difference puts right.
-  const Real magnitude = std::fabs(v);
-  const double approx = static_cast<double>(magnitude);
-  if (!(approx < 9.2E18)) return false;
-  long long whole = static_cast<long long>(approx);
-  whole += static_cast<long long>(static_cast<double>(magnitude - static_cast<Real>(whole)));
-  if (static_cast<Real>(whole) != magnitude) return false;
-  const char* end = std::to_chars(s.Digits, s.Digits + sizeof s.Digits, static_cast<unsigned long long>(whole)).ptr;
+  unsigned long long whole = 0;
+  if (!WholeBits(v, whole)) return false;
+  const char* end = std::to_chars(s.Digits, s.Digits + sizeof s.Digits, whole).ptr;
   const int length = static_cast<int>(end - s.Digits);
   s.Negative = v < 0;
   s.Exp10 = length - 1;
