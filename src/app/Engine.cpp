@@ -235,7 +235,7 @@ void Engine::ExecOutput(const std::string& text) {
 void Engine::ExecAssign(const std::string& text) {
   ExecAssignBlock(d_, text);
   ShowStepComment(7, d_.TargetText);
-  Trace(17, TraceColour::Maroon, d_.TargetText + " = " + GenText(d_.AssignValue, 8, 3));
+  Trace(17, TraceColour::Maroon, Concat({d_.TargetText, " = ", GenText(d_.AssignValue, 8, 3)}));
 }
 
 void Engine::ExecTableDecl(const std::string& text) {
@@ -298,7 +298,7 @@ void Engine::ExecLoopEnd(const std::string& text) {
 void Engine::ForCounterStep() {
   StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep);
   ShowStepComment(17, "");  // the comment builds its condition from LoopParam and LoopTo
-  Trace(2, TraceColour::Maroon, d_.LoopParam + " = " + GenText(d_.LoopParamValue, 5, 2));
+  Trace(2, TraceColour::Maroon, Concat({d_.LoopParam, " = ", GenText(d_.LoopParamValue, 5, 2)}));
   ConditionLines(19, 42, 43);
 }
 

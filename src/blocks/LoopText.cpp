@@ -14,8 +14,9 @@ struct LoopFields {
 // Takes the text before the next ";" (trimmed) and removes it with its ";". Without a ";"
 // the field is empty and the rest stays, unless `wholeWhenLast` makes the rest the field.
 std::string_view TakeField(std::string_view& rest, bool wholeWhenLast) {
-  size_t semi = rest.find(';');
-  if (semi == std::string_view::npos) {
+  size_t semi = 0;  // the fields are a few characters long: a plain scan beats a library search
+  while (semi < rest.size() && rest[semi] != ';') ++semi;
+  if (semi == rest.size()) {
     if (!wholeWhenLast) return {};
     std::string_view field = TrimView(rest);
     rest = {};

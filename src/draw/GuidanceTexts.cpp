@@ -108,9 +108,14 @@ void GuidanceField::Show(GuidanceParagraph p, bool append) {
 }
 
 std::string& GuidanceField::NewLine(bool append) {
-  if (!append) {
-    for (GuidanceParagraph& p : Paragraphs) spare_.push_back(std::move(p.Text));
-    Paragraphs.clear();
+  if (!append && !Paragraphs.empty()) {  // the first paragraph is kept and refilled
+    for (size_t k = 1; k < Paragraphs.size(); ++k) spare_.push_back(std::move(Paragraphs[k].Text));
+    Paragraphs.resize(1);
+    GuidanceParagraph& first = Paragraphs.front();
+    std::string text = std::move(first.Text);
+    text.clear();
+    first = GuidanceParagraph{ParagraphKind::Guidance, std::move(text), 0, 0};
+    return first.Text;
   }
   GuidanceParagraph& p = Paragraphs.emplace_back();
   if (!spare_.empty()) {
