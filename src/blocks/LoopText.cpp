@@ -1,5 +1,7 @@
 #include "blocks/LoopText.h"
 
+#include <array>
+
 #include "model/Text1251.h"
 
 namespace {
@@ -48,6 +50,32 @@ LoopFields SplitFields(std::string_view text) {
   return p;
 }
 
+// The loop texts split last, each with its fields pointing into the entry's own copy of the
+// text: the head and the end cell of a loop are read on every turn. Splitting is a function of
+// the text alone, so the fields are those a fresh split gives.
+class RecentSplits {
+ public:
+  const LoopFields& Of(std::string_view text) {
+    for (const Entry& e : entries_)
+      if (e.Filled && e.Text == text) return e.Fields;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e.Text.assign(text);
+    e.Fields = SplitFields(e.Text);
+    e.Filled = true;
+    return e.Fields;
+  }
+
+ private:
+  struct Entry {
+    std::string Text;
+    LoopFields Fields;
+    bool Filled = false;
+  };
+  std::array<Entry, 4> entries_;
+  size_t next_ = 0;
+};
+
 }  // namespace
 
 LoopTextParts SplitLoopText(const std::string& text) {
@@ -64,7 +92,8 @@ LoopTextParts SplitLoopText(const std::string& text) {
 }
 
 bool ReadLoopText(DataBlSch& d, const std::string& text) {
-  LoopFields p = SplitFields(text);
+  thread_local RecentSplits splits;
+  const LoopFields& p = splits.Of(text);
   d.LoopType = p.Type;
   StoreText(d.LoopName, p.Name);
   StoreText(d.LoopCond, p.Cond);

@@ -6,10 +6,20 @@ namespace {
 
 constexpr size_t kMaxTrees = 4096;  // a bound on the memory a long session of edits can take
 
+// Names and block texts are a few characters long: a plain comparison beats a library call.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 template <typename T>
 bool NamesEqual(const std::vector<std::string>& names, std::span<const T> table) {
-  return std::equal(names.begin(), names.end(), table.begin(), table.end(),
-                    [](const std::string& name, const T& entry) { return name == entry.Name; });
+  if (names.size() != table.size()) return false;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!SameText(names[i], table[i].Name)) return false;
+  return true;
 }
 
 template <typename T>
@@ -32,20 +42,30 @@ void ParseCache::TakeNames(const ExprTables& tables) {
 
 const ExprNode* ParseCache::Find(ParsedKind kind, std::string_view text, const ExprTables& tables) {
   if (!SameNames(tables)) return nullptr;
+  for (const Recent& r : recent_)
+    if (r.Tree && r.Kind == kind && SameText(*r.Text, text)) return r.Tree;
   Trees& trees = TreesOf(kind);
   auto it = trees.find(text);
-  return it == trees.end() ? nullptr : it->second.get();
+  if (it == trees.end()) return nullptr;
+  Remember(kind, it->first, it->second.get());
+  return it->second.get();
 }
 
 const ExprNode* ParseCache::Keep(ParsedKind kind, std::string_view text, const ExprTables& tables, ExprTree tree) {
   if (!SameNames(tables) || formulas_.size() + conditions_.size() >= kMaxTrees) {
+    recent_.fill({});
     formulas_.clear();
     conditions_.clear();
     TakeNames(tables);
   }
-  ExprTree& kept = TreesOf(kind)[std::string(text)];
-  kept = std::move(tree);
-  return kept.get();
+  auto [it, added] = TreesOf(kind).try_emplace(std::string(text), std::move(tree));
+  Remember(kind, it->first, it->second.get());
+  return it->second.get();
+}
+
+void ParseCache::Remember(ParsedKind kind, const std::string& text, const ExprNode* tree) {
+  recent_[nextRecent_] = {kind, &text, tree};
+  nextRecent_ = (nextRecent_ + 1) % recent_.size();
 }
 
 ParseCache& ThreadParseCache() {

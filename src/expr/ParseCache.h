@@ -5,6 +5,7 @@
 // and report their error every time.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,12 +30,23 @@ class ParseCache {
   };
   using Trees = std::unordered_map<std::string, ExprTree, TextHash, std::equal_to<>>;
 
+  // The trees used last, looked at before the maps: a loop evaluates the same few texts on
+  // every turn. They point into the maps and are forgotten when the maps are cleared.
+  struct Recent {
+    ParsedKind Kind = ParsedKind::Formula;
+    const std::string* Text = nullptr;
+    const ExprNode* Tree = nullptr;
+  };
+  void Remember(ParsedKind kind, const std::string& text, const ExprNode* tree);
+
   bool SameNames(const ExprTables& tables) const;
   void TakeNames(const ExprTables& tables);
   Trees& TreesOf(ParsedKind kind) { return kind == ParsedKind::Formula ? formulas_ : conditions_; }
 
   std::vector<std::string> varNames_, vectNames_, matrNames_;
   Trees formulas_, conditions_;
+  std::array<Recent, 8> recent_{};
+  size_t nextRecent_ = 0;
 };
 
 // The cache of this thread. Its content is a pure function of the texts and names it was given,

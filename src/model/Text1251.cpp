@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -77,10 +78,14 @@ std::string TrimRight(std::string_view s) {
 }
 
 void AppendAll(std::string& out, std::initializer_list<std::string_view> parts) {
-  size_t size = out.size();
+  size_t at = out.size(), size = at;
   for (std::string_view part : parts) size += part.size();
-  out.reserve(size);
-  for (std::string_view part : parts) out += part;
+  out.resize(size);  // one growth, then plain copies: the step comments are made this way on every step
+  for (std::string_view part : parts) {
+    if (part.empty()) continue;  // an empty view may have no storage at all
+    std::memcpy(out.data() + at, part.data(), part.size());
+    at += part.size();
+  }
 }
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
