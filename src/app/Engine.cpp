@@ -192,6 +192,13 @@ void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool tit
   view_.DrawTraceLine(d_.CurRow, dy, colour, title, text);
 }
 
+// Composed in a buffer kept for it: an assignment or a loop counter writes one on every step.
+void Engine::TraceValue(int dy, const std::string& name, const std::string& valueText) {
+  traceText_.clear();
+  AppendAll(traceText_, {name, " = ", valueText});
+  Trace(dy, TraceColour::Maroon, traceText_);
+}
+
 void Engine::ExecuteCurrent() {
   view_.MarkExecutedBlock();
   view_.ClearTraceBand(d_.CurRow);
@@ -235,7 +242,7 @@ void Engine::ExecOutput(const std::string& text) {
 void Engine::ExecAssign(const std::string& text) {
   ExecAssignBlock(d_, text);
   ShowStepComment(7, d_.TargetText);
-  Trace(17, TraceColour::Maroon, Concat({d_.TargetText, " = ", GenText(d_.AssignValue, 8, 3)}));
+  TraceValue(17, d_.TargetText, GenText(d_.AssignValue, 8, 3));
 }
 
 void Engine::ExecTableDecl(const std::string& text) {
@@ -298,7 +305,7 @@ void Engine::ExecLoopEnd(const std::string& text) {
 void Engine::ForCounterStep() {
   StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep);
   ShowStepComment(17, "");  // the comment builds its condition from LoopParam and LoopTo
-  Trace(2, TraceColour::Maroon, Concat({d_.LoopParam, " = ", GenText(d_.LoopParamValue, 5, 2)}));
+  TraceValue(2, d_.LoopParam, GenText(d_.LoopParamValue, 5, 2));
   ConditionLines(19, 42, 43);
 }
 

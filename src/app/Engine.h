@@ -69,6 +69,8 @@ class Engine {
   void ShowTableViews();
   void ShowParamTable(bool outputs);
   void Trace(int dy, TraceColour colour, const std::string& text, bool title = false);
+  // The maroon trace line "name = value".
+  void TraceValue(int dy, const std::string& name, const std::string& valueText);
 
   void PrepareProcedureEnter();
   void PrepareProgramEnter();
@@ -80,5 +82,6 @@ class Engine {
   bool runToEnd_ = false;
   int lastKind_ = bkNone;
   std::string lastLoopName_;
+  std::string traceText_;
   GuidanceField help_;
 };

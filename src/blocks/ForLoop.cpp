@@ -59,6 +59,7 @@ bool StepForLoop(DataBlSch& d, int lastKind, const std::string& lastLoopName, co
   Real end = 0;
   if (FieldValue(d, toText, M::NoLoopEnd, end)) return true;
   d.CondResult = d.LoopParamValue <= end + CounterTolerance;
-  d.CondText = Concat({GenText(d.LoopParamValue, 5, 2), " <= ", GenText(end, 5, 2)});
+  d.CondText.clear();  // refilled in place on every turn
+  AppendAll(d.CondText, {GenText(d.LoopParamValue, 5, 2), " <= ", GenText(end, 5, 2)});
   return false;
 }

@@ -1,7 +1,6 @@
 #include "blocks/LoopText.h"
 
-#include <array>
-
+#include "model/RecentMemo.h"
 #include "model/Text1251.h"
 
 namespace {
@@ -50,32 +49,6 @@ LoopFields SplitFields(std::string_view text) {
   return p;
 }
 
-// The loop texts split last, each with its fields pointing into the entry's own copy of the
-// text: the head and the end cell of a loop are read on every turn. Splitting is a function of
-// the text alone, so the fields are those a fresh split gives.
-class RecentSplits {
- public:
-  const LoopFields& Of(std::string_view text) {
-    for (const Entry& e : entries_)
-      if (e.Filled && e.Text == text) return e.Fields;
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % entries_.size();
-    e.Text.assign(text);
-    e.Fields = SplitFields(e.Text);
-    e.Filled = true;
-    return e.Fields;
-  }
-
- private:
-  struct Entry {
-    std::string Text;
-    LoopFields Fields;
-    bool Filled = false;
-  };
-  std::array<Entry, 4> entries_;
-  size_t next_ = 0;
-};
-
 }  // namespace
 
 LoopTextParts SplitLoopText(const std::string& text) {
@@ -92,8 +65,10 @@ LoopTextParts SplitLoopText(const std::string& text) {
 }
 
 bool ReadLoopText(DataBlSch& d, const std::string& text) {
-  thread_local RecentSplits splits;
-  const LoopFields& p = splits.Of(text);
+  // The head and the end cell of a loop are read on every turn; the fields point into the
+  // memo's own copy of the text.
+  thread_local RecentMemo<std::string, LoopFields> splits;
+  const LoopFields& p = splits.Get(text, [&] { return text; }, [](const std::string& kept) { return SplitFields(kept); });
   d.LoopType = p.Type;
   StoreText(d.LoopName, p.Name);
   StoreText(d.LoopCond, p.Cond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/RecentMemo.h"
 #include "model/Text1251.h"
 
 namespace {
@@ -62,7 +63,9 @@ std::string_view GuidanceMessage(const DataBlSch& d, int number) {
 
 std::string GuidanceText(const DataBlSch& d, int number) { return std::string(GuidanceMessage(d, number)); }
 
-void AppendStepComment(const DataBlSch& d, int number, std::string_view data, std::string& out) {
+namespace {
+
+void ComposeStepComment(const DataBlSch& d, int number, std::string_view data, std::string& out) {
   switch (number) {
     case 3: return AppendAll(out, {"Выпоняется ввод значения переменной  "_cp, data});
     case 4: return AppendAll(out, {"Выпоняется ввод значений переменных  "_cp, data});
@@ -82,6 +85,35 @@ void AppendStepComment(const DataBlSch& d, int number, std::string_view data, st
                              "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp});
     default: return;
   }
+}
+
+// What a step comment is made of, kept with the comment made of it.
+struct CommentKey {
+  int Number = 0;
+  std::string Data, LoopName, LoopParam, LoopTo;
+};
+struct CommentProbe {
+  int Number;
+  std::string_view Data, LoopName, LoopParam, LoopTo;
+};
+bool operator==(const CommentKey& k, const CommentProbe& p) {
+  return k.Number == p.Number && k.Data == p.Data && k.LoopName == p.LoopName && k.LoopParam == p.LoopParam &&
+         k.LoopTo == p.LoopTo;
+}
+
+}  // namespace
+
+void AppendStepComment(const DataBlSch& d, int number, std::string_view data, std::string& out) {
+  // A loop shows the same few comments on every turn.
+  thread_local RecentMemo<CommentKey, std::string> comments;
+  const CommentProbe probe{number, data, d.LoopName, d.LoopParam, d.LoopTo};
+  out += comments.Get(
+      probe, [&] { return CommentKey{number, std::string(data), d.LoopName, d.LoopParam, d.LoopTo}; },
+      [&](const CommentKey&) {
+        std::string text;
+        ComposeStepComment(d, number, data, text);
+        return text;
+      });
 }
 
 std::string StepCommentText(const DataBlSch& d, int number, const std::string& data) {
@@ -112,9 +144,9 @@ std::string& GuidanceField::NewLine(bool append) {
     for (size_t k = 1; k < Paragraphs.size(); ++k) spare_.push_back(std::move(Paragraphs[k].Text));
     Paragraphs.resize(1);
     GuidanceParagraph& first = Paragraphs.front();
-    std::string text = std::move(first.Text);
-    text.clear();
-    first = GuidanceParagraph{ParagraphKind::Guidance, std::move(text), 0, 0};
+    first.Kind = ParagraphKind::Guidance;
+    first.Text.clear();
+    first.HeadingLength = first.HangingIndent = 0;
     return first.Text;
   }
   GuidanceParagraph& p = Paragraphs.emplace_back();

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+#include "model/RecentMemo.h"
+
 namespace {
 
 char decimalSeparator = '.';
@@ -164,9 +166,7 @@ Significand GeneralSignificand(Real v, int digits) {
 char* Fill(char* p, size_t n, char c) { return std::fill_n(p, n, c); }
 char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
 
-}  // namespace
-
-std::string GenText(Real v, int digits, int minExpDigits, char separator) {
+std::string FormatGeneral(Real v, int digits, int minExpDigits, char separator) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
   if (digits < 1) digits = 1;
@@ -210,6 +210,24 @@ std::string GenText(Real v, int digits, int minExpDigits, char separator) {
     }
   }
   return std::string(out, p);
+}
+
+// The arguments of a number text.
+struct NumberTextKey {
+  Real Value;
+  int Digits;
+  int MinExpDigits;
+  char Separator;
+  bool operator==(const NumberTextKey&) const = default;
+};
+
+}  // namespace
+
+std::string GenText(Real v, int digits, int minExpDigits, char separator) {
+  // The trace shows the same values again and again: a loop's bounds, a counter shown twice.
+  thread_local RecentMemo<NumberTextKey, std::string> texts;
+  const NumberTextKey key{v, digits, minExpDigits, separator};
+  return texts.Get(key, [&] { return key; }, [&](const NumberTextKey&) { return FormatGeneral(v, digits, minExpDigits, separator); });
 }
 
 void SetDecimalSeparator(char sep) { decimalSeparator = sep; }
