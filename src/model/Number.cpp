@@ -109,17 +109,28 @@ bool RoundsUp(const char* digits, int kept, int length) {
 // The value as an unsigned integer when it is whole and below 2^64, read from the bits of the
 // x86 extended format (a 64-bit significand with its integer bit, then sign and exponent):
 // converting with the floating-point unit would switch its rounding mode on every call.
-bool WholeBits(Real v, unsigned long long& n) {
+// The two parts of the extended format: the significand and the sign with the exponent.
+struct RealBits {
+  unsigned long long Significand = 0;
+  uint16_t SignAndExponent = 0;
+  bool operator==(const RealBits&) const = default;
+};
+
+RealBits BitsOf(Real v) {
   static_assert(std::numeric_limits<Real>::digits == 64, "the x86 extended format");
-  unsigned long long significand = 0;
-  uint16_t signAndExponent = 0;
-  std::memcpy(&significand, &v, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand, sizeof signAndExponent);
-  const int exponent = (signAndExponent & 0x7FFF) - 16383;
+  RealBits b;
+  std::memcpy(&b.Significand, &v, sizeof b.Significand);
+  std::memcpy(&b.SignAndExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof b.Significand, sizeof b.SignAndExponent);
+  return b;
+}
+
+bool WholeBits(Real v, unsigned long long& n) {
+  const RealBits b = BitsOf(v);
+  const int exponent = (b.SignAndExponent & 0x7FFF) - 16383;
   if (exponent < 0 || exponent > 63) return false;
   const int fractionBits = 63 - exponent;
-  if (fractionBits > 0 && (significand & ((1ULL << fractionBits) - 1)) != 0) return false;
-  n = significand >> fractionBits;
+  if (fractionBits > 0 && (b.Significand & ((1ULL << fractionBits) - 1)) != 0) return false;
+  n = b.Significand >> fractionBits;
   return true;
 }
 
@@ -212,9 +223,10 @@ std::string FormatGeneral(Real v, int digits, int minExpDigits, char separator) 
   return std::string(out, p);
 }
 
-// The arguments of a number text.
+// The arguments of a number text, the value by its bits: compared as integers, which is cheaper
+// than a floating-point comparison, and equal bits always give equal texts.
 struct NumberTextKey {
-  Real Value;
+  RealBits Value;
   int Digits;
   int MinExpDigits;
   char Separator;
@@ -226,7 +238,7 @@ struct NumberTextKey {
 std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   // The trace shows the same values again and again: a loop's bounds, a counter shown twice.
   thread_local RecentMemo<NumberTextKey, std::string> texts;
-  const NumberTextKey key{v, digits, minExpDigits, separator};
+  const NumberTextKey key{BitsOf(v), digits, minExpDigits, separator};
   return texts.Get(key, [&] { return key; }, [&](const NumberTextKey&) { return FormatGeneral(v, digits, minExpDigits, separator); });
 }
 
