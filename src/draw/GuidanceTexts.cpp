@@ -97,8 +97,8 @@ struct CommentProbe {
   std::string_view Data, LoopName, LoopParam, LoopTo;
 };
 bool operator==(const CommentKey& k, const CommentProbe& p) {
-  return k.Number == p.Number && k.Data == p.Data && k.LoopName == p.LoopName && k.LoopParam == p.LoopParam &&
-         k.LoopTo == p.LoopTo;
+  return k.Number == p.Number && SameText(k.Data, p.Data) && SameText(k.LoopName, p.LoopName) &&
+         SameText(k.LoopParam, p.LoopParam) && SameText(k.LoopTo, p.LoopTo);
 }
 
 }  // namespace

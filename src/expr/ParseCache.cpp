@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "model/Text1251.h"
+
 namespace {
 
 constexpr size_t kMaxTrees = 4096;  // a bound on the memory a long session of edits can take
-
-// Names and block texts are a few characters long: a plain comparison beats a library call.
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
 
 template <typename T>
 bool NamesEqual(const std::vector<std::string>& names, std::span<const T> table) {

@@ -47,10 +47,19 @@ std::string Utf8(std::string_view cp1251);
 std::string Concat(std::initializer_list<std::string_view> parts);
 void AppendAll(std::string& out, std::initializer_list<std::string_view> parts);
 
+// Whether two texts are equal, compared in line: names and block texts are a few characters
+// long, and the engine compares them on every step.
+inline bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // Copies `value` into `field` unless it holds that text already: for the fields that the
 // engine fills from the same block texts on every step.
 inline void StoreText(std::string& field, std::string_view value) {
-  if (field != value) field.assign(value);
+  if (!SameText(field, value)) field.assign(value);
 }
 
 std::string Trim(std::string_view s);
