@@ -78,13 +78,18 @@ std::string TrimRight(std::string_view s) {
 }
 
 void AppendAll(std::string& out, std::initializer_list<std::string_view> parts) {
-  size_t at = out.size(), size = at;
+  const size_t at = out.size();
+  size_t size = at;
   for (std::string_view part : parts) size += part.size();
   out.resize(size);  // one growth, then plain copies: the step comments are made this way on every step
+  char* to = out.data() + at;
   for (std::string_view part : parts) {
-    if (part.empty()) continue;  // an empty view may have no storage at all
-    std::memcpy(out.data() + at, part.data(), part.size());
-    at += part.size();
+    if (part.size() > 16) {  // short parts (names, numbers) are copied in line, saving a call
+      std::memcpy(to, part.data(), part.size());
+      to += part.size();
+    } else {
+      for (char c : part) *to++ = c;
+    }
   }
 }
 
