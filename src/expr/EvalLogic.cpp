@@ -293,9 +293,27 @@ bool ParsedTree(DataBlSch& d, ParsedKind kind, const std::string& text, const Ex
   return false;
 }
 
+// A whole number of up to 18 digits with blanks around it, the usual loop bound and step, has
+// the value the parser would give its single constant; nothing else is taken.
+bool PlainWholeNumber(std::string_view text, Real& value) {
+  if (text.size() > static_cast<size_t>(ParseWindow)) return false;
+  size_t from = 0, to = text.size();
+  while (from < to && text[from] == ' ') ++from;
+  while (to > from && text[to - 1] == ' ') --to;
+  if (to == from || to - from > 18) return false;
+  unsigned long long n = 0;
+  for (size_t i = from; i < to; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    n = n * 10 + static_cast<unsigned>(text[i] - '0');
+  }
+  value = static_cast<Real>(n);
+  return true;
+}
+
 }  // namespace
 
 bool CalcFormula(DataBlSch& d, const std::string& text, const ExprTables& tables, Real& value) {
+  if (PlainWholeNumber(text, value)) return false;
   const ExprNode* tree = nullptr;
   if (ParsedTree(d, ParsedKind::Formula, text, tables, tree)) return true;
   return EvalFormula(d, tree, tables, value);

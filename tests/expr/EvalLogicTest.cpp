@@ -92,6 +92,25 @@ TEST(EvalFormulaTest, ASyntaxErrorLeavesTheValueAsItWas) {
   EXPECT_EQ(f.errors.Messages.size(), 1u);
 }
 
+// Texts of digits alone skip the parse; they and their near misses must come out as the parse
+// and the evaluation of the tree give them, messages included.
+TEST(EvalFormulaTest, NumbersWrittenInDigitsAloneGiveWhatTheirParseGives) {
+  const char* texts[] = {"7", "  42  ", "007", "123456789012345678", "1234567890123456789",
+                         "1 000", "12a", "", "   ", "\t5", "5\t", "-3", "+3", "3.0", "3!"};
+  for (const char* text : texts) {
+    ExprFixture quick, parsed;
+    Real fast = -1, slow = -1;
+    const bool fastFailed = CalcFormula(quick.d, text, fast);
+    std::string copy = text;
+    ExprTree tree;
+    bool slowFailed = !ParseFormula(parsed.d, copy, parsed.Tables(), tree).empty();
+    if (!slowFailed) slowFailed = EvalFormula(parsed.d, tree.get(), parsed.Tables(), slow);
+    EXPECT_EQ(fastFailed, slowFailed) << text;
+    EXPECT_EQ(fast, slow) << text;
+    EXPECT_EQ(quick.Messages(), parsed.Messages()) << text;
+  }
+}
+
 class ValuesTest : public ExprFixture, public ::testing::Test {
  protected:
   ValuesTest() {
