@@ -45,7 +45,7 @@ int FindName(std::span<const T> entries, const std::string& name) {
 bool IsNameLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
 bool CheckName(DataBlSch& d, std::string& name, int kind) {
-  name = Trim(name);
+  if (TrimView(name).size() != name.size()) name = Trim(name);
   if (name.empty()) {
     d.ShowError(ExprMessages::NoName(kind));
     return true;
