@@ -9,7 +9,7 @@ build=$root/build
 runs=${BENCH_RUNS:-11}   # processes per side for the start-up figure
 
 need() { [ -x "$1" ] || { echo "run.sh: $1 is missing; build first (scripts/build.sh)" >&2; exit 1; }; }
-for exe in "$build/bench/WindowProbe" "$build/bench/MinimalWindow" "$build/EngineBench" "$build/DrawBench"; do need "$exe"; done
+for exe in "$build/bench/WindowProbe" "$build/bench/MinimalWindow" "$build/bench/TextWindow" "$build/EngineBench" "$build/DrawBench"; do need "$exe"; done
 command -v lua5.4 >/dev/null || { echo "run.sh: lua5.4 is missing" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "run.sh: GNU time (/usr/bin/time) is missing" >&2; exit 1; }
 
@@ -38,15 +38,26 @@ line() {  # name ours unit reference unit ratio-expression bar
   printf '%-12s %14s %16s %8s %8s  %s\n' "$1" "$2 $3" "$4 $5" "$ratio" "<= $6" "$verdict"
 }
 
+# The text window against the same reference, and what our program adds to it.
+floor() {  # text unit reference unit ours
+  awk -v t="$1" -v r="$3" -v o="$5" -v u="$2" 'BEGIN {
+    printf "             (a bare text window of the same kind: %s %s, %.3f of the reference; ours %.3f of it)\n", t, u, t / r, o / t }'
+}
+
 # 1. Start-up to the first painted window, against the minimal Qt window; interleaved runs.
+# The text window (a window of the program's size with a menu bar and two text fields, built
+# from Qt alone) shows what the kind of window the programs must show costs by itself.
 "$build/bench/WindowProbe" startup >/dev/null 2>&1 || { echo "run.sh: WindowProbe startup failed" >&2; exit 1; }
 "$build/bench/MinimalWindow" >/dev/null 2>&1
-: >"$work/start_ours"; : >"$work/start_ref"
+"$build/bench/TextWindow" >/dev/null 2>&1
+: >"$work/start_ours"; : >"$work/start_ref"; : >"$work/start_text"
 for _ in $(seq "$runs"); do
   ms_of "$build/bench/WindowProbe" startup >>"$work/start_ours"
   ms_of "$build/bench/MinimalWindow" >>"$work/start_ref"
+  ms_of "$build/bench/TextWindow" >>"$work/start_text"
 done
 line start-up "$(median <"$work/start_ours")" ms "$(median <"$work/start_ref")" ms 1.3
+floor "$(median <"$work/start_text")" ms "$(median <"$work/start_ref")" ms "$(median <"$work/start_ours")"
 
 # 2. One "Исполнить следующий блок" of the worked example with the repaint, on a 1280x1024 screen.
 steps=$("$build/bench/WindowProbe" steps 5 2>/dev/null)
@@ -70,9 +81,11 @@ line engine "$engine_ms" ms "$lua_ms" "ms(Lua)" 90
 echo "             (processor times; Lua with S a global variable: $(lua5.4 "$root/bench/loop.lua" 1000000 5 global) ms)"
 
 # 5. Peak resident memory through a whole demonstration, against the minimal Qt window.
-: >"$work/mem_ours"; : >"$work/mem_ref"
+: >"$work/mem_ours"; : >"$work/mem_ref"; : >"$work/mem_text"
 for _ in 1 2 3; do
   kb_of "$build/bench/WindowProbe" whole >>"$work/mem_ours"
   kb_of "$build/bench/MinimalWindow" >>"$work/mem_ref"
+  kb_of "$build/bench/TextWindow" >>"$work/mem_text"
 done
 line memory "$(median <"$work/mem_ours")" KiB "$(median <"$work/mem_ref")" KiB 1.25
+floor "$(median <"$work/mem_text")" KiB "$(median <"$work/mem_ref")" KiB "$(median <"$work/mem_ours")"

@@ -11,7 +11,7 @@ packages=(
   clang
   fonts-liberation fonts-urw-base35 fontconfig
   xvfb xauth imagemagick
-  lua5.4
+  lua5.4 time
   "$@"
 )
 
