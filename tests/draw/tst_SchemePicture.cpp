@@ -1,7 +1,10 @@
 // The canvas rules, the placement of tiles in the scheme picture and the trace bands.
 #include <QtTest>
 
+#include <functional>
+
 #include "draw/Canvas.h"
+#include "draw/SchemePicture.h"
 #include "draw/TracePicture.h"
 #include "draw/TileProbe.h"
 
@@ -123,6 +126,46 @@ class SchemePictureTest : public QObject {
       QVERIFY(WholePixelIs(scheme, 31, 71 + 40, CurrentColor));
       QVERIFY(WholePixelIs(scheme, 31, 141 + 40, BackTestColor));  // row 3 lies outside LastBlRow
       QVERIFY(WholePixelIs(scheme, 211, 40, BackTestColor));       // column 2 outside LastBlCol
+    }
+  }
+
+  // Tiles are kept between redraws; a redraw must give what the tiles drawn afresh give, after
+  // every kind of change a tile depends on.
+  void keptTilesAreTheTilesDrawnAfresh() {
+    Fixture f;
+    f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
+    f.d.Blocks.Cell(2, 1) = MakeCell(bkFork, "X > 0");
+    f.d.Blocks.Cell(2, 2) = MakeCell(bkForkTurn);
+    f.d.LastBlRow = 2;
+    f.d.LastBlCol = 2;
+    auto afresh = [&](qreal ratio) {
+      QImage expected = NewBitmap(400, 160, ratio);
+      ClearBitmap(expected, ToQColor(f.d.BackColor));
+      QPainter painter(&expected);
+      for (int col = 1; col <= 2; ++col)
+        for (int row = 1; row <= 2; ++row) {
+          const bool current = row == f.d.CurRow && col == f.d.CurCol;
+          painter.drawImage(QPoint(180 * (col - 1) + 1, 70 * (row - 1) + 1),
+                            DrawTile(f.d.Blocks.Cell(row, col), current ? CurrentColor : WhiteColor, f.d, ratio));
+        }
+      return expected;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { f.d.CurRow = f.d.CurCol = 1; },
+        [&] { f.d.Blocks.Cell(1, 1).Text = "X := 2"; },
+        [&] { f.d.Blocks.Cell(1, 1).Arrow = arJoin; },
+        [&] { f.d.Blocks.Cell(2, 1).Level = 1; },
+        [&] { f.d.Blocks.Cell(1, 1).Kind = bkOutput; },
+        [&] { f.d.BackColor = ProcBackColor; },
+    };
+    for (const auto& change : changes) {
+      change();
+      for (qreal ratio : {1.0, 2.0}) {
+        QImage scheme = NewBitmap(400, 160, ratio);
+        DrawWholeSchemeH(scheme, 160, f.d);
+        QCOMPARE(scheme, afresh(ratio));
+      }
     }
   }
 
