@@ -4,29 +4,15 @@
 // in bold "Times New Roman", the other a line of guidance. It quits once its first paint is done.
 // Setting our figures against it tells what the project's own code costs beyond the toolkit.
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
+#include "QuitOnFirstPaint.h"
+
 namespace {
-
-class QuitOnFirstPaint : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return QObject::eventFilter(watched, e);
-  }
-
- private:
-  bool seen_ = false;
-};
 
 QTextEdit* Field(QWidget* parent, const QString& text, int points) {
   auto* field = new QTextEdit(parent);
