@@ -5,13 +5,6 @@
 
 namespace {
 
-// The fields of a loop text as parts of the text itself.
-struct LoopFields {
-  int Type = ltNone;
-  bool TypeIsNumber = false;
-  std::string_view TypeField, Name, Cond, Param, From, To, Step;
-};
-
 // Takes the text before the next ";" (trimmed) and removes it with its ";". Without a ";"
 // the field is empty and the rest stays, unless `wholeWhenLast` makes the rest the field.
 std::string_view TakeField(std::string_view& rest, bool wholeWhenLast) {
@@ -28,8 +21,10 @@ std::string_view TakeField(std::string_view& rest, bool wholeWhenLast) {
   return field;
 }
 
-LoopFields SplitFields(std::string_view text) {
-  LoopFields p;
+}  // namespace
+
+LoopTextParts SplitLoopText(std::string_view text) {
+  LoopTextParts p;
   std::string_view rest = text;
   p.TypeField = TakeField(rest, true);
   int type = ltNone;
@@ -49,26 +44,11 @@ LoopFields SplitFields(std::string_view text) {
   return p;
 }
 
-}  // namespace
-
-LoopTextParts SplitLoopText(const std::string& text) {
-  LoopFields f = SplitFields(text);
-  return {f.Type,
-          f.TypeIsNumber,
-          std::string(f.TypeField),
-          std::string(f.Name),
-          std::string(f.Cond),
-          std::string(f.Param),
-          std::string(f.From),
-          std::string(f.To),
-          std::string(f.Step)};
-}
-
 bool ReadLoopText(DataBlSch& d, const std::string& text) {
   // The head and the end cell of a loop are read on every turn; the fields point into the
   // memo's own copy of the text.
-  thread_local RecentMemo<std::string, LoopFields> splits;
-  const LoopFields& p = splits.Get(text, [&] { return text; }, [](const std::string& kept) { return SplitFields(kept); });
+  thread_local RecentMemo<std::string, LoopTextParts> splits;
+  const LoopTextParts& p = splits.Get(text, [&] { return text; }, [](const std::string& kept) { return SplitLoopText(kept); });
   d.LoopType = p.Type;
   StoreText(d.LoopName, p.Name);
   StoreText(d.LoopCond, p.Cond);
@@ -77,10 +57,10 @@ bool ReadLoopText(DataBlSch& d, const std::string& text) {
   StoreText(d.LoopTo, p.To);
   StoreText(d.LoopStep, p.Step);
   if (p.TypeIsNumber) return false;
-  d.ShowError(BadLoopTypeMessage(std::string(p.TypeField)));
+  d.ShowError(BadLoopTypeMessage(p.TypeField));
   return true;
 }
 
-std::string BadLoopTypeMessage(const std::string& typeField) {
-  return Cp1251("Ошибка!\r\rТип цикла  ") + typeField + Cp1251("  не является\rцелым числом.");
+std::string BadLoopTypeMessage(std::string_view typeField) {
+  return Cp1251("Ошибка!\r\rТип цикла  ") + std::string(typeField) + Cp1251("  не является\rцелым числом.");
 }

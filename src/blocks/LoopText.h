@@ -3,23 +3,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/DataBlSch.h"
 
+// The fields of a loop text, as parts of the text they were split from.
 struct LoopTextParts {
   int Type = ltNone;
-  bool TypeIsNumber = false;  // the first field is a decimal integer
-  std::string TypeField;      // the first field, trimmed
-  std::string Name, Cond, Param, From, To, Step;
+  bool TypeIsNumber = false;    // the first field is a decimal integer
+  std::string_view TypeField;   // the first field, trimmed
+  std::string_view Name, Cond, Param, From, To, Step;
 };
 
-// Splits a loop text into its fields, each trimmed and empty when absent. A first field that
-// is not an integer gives the type 0. Touches no state, so the drawing can use it freely.
-LoopTextParts SplitLoopText(const std::string& text);
+// Splits a loop text into its fields, each trimmed and empty when absent; they point into
+// `text`. A first field that is not an integer gives the type 0. Touches no state, so the
+// drawing can use it freely.
+LoopTextParts SplitLoopText(std::string_view text);
 
 // Reads a loop text into LoopType, LoopName, LoopCond, LoopParam, LoopFrom, LoopTo, LoopStep.
 // A first field that is not an integer is reported and leaves LoopType 0; returns true then.
 bool ReadLoopText(DataBlSch& d, const std::string& text);
 
 // The message for a loop type that is not a number.
-std::string BadLoopTypeMessage(const std::string& typeField);
+std::string BadLoopTypeMessage(std::string_view typeField);

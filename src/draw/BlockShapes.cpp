@@ -24,7 +24,7 @@ const FitRule ForLine2Rule{136, 33, 28, 147, 40, 33, 28, 26};
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The content text, or the placeholder when it is empty.
-QString ContentOr(const std::string& text, const char* placeholder) {
+QString ContentOr(std::string_view text, const char* placeholder) {
   return text.empty() ? T(placeholder) : ShownText(text);
 }
 
@@ -72,7 +72,7 @@ std::string CallLine(const std::string& ints, const std::string& reals) {
 }
 
 // The condition of a "ПОКА" head or a "ДО" end with its labels.
-void LoopCondition(Canvas& c, const char* keyword, const std::string& cond, QColor back, QColor fill, int noX,
+void LoopCondition(Canvas& c, const char* keyword, std::string_view cond, QColor back, QColor fill, int noX,
                    int noY) {
   UseKeywordFont(c);
   SymbolKeyword(c, keyword);

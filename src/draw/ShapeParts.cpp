@@ -67,7 +67,7 @@ void DrawLevelLines(Canvas& c, int n) {
 
 int ReturnLineX(int level) { return level <= MaxMarginLines ? 3 * level - 1 : MarginLines[MaxMarginLines - 1]; }
 
-QString ShownText(const std::string& cp1251) { return QString::fromStdString(Utf8(cp1251)); }
+QString ShownText(std::string_view cp1251) { return QString::fromStdString(Utf8(cp1251)); }
 
 void CentreText(Canvas& c, int y, const QString& text) { c.TextOut((CellWidth - c.TextWidth(text)) / 2, y, text); }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 #include "draw/Canvas.h"
 
@@ -33,7 +34,7 @@ void DrawLevelLines(Canvas& c, int n);
 int ReturnLineX(int level);
 
 // A Windows-1251 text of the core as drawn.
-QString ShownText(const std::string& cp1251);
+QString ShownText(std::string_view cp1251);
 
 // Text in the current font centred across the tile, its line starting at y.
 void CentreText(Canvas& c, int y, const QString& text);

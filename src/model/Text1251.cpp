@@ -93,12 +93,6 @@ void AppendAll(std::string& out, std::initializer_list<std::string_view> parts) 
   }
 }
 
-std::string Concat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  AppendAll(out, parts);
-  return out;
-}
-
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 bool IsRussianLetter(char c) {

@@ -43,8 +43,7 @@ constexpr std::string_view operator""_cp() {
 std::string Utf8(std::string_view cp1251);
 
 // Removes leading and trailing blanks and control characters (codes 0..32).
-// The parts joined in one allocation; the same appended to `out`.
-std::string Concat(std::initializer_list<std::string_view> parts);
+// Appends the parts to `out`, growing it once.
 void AppendAll(std::string& out, std::initializer_list<std::string_view> parts);
 
 // Whether two texts are equal, compared in line: names and block texts are a few characters
