@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "app/MainLayout.h"
-#include "draw/SchemePicture.h"
-#include "model/Text1251.h"
+#include "ui/mainwindow/MainLayout.h"
+#include "ui/draw/SchemePicture.h"
+#include "core/model/Text1251.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ const std::array<Sample, 16> Samples = {{
     {bkEnd, "", 0},
 }};
 
-void FillGrid(DataBlSch& d) {
+void FillGrid(SchemeData& d) {
   for (int r = 1; r <= MaxRows; ++r) {
     for (int c = 1; c <= MaxCols; ++c) {
       const Sample& s = Samples[static_cast<size_t>((r * 7 + c * 3) % Samples.size())];
@@ -58,9 +58,8 @@ void FillGrid(DataBlSch& d) {
 void BM_DrawWholeScheme(benchmark::State& state) {
   qreal ratio = static_cast<qreal>(state.range(0));
   MainLayout layout = ComputeMainLayout(1280, 1024);
-  DataBlSch d;
   RecordingReporter errors;
-  d.Errors = &errors;
+  SchemeData d(errors);
   FillGrid(d);
   QImage scheme = NewBitmap(layout.SchemeBitmapWidth, layout.SchemeBitmapHeight, ratio);
   for (auto _ : state) {

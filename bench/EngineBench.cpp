@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/HeadlessRun.h"
-#include "model/Text1251.h"
+#include "core/run/HeadlessRun.h"
+#include "core/model/Text1251.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "expr/AnalLogic.h"
-#include "expr/EvalLogic.h"
+#include "core/expr/ExprParser.h"
+#include "core/expr/ExprEval.h"
 
 namespace {
 
@@ -16,9 +16,8 @@ class NoReporter : public ErrorReporter {
 
 struct Scheme {
   NoReporter reporter;
-  DataBlSch d;
+  SchemeData d{reporter};
   Scheme() {
-    d.Errors = &reporter;
     for (const char* name : {"A", "B", "C", "x", "n"})
       d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{name, TypReal, 3};
     VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];

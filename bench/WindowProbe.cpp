@@ -19,8 +19,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/THelpFormBS.h"
-#include "examples/Examples.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "core/examples/Examples.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int MaxStepsPerRun = 100000;
 class Watcher : public QObject {
  public:
   explicit Watcher(bool quitOnPaint) : quitOnPaint_(quitOnPaint) {}
-  THelpFormBS* Window = nullptr;
+  MainWindow* Window = nullptr;
   int SchemePaints = 0;
 
  protected:
@@ -65,7 +65,7 @@ class Watcher : public QObject {
   bool quitting_ = false;
 };
 
-QAction* Action(THelpFormBS& w, const char* name) {
+QAction* Action(MainWindow& w, const char* name) {
   QAction* a = w.findChild<QAction*>(QString::fromLatin1(name));
   if (!a) {
     std::fprintf(stderr, "WindowProbe: no action %s\n", name);
@@ -74,14 +74,14 @@ QAction* Action(THelpFormBS& w, const char* name) {
   return a;
 }
 
-void WaitForActivation(THelpFormBS& w) {
+void WaitForActivation(MainWindow& w) {
   while (!w.Activated()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   QCoreApplication::processEvents();
 }
 
 // One demonstration: " Начать ", then every test of the example run block by block to its
 // end. The time of each step (the button, then the pending repaints) goes into `times`.
-void Demonstrate(THelpFormBS& w, std::vector<double>& times) {
+void Demonstrate(MainWindow& w, std::vector<double>& times) {
   QAction* run = Action(w, "RunBtn");
   QAction* next = Action(w, "NextBlBtn");
   Action(w, "StartOpt")->trigger();
@@ -109,7 +109,7 @@ double Median(std::vector<double> v) {
 int StartUp(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("schemedemo%1").arg(DemoExample));
   QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
-  THelpFormBS window(*FindExample(DemoExample));
+  MainWindow window(*FindExample(DemoExample));
   Watcher watcher(true);
   watcher.Window = &window;
   app.installEventFilter(&watcher);
@@ -126,7 +126,7 @@ int Steps(int demonstrations, bool report) {
   std::vector<double> times;
   QSize window;
   for (int k = 0; k < demonstrations; ++k) {
-    THelpFormBS w(*FindExample(DemoExample));
+    MainWindow w(*FindExample(DemoExample));
     watcher.Window = &w;
     w.show();
     WaitForActivation(w);

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/DataBlSch.h"
+#include "core/model/SchemeData.h"
 
 namespace fuzzscheme {
 
@@ -30,7 +30,7 @@ inline void Require(bool ok, const char* what) {
 
 inline bool Within(int count, int limit) { return count >= 0 && count <= limit; }
 
-inline void CheckTables(const DataBlSch& d) {
+inline void CheckTables(const SchemeData& d) {
   for (int k = 0; k < d.VectCount && k < MaxTables; ++k)
     Require(Within(d.Vects[static_cast<size_t>(k)].Len, MaxVectLen), "vector length");
   for (int k = 0; k < d.MatrCount && k < MaxTables; ++k) {
@@ -39,7 +39,7 @@ inline void CheckTables(const DataBlSch& d) {
   }
 }
 
-inline void CheckTestData(const DataBlSch& d) {
+inline void CheckTestData(const SchemeData& d) {
   Require(Within(d.TestInCount, MaxVars) && Within(d.TestOutCount, MaxVars), "test scalars");
   Require(Within(d.TestInVectCount, MaxTables) && Within(d.TestOutVectCount, MaxTables), "test vectors");
   Require(Within(d.TestInMatrCount, MaxTables) && Within(d.TestOutMatrCount, MaxTables), "test matrices");
@@ -53,7 +53,7 @@ inline void CheckTestData(const DataBlSch& d) {
   }
 }
 
-inline void CheckCounts(const DataBlSch& d) {
+inline void CheckCounts(const SchemeData& d) {
   Require(Within(d.LastBlRow, MaxRows) && Within(d.LastBlCol, MaxCols), "grid size");
   Require(Within(d.CurRow, MaxRows) && Within(d.CurCol, MaxCols), "current cell");
   Require(Within(d.VarCount, MaxVars) && Within(d.VectCount, MaxTables) && Within(d.MatrCount, MaxTables), "stores");

@@ -1,4 +1,4 @@
-// Runs the engine over a random scheme made from the bytes (fuzz/SchemeBytes.h): a main grid
+// Runs the engine over a random scheme made from the bytes (tests/RandomScheme.h): a main grid
 // filled in directly, an optional procedure written as a scheme file, up to three test lines.
 // The run goes step by step (sometimes aborted midway), or through "Исполнить до конца" with
 // "Прервать исполнение" clicked from the event pump at the step limit, restarting between test
@@ -10,13 +10,13 @@
 #include <filesystem>
 
 #include "FuzzSupport.h"
-#include "SchemeBytes.h"
-#include "app/Engine.h"
-#include "app/RecordingView.h"
-#include "app/Startup.h"
-#include "blocks/ProcHeader.h"
-#include "blocks/TestData.h"
-#include "model/WriteUtilsB.h"
+#include "RandomScheme.h"
+#include "core/run/Engine.h"
+#include "core/run/RecordingView.h"
+#include "core/run/Startup.h"
+#include "core/procs/ProcHeader.h"
+#include "core/blocks/TestData.h"
+#include "core/files/SchemeFile.h"
 
 namespace {
 
@@ -25,19 +25,16 @@ constexpr long StepLimit = 2000;
 // Counts the steps of a run to the end (one event pump per step) and aborts at the limit.
 class FuzzView : public RecordingView {
  public:
-  explicit FuzzView(DataBlSch& d) : RecordingView(d), d_(d) {}
   void ProcessEvents() override {
-    fuzzscheme::CheckCounts(d_);
+    fuzzscheme::CheckCounts(*Data);
     if (++Steps >= StepLimit && Target && Target->Running()) Target->AbortCommand();
   }
   Engine* Target = nullptr;
   long Steps = 0;
-
- private:
-  DataBlSch& d_;
+  SchemeData* Data = nullptr;
 };
 
-void Install(DataBlSch& d, const fuzzscheme::RandomScheme& s) {
+void Install(SchemeData& d, const fuzzscheme::RandomScheme& s) {
   d.Section = 2;
   SetWorkingFiles(d, std::filesystem::current_path().string());
   d.Blocks = s.Main.Blocks;
@@ -71,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool procedureAlone = size > 1 && data[1] % 4 == 0;
   const long abortAt = size > 3 && data[2] % 8 == 0 ? data[3] : -1;
   const RandomScheme s = SchemeFromBytes(data, size);
-  DataBlSch d;
-  FuzzView view(d);
-  d.Errors = &view;
+  FuzzView view;
+  SchemeData d(view);
+  view.Data = &d;
   Install(d, s);
   CheckCounts(d);
 

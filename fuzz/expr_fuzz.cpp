@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "expr/AnalLogic.h"
-#include "expr/DataList.h"
-#include "expr/EvalLogic.h"
-#include "expr/Names.h"
-#include "model/DataBlSch.h"
+#include "core/expr/ExprParser.h"
+#include "core/expr/DataList.h"
+#include "core/expr/ExprEval.h"
+#include "core/expr/Names.h"
+#include "core/model/SchemeData.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class SilentReporter : public ErrorReporter {
   void ShowError(const std::string&) override {}
 };
 
-void Declare(DataBlSch& d) {
+void Declare(SchemeData& d) {
   const char* names[] = {"A", "B", "x", "n", "U", "H"};
   for (const char* name : names) {
     VarElem& v = d.Vars[static_cast<size_t>(d.VarCount++)];
@@ -43,8 +43,7 @@ void Declare(DataBlSch& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilentReporter reporter;
-  DataBlSch d;
-  d.Errors = &reporter;
+  SchemeData d(reporter);
   Declare(d);
   const std::string input(reinterpret_cast<const char*>(data), size);
   const ExprTables tables = SchemeTables(d);

@@ -5,8 +5,7 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "model/ReadUtilsB.h"
-#include "model/WriteUtilsB.h"
+#include "core/files/SchemeFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzscheme;

@@ -6,16 +6,16 @@
 #include <filesystem>
 
 #include "FuzzSupport.h"
-#include "app/RecordingView.h"
-#include "app/Startup.h"
-#include "model/ReadUtilsB.h"
+#include "core/run/RecordingView.h"
+#include "core/run/Startup.h"
+#include "core/files/SchemeFile.h"
+#include "core/files/TaskFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzscheme;
   WriteInputFile("fuzz_task.txt", data, size);
-  DataBlSch d;
-  RecordingView view(d);
-  d.Errors = &view;
+  RecordingView view;
+  SchemeData d(view);
   ActivateTaskFile(d, "", "fuzz_task.txt", std::filesystem::current_path().string());
   CheckCounts(d);
   for (int k = 0; k < d.HelpProcCount; ++k) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "SchemeBytes.h"
-#include "blocks/TestData.h"
+#include "RandomScheme.h"
+#include "core/blocks/TestData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzscheme::WriteTableFiles("");
@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzscheme;
   WriteInputFile("fuzz_line.txt", data, size);
   RecordingReporter errors;
-  DataBlSch d;
-  d.Errors = &errors;
+  SchemeData d(errors);
   ParseTestLine(d, std::string(reinterpret_cast<const char*>(data), size));
   CheckTestData(d);
   return 0;

@@ -5,10 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
-if [ ! -f build-fuzz/build.ninja ]; then
-  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSCHEME_CORE_ONLY=ON -DSCHEME_SANITIZE=ON -DSCHEME_FUZZ=ON
-fi
+CXX=clang++ bash scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSCHEME_CORE_ONLY=ON -DSCHEME_SANITIZE=ON -DSCHEME_FUZZ=ON
 cmake --build build-fuzz -j 2
 for src in fuzz/*_fuzz.cpp; do
   name=$(basename "$src" .cpp)

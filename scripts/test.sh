@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs every test: the core and window tests, the core tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
-# bounded time.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer (with the portable number
+# formatting that other processors than x86 use), and the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j 2
 
-if [ ! -f build-asan/build.ninja ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSCHEME_CORE_ONLY=ON -DSCHEME_SANITIZE=ON
-fi
+bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSCHEME_CORE_ONLY=ON -DSCHEME_SANITIZE=ON \
+  -DSCHEME_PORTABLE_NUMBERS=ON
 cmake --build build-asan -j 2
 ctest --test-dir build-asan --output-on-failure -j 2
 

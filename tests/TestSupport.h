@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/DataBlSch.h"
-#include "model/ErrorReporter.h"
-#include "model/Text1251.h"
+#include "core/model/SchemeData.h"
+#include "core/model/ErrorReporter.h"
+#include "core/model/Text1251.h"
 
 // A UTF-8 literal as the core holds it.
 inline std::string W(const std::string& utf8) { return Cp1251(utf8); }
@@ -24,9 +24,8 @@ inline std::vector<std::string> Utf8Messages(const RecordingReporter& r) {
 
 // A data module wired to a recording reporter.
 struct Fixture {
-  DataBlSch d;
   RecordingReporter errors;
-  Fixture() { d.Errors = &errors; }
+  SchemeData d{errors};
   std::vector<std::string> Messages() const { return Utf8Messages(errors); }
 };
 

@@ -1,0 +1,90 @@
+#include "core/blocks/Assignment.h"
+
+#include "core/blocks/BlockMessages.h"
+#include "core/expr/DataList.h"
+#include "core/expr/ExprEval.h"
+#include "core/expr/ExprMessages.h"
+#include "core/expr/ExprTables.h"
+#include "core/expr/Names.h"
+#include "core/model/Text1251.h"
+
+namespace M = BlockMessages;
+
+namespace {
+
+std::string ElemText(const std::string& table, int i, int j, bool matrix) {
+  return table + "[" + std::to_string(i) + (matrix ? "," + std::to_string(j) : "") + "]";
+}
+
+void Store(SchemeData& d, const InOutElem& target, int i, int j, Real value) {
+  switch (target.Kind) {
+    case ikVar:
+      d.Vars[target.Num - 1u].Value = value;
+      break;
+    case ikVect:
+      d.Vects[target.Num - 1u].At(i) = value;
+      break;
+    case ikMatr:
+      d.Matrs[target.Num - 1u].At(i, j) = value;
+      break;
+  }
+}
+
+}  // namespace
+
+bool AnalAssignTarget(SchemeData& d, const std::string& text, InOutElem& target) {
+  std::string name = Trim(text);
+  if (name.empty()) {
+    d.ShowError(ExprMessages::NoName(nmVariable));
+    return true;
+  }
+  if (name.find('[') != std::string::npos) {
+    ElemRef ref;
+    if (ParseElemRef(d, name, SchemeTables(d), ref)) return true;
+    target = InOutElem{static_cast<uint8_t>(ref.Kind), static_cast<uint8_t>(ref.Num), ref.Index1, ref.Index2};
+    return false;
+  }
+  if (CheckName(d, name, nmVariable)) return true;
+  int pos = FindVar(d, Used(d.Vars, d.VarCount), name, false);
+  if (!pos) {
+    d.ShowError(M::NoSuchVar(name));
+    return true;
+  }
+  target = InOutElem{ikVar, static_cast<uint8_t>(pos), {}, {}};
+  return false;
+}
+
+bool SplitAssign(SchemeData& d, const std::string& text, InOutElem& target) {
+  std::string_view t = TrimView(text);
+  if (t.empty()) {
+    d.ShowError(M::NoAssignment());
+    return true;
+  }
+  size_t p = t.find(":=");
+  const bool found = p != std::string_view::npos;
+  d.TargetText = found && p > 0 ? TrimView(t.substr(0, p - 1)) : std::string_view();
+  d.ExprText = found && p + 3 < t.size() ? TrimView(t.substr(p + 3)) : std::string_view();
+  if (AnalAssignTarget(d, d.TargetText, target)) return true;
+  if (d.ExprText.empty()) {
+    d.ShowError(M::NoAssignExpr());
+    return true;
+  }
+  return false;
+}
+
+bool ExecAssignBlock(SchemeData& d, const std::string& text) {
+  InOutElem target;
+  if (SplitAssign(d, text, target)) return true;
+  int i = 0, j = 0;
+  if (target.Kind != ikVar) {
+    if (ResolveIndices(d, target, SchemeTables(d), i, j)) return true;
+    const bool matrix = target.Kind == ikMatr;
+    const std::string& table = matrix ? d.Matrs[target.Num - 1u].Name : d.Vects[target.Num - 1u].Name;
+    d.TargetText = ElemText(table, i, j, matrix);
+  }
+  Real value = 0;
+  if (CalcFormula(d, d.ExprText, value)) return true;
+  d.AssignValue = value;
+  Store(d, target, i, j, value);
+  return false;
+}

@@ -1,0 +1,64 @@
+#include "core/blocks/ForLoop.h"
+
+#include "core/blocks/BlockMessages.h"
+#include "core/expr/ExprEval.h"
+#include "core/expr/ExprTables.h"
+#include "core/expr/Names.h"
+#include "core/model/Text1251.h"
+
+namespace M = BlockMessages;
+
+namespace {
+
+// The value of a loop field; an empty field shows the message `emptyMessage` composes.
+bool FieldValue(SchemeData& d, const std::string& text, std::string (*emptyMessage)(), Real& value) {
+  if (TrimView(text).empty()) {
+    d.ShowError(emptyMessage());
+    return true;
+  }
+  return CalcFormula(d, text, value);
+}
+
+}  // namespace
+
+bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos) {
+  std::string n = Trim(name);
+  if (n.empty()) {
+    d.ShowError(M::NoLoopParam());
+    return true;
+  }
+  if (CheckName(d, n, nmVariable)) return true;
+  pos = FindVar(d, Used(d.Vars, d.VarCount), n, false);
+  if (!pos) {
+    d.ShowError(M::NoSuchVar(n));
+    return true;
+  }
+  if (d.Vars[pos - 1u].Typ != TypInt) {
+    d.ShowError(M::LoopParamNotInt());
+    return true;
+  }
+  return false;
+}
+
+bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
+                 const std::string& fromText, const std::string& toText, const std::string& stepText) {
+  int k = 0;
+  if (CheckLoopParam(d, counter, k)) return true;
+  VarElem& param = d.Vars[k - 1u];
+  const bool advance = lastKind == bkLoopEnd && lastLoopName == d.LoopName;
+  Real value = 0;
+  if (advance) {
+    Real step = 0;
+    if (FieldValue(d, stepText, M::NoLoopStep, step)) return true;
+    value = param.Value + step;
+  } else if (FieldValue(d, fromText, M::NoLoopStart, value)) {
+    return true;
+  }
+  d.LoopParamValue = value;
+  param.Value = value;
+  Real end = 0;
+  if (FieldValue(d, toText, M::NoLoopEnd, end)) return true;
+  d.CondResult = d.LoopParamValue <= end + CounterTolerance;
+  d.CondText = GenText(d.LoopParamValue, 5, 2) + " <= " + GenText(end, 5, 2);
+  return false;
+}

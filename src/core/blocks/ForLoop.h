@@ -1,0 +1,23 @@
+// The counter of a "ДЛЯ" loop: started from its start value when the head is entered, advanced
+// by its step when the flow comes back from the loop's own end, and tested against the end
+// value with a tolerance of 1E-8 (the same test whatever the sign of the step).
+#pragma once
+
+#include <string>
+
+#include "core/model/SchemeData.h"
+
+// The tolerance of the counter test: a counter above the end value by less counts as within.
+inline constexpr Real CounterTolerance = 1E-8L;
+
+// The counter must be a declared integer variable; `pos` receives its position in Vars.
+bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos);
+
+// Starts or advances the counter of the head whose text ReadLoopText read last (LoopName).
+// It advances when the engine last moved on from a bkLoopEnd (`lastKind`) of the same loop
+// name (`lastLoopName`), and starts afresh otherwise. Sets the counter's Value and
+// LoopParamValue (unrounded), CondResult (the counter within the end value) and CondText
+// («counter <= end», 5 significant digits each). A failure of the end text leaves the counter
+// already changed.
+bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
+                 const std::string& fromText, const std::string& toText, const std::string& stepText);

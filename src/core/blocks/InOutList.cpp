@@ -1,0 +1,54 @@
+#include "core/blocks/InOutList.h"
+
+#include "core/blocks/BlockMessages.h"
+#include "core/expr/DataList.h"
+#include "core/expr/ExprTables.h"
+
+namespace {
+
+struct ItemValue {
+  std::string Name;
+  uint8_t Typ = TypInt;
+  Real Value = UndefValue;
+};
+
+// The name, type and value of a single-value item; false after an index error.
+bool SingleValue(SchemeData& d, const InOutElem& item, ItemValue& out) {
+  if (item.Kind == ikVar) {
+    const VarElem& v = d.Vars[item.Num - 1u];
+    out = {v.Name, v.Typ, v.Value};
+    return true;
+  }
+  int i = 0, j = 0;
+  if (ResolveIndices(d, item, SchemeTables(d), i, j)) return false;
+  const std::string at = "[" + std::to_string(i);
+  if (item.Kind == ikVect) {
+    const VectElem& v = d.Vects[item.Num - 1u];
+    out = {v.Name + at + "]", v.Typ, v.At(i)};
+  } else {
+    const MatrElem& m = d.Matrs[item.Num - 1u];
+    out = {m.Name + at + "," + std::to_string(j) + "]", m.Typ, m.At(i, j)};
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AnalInOutList(SchemeData& d, const std::string& text) {
+  d.ConstsAllowed = false;
+  return ParseIOList(d, text, SchemeTables(d));
+}
+
+bool FormatOutItem(SchemeData& d, int n, std::string& text) {
+  if (n < 1 || n > d.IOCount || d.IOList[n - 1u].Kind == ikConst) return true;  // not an output item
+  ItemValue item;
+  if (!SingleValue(d, d.IOList[n - 1u], item)) return false;
+  const bool undefined = IsUndef(item.Value);
+  std::string value;
+  if (undefined)
+    d.ShowError(BlockMessages::UndefOutValue(item.Name));
+  else
+    value = item.Typ == TypInt ? IntText(item.Value) : GenText(item.Value, 8, 3);
+  text = item.Name + " = " + value;
+  return undefined;
+}

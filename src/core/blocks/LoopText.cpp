@@ -1,0 +1,61 @@
+#include "core/blocks/LoopText.h"
+
+#include "core/model/Text1251.h"
+
+namespace {
+
+// Takes the text before the next ";" (trimmed) and removes it with its ";". Without a ";"
+// the field is empty and the rest stays, unless `wholeWhenLast` makes the rest the field.
+std::string_view TakeField(std::string_view& rest, bool wholeWhenLast) {
+  const size_t semi = rest.find(';');
+  if (semi == std::string_view::npos) {
+    if (!wholeWhenLast) return {};
+    std::string_view field = TrimView(rest);
+    rest = {};
+    return field;
+  }
+  std::string_view field = TrimView(rest.substr(0, semi));
+  rest = TrimView(rest.substr(semi + 1));
+  return field;
+}
+
+}  // namespace
+
+LoopTextParts SplitLoopText(std::string_view text) {
+  LoopTextParts p;
+  std::string_view rest = text;
+  p.TypeField = TakeField(rest, true);
+  int type = ltNone;
+  p.TypeIsNumber = TextToInt(p.TypeField, type) == 0;
+  p.Type = p.TypeIsNumber ? type : ltNone;
+  if (rest.empty()) return p;
+  p.Name = TakeField(rest, true);
+  if (rest.empty()) return p;
+  if (p.Type <= ltUntil) {
+    p.Cond = rest;
+    return p;
+  }
+  p.Param = TakeField(rest, false);
+  p.From = TakeField(rest, false);
+  p.To = TakeField(rest, false);
+  p.Step = TrimView(rest);
+  return p;
+}
+
+bool ReadLoopText(SchemeData& d, const std::string& text) {
+  const LoopTextParts p = SplitLoopText(text);
+  d.LoopType = p.Type;
+  d.LoopName = p.Name;
+  d.LoopCond = p.Cond;
+  d.LoopParam = p.Param;
+  d.LoopFrom = p.From;
+  d.LoopTo = p.To;
+  d.LoopStep = p.Step;
+  if (p.TypeIsNumber) return false;
+  d.ShowError(BadLoopTypeMessage(p.TypeField));
+  return true;
+}
+
+std::string BadLoopTypeMessage(std::string_view typeField) {
+  return Cp1251("Ошибка!\r\rТип цикла  ") + std::string(typeField) + Cp1251("  не является\rцелым числом.");
+}

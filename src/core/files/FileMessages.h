@@ -1,0 +1,36 @@
+// The messages of the scheme, task and table file readers, composed from their fixed texts.
+// Every text is Windows-1251 with carriage returns as line breaks.
+#pragma once
+
+#include <string>
+
+namespace FileMessages {
+
+std::string CannotFindFile(const std::string& path);
+std::string EmptyFile(const std::string& path);
+std::string ParamWithoutEquals(const std::string& lineWithoutHash);
+std::string ParamWithoutValue(const std::string& name);
+std::string IncompleteParamList();
+std::string BadParam(const std::string& name);
+std::string BadRowCount();
+std::string BadColCount();
+std::string RowCountRange(int n);
+std::string ColCountRange(int m);
+std::string RowCountMismatch(int rows, int counter);
+std::string BadKind(int r, int c);
+std::string BadArrow(int r, int c);
+std::string BadLevel(int r, int c);
+std::string FieldOutOfRange(const std::string& fieldMessage);
+std::string TooManyRows();
+std::string TooManyCells(int r);
+std::string MissingColCount();
+std::string TooManyProcedures();
+
+std::string NoTableValues();
+std::string TooFewVectorElems(int done);
+std::string TooFewMatrixRows(int done);
+std::string BadVectorElem(const std::string& table, int i);
+std::string BadMatrixElem(const std::string& table, int i, int j);
+std::string TooFewMatrixCols(int j);
+
+}  // namespace FileMessages

@@ -1,0 +1,21 @@
+// Scheme text files, read and written.
+//
+// A scheme file holds "#LastBlRow = N", "#LastBlCol = M" and one line per grid row; each cell
+// is written as Kind "\ " Text "\ " Arrow "\ " Level "\\  ".
+#pragma once
+
+#include <string>
+
+#include "core/model/ErrorReporter.h"
+#include "core/model/SchemeData.h"
+
+// Fills the grid from a scheme file and sets rows and cols. Returns true (failed) when reading
+// was abandoned; the range and row-count messages do not set it.
+bool ReadScheme(const std::string& path, BlockGrid& grid, int& rows, int& cols, ErrorReporter& er);
+
+// Creates or overwrites the file with the scheme of rows 1..rows and columns 1..cols.
+// Returns false when the file cannot be written.
+bool WriteScheme(const std::string& path, const BlockGrid& grid, int rows, int cols);
+
+// One row line of the scheme text format, every cell followed by "\\  ".
+std::string SchemeRowLine(const BlockGrid& grid, int row, int cols);

@@ -1,0 +1,18 @@
+// Table files: the values of a vector or matrix of a test data line. Lines before the first
+// line beginning with "@" are a title; then one line per table row, values separated by blanks,
+// tabs, backspaces and at most one comma each; an optional closing "@".
+#pragma once
+
+#include <string>
+
+#include "core/model/SchemeData.h"
+#include "core/model/ErrorReporter.h"
+
+// Fills elements 1..rows of the vector. Returns true (failed) after a reported error; the
+// elements stored before it keep their new values. Values of an integer table are rounded.
+bool ReadTableFile(const std::string& fileName, const std::string& tableName, int rows, uint8_t typ, VectElem& target,
+                   ErrorReporter& er);
+
+// Fills elements (1..rows, 1..cols) of the matrix, as above.
+bool ReadTableFile(const std::string& fileName, const std::string& tableName, int rows, int cols, uint8_t typ,
+                   MatrElem& target, ErrorReporter& er);

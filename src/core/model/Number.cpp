@@ -1,0 +1,264 @@
+#include "core/model/Number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+char decimalSeparator = '.';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Scans the longest prefix of text[pos..] that is a real number in the accepted form and
+// returns the index just after it; npos-like -1 when no digit was found in the mantissa.
+struct Scan {
+  size_t end = 0;       // index after the accepted number
+  bool valid = false;   // a mantissa digit was seen
+};
+
+Scan ScanReal(std::string_view t, size_t pos, bool allowFraction) {
+  Scan s;
+  size_t i = pos;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < t.size() && IsDigit(t[i])) { ++i; ++digits; }
+  if (allowFraction && i < t.size() && t[i] == '.') {
+    size_t j = i + 1;
+    size_t frac = 0;
+    while (j < t.size() && IsDigit(t[j])) { ++j; ++frac; }
+    if (digits + frac > 0) { i = j; digits += frac; }
+  }
+  if (digits == 0) { s.end = i; return s; }
+  s.valid = true;
+  if (allowFraction && i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    size_t j = i + 1;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    size_t expDigits = 0;
+    while (j < t.size() && IsDigit(t[j])) { ++j; ++expDigits; }
+    if (expDigits > 0) i = j;
+  }
+  s.end = i;
+  return s;
+}
+
+size_t SkipBlanks(std::string_view t) {
+  size_t i = 0;
+  while (i < t.size() && t[i] == ' ') ++i;
+  return i;
+}
+
+}  // namespace
+
+Real RoundHalfEven(Real v) {
+  if (!std::isfinite(v)) return v;
+  // The default rounding mode rounds to nearest, ties to even. rintl does not save and restore
+  // the floating-point environment as nearbyintl does; it only may set the inexact flag.
+  return std::rint(v);
+}
+
+int RoundToInt(Real v) {
+  Real r = RoundHalfEven(v);
+  if (std::isnan(r)) return 0;
+  if (r >= static_cast<Real>(INT_MAX)) return INT_MAX;
+  if (r <= static_cast<Real>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(r);
+}
+
+std::string IntText(Real v) {
+  Real r = RoundHalfEven(v);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0Lf", r);
+  std::string s = buf;
+  if (s == "-0") s = "0";
+  return s;
+}
+
+namespace {
+
+// A value rounded to a number of significant digits: the digits without trailing zeros and the
+// decimal exponent of the first, so that the value is 0.ds * 10^(exp10 + 1).
+struct Significand {
+  bool Negative = false;
+  char Digits[24] = {};
+  int Count = 0;
+  int Exp10 = 0;
+};
+
+void DropTrailingZeros(Significand& s) {
+  while (s.Count > 1 && s.Digits[s.Count - 1] == '0') --s.Count;
+}
+
+// Whether digits[0..kept) rounds up to the next value given the digits after it (of `length`
+// in all): above a half, or a half exactly with an odd last digit kept.
+bool RoundsUp(const char* digits, int kept, int length) {
+  if (digits[kept] != '5') return digits[kept] > '5';
+  for (int k = kept + 1; k < length; ++k)
+    if (digits[k] != '0') return true;
+  return (digits[kept - 1] - '0') % 2 == 1;
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(SCHEME_PORTABLE_NUMBERS)
+// The magnitude as an unsigned integer when it is whole, from 1 and below 2^64, read from the
+// bits of the x86 extended format (a 64-bit significand with its integer bit, then sign and
+// exponent): converting with the floating-point unit would switch its rounding mode on every call.
+bool WholeMagnitude(Real v, unsigned long long& n) {
+  static_assert(std::numeric_limits<Real>::digits == 64, "the x86 extended format");
+  unsigned long long significand = 0;
+  uint16_t signAndExponent = 0;
+  std::memcpy(&significand, &v, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand, sizeof signAndExponent);
+  const int exponent = (signAndExponent & 0x7FFF) - 16383;
+  if (exponent < 0 || exponent > 63) return false;
+  const int fractionBits = 63 - exponent;
+  if (fractionBits > 0 && (significand & ((1ULL << fractionBits) - 1)) != 0) return false;
+  n = significand >> fractionBits;
+  return true;
+}
+#else
+// The same on any floating-point format.
+bool WholeMagnitude(Real v, unsigned long long& n) {
+  const Real a = std::fabs(v);
+  if (!(a >= 1) || a >= 0x1p64L || a != std::floor(a)) return false;
+  n = static_cast<unsigned long long>(a);
+  return true;
+}
+#endif
+
+// Whole values below 2^64 are rounded on their exact decimal digits, halves to even as the
+// general conversion does, with the same digits as a result: the common case of the trace texts.
+bool WholeSignificand(Real v, int digits, Significand& s) {
+  unsigned long long whole = 0;
+  if (!WholeMagnitude(v, whole)) return false;
+  const char* end = std::to_chars(s.Digits, s.Digits + sizeof s.Digits, whole).ptr;
+  const int length = static_cast<int>(end - s.Digits);
+  s.Negative = v < 0;
+  s.Exp10 = length - 1;
+  s.Count = std::min(length, digits);
+  if (length > digits && RoundsUp(s.Digits, digits, length)) {
+    int k = digits - 1;
+    while (k >= 0 && s.Digits[k] == '9') s.Digits[k--] = '0';
+    if (k >= 0) {
+      ++s.Digits[k];
+    } else {  // 9.99... rounded up to 10
+      s.Digits[0] = '1';
+      ++s.Exp10;
+    }
+  }
+  DropTrailingZeros(s);
+  return true;
+}
+
+// Any other finite value: the exponent form of the C library, d.ddddde±x, taken apart.
+Significand GeneralSignificand(Real v, int digits) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, v);
+  Significand s;
+  const char* p = buf;
+  s.Negative = *p == '-';
+  if (s.Negative) ++p;
+  for (; *p != 'e'; ++p)
+    if (IsDigit(*p)) s.Digits[s.Count++] = *p;
+  s.Exp10 = std::atoi(p + 1);
+  DropTrailingZeros(s);
+  return s;
+}
+
+// Appends n characters c.
+char* Fill(char* p, size_t n, char c) { return std::fill_n(p, n, c); }
+char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
+
+std::string FormatGeneral(Real v, int digits, int minExpDigits, char separator) {
+  if (std::isnan(v)) return "NAN";
+  if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
+  if (digits < 1) digits = 1;
+  if (digits > 18) digits = 18;
+  minExpDigits = std::min(minExpDigits, 8);
+  if (v == 0) return "0";
+  Significand s;
+  if (!WholeSignificand(v, digits, s)) s = GeneralSignificand(v, digits);
+  const std::string_view ds(s.Digits, static_cast<size_t>(s.Count));
+  const int exp10 = s.Exp10;
+
+  char out[96];  // at most 18 digits, 5 zeros after the point, a sign, a point and an exponent
+  char* p = out;
+  if (s.Negative) *p++ = '-';
+  if (exp10 >= digits || exp10 < -5) {
+    *p++ = ds[0];
+    if (ds.size() > 1) {
+      *p++ = separator;
+      p = Put(p, ds.substr(1));
+    }
+    *p++ = 'E';
+    if (exp10 < 0) *p++ = '-';
+    char ex[8];
+    const size_t exLength = static_cast<size_t>(std::to_chars(ex, ex + sizeof ex, exp10 < 0 ? -exp10 : exp10).ptr - ex);
+    if (static_cast<int>(exLength) < minExpDigits) p = Fill(p, static_cast<size_t>(minExpDigits) - exLength, '0');
+    p = Put(p, std::string_view(ex, exLength));
+  } else if (exp10 < 0) {
+    *p++ = '0';
+    *p++ = separator;
+    p = Fill(p, static_cast<size_t>(-exp10 - 1), '0');
+    p = Put(p, ds);
+  } else {
+    const size_t intLen = static_cast<size_t>(exp10) + 1;
+    if (ds.size() <= intLen) {
+      p = Put(p, ds);
+      p = Fill(p, intLen - ds.size(), '0');
+    } else {
+      p = Put(p, ds.substr(0, intLen));
+      *p++ = separator;
+      p = Put(p, ds.substr(intLen));
+    }
+  }
+  return std::string(out, p);
+}
+
+}  // namespace
+
+std::string GenText(Real v, int digits, int minExpDigits, char separator) {
+  return FormatGeneral(v, digits, minExpDigits, separator);
+}
+
+void SetDecimalSeparator(char sep) { decimalSeparator = sep; }
+char DecimalSeparator() { return decimalSeparator; }
+
+int TextToReal(std::string_view text, Real& value) {
+  size_t start = SkipBlanks(text);
+  Scan s = ScanReal(text, start, true);
+  if (!s.valid) return static_cast<int>(s.end) + 1;
+  if (s.end < text.size()) return static_cast<int>(s.end) + 1;
+  // from_chars ignores the C locale (Qt sets it from the environment) and takes no "+".
+  size_t from = text[start] == '+' ? start + 1 : start;
+  long double v = 0;
+  auto r = std::from_chars(text.data() + from, text.data() + s.end, v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Overflow gives infinity and underflow zero, as the usual conversions do.
+    std::string_view num = text.substr(from, s.end - from);
+    size_t e = num.find_first_of("eE");
+    bool tiny = e != std::string_view::npos && e + 1 < num.size() && num[e + 1] == '-';
+    v = tiny ? 0.0L : HUGE_VALL;
+    if (num[0] == '-') v = -v;
+  }
+  value = v;
+  return 0;
+}
+
+int TextToInt(std::string_view text, int& value) {
+  size_t start = SkipBlanks(text);
+  Scan s = ScanReal(text, start, false);
+  if (!s.valid) return static_cast<int>(s.end) + 1;
+  if (s.end < text.size()) return static_cast<int>(s.end) + 1;
+  size_t from = text[start] == '+' ? start + 1 : start;
+  int v = 0;
+  auto r = std::from_chars(text.data() + from, text.data() + s.end, v);
+  if (r.ec != std::errc()) return static_cast<int>(start) + 1;
+  value = v;
+  return 0;
+}

@@ -1,0 +1,259 @@
+// The data module: the grid of blocks, the variable and table stores, the lists of the block
+// in hand, the procedure tables and the run flags. One instance holds the state of a program;
+// tests make a fresh one per case.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/model/ErrorReporter.h"
+#include "core/model/Number.h"
+
+inline constexpr int MaxRows = 50;        // rows of the grid
+inline constexpr int MaxCols = 10;        // columns of the grid
+inline constexpr int MaxVars = 50;        // scalar variables
+inline constexpr int MaxTables = 4;       // vectors and matrices together
+inline constexpr int MaxVectLen = 20;     // vector length
+inline constexpr int MaxMatrDim = 10;     // matrix rows, matrix columns
+inline constexpr int MaxIOItems = 20;     // items of one input/output list
+inline constexpr int MaxConsts = 20;      // number constants of one call's input list
+inline constexpr int MaxParams = 20;      // formal parameters on each side
+inline constexpr int MaxProcs = 4;        // procedures
+inline constexpr int MaxTestLines = 3;    // test data lines of a worked example
+inline constexpr int MaxMarginLines = 3;  // loop lines drawn in a left margin
+
+enum BlockKind : uint8_t {
+  bkNone = 0,
+  bkBegin = 1,
+  bkEnd = 2,
+  bkInput = 3,
+  bkOutput = 4,
+  bkAssign = 5,
+  bkTableDecl = 6,
+  bkVarDecl = 7,
+  bkProcCall = 8,
+  bkEmpty = 10,
+  bkFork = 11,
+  bkForkTurn = 12,
+  bkForkLine = 13,
+  bkJoinLine = 14,
+  bkLoop = 15,
+  bkLoopEnd = 16,
+  bkProcBegin = 17,
+  bkProcEnd = 18,
+  bkLoopExitTurn = 19,
+  bkLoopExitJoin = 20,
+  bkLoopExitLine = 21,
+};
+
+enum ArrowKind : uint8_t { arStraight = 0, arJoin = 1, arBranchEnd = 2, arPass = 3 };
+
+enum LoopKind : int { ltNone = 0, ltWhile = 1, ltUntil = 2, ltFor = 3 };
+
+enum ElemType : uint8_t { TypInt = 1, TypReal = 2 };
+
+enum ItemKind : uint8_t { ikConst = 0, ikVar = 1, ikVect = 2, ikMatr = 3 };
+
+struct BlockElem {
+  uint8_t Kind = bkNone;
+  std::string Text;
+  uint8_t Arrow = arStraight;
+  uint8_t Level = 0;
+  bool operator==(const BlockElem&) const = default;
+};
+
+// Cells are 1-based: Cell(r, c) with r in 1..MaxRows and c in 1..MaxCols.
+struct BlockGrid {
+  std::array<BlockElem, MaxRows * MaxCols> Cells;
+  BlockElem& Cell(int r, int c) { return Cells[static_cast<size_t>((r - 1) * MaxCols + (c - 1))]; }
+  const BlockElem& Cell(int r, int c) const { return Cells[static_cast<size_t>((r - 1) * MaxCols + (c - 1))]; }
+  bool operator==(const BlockGrid&) const = default;
+};
+
+inline bool InGrid(int r, int c) { return r >= 1 && r <= MaxRows && c >= 1 && c <= MaxCols; }
+
+struct VarElem {
+  std::string Name;
+  uint8_t Typ = TypInt;
+  Real Value = UndefValue;
+};
+
+struct VectElem {
+  std::string Name;
+  uint8_t Typ = TypInt;
+  int32_t Len = 0;
+  std::array<Real, MaxVectLen> Elems{};  // element i is Elems[i - 1]
+  Real& At(int i) { return Elems[static_cast<size_t>(i - 1)]; }
+  Real At(int i) const { return Elems[static_cast<size_t>(i - 1)]; }
+};
+
+struct MatrElem {
+  std::string Name;
+  uint8_t Typ = TypInt;
+  uint8_t Rows = 0;
+  uint8_t Cols = 0;
+  // Row-major, each row in a block of ten slots whatever Cols is: (i, j) is slot (i-1)*10 + j.
+  std::array<Real, MaxMatrDim * MaxMatrDim> Elems{};
+  Real& At(int i, int j) { return Elems[static_cast<size_t>((i - 1) * MaxMatrDim + (j - 1))]; }
+  Real At(int i, int j) const { return Elems[static_cast<size_t>((i - 1) * MaxMatrDim + (j - 1))]; }
+};
+
+struct ArrElem {
+  std::string Name;
+  uint8_t Kind = ikVect;  // 2 vector, 3 matrix
+  uint8_t Typ = TypInt;
+  uint8_t Dim1 = 0;
+  uint8_t Dim2 = 0;
+};
+
+struct InOutElem {
+  uint8_t Kind = ikConst;  // 0 constant, 1 variable, 2 vector, 3 matrix
+  uint8_t Num = 0;         // 1-based position in Vars, Vects, Matrs or ConstList
+  std::string Index1;
+  std::string Index2;
+};
+
+struct FormParam {
+  std::string Name;
+  uint8_t Kind = ikVect;  // 1 scalar, 2 vector, 3 matrix
+  uint8_t Typ = TypInt;
+  std::string Bound1;
+  std::string Bound2;
+  uint8_t Slot = 0;
+  uint8_t SharedIn = 0;
+};
+
+struct ProcEntry {
+  std::string Name;
+  std::string File;
+  std::string Header;
+};
+
+// Background colours of the scheme and trace pictures, as 0xRRGGBB.
+inline constexpr uint32_t MainBackColor = 0xE0E0E0;
+inline constexpr uint32_t ProcBackColor = 0xE0F0FF;  // $FFF0E0 in the platform's BGR order
+
+// The caller's scheme and data while a procedure is in the grid (one caller deep).
+struct SavedScheme {
+  BlockGrid Blocks;
+  int LastBlRow = 0, LastBlCol = 1;
+  int CurRow = 0, CurCol = 0;
+  std::array<VarElem, MaxVars> Vars;
+  int VarCount = 0;
+  std::array<VectElem, MaxTables> Vects;
+  int VectCount = 0;
+  std::array<MatrElem, MaxTables> Matrs;
+  int MatrCount = 0;
+  int ScrollX = 0, ScrollY = 0;
+};
+
+class ParseCache;
+
+struct SchemeData {
+  explicit SchemeData(ErrorReporter& errors) : Errors(errors) {}
+
+  // Where every modal error message goes.
+  ErrorReporter& Errors;
+  void ShowError(const std::string& text) const { Errors.ShowError(text); }
+
+  // The trees of the expression texts parsed so far, kept by the engine for one run; without
+  // one every text is parsed where it is used.
+  ParseCache* Parsed = nullptr;
+
+  BlockGrid Blocks;
+  int LastBlRow = 0;
+  int LastBlCol = 1;
+  int CurRow = 0, CurCol = 0;
+
+  std::array<VarElem, MaxVars> Vars;  // position p is Vars[p - 1]
+  int VarCount = 0;
+  std::array<VectElem, MaxTables> Vects;
+  int VectCount = 0;
+  std::array<MatrElem, MaxTables> Matrs;
+  int MatrCount = 0;
+  int ParamVarCount = 0, ParamVectCount = 0, ParamMatrCount = 0;
+
+  std::array<ArrElem, MaxTables> TableDecls;
+  int TableDeclCount = 0;
+
+  std::array<InOutElem, MaxIOItems> IOList;
+  int IOCount = 0;
+  int IOItem = 0;
+
+  std::array<Real, MaxConsts> ConstList{};
+  int ConstCount = 0;
+  bool ConstsAllowed = false;
+
+  // Left by the block analysis: the last assignment, condition and loop text read.
+  std::string TargetText;  // the assignment target or list item as the trace shows it
+  std::string ExprText;    // the expression part of the last assignment
+  Real AssignValue = 0;
+  bool CondResult = false;
+  std::string CondText;
+  int LoopType = ltNone;
+  std::string LoopName, LoopCond, LoopParam, LoopFrom, LoopTo, LoopStep;
+  Real LoopParamValue = 0;
+
+  // The value of the value-entry form.
+  Real EntryValue = UndefValue;
+
+  // The state of the generator behind RND: never seeded, so every start gives the same sequence.
+  uint64_t RndState = 0x2545F4914F6CDD1DULL;
+
+  // The test data of the line in use: inputs before "->", expected results after it.
+  std::array<VarElem, MaxVars> TestIns, TestOuts;
+  int TestInCount = 0, TestOutCount = 0;
+  std::array<VectElem, MaxTables> TestInVects, TestOutVects;
+  int TestInVectCount = 0, TestOutVectCount = 0;
+  std::array<MatrElem, MaxTables> TestInMatrs, TestOutMatrs;
+  int TestInMatrCount = 0, TestOutMatrCount = 0;
+  std::array<std::string, MaxTables> TestInVectFiles, TestInMatrFiles, TestOutVectFiles, TestOutMatrFiles;
+  std::string TestPrompt;
+
+  // The procedure header analysed last and the call analysed last.
+  std::string ProcName, ProcInText, ProcOutText;
+  std::array<FormParam, MaxParams> InParams, OutParams;
+  int InParamCount = 0, OutParamCount = 0;
+  std::array<VarElem, MaxVars> BoundVars;
+  int BoundVarCount = 0;
+  std::array<InOutElem, MaxIOItems> ActualIns, ActualOuts;
+  int ActualInCount = 0, ActualOutCount = 0;
+
+  bool InProcedure = false;
+  std::array<ProcEntry, MaxProcs> ProcTable;
+  int ProcCount = 0;
+  int CurProc = 0;
+  std::array<ProcEntry, MaxProcs> HelpProcs;
+  int HelpProcCount = 0;
+  SavedScheme SavedBlocks;
+  bool CallerSaved = false;  // SavedBlocks holds the caller of the procedure in the grid
+
+  // The rows of the parameter table, one per parameter of the side processed last (row r is
+  // index r - 1), and which side the table shows.
+  std::array<std::string, MaxParams> ParamActualTexts, ParamFormalTexts;
+  std::array<Real, MaxParams> ParamValues{};
+  bool ShowOutParams = false;
+
+  std::string ProblemText;
+  std::array<std::string, MaxTestLines> TestLines;  // line k is TestLines[k - 1]
+  int TestCount = 0;
+  int TestNo = 0;
+  int Section = 0;
+  bool ShowOutputs = false;
+
+  int ScrollX = 0, ScrollY = 0;
+  int PicLeft = 0;
+  uint32_t BackColor = MainBackColor;
+
+  std::string CurDir, SchemeFileName, TaskFileName, BmpFileName, ProcFileDir;
+};
+
+// The title of section 1..7 (Windows-1251); empty outside that range.
+std::string SectionTitle(int section);
+
+// Empties one cell of the grid.
+void ClearCell(SchemeData& d, int row, int col);
+
+// Empties the grid and the data tables: the state of a scheme not yet loaded.
+void ResetScheme(SchemeData& d);

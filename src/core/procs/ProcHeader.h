@@ -1,0 +1,21 @@
+// The header of a procedure: its name and its formal input and output parameters, scalars and
+// tables of type "Цел" or "Вещ", as in «Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)».
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/model/SchemeData.h"
+
+// The two sides of a procedure's parameter lists.
+enum ParamSide : int { psIn = 1, psOut = 2 };
+
+// The formal parameters of one side and their number.
+std::array<FormParam, MaxParams>& FormalParams(SchemeData& d, ParamSide side);
+int& FormalParamCount(SchemeData& d, ParamSide side);
+
+// Analyses a header into ProcName, ProcInText, ProcOutText, InParams, OutParams and BoundVars
+// (the integer scalar inputs, the only names a table bound may use). Every analysis starts from
+// empty lists; the parameters accepted before an error remain. A failed name leaves ProcName
+// empty. An output named as an input gets SharedIn. Returns true on an error.
+bool AnalProcHeader(SchemeData& d, const std::string& text);

@@ -1,0 +1,516 @@
+#include "core/run/Engine.h"
+
+#include "core/run/EngineMessages.h"
+#include "core/blocks/Assignment.h"
+#include "core/blocks/Conditions.h"
+#include "core/blocks/ForLoop.h"
+#include "core/blocks/InOutList.h"
+#include "core/blocks/LoopText.h"
+#include "core/procs/ParamPassing.h"
+#include "core/procs/CallerContext.h"
+#include "core/procs/ProcCall.h"
+#include "core/procs/ProcHeader.h"
+#include "core/procs/FormalParams.h"
+#include "core/blocks/TableDecl.h"
+#include "core/blocks/TestData.h"
+#include "core/blocks/VarDecl.h"
+#include "core/files/SchemeFile.h"
+#include "core/model/Text1251.h"
+#include "core/texts/MemoryViewTexts.h"
+
+namespace {
+
+// Where the trace lines sit in a row's band of 70 pixels, from its top.
+constexpr int kConditionLine = 12;         // a condition, with its verdict below it
+constexpr int kVerdictGap = 17;            // from a condition to its "- Истина" or "- Ложь"
+constexpr int kAssignmentLine = 17;        // "target = value"
+constexpr int kCounterLine = 2;            // a "ДЛЯ" counter's value, with its condition below
+constexpr int kCounterConditionLine = 19;
+// The line of item k of an input or output list: 13 pixels apart from the top.
+constexpr int ItemLine(int k) { return 1 + 13 * (k - 1); }
+
+bool IsSingleValue(const InOutElem& item) { return item.Kind == ikVar || !item.Index1.empty(); }
+
+// "ПОКА" and "ДЛЯ" loops decide at their head, "ДО" loops at their end.
+bool IsCheckedAtHead(int loopType) { return loopType == ltWhile || loopType == ltFor; }
+
+}  // namespace
+
+Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) { d_.Parsed = &parsed_; }
+
+Engine::~Engine() { d_.Parsed = nullptr; }
+
+// --- the guidance field -------------------------------------------------------------------
+
+void Engine::ShowGuidance(int number, bool append) {
+  help_.Show(GuidanceLine(GuidanceText(d_, number)), append);
+  view_.ShowGuidanceField(help_);
+}
+
+void Engine::ShowStepComment(int number, const std::string& data) {
+  help_.Show(GuidanceLine(StepCommentText(d_, number, data)), false);
+  view_.ShowGuidanceField(help_);
+}
+
+void Engine::ShowTaskText(TaskMode mode) { view_.ShowProblemField(TaskParagraph(d_, mode)); }
+
+// --- the demonstration ---------------------------------------------------------------------
+
+void Engine::ShowIntroduction() {
+  ShowTaskText(TaskMode::ProblemAndTest);
+  ShowGuidance(gmReadTheProblem);
+  ShowGuidance(gmClickStart, true);
+}
+
+void Engine::StartDemonstration() {
+  view_.DrawWholeScheme();
+  ShowGuidance(gmClickRun);
+  view_.DemonstrationStarted();
+}
+
+// --- run buttons --------------------------------------------------------------------------
+
+void Engine::RunProgram() {
+  parsed_.Clear();
+  runToEnd_ = false;
+  running_ = true;
+  view_.ClearTrace();
+  d_.CurRow = 1;
+  d_.CurCol = 1;
+  view_.PositionBlock();
+  if (!d_.InProcedure) d_.ParamVarCount = d_.ParamVectCount = d_.ParamMatrCount = 0;
+  view_.RunStarted();
+  ShowGuidance(gmClickNextBlock);
+}
+
+void Engine::NextBlockCommand() {
+  if (!running_ || !MoveFromCurrent()) return;
+  while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == bkEmpty)
+    if (!MoveFromCurrent()) return;
+  ExecuteCurrent();
+}
+
+void Engine::ToEndCommand() {
+  runToEnd_ = true;
+  view_.RunToEndStarted();
+  ShowGuidance(gmClickAbort);
+  // The loop also ends when a test line that is not the last has ended: the run then waits
+  // for "Исполнить алгоритм" with no current cell.
+  while (running_ && runToEnd_) {
+    NextBlockCommand();
+    view_.ProcessEvents();
+  }
+  runToEnd_ = false;
+}
+
+void Engine::AbortCommand() {
+  running_ = false;
+  if (d_.InProcedure) {
+    RestoreCallerContext(d_, view_);
+    PrepareProgramEnter();
+    d_.InProcedure = false;
+  }
+  d_.CurRow = d_.CurCol = 1;
+  view_.PositionBlock();
+  d_.CurRow = d_.CurCol = 0;
+  view_.DrawWholeScheme();
+  view_.RunStopped();
+  ShowGuidance(gmRunAborted);
+}
+
+void Engine::StopRun() {
+  running_ = false;
+  view_.RunStopped();
+}
+
+// --- movement -----------------------------------------------------------------------------
+
+// Moves one cell; a move that would leave the grid ends the step where it is.
+bool Engine::StepTo(int row, int col) {
+  if (!InGrid(row, col)) return false;
+  d_.CurRow = row;
+  d_.CurCol = col;
+  return true;
+}
+
+bool Engine::MoveFromCurrent() {
+  if (!InGrid(d_.CurRow, d_.CurCol)) return false;
+  const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
+  lastKind_ = cell.Kind;
+  if (d_.CurRow > d_.LastBlRow || d_.CurCol > d_.LastBlCol || cell.Kind == bkNone) return false;
+  int startRow = d_.CurRow, startCol = d_.CurCol;
+  if (MoveByKind(cell)) return true;
+  d_.CurRow = startRow;
+  d_.CurCol = startCol;
+  return false;
+}
+
+bool Engine::MoveByKind(const BlockElem& cell) {
+  switch (cell.Kind) {
+    case bkBegin:
+    case bkProcBegin: return StepTo(d_.CurRow + 1, d_.CurCol);
+    case bkInput:
+    case bkOutput:
+    case bkAssign:
+    case bkTableDecl:
+    case bkVarDecl:
+    case bkProcCall:
+    case bkEmpty: return MoveFromFlowBlock(cell);
+    case bkFork: return MoveFromFork();
+    case bkLoop: return MoveFromLoopHead(cell);
+    case bkLoopEnd: return MoveFromLoopEnd(cell);
+    default: return false;  // end blocks, connectors and unknown kinds stop the step
+  }
+}
+
+// Down; at the end of a branch first left along the join line to the join point.
+bool Engine::MoveFromFlowBlock(const BlockElem& cell) {
+  int c = d_.CurCol;
+  const int r = d_.CurRow;
+  if (cell.Arrow == arBranchEnd || cell.Arrow == arPass) {
+    do {
+      if (--c < 1) return false;
+    } while (d_.Blocks.Cell(r, c).Arrow == arPass || d_.Blocks.Cell(r, c).Kind == bkJoinLine);
+  }
+  return StepTo(r + 1, c);
+}
+
+// Down on "да"; on "нет" right to the turn cell and down from there.
+bool Engine::MoveFromFork() {
+  int c = d_.CurCol;
+  const int r = d_.CurRow;
+  if (!d_.CondResult) {
+    do {
+      if (++c > d_.LastBlCol || c > MaxCols) return false;
+    } while (d_.Blocks.Cell(r, c).Kind != bkForkTurn);
+  }
+  return StepTo(r + 1, c);
+}
+
+// Into the body; a "ПОКА" or "ДЛЯ" loop whose condition failed leaves past its end cell.
+bool Engine::MoveFromLoopHead(const BlockElem& cell) {
+  int r = d_.CurRow;
+  const int c = d_.CurCol;
+  if (IsCheckedAtHead(d_.LoopType) && !d_.CondResult) {
+    const BlockGrid& g = d_.Blocks;
+    do {
+      if (++r > MaxRows) return false;
+    } while (!(g.Cell(r, c).Kind == bkLoopEnd && g.Cell(r, c).Level == cell.Level) && r < d_.LastBlRow - 1);
+  }
+  return StepTo(r + 1, c);
+}
+
+// A "ДО" loop whose condition holds goes on down; otherwise back up to the loop's head.
+bool Engine::MoveFromLoopEnd(const BlockElem& cell) {
+  int r = d_.CurRow;
+  const int c = d_.CurCol;
+  if (d_.LoopType == ltUntil && d_.CondResult) return StepTo(r + 1, c);
+  if (!IsCheckedAtHead(d_.LoopType) && d_.LoopType != ltUntil) {
+    d_.ShowError(EngineMessages::UnknownLoopType(r, c));
+    StopRun();
+    return false;
+  }
+  const BlockGrid& g = d_.Blocks;
+  do {
+    --r;
+  } while (r > 1 && !(g.Cell(r, c).Kind == bkLoop && g.Cell(r, c).Level == cell.Level));
+  return StepTo(r, c);
+}
+
+// --- execution ----------------------------------------------------------------------------
+
+void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool title) {
+  view_.DrawTraceLine(d_.CurRow, dy, colour, title, text);
+}
+
+void Engine::TraceValue(int dy, const std::string& name, const std::string& valueText) {
+  Trace(dy, TraceColour::Maroon, name + " = " + valueText);
+}
+
+void Engine::ExecuteCurrent() {
+  view_.MarkExecutedBlock(d_.CurRow, d_.CurCol);
+  view_.ClearTraceBand(d_.CurRow);
+  const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
+  const std::string& text = cell.Text;
+  switch (cell.Kind) {
+    case bkInput: ExecInput(text); break;
+    case bkOutput: ExecOutput(text); break;
+    case bkAssign: ExecAssign(text); break;
+    case bkTableDecl: ExecTableDecl(text); break;
+    case bkVarDecl: ExecVarDecl(text); break;
+    case bkProcCall:  // the call replaces the grid that holds the text
+      if (!ExecProcCall(std::string(text))) return;
+      break;
+    case bkFork: ExecFork(text); break;
+    case bkLoop: ExecLoopHead(text); break;
+    case bkLoopEnd: ExecLoopEnd(text); break;
+    case bkEnd:
+      if (!ExecEnd()) return;
+      break;
+    case bkProcEnd: ExecProcEnd(); break;
+    default: break;
+  }
+  view_.DrawWholeScheme();
+}
+
+void Engine::ExecInput(const std::string& text) {
+  AnalInOutList(d_, text);
+  ShowStepComment(d_.IOCount == 1 ? scInputOne : scInputMany, text);
+  ShowGuidance(gmPressOk, true);
+  EnterDataList();
+  ShowGuidance(gmClickNextBlock);
+}
+
+void Engine::ExecOutput(const std::string& text) {
+  AnalInOutList(d_, text);
+  ShowStepComment(d_.IOCount == 1 ? scOutputOne : scOutputMany, text);
+  OutputDataList();
+}
+
+void Engine::ExecAssign(const std::string& text) {
+  ExecAssignBlock(d_, text);
+  ShowStepComment(scAssignment, d_.TargetText);
+  TraceValue(kAssignmentLine, d_.TargetText, GenText(d_.AssignValue, 8, 3));
+}
+
+void Engine::ExecTableDecl(const std::string& text) {
+  AnalTableDeclBlock(d_, text);
+  if (!d_.InProcedure) {
+    ShowGuidance(gmTableAllocated);
+    d_.ShowOutputs = false;
+    ShowTableViews();
+  }
+  ShowGuidance(gmClickNextBlock);
+}
+
+void Engine::ExecVarDecl(const std::string& text) {
+  AnalVarDeclBlock(d_, text);
+  if (!d_.InProcedure) {
+    ShowGuidance(gmVariablesAllocated);
+    ShowGuidance(gmPressOk, true);
+    d_.ShowOutputs = false;
+    ShowVariablesView();
+  }
+  ShowGuidance(gmClickNextBlock);
+}
+
+void Engine::ExecFork(const std::string& text) {
+  EvalForkCondition(d_, text);
+  ShowStepComment(scFork, text);
+  ConditionLines(kConditionLine, gmForkTrue, gmForkFalse);
+}
+
+void Engine::ExecLoopHead(const std::string& text) {
+  ReadLoopText(d_, text);
+  switch (d_.LoopType) {
+    case ltWhile:
+      ShowStepComment(scWhileHead, d_.LoopCond);
+      EvalLoopCondition(d_, d_.LoopCond);
+      ConditionLines(kConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
+      break;
+    case ltUntil: ShowStepComment(scUntilHead, d_.LoopCond); break;
+    case ltFor: ForCounterStep(); break;
+    default: break;
+  }
+  lastLoopName_ = d_.LoopName;
+}
+
+void Engine::ExecLoopEnd(const std::string& text) {
+  ReadLoopText(d_, text);
+  switch (d_.LoopType) {
+    case ltWhile:
+    case ltFor: ShowStepComment(scLoopEndReturns, ""); break;
+    case ltUntil:
+      ShowStepComment(scUntilEnd, d_.LoopCond);
+      EvalLoopCondition(d_, d_.LoopCond);
+      ConditionLines(kConditionLine, gmLoopEndsOnTrue, gmLoopReturns);
+      break;
+    default: break;
+  }
+  lastLoopName_ = d_.LoopName;
+}
+
+void Engine::ForCounterStep() {
+  StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep);
+  ShowStepComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
+  TraceValue(kCounterLine, d_.LoopParam, GenText(d_.LoopParamValue, 5, 2));
+  ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
+}
+
+void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
+  TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
+  Trace(dy, colour, d_.CondText);
+  Trace(dy + kVerdictGap, colour, std::string(d_.CondResult ? "- Истина"_cp : "- Ложь"_cp), true);
+  ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
+}
+
+// --- memory views and lists ---------------------------------------------------------------
+
+void Engine::ShowVariablesView() { view_.OpenVariablesView(ComposeVarsView(d_)); }
+
+void Engine::ShowTableViews() {
+  for (int n = 1; n <= d_.VectCount; ++n) view_.OpenTableView(ComposeTablesView(d_, 1, n));
+  for (int n = 1; n <= d_.MatrCount; ++n) view_.OpenTableView(ComposeTablesView(d_, 2, n));
+}
+
+void Engine::EnterDataList() {
+  for (int k = 1; k <= d_.IOCount && k <= MaxIOItems; ++k) {
+    d_.IOItem = k;
+    const InOutElem& item = d_.IOList[static_cast<size_t>(k - 1)];
+    d_.EntryValue = k <= d_.TestInCount ? d_.TestIns[static_cast<size_t>(k - 1)].Value : UndefValue;
+    std::string traceText;
+    if (IsSingleValue(item)) {
+      view_.OpenValueEntry(d_);
+      traceText = d_.TargetText + " = " + GenText(d_.EntryValue, 8, 3);
+    } else {
+      CopyTestTable(item);
+      view_.OpenSingleTableView(ComposeOutPutView(d_, Cp1251("Ввод.  Таблица  ")));
+      traceText = Cp1251("Таблица ") + d_.TargetText;
+    }
+    Trace(ItemLine(k), TraceColour::Maroon, traceText);
+  }
+}
+
+// Copies the test table of the same name into the scheme's vector or matrix, at the scheme
+// table's size.
+void Engine::CopyTestTable(const InOutElem& item) {
+  if (item.Kind == ikVect && item.Num >= 1 && item.Num <= d_.VectCount) {
+    VectElem& v = d_.Vects[static_cast<size_t>(item.Num - 1)];
+    d_.TargetText = v.Name;
+    for (int t = 0; t < d_.TestInVectCount; ++t)
+      if (d_.TestInVects[static_cast<size_t>(t)].Name == v.Name)
+        for (int i = 1; i <= v.Len && i <= MaxVectLen; ++i) v.At(i) = d_.TestInVects[static_cast<size_t>(t)].At(i);
+  } else if (item.Kind == ikMatr && item.Num >= 1 && item.Num <= d_.MatrCount) {
+    MatrElem& m = d_.Matrs[static_cast<size_t>(item.Num - 1)];
+    d_.TargetText = m.Name;
+    for (int t = 0; t < d_.TestInMatrCount; ++t)
+      if (d_.TestInMatrs[static_cast<size_t>(t)].Name == m.Name)
+        for (int i = 1; i <= m.Rows && i <= MaxMatrDim; ++i)
+          for (int j = 1; j <= m.Cols && j <= MaxMatrDim; ++j) m.At(i, j) = d_.TestInMatrs[static_cast<size_t>(t)].At(i, j);
+  }
+}
+
+void Engine::OutputDataList() {
+  for (int k = 1; k <= d_.IOCount && k <= MaxIOItems; ++k) {
+    d_.IOItem = k;
+    const InOutElem& item = d_.IOList[static_cast<size_t>(k - 1)];
+    std::string traceText;
+    if (IsSingleValue(item)) {
+      FormatOutItem(d_, k, traceText);
+    } else {
+      view_.OpenSingleTableView(ComposeOutPutView(d_, Cp1251("Вывод.  Таблица  ")));
+      traceText = Cp1251("Таблица ") + d_.TargetText;
+    }
+    Trace(ItemLine(k), TraceColour::Maroon, traceText);
+  }
+}
+
+// --- end of the run -----------------------------------------------------------------------
+
+// Returns false when the step ends here without the final redraw.
+bool Engine::ExecEnd() {
+  d_.ShowOutputs = true;
+  ShowGuidance(gmMemoryAfterRun);
+  ShowGuidance(gmPressOk, true);
+  if (d_.VarCount > 0) ShowVariablesView();
+  ShowTableViews();
+  if (d_.TestNo >= d_.TestCount) {
+    StopRun();
+    ShowGuidance(gmDemonstrationOver);
+    return true;
+  }
+  ++d_.TestNo;
+  ParseTestLine(d_, d_.TestLines[static_cast<size_t>(d_.TestNo - 1)]);
+  d_.CurRow = d_.CurCol = 0;
+  view_.DrawWholeScheme();
+  runToEnd_ = false;
+  view_.BetweenTests();
+  ShowTaskText(TaskMode::TestOnly);
+  ShowStepComment(scNextTestLine, "");
+  return false;
+}
+
+// --- procedures ---------------------------------------------------------------------------
+
+void Engine::ShowParamTable(bool outputs) {
+  d_.ShowOutParams = outputs;
+  view_.OpenParamTable(ComposeParamTable(d_));
+}
+
+// Returns false when the step ends here without the final redraw.
+bool Engine::ExecProcCall(const std::string& text) {
+  // A call from inside a procedure is refused by the call analysis; nothing more is shown.
+  if (AnalProcCall(d_, text) && d_.CallerSaved) return true;
+  if (!EnterCurProcedure()) return true;
+  if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text)) return false;
+  AllocFormalParams(d_);
+  BindInParams(d_);
+  if (!runToEnd_) {
+    ShowGuidance(gmInputParamTable);
+    ShowGuidance(gmPressOk, true);
+    ShowParamTable(false);
+  }
+  ShowGuidance(gmClickNextBlock);
+  d_.CurRow = d_.CurCol = 1;
+  view_.CallEntered();
+  view_.ProcessEvents();
+  return true;
+}
+
+void Engine::ExecProcEnd() {
+  ReturnOutParams(d_);
+  if (!runToEnd_) {
+    ShowGuidance(gmOutputParamTable);
+    ShowGuidance(gmPressOk, true);
+    ShowParamTable(true);
+  }
+  ShowGuidance(gmClickNextBlock);
+  RestoreCallerContext(d_, view_);
+  PrepareProgramEnter();
+  d_.InProcedure = false;
+  d_.IOCount = d_.ActualOutCount;
+  for (int k = 0; k < d_.ActualOutCount && k < MaxIOItems; ++k) d_.IOList[static_cast<size_t>(k)] = d_.ActualOuts[static_cast<size_t>(k)];
+  OutputDataList();
+}
+
+bool Engine::EnterCurProcedure() {
+  if (d_.CurProc < 1 || d_.CurProc > d_.ProcCount) return false;
+  if (SaveCallerContext(d_, view_)) return false;  // one caller is kept: nested calls are refused
+  d_.ScrollX = d_.ScrollY = 0;
+  ResetScheme(d_);
+  view_.ClearPictures();
+  const ProcEntry& proc = d_.ProcTable[static_cast<size_t>(d_.CurProc - 1)];
+  ReadScheme(proc.File, d_.Blocks, d_.LastBlRow, d_.LastBlCol, d_.Errors);
+  PrepareProcedureEnter();
+  d_.CurRow = d_.CurCol = 0;
+  view_.DrawWholeScheme();
+  return true;
+}
+
+void Engine::PrepareProcedureEnter() {
+  view_.ProcedureShown();
+  d_.InProcedure = true;
+  if (d_.LastBlRow <= 0) return;
+  AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text);
+  AllocFormalParams(d_);
+  const BlockElem& second = d_.Blocks.Cell(2, 1);
+  if (second.Kind == bkVarDecl) AnalVarDeclBlock(d_, second.Text);
+  if (second.Kind == bkTableDecl) AnalTableDeclBlock(d_, second.Text);
+  const BlockElem& third = d_.Blocks.Cell(3, 1);
+  if (third.Kind == bkTableDecl) AnalTableDeclBlock(d_, third.Text);
+}
+
+void Engine::PrepareProgramEnter() { view_.MainSchemeShown(); }
+
+void Engine::ReturnToMainScheme() {
+  ProcEntry& proc = d_.ProcTable[static_cast<size_t>(d_.CurProc - 1)];
+  WriteScheme(proc.File, d_.Blocks, d_.LastBlRow, d_.LastBlCol);
+  AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text);
+  proc.Name = d_.ProcName;
+  proc.Header = d_.Blocks.Cell(1, 1).Text;
+  RestoreCallerContext(d_, view_);
+  PrepareProgramEnter();
+  d_.InProcedure = false;
+  d_.CurRow = d_.CurCol = 0;
+  view_.DrawWholeScheme();
+}

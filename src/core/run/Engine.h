@@ -1,0 +1,95 @@
+// The execution engine: runs the scheme in Blocks one block at a time along its flow lines,
+// executes each block through the block analysis, writes the trace and the commentary, opens
+// the memory views and the value-entry form, and switches to and from called procedures.
+// It reaches the screen only through an EngineView.
+#pragma once
+
+#include <string>
+
+#include "core/expr/ParseCache.h"
+#include "core/run/EngineView.h"
+#include "core/texts/GuidanceTexts.h"
+#include "core/model/SchemeData.h"
+
+class Engine {
+ public:
+  Engine(SchemeData& d, EngineView& view);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The problem field and guidance 46 and 47 at the first activation.
+  void ShowIntroduction();
+  // " Начать ": the scheme drawn, guidance 27, "Исполнить алгоритм" enabled.
+  void StartDemonstration();
+
+  // The run buttons: "Исполнить алгоритм", "Исполнить следующий блок", "Исполнить до конца",
+  // "Прервать исполнение".
+  void RunProgram();
+  void NextBlockCommand();
+  void ToEndCommand();
+  void AbortCommand();
+
+  bool Running() const { return running_; }
+  bool RunToEnd() const { return runToEnd_; }
+
+  // Procedure switching: brings procedure CurProc into the grid (the caller saved; false when
+  // it cannot be entered), and the way back to the main scheme from a procedure shown from
+  // the menu.
+  bool EnterCurProcedure();
+  void ReturnToMainScheme();
+
+  // The guidance field: message `number` (replacing the field, or appended to it), a step
+  // comment, and the problem field.
+  void ShowGuidance(int number, bool append = false);
+  void ShowStepComment(int number, const std::string& data);
+  void ShowTaskText(TaskMode mode);
+  const GuidanceField& Guidance() const { return help_; }
+
+ private:
+  bool MoveFromCurrent();
+  bool MoveByKind(const BlockElem& cell);
+  bool MoveFromFlowBlock(const BlockElem& cell);
+  bool MoveFromFork();
+  bool MoveFromLoopHead(const BlockElem& cell);
+  bool MoveFromLoopEnd(const BlockElem& cell);
+  bool StepTo(int row, int col);
+  void ExecuteCurrent();
+
+  void ExecInput(const std::string& text);
+  void ExecOutput(const std::string& text);
+  void ExecAssign(const std::string& text);
+  void ExecTableDecl(const std::string& text);
+  void ExecVarDecl(const std::string& text);
+  void ExecFork(const std::string& text);
+  void ExecLoopHead(const std::string& text);
+  void ExecLoopEnd(const std::string& text);
+  bool ExecProcCall(const std::string& text);
+  void ExecProcEnd();
+  bool ExecEnd();
+
+  void ForCounterStep();
+  void ConditionLines(int dy, int trueGuidance, int falseGuidance);
+  void EnterDataList();
+  void CopyTestTable(const InOutElem& item);
+  void OutputDataList();
+  void ShowVariablesView();
+  void ShowTableViews();
+  void ShowParamTable(bool outputs);
+  void Trace(int dy, TraceColour colour, const std::string& text, bool title = false);
+  // The maroon trace line "name = value".
+  void TraceValue(int dy, const std::string& name, const std::string& valueText);
+
+  void PrepareProcedureEnter();
+  void PrepareProgramEnter();
+  void StopRun();
+
+  SchemeData& d_;
+  EngineView& view_;
+  bool running_ = false;
+  bool runToEnd_ = false;
+  int lastKind_ = bkNone;
+  std::string lastLoopName_;
+  GuidanceField help_;
+  ParseCache parsed_;  // the trees of the block texts met in this run
+};

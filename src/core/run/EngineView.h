@@ -1,0 +1,60 @@
+// Everything the execution engine does to the screen. The main window implements it with real
+// widgets; the recording view turns every call into a line of the event log. The engine
+// composes every text; a view only shows it.
+#pragma once
+
+#include <string>
+
+#include "core/texts/ParamTableTexts.h"
+#include "core/procs/TraceStorage.h"
+#include "core/texts/GuidanceTexts.h"
+#include "core/texts/MemoryViewTexts.h"
+
+enum class TraceColour { Maroon, Green, Red };
+
+class EngineView : public TraceStorage {
+ public:
+  virtual ~EngineView() = default;
+
+  // The scheme picture: scroll the current cell (CurRow, CurCol) into view and redraw; the same
+  // for a cell about to be executed; redraw with the current cell green.
+  virtual void PositionBlock() = 0;
+  virtual void MarkExecutedBlock(int row, int col) = 0;
+  virtual void DrawWholeScheme() = 0;
+
+  // The trace picture: cleared whole, or one row's band; a line at `dy` pixels below the top
+  // of grid row `row`'s band, then shown in its panel.
+  virtual void ClearTrace() = 0;
+  virtual void ClearTraceBand(int row) = 0;
+  virtual void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) = 0;
+  // (TraceStorage: the caller's trace is kept in a file while a procedure is in the grid.)
+
+  // The rich-text fields after every change.
+  virtual void ShowGuidanceField(const GuidanceField& field) = 0;
+  virtual void ShowProblemField(const GuidanceParagraph& paragraph) = 0;
+
+  // Modal windows; each returns when the learner has closed it.
+  // The value-entry form for d.IOList[d.IOItem] with d.EntryValue offered; it stores the value.
+  virtual void OpenValueEntry(SchemeData& d) = 0;
+  virtual void OpenVariablesView(const VarsViewContent& content) = 0;
+  virtual void OpenTableView(const TableViewContent& content) = 0;
+  // The single-table view of a whole table in an input or output list.
+  virtual void OpenSingleTableView(const TableViewContent& content) = 0;
+  virtual void OpenParamTable(const ParamTableContent& content) = 0;
+
+  // The states of the run buttons and menus.
+  virtual void DemonstrationStarted() = 0;  // " Начать " chosen: "Исполнить алгоритм" enabled
+  virtual void RunStarted() = 0;     // RunOptActiv, DrawDeactiv; " Процедуры " and " Начать " disabled
+  virtual void RunToEndStarted() = 0;  // "Исполнить следующий блок" and "Исполнить до конца" disabled
+  virtual void RunStopped() = 0;     // InitRunOpt, " Выход " enabled (and " Процедуры " in section 7)
+  virtual void BetweenTests() = 0;   // only "Исполнить алгоритм" and " Выход " enabled
+  virtual void CallEntered() = 0;    // RunOptActiv, EditOptDeactiv, " Разработка " and " Выход " disabled
+  // The menu and palette states of a procedure in the grid and of the main scheme.
+  virtual void ProcedureShown() = 0;
+  virtual void MainSchemeShown() = 0;
+  // Clears both pictures and sets the editing state, as for a new scheme.
+  virtual void ClearPictures() = 0;
+
+  // Lets pending window events run (a click on "Прервать исполнение" among them).
+  virtual void ProcessEvents() = 0;
+};

@@ -1,0 +1,113 @@
+#include "core/texts/GuidanceTexts.h"
+
+#include <algorithm>
+
+#include "core/model/Text1251.h"
+
+namespace {
+
+// The messages are converted while compiling: they are composed on every step.
+std::string S(std::string_view text) { return std::string(text); }
+
+struct Message {
+  int Number;
+  std::string_view Text;
+};
+
+const Message Messages[] = {
+    {7, "(Нажмите кнопку \"OK\" в панели диалога)."_cp},
+    {12,
+     "Демонстрация завершена."
+     "  Если хотите посмотреть ещё раз, "
+     "щёлкните по кнопке \"Исполнить алгоритм\", "
+     "иначе щёлкните пункт меню \"Выход\"."_cp},
+    {13,
+     "Для продолжения исполнения алгоритма щёлкните по кнопке \"Исполнить следующий блок\""
+     "."_cp},
+    {14, "Для прерывания исполнения алгоритма щёлкните по кнопке \"Прервать исполнение\"."_cp},
+    {25, "Выделена память для хранения таблицы.  Но значения элементов таблицы не определены."_cp},
+    {26, "Демонстрируется содержимое ячеек памяти после исполнения алгоритма.  "_cp},
+    {27, "Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."_cp},
+    {28,
+     "Исполнение алгоритма прервано.  Если хотите посмотреть снова, щёлкните по кнопке \"Исполнить алгоритм\", "
+     "иначе щёлкните пункт меню \"Выход\"."_cp},
+    {40, "Значение условия  -  \"Истина\".   Исполняется ветвь  \"Да\"."_cp},
+    {41, "Значение условия  -  \"Ложь\".   Исполняется ветвь  \"Нет\"."_cp},
+    {42, "Значение условия  -  \"Истина\".    Исполняется тело цикла."_cp},
+    {43, "Значение условия  -  \"Ложь\".    Работа цикла завершена."_cp},
+    {44, "Значение условия  -  \"Истина\".    Работа цикла завершена."_cp},
+    {45, "Значение условия  -  \"Ложь\".    Выполняется возврат к началу цикла."_cp},
+    {46, "Прочитайте и уясните условие задачи."_cp},
+    {47, "Для продолжения щёлкните по пункту меню \"Начать\"."_cp},
+    {50, "Это таблица соответствия входных фактических и формальных параметров процедуры."_cp},
+    {51, "Это таблица соответствия выходных фактических и формальных параметров процедуры."_cp},
+};
+
+// Pieces that several step comments share.
+constexpr std::string_view kPause = ".    "_cp, kContinue = "Проверяется условие продолжения  "_cp;
+
+}  // namespace
+
+std::string_view GuidanceMessage(const SchemeData& d, int number) {
+  if (number == gmVariablesAllocated) {
+    return d.VarCount < 2 ? "Выделена память для хранения переменной.    Но её значение не определено."_cp
+                          : "Выделена память для хранения переменных.    Но их значения не определены."_cp;
+  }
+  for (const Message& m : Messages) {
+    if (m.Number == number) return m.Text;
+  }
+  return {};
+}
+
+std::string GuidanceText(const SchemeData& d, int number) { return std::string(GuidanceMessage(d, number)); }
+
+std::string StepCommentText(const SchemeData& d, int number, std::string_view data) {
+  const std::string loopStart = S("Начало цикла "_cp) + d.LoopName + S(kPause);
+  const std::string loopEnd = S("Конец цикла "_cp) + d.LoopName + S(kPause);
+  switch (number) {
+    case scInputOne: return S("Выпоняется ввод значения переменной  "_cp) + S(data);
+    case scInputMany: return S("Выпоняется ввод значений переменных  "_cp) + S(data);
+    case scOutputOne: return S("Выпоняется вывод значения переменной  "_cp) + S(data);
+    case scOutputMany: return S("Выпоняется вывод значений переменных  "_cp) + S(data);
+    case scAssignment: return S("Вычисляется значение переменной  "_cp) + S(data);
+    case scFork: return S("Проверяеется условие  "_cp) + S(data) + ".";
+    case scWhileHead: return loopStart + S(kContinue) + S(data) + ".";
+    case scLoopEndReturns: return loopEnd + S("Выполняется возврат к началу цикла."_cp);
+    case scUntilHead: return loopStart + S("Исполняется тело цикла."_cp);
+    case scUntilEnd: return loopEnd + S("Проверяется условие завершения  "_cp) + S(data) + ".";
+    case scForHead:
+      return loopStart + S("Вычисляется параметр цикла  "_cp) + d.LoopParam + S(kPause) + S(kContinue) + d.LoopParam +
+             " <= " + d.LoopTo + ".";
+    case scNextTestLine:
+      return S(
+          "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
+          "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp);
+    default: return {};
+  }
+}
+
+GuidanceParagraph GuidanceLine(std::string text) { return {ParagraphKind::Guidance, std::move(text), 0, 0}; }
+
+GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
+  bool withProblem = mode == TaskMode::ProblemAndTest;
+  std::string heading = withProblem ? S("Задача"_cp) + ":" : S("Контрольный тест"_cp) + ".";
+  std::string text = heading + "     ";
+  if (withProblem) text += d.ProblemText + "     ";
+  text += d.TestPrompt;
+  std::replace(text.begin(), text.end(), '#', '-');
+  return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent};
+}
+
+void GuidanceField::Show(GuidanceParagraph p, bool append) {
+  if (!append) Paragraphs.clear();
+  Paragraphs.push_back(std::move(p));
+}
+
+std::string GuidanceField::PlainText() const {
+  std::string text;
+  for (const GuidanceParagraph& p : Paragraphs) {
+    if (&p != &Paragraphs.front()) text += "\n";
+    text += p.Text;
+  }
+  return text;
+}

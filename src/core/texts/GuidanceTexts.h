@@ -1,0 +1,102 @@
+// The texts of the two rich-text fields of the main window, composed once here and laid out
+// by the window: the numbered guidance messages and step comments of the help field, and the
+// problem field's paragraph. A field's content is a list of paragraphs whose kind decides the
+// font, colour and indents; its plain text is the paragraphs joined by "\n".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/SchemeData.h"
+
+enum class ParagraphKind : uint8_t {
+  Guidance,  // "Times New Roman" 9 bold, the field's colour; first line indented 10 points
+  Problem,   // "Times New Roman" 10 bold black; a heading bold underlined; other lines hanging
+};
+
+inline constexpr int GuidanceFontSize = 9;      // points
+inline constexpr int ProblemFontSize = 10;      // points
+inline constexpr int GuidanceFirstIndent = 10;  // points
+inline constexpr int ProblemIndent = 50;        // hanging indent under the problem heading, points
+inline constexpr int TestIndent = 93;           // hanging indent under the control-test heading, points
+
+struct GuidanceParagraph {
+  ParagraphKind Kind = ParagraphKind::Guidance;
+  std::string Text;        // Windows-1251, as the field shows it
+  int HeadingLength = 0;   // Problem: the first characters form the heading
+  int HangingIndent = 0;   // Problem: indent of the lines after the first, in points
+  // Problem paragraphs show every "-" of Text as a minus sign.
+  bool operator==(const GuidanceParagraph&) const = default;
+};
+
+// The content of one rich-text field.
+struct GuidanceField {
+  std::vector<GuidanceParagraph> Paragraphs;
+  // Clears the field unless `append`, then adds the paragraph.
+  void Show(GuidanceParagraph p, bool append);
+  std::string PlainText() const;
+};
+
+// The numbered guidance messages of the help field.
+enum GuidanceNumber : int {
+  gmPressOk = 7,                // "(Нажмите кнопку "OK" в панели диалога)."
+  gmDemonstrationOver = 12,     // the last test line has run to its end
+  gmClickNextBlock = 13,        // how to go on block by block
+  gmClickAbort = 14,            // how to stop a run to the end
+  gmVariablesAllocated = 24,    // singular or plural by VarCount
+  gmTableAllocated = 25,
+  gmMemoryAfterRun = 26,
+  gmClickRun = 27,              // how to start a run
+  gmRunAborted = 28,
+  gmForkTrue = 40,
+  gmForkFalse = 41,
+  gmLoopBodyRuns = 42,          // a "ПОКА" or "ДЛЯ" condition holds
+  gmLoopEndsOnFalse = 43,       // a "ПОКА" or "ДЛЯ" condition fails
+  gmLoopEndsOnTrue = 44,        // a "ДО" condition holds
+  gmLoopReturns = 45,           // a "ДО" condition fails
+  gmReadTheProblem = 46,
+  gmClickStart = 47,
+  gmInputParamTable = 50,
+  gmOutputParamTable = 51,
+};
+
+// The step comments, one for each kind of step.
+enum StepComment : int {
+  scInputOne = 3,
+  scInputMany = 4,
+  scOutputOne = 5,
+  scOutputMany = 6,
+  scAssignment = 7,
+  scFork = 12,
+  scWhileHead = 13,
+  scLoopEndReturns = 14,  // the end of a "ПОКА" or "ДЛЯ" loop
+  scUntilHead = 15,
+  scUntilEnd = 16,
+  scForHead = 17,
+  scNextTestLine = 18,
+};
+
+// Guidance message `number`; empty for numbers without a text. The message on allocated
+// variables reads VarCount.
+std::string_view GuidanceMessage(const SchemeData& d, int number);
+std::string GuidanceText(const SchemeData& d, int number);
+
+// Step comment `number` built with `data`: the block's text (input, output, fork), the
+// assignment target as the trace shows it, the condition (loop heads and ends). The loop
+// comments read LoopName; the "ДЛЯ" head builds its condition from LoopParam and LoopTo, and
+// the comment between test lines takes no data.
+std::string StepCommentText(const SchemeData& d, int number, std::string_view data);
+
+// A paragraph of the help field.
+GuidanceParagraph GuidanceLine(std::string text);
+
+enum class TaskMode : uint8_t {
+  ProblemAndTest,  // "Задача:" with the problem statement and the test data
+  TestOnly,        // "Контрольный тест." with the test data
+};
+
+// The problem field's paragraph from ProblemText and TestPrompt. A "#" shows as a minus
+// sign like every "-", so it is a "-" in the text.
+GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode);

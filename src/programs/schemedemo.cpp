@@ -1,0 +1,15 @@
+// One program of the four: the main window with its worked example, chosen at build time.
+#include <QApplication>
+
+#include "ui/mainwindow/MainWindow.h"
+#include "core/examples/Examples.h"
+#include "ui/dialogs/DialogSupport.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("schemedemo%1").arg(SCHEME_EXAMPLE));
+  QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));
+  MainWindow window(*FindExample(SCHEME_EXAMPLE));
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,51 @@
+#include "ui/dialogs/ParamTableDialog.h"
+
+#include <QPushButton>
+
+#include "ui/mainwindow/MessageBoxReporter.h"
+#include "ui/dialogs/DrawGrid.h"
+#include "ui/dialogs/DialogSupport.h"
+
+namespace {
+
+const QColor PanelColour(0xE0, 0xF0, 0xFF);
+constexpr int VisibleRows = 5;
+constexpr int ColWidth = 120;
+
+}  // namespace
+
+ParamTableDialog::ParamTableDialog(const ParamTableContent& content, QWidget* parent)
+    : ModalDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      content_(content) {
+  int n = static_cast<int>(content_.Rows.size());
+  bool scrolls = n > VisibleRows;
+  setWindowTitle(ToQString(content_.Caption));
+  setFixedSize(scrolls ? 466 : 450, std::min(n, VisibleRows) * 25 + 146);
+
+  int gridWidth = scrolls ? 382 : 366;
+  int gridHeight = std::min(n, VisibleRows) * 25 + 29;
+  Panel1 = MakePanel(this, PanelColour, true);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(20, 12, gridWidth + 40, gridHeight + 41);
+  Grid = new DrawGrid(Panel1, {ColWidth, ColWidth, ColWidth}, n + 1, 0,
+                      [this](int col, int row) { return GridDrawCell(col, row); });
+  Grid->setObjectName(QStringLiteral("Grid"));
+  Grid->setGeometry(20, 20, gridWidth, gridHeight);
+
+  OkBtn->move((Panel1->width() - 53) / 2, Panel1->geometry().bottom() + 1 + 7);
+  CentreOnScreen(this);
+}
+
+GridCell ParamTableDialog::GridDrawCell(int col, int row) const {
+  if (row == 0) {
+    static const QString headers[] = {QStringLiteral("Фактические"), QStringLiteral("Формальные"),
+                                      QStringLiteral("Значения")};
+    return {headers[col], true};
+  }
+  const ParamRowTexts& r = content_.Rows[static_cast<size_t>(row - 1)];
+  switch (col) {
+    case 0: return {ToQString(r.Actual), true};
+    case 1: return {ToQString(r.Formal), false};
+    default: return {ToQString(r.Value), false};
+  }
+}

@@ -1,0 +1,17 @@
+#include "ui/dialogs/TableDialog.h"
+
+namespace {
+
+const QColor PanelColour(255, 255, 221);
+const QColor TitleColour(80, 80, 0);
+
+}  // namespace
+
+TableDialog::TableDialog(const TableViewContent& content, QWidget* parent)
+    : TableDialogBase(content, PanelColour, TitleColour, parent) {
+  int contentWidth = std::max(TitleW(), GridWidth());
+  int extraHeight = content.Cols > 5 ? 16 : 0;
+  QSize window(std::max(contentWidth + 62, 320), std::min(content.Rows, 5) * 25 + 142 + extraHeight);
+  int panelWidth = std::max(contentWidth + 40, 298);
+  Arrange(window, panelWidth, QPoint((panelWidth - 53) / 2, PanelTop + PanelHeight() + 5));
+}

@@ -1,0 +1,355 @@
+#include "ui/draw/BlockShapes.h"
+
+#include "core/blocks/LoopText.h"
+#include "core/procs/ProcCallText.h"
+#include "ui/draw/DrawStyle.h"
+#include "ui/draw/ShapeParts.h"
+#include "core/expr/Names.h"
+#include "core/model/Text1251.h"
+
+namespace {
+
+constexpr int CentreX = 90;
+constexpr int UpperLine = 25;
+constexpr int LowerLine = 60;
+constexpr int ExitLineX = 10;
+
+const FitRule InOutRule{112, 31, 25, 143, 44, 31, 27, 27};
+const FitRule AssignRule{136, 22, 14, 158, 35, 22, 19, 19};
+const FitRule ForkRule{98, 45, 20, 135, 35, 45, 20, 21};
+const FitRule LoopCondRule{98, 45, 20, 135, 35, 45, 20, 23};
+const FitRule ForLine1Rule{136, 33, 10, 147, 25, 33, 10, 10};
+const FitRule ForLine2Rule{136, 33, 28, 147, 40, 33, 28, 26};
+
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The content text, or the placeholder when it is empty.
+QString ContentOr(std::string_view text, const char* placeholder) {
+  return text.empty() ? T(placeholder) : ShownText(text);
+}
+
+const char* const ListPlaceholder = "* * * * * * * *";
+
+// A quoted name, or the placeholder of a missing one.
+QString QuotedName(const std::string& name) {
+  return name.empty() ? T("\"***\"") : QString('"') + ShownText(name) + QString('"');
+}
+
+void StartSymbol(Canvas& c, QColor fill) {
+  c.SetPen(BlackColor);
+  c.SetBrush(fill);
+}
+
+void UseKeywordFont(Canvas& c) { c.SetFont(KeywordFont(), BlackColor); }
+void UseContentFont(Canvas& c) { c.SetFont(ContentFont(), MaroonColor); }
+
+// A keyword centred as the fork and loop symbols place theirs: one pixel right of the centre.
+void SymbolKeyword(Canvas& c, const char* word) {
+  QString text = T(word);
+  c.TextOut((CellWidth - c.TextWidth(text)) / 2 + 1, 6, text);
+}
+
+void Diamond(Canvas& c) { c.Polygon({{20, UpperLine}, {CentreX, 0}, {160, UpperLine}, {CentreX, 50}}); }
+
+void TerminalOutline(Canvas& c) { c.RoundRect(20, 0, 160, 50, 70, 100); }
+
+// The two lines of "Цел" and "Вещ" lists of a declaration, each cut at its rectangle.
+void DeclLists(Canvas& c, const std::string& ints, const std::string& reals) {
+  UseKeywordFont(c);
+  c.TextOut(24, 17, T("Цел"));
+  c.TextOut(24, 33, T("Вещ"));
+  UseContentFont(c);
+  c.TextRect(52, 17, 156, 33, 52, 17, ShownText(ints));
+  c.TextRect(52, 33, 156, 48, 52, 33, ShownText(reals));
+}
+
+// One line of a call's parameters: "Цел " list "; " and "Вещ " list ";", each when present.
+std::string CallLine(const std::string& ints, const std::string& reals) {
+  std::string line;
+  if (!ints.empty()) line += Cp1251("Цел ") + ints + "; ";
+  if (!reals.empty()) line += Cp1251("Вещ ") + reals + ";";
+  return line;
+}
+
+// The condition of a "ПОКА" head or a "ДО" end with its labels.
+void LoopCondition(Canvas& c, const char* keyword, std::string_view cond, QColor back, QColor fill, int noX,
+                   int noY) {
+  UseKeywordFont(c);
+  SymbolKeyword(c, keyword);
+  UseContentFont(c);
+  FitText(c, LoopCondRule, ContentOr(cond, ListPlaceholder));
+  DrawLabel(c, 100, 50, T("да"), back, fill);
+  DrawLabel(c, noX, noY, T("нет"), back, fill);
+}
+
+void ForHeadTexts(Canvas& c, const LoopTextParts& loop) {
+  c.SetFont(ContentFont(), BlackColor);
+  QString line1 = (loop.Param.empty() ? T("Для  ***") : T("Для  ") + ShownText(loop.Param)) + T("  от  ") +
+                  ContentOr(loop.From, "***");
+  FitText(c, ForLine1Rule, line1);
+  QString line2 = T("до  ") + (loop.To.empty() ? T("***  с шагом  ") : ShownText(loop.To) + T("  с шагом  ")) +
+                  ContentOr(loop.Step, "***");
+  FitText(c, ForLine2Rule, line2);
+}
+
+}  // namespace
+
+void DrawBeginEnd(Canvas& c, bool begin, QColor fill) {
+  StartSymbol(c, fill);
+  TerminalOutline(c);
+  if (begin) DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  c.SetBrush(fill);
+  UseKeywordFont(c);
+  CentreText(c, 7, begin ? T("Начало") : T("Конец"));
+  CentreText(c, 22, T("схемы алгоритма"));
+}
+
+void DrawProcBegin(Canvas& c, const SchemeData& d, QColor fill) {
+  StartSymbol(c, fill);
+  TerminalOutline(c);
+  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  c.SetBrush(fill);
+  QString name = QuotedName(d.ProcName);
+  UseKeywordFont(c);
+  int x0 = (134 - c.TextWidth(name)) / 2;
+  c.TextOut(x0, 2, T("Начало"));
+  c.TextOut(38, 17, T("Вход:"));
+  c.TextOut(38, 33, T("Выход:"));
+  UseContentFont(c);
+  c.TextOut(x0 + 46, 2, name);
+  c.TextRect(78, 17, 141, 33, 78, 17, ShownText(d.ProcInText));
+  c.TextRect(78, 33, 141, 47, 78, 33, ShownText(d.ProcOutText));
+}
+
+void DrawProcEnd(Canvas& c, const SchemeData& d, QColor fill) {
+  StartSymbol(c, fill);
+  TerminalOutline(c);
+  UseKeywordFont(c);
+  CentreText(c, 9, T("Конец процедуры"));
+  UseContentFont(c);
+  CentreText(c, 26, QuotedName(d.ProcName));
+}
+
+void DrawInOut(Canvas& c, bool input, int arrow, int level, const std::string& text, QColor fill) {
+  StartSymbol(c, fill);
+  c.Polygon({{40, 0}, {160, 0}, {140, 50}, {20, 50}});
+  DrawOutFlow(c, arrow);
+  DrawLevelLines(c, level);
+  c.SetBrush(fill);
+  UseKeywordFont(c);
+  CentreText(c, 9, input ? T("Ввод") : T("Вывод"));
+  UseContentFont(c);
+  FitText(c, InOutRule, ContentOr(text, ListPlaceholder));
+}
+
+void DrawAssign(Canvas& c, int arrow, int level, const std::string& text, QColor fill) {
+  StartSymbol(c, fill);
+  c.Rectangle(20, 0, 160, 50);
+  DrawOutFlow(c, arrow);
+  DrawLevelLines(c, level);
+  c.SetBrush(fill);
+  UseContentFont(c);
+  FitText(c, AssignRule, ContentOr(text, "*  :=  * * * * *"));
+}
+
+void DrawTableDecl(Canvas& c, int arrow, int level, const std::string& text, QColor fill) {
+  StartSymbol(c, fill);
+  c.Rectangle(20, 1, 160, 50);
+  DrawOutFlow(c, arrow);
+  DrawLevelLines(c, level);
+  c.SetBrush(fill);
+  UseKeywordFont(c);
+  CentreText(c, 2, T("Описание таблиц:"));
+  // The lists are cut as they stand: the integer one keeps the blank after "Цел".
+  size_t p = text.find(Cp1251("Цел "));
+  size_t q = text.find(Cp1251("Вещ "));
+  std::string ints;
+  if (p != std::string::npos) {
+    size_t from = p + 3;
+    size_t to = q == std::string::npos ? text.size() : q;
+    if (to > from) ints = text.substr(from, to - from);
+  }
+  std::string reals = q == std::string::npos ? std::string() : text.substr(q + 3);
+  DeclLists(c, ints, reals);
+}
+
+void DrawVarDecl(Canvas& c, int arrow, int level, const std::string& text, QColor fill) {
+  StartSymbol(c, fill);
+  c.Rectangle(20, 0, 160, 50);
+  DrawOutFlow(c, arrow);
+  DrawLevelLines(c, level);
+  c.SetBrush(fill);
+  UseKeywordFont(c);
+  CentreText(c, 2, T("Описание переменных:"));
+  std::string ints, reals;
+  SplitDecl(text, ints, reals);
+  DeclLists(c, ints, reals);
+}
+
+void DrawProcCall(Canvas& c, SchemeData& d, int arrow, int level, const std::string& text, QColor fill) {
+  ProcCallParts call;
+  SplitProcCall(d, text, call);
+  StartSymbol(c, fill);
+  c.Rectangle(20, 0, 160, 49);
+  DrawLine(c, 27, 0, 27, 48);
+  DrawLine(c, 153, 0, 153, 48);
+  DrawOutFlow(c, arrow);
+  DrawLevelLines(c, level);
+  c.SetBrush(fill);
+  QString name = QuotedName(call.Name);
+  UseKeywordFont(c);
+  int x0 = (138 - c.TextWidth(name)) / 2;
+  c.TextOut(x0, 2, T("Вызов"));
+  c.TextOut(30, 17, T("Вход:"));
+  c.TextOut(30, 33, T("Выход:"));
+  UseContentFont(c);
+  c.TextOut(x0 + 44, 2, name);
+  c.TextRect(72, 17, 151, 33, 72, 17, ShownText(CallLine(call.InInts, call.InReals)));
+  c.TextRect(72, 33, 151, 47, 72, 33, ShownText(CallLine(call.OutInts, call.OutReals)));
+}
+
+void DrawEmptyPlace(Canvas& c, int arrow, int level) {
+  c.SetPen(BlackColor);
+  DrawLine(c, CentreX, 0, CentreX, 51);
+  if (arrow == arStraight) {
+    DrawLine(c, CentreX, CellHeight + 1, CentreX, 48);
+  } else if (arrow == arJoin || arrow == arBranchEnd) {
+    DrawOutFlow(c, arrow);
+  }
+  DrawLevelLines(c, level);
+}
+
+void DrawFork(Canvas& c, QColor back, int level, const std::string& text, QColor fill) {
+  StartSymbol(c, fill);
+  Diamond(c);
+  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawLevelLines(c, level);
+  DrawLine(c, 160, UpperLine, CellWidth, UpperLine);
+  c.SetBrush(fill);
+  UseKeywordFont(c);
+  SymbolKeyword(c, "Если");
+  UseContentFont(c);
+  FitText(c, ForkRule, ContentOr(text, ListPlaceholder));
+  DrawLabel(c, 100, 50, T("да"), back, fill);
+  DrawLabel(c, 162, 10, T("нет"), back, fill);
+}
+
+void DrawForkTurn(Canvas& c) {
+  c.SetPen(BlackColor);
+  DrawLine(c, 0, UpperLine, CentreX, UpperLine);
+  DrawLine(c, CentreX, UpperLine, CentreX, CellHeight + 1);
+  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+}
+
+void DrawForkLine(Canvas& c) {
+  c.SetPen(BlackColor);
+  DrawLine(c, 0, UpperLine, CellWidth, UpperLine);
+}
+
+void DrawJoinLine(Canvas& c) {
+  c.SetPen(BlackColor);
+  DrawLine(c, 0, LowerLine, CellWidth, LowerLine);
+}
+
+void DrawLoopExitTurn(Canvas& c) {
+  c.SetPen(BlackColor);
+  DrawLine(c, 0, UpperLine, ExitLineX, UpperLine);
+  DrawLine(c, ExitLineX, UpperLine, ExitLineX, CellHeight + 1);
+}
+
+void DrawLoopExitJoin(Canvas& c) {
+  c.SetPen(BlackColor);
+  DrawLine(c, 0, LowerLine, ExitLineX, LowerLine);
+  DrawLine(c, ExitLineX, 0, ExitLineX, LowerLine);
+}
+
+void DrawLoopExitLine(Canvas& c) {
+  c.SetPen(BlackColor);
+  DrawLine(c, ExitLineX, 0, ExitLineX, CellHeight + 1);
+}
+
+void DrawLoopBegin(Canvas& c, QColor back, int level, const std::string& text, QColor fill) {
+  LoopTextParts loop = SplitLoopText(text);
+  StartSymbol(c, fill);
+  switch (loop.Type) {
+    case ltWhile: Diamond(c); break;
+    case ltUntil:
+      c.Ellipse(75, 10, 105, 40);
+      DrawLine(c, CentreX, 0, CentreX, 10);
+      DrawLine(c, CentreX, 40, CentreX, CellHeight + 1);
+      break;
+    case ltFor: c.Polygon({{35, 50}, {20, UpperLine}, {35, 0}, {145, 0}, {160, UpperLine}, {145, 50}}); break;
+    default: break;
+  }
+  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  int x = ReturnLineX(level);
+  DrawLine(c, x, UpperLine, x, CellHeight);
+  if (loop.Type == ltUntil) {
+    DrawArrow(c, ArrowRight, 75, UpperLine);
+    DrawLine(c, x, UpperLine, 75, UpperLine);
+  } else {
+    DrawArrow(c, ArrowRight, 20, UpperLine);
+    DrawLine(c, x, UpperLine, 20, UpperLine);
+    DrawLine(c, 160, UpperLine, CellWidth, UpperLine);
+  }
+  DrawLevelLines(c, level - 1);
+  c.SetBrush(fill);
+  if (loop.Type == ltWhile) {
+    LoopCondition(c, "пока", loop.Cond, back, fill, 162, 10);
+  } else if (loop.Type == ltFor) {
+    ForHeadTexts(c, loop);
+  }
+}
+
+void DrawLoopEnd(Canvas& c, QColor back, int arrow, int level, const std::string& text, QColor fill) {
+  LoopTextParts loop = SplitLoopText(text);
+  StartSymbol(c, fill);
+  bool until = loop.Type == ltUntil;
+  if (loop.Type == ltWhile || loop.Type == ltFor) {
+    c.Ellipse(75, 0, 105, 30);
+    DrawLine(c, 20, 15, 75, 15);
+    DrawLine(c, CentreX, LowerLine, CellWidth, LowerLine);
+    DrawArrow(c, ArrowDown, CentreX, CellHeight);
+    // Only the part of the arrow's tail below the lower line stays.
+    c.SetPen(back);
+    DrawLine(c, CentreX, 61, CentreX, 49);
+    c.SetPen(BlackColor);
+  } else if (until) {
+    Diamond(c);
+    DrawOutFlow(c, arrow);
+  }
+  int x = ReturnLineX(level);
+  int y = until ? UpperLine : 15;
+  DrawLine(c, x, y, 20, y);
+  DrawLine(c, x, 0, x, y);
+  DrawLevelLines(c, level - 1);
+  c.SetBrush(fill);
+  if (until) LoopCondition(c, "до", loop.Cond, back, fill, 10, 29);
+}
+
+void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
+  QColor back = ToQColor(d.BackColor);
+  switch (cell.Kind) {
+    case bkBegin: DrawBeginEnd(c, true, fill); break;
+    case bkEnd: DrawBeginEnd(c, false, fill); break;
+    case bkInput: DrawInOut(c, true, cell.Arrow, cell.Level, cell.Text, fill); break;
+    case bkOutput: DrawInOut(c, false, cell.Arrow, cell.Level, cell.Text, fill); break;
+    case bkAssign: DrawAssign(c, cell.Arrow, cell.Level, cell.Text, fill); break;
+    case bkTableDecl: DrawTableDecl(c, cell.Arrow, cell.Level, cell.Text, fill); break;
+    case bkVarDecl: DrawVarDecl(c, cell.Arrow, cell.Level, cell.Text, fill); break;
+    case bkProcCall: DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill); break;
+    case bkEmpty: DrawEmptyPlace(c, cell.Arrow, cell.Level); break;
+    case bkFork: DrawFork(c, back, cell.Level, cell.Text, fill); break;
+    case bkForkTurn: DrawForkTurn(c); break;
+    case bkForkLine: DrawForkLine(c); break;
+    case bkJoinLine: DrawJoinLine(c); break;
+    case bkLoop: DrawLoopBegin(c, back, cell.Level, cell.Text, fill); break;
+    case bkLoopEnd: DrawLoopEnd(c, back, cell.Arrow, cell.Level, cell.Text, fill); break;
+    case bkProcBegin: DrawProcBegin(c, d, fill); break;
+    case bkProcEnd: DrawProcEnd(c, d, fill); break;
+    case bkLoopExitTurn: DrawLoopExitTurn(c); break;
+    case bkLoopExitJoin: DrawLoopExitJoin(c); break;
+    case bkLoopExitLine: DrawLoopExitLine(c); break;
+    default: break;
+  }
+}

@@ -1,0 +1,91 @@
+#include "ui/draw/RichTextFields.h"
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "ui/draw/DrawStyle.h"
+#include "ui/draw/ShapeParts.h"
+
+namespace {
+
+// Paragraph indents are given in points and laid out in pixels at 96 dots per inch.
+qreal PointsToLayout(int points) { return points * 96.0 / 72.0; }
+
+QTextCharFormat RichFont(int size) {
+  QTextCharFormat f;
+  f.setFontFamilies({QStringLiteral("Times New Roman")});
+  f.setProperty(QTextFormat::FontPixelSize, PointsToPixels(size));
+  f.setFontWeight(QFont::Bold);
+  f.setFontItalic(false);
+  f.setFontUnderline(false);
+  return f;
+}
+
+QTextCharFormat BlackRichFont(int size) {
+  QTextCharFormat f = RichFont(size);
+  f.setForeground(BlackColor);
+  return f;
+}
+
+// Appends `text` as a new paragraph; the first paragraph of an empty field takes its empty block.
+void AppendParagraph(QTextEdit& field, const QTextBlockFormat& block, const QTextCharFormat& chars,
+                     const std::string& text) {
+  QTextCursor cursor(field.document());
+  cursor.movePosition(QTextCursor::End);
+  if (field.document()->isEmpty()) {
+    cursor.setBlockFormat(block);
+    cursor.setBlockCharFormat(chars);
+  } else {
+    cursor.insertBlock(block, chars);
+  }
+  cursor.insertText(ShownText(text), chars);
+  field.setTextCursor(cursor);
+}
+
+}  // namespace
+
+void SetRichFont(QTextEdit& field, int size) { field.mergeCurrentCharFormat(RichFont(size)); }
+
+void AddGuidanceLine(QTextEdit& field, const std::string& text) {
+  QTextBlockFormat block;
+  block.setLeftMargin(0);
+  block.setTextIndent(PointsToLayout(GuidanceFirstIndent));
+  AppendParagraph(field, block, RichFont(GuidanceFontSize), text);
+}
+
+void AddHangingLine(QTextEdit& field, int indent, const std::string& text) {
+  QTextBlockFormat block;
+  block.setLeftMargin(PointsToLayout(indent));
+  block.setTextIndent(-PointsToLayout(indent));
+  AppendParagraph(field, block, BlackRichFont(ProblemFontSize), text);
+}
+
+// Each sign is replaced by one character, so the places of the others do not move. Plain
+// searches spare building a regular-expression matcher while the window starts.
+void ShowMinusSigns(QTextEdit& field) {
+  QTextCharFormat minus = BlackRichFont(ProblemFontSize);
+  for (QChar sign : {QLatin1Char('-'), QLatin1Char('#')}) {
+    QTextCursor cursor(field.document());
+    while (!(cursor = field.document()->find(QString(sign), cursor)).isNull())
+      cursor.insertText(QString(QChar(MinusSign)), minus);
+  }
+}
+
+void ShowParagraph(QTextEdit& field, const GuidanceParagraph& paragraph, bool append) {
+  if (!append) field.clear();
+  if (paragraph.Kind == ParagraphKind::Guidance) {
+    AddGuidanceLine(field, paragraph.Text);
+    return;
+  }
+  int start = field.document()->isEmpty() ? 0 : field.document()->characterCount();
+  AddHangingLine(field, paragraph.HangingIndent, paragraph.Text);
+  QTextCursor heading(field.document());
+  heading.setPosition(start);
+  heading.setPosition(start + paragraph.HeadingLength, QTextCursor::KeepAnchor);
+  QTextCharFormat underlined = BlackRichFont(ProblemFontSize);
+  underlined.setFontUnderline(true);
+  heading.mergeCharFormat(underlined);
+  ShowMinusSigns(field);
+}

@@ -1,0 +1,87 @@
+#include "ui/draw/ShapeParts.h"
+
+#include "ui/draw/DrawStyle.h"
+#include "core/model/SchemeData.h"
+#include "core/model/Text1251.h"
+
+namespace {
+constexpr int CentreX = 90;
+constexpr int LowerLine = 60;
+constexpr int MarginLines[] = {2, 5, 8};
+}  // namespace
+
+void DrawLine(Canvas& c, int x1, int y1, int x2, int y2) { c.Line(x1, y1, x2, y2); }
+
+void DrawArrow(Canvas& c, ArrowDirection direction, int x, int y) {
+  c.SetPen(BlackColor);
+  c.SetBrush(BlackColor);
+  switch (direction) {
+    case ArrowDown:
+      c.Polygon({{x, y}, {x - 2, y - 9}, {x + 2, y - 9}});
+      DrawLine(c, x, y, x, y - 21);
+      break;
+    case ArrowUp:
+      c.Polygon({{x, y}, {x - 2, y + 9}, {x + 2, y + 9}});
+      DrawLine(c, x, y, x, y + 21);
+      break;
+    case ArrowRight:
+      c.Polygon({{x, y}, {x - 9, y - 2}, {x - 9, y + 2}});
+      DrawLine(c, x - 11, y, x, y);
+      break;
+    case ArrowLeft:
+      c.Polygon({{x, y}, {x + 9, y - 2}, {x + 9, y + 2}});
+      DrawLine(c, x + 21, y, x, y);
+      break;
+  }
+  c.SetBrush(WhiteColor);
+}
+
+void DrawJoinRight(Canvas& c) {
+  DrawLine(c, CentreX, CellHeight + 1, CentreX, 49);
+  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  c.SetBrush(BlackColor);
+  c.Polygon({{CentreX, LowerLine}, {99, 58}, {99, 62}});
+  DrawLine(c, CentreX, LowerLine, CellWidth, LowerLine);
+  c.SetBrush(WhiteColor);
+}
+
+void DrawExitLeft(Canvas& c) {
+  c.SetPen(BlackColor);
+  DrawLine(c, CentreX, LowerLine, CentreX, 50);
+  DrawLine(c, 0, LowerLine, CentreX, LowerLine);
+}
+
+void DrawOutFlow(Canvas& c, int arrow) {
+  switch (arrow) {
+    case arStraight: DrawArrow(c, ArrowDown, CentreX, CellHeight); break;
+    case arJoin: DrawJoinRight(c); break;
+    case arBranchEnd: DrawExitLeft(c); break;
+    default: break;
+  }
+}
+
+void DrawLevelLines(Canvas& c, int n) {
+  c.SetPen(BlackColor);
+  for (int i = 0; i < n && i < MaxMarginLines; ++i) DrawLine(c, MarginLines[i], 0, MarginLines[i], CellHeight);
+}
+
+int ReturnLineX(int level) { return level <= MaxMarginLines ? 3 * level - 1 : MarginLines[MaxMarginLines - 1]; }
+
+QString ShownText(std::string_view cp1251) { return QString::fromStdString(Utf8(cp1251)); }
+
+void CentreText(Canvas& c, int y, const QString& text) { c.TextOut((CellWidth - c.TextWidth(text)) / 2, y, text); }
+
+void FitText(Canvas& c, const FitRule& rule, const QString& text) {
+  if (c.TextWidth(text) > rule.Limit) {
+    c.TextRect(rule.Left, rule.Top, rule.Right, rule.Bottom, rule.X, rule.Y, text);
+  } else {
+    CentreText(c, rule.CentredY, text);
+  }
+}
+
+void DrawLabel(Canvas& c, int x, int y, const QString& text, QColor back, QColor fill) {
+  c.SetFont(ContentFont(), BlackColor);
+  c.SetBrush(back);
+  c.TextOut(x, y, text);
+  c.SetBrush(fill);
+}

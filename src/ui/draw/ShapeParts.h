@@ -1,0 +1,53 @@
+// The pieces the block shapes are made of: flow lines, arrow heads, the lower part of a block
+// tile, the loop lines of the left margin, and the placing of texts in a 180 by 70 tile.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "ui/draw/Canvas.h"
+
+enum ArrowDirection { ArrowDown = 1, ArrowUp = 2, ArrowRight = 3, ArrowLeft = 4 };
+
+// A line from (x1, y1) to (x2, y2) in the current pen, without its end point.
+void DrawLine(Canvas& c, int x1, int y1, int x2, int y2);
+
+// A black arrow head with its tip at (x, y), 9 pixels long and 4 wide, and a tail line behind
+// it; leaves a black pen and a white brush.
+void DrawArrow(Canvas& c, ArrowDirection direction, int x, int y);
+
+// The lower part of a block tile by the cell's arrow code: straight down, a join point, the
+// end of a side branch, or nothing.
+void DrawOutFlow(Canvas& c, int arrow);
+// The join point: the flow goes down, the other branch arrives from the right on the lower line.
+void DrawJoinRight(Canvas& c);
+// The end of a side branch: down to the lower line and out to the left.
+void DrawExitLeft(Canvas& c);
+
+// Lines down the left margin at x = 2, 5, 8 for the first min(n, 3) enclosing loops.
+void DrawLevelLines(Canvas& c, int n);
+
+// The x of the loop's own return line for a loop at `level`: 2, 5, 8, the third for deeper ones.
+int ReturnLineX(int level);
+
+// A Windows-1251 text of the core as drawn.
+QString ShownText(std::string_view cp1251);
+
+// Text in the current font centred across the tile, its line starting at y.
+void CentreText(Canvas& c, int y, const QString& text);
+
+// Where a content text goes: centred on one line while it is at most `Limit` wide, otherwise
+// drawn from (X, Y) and cut at the rectangle.
+struct FitRule {
+  int Limit;
+  int Left, Top, Right, Bottom;
+  int X, Y;
+  int CentredY;
+};
+void FitText(Canvas& c, const FitRule& rule, const QString& text);
+
+// A label ("да", "нет") in bold black on the background colour; the brush is `fill` afterwards.
+void DrawLabel(Canvas& c, int x, int y, const QString& text, QColor back, QColor fill);

@@ -1,0 +1,19 @@
+// Shows every error message of the core in a modal message box with the error icon and OK.
+#pragma once
+
+#include <QWidget>
+
+#include "core/model/ErrorReporter.h"
+
+class MessageBoxReporter : public ErrorReporter {
+ public:
+  explicit MessageBoxReporter(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  void ShowError(const std::string& text) override;
+
+ private:
+  QWidget* parent_;
+};
+
+// A core text (Windows-1251, carriage returns as line breaks) as a QString.
+QString ToQString(const std::string& cp1251);

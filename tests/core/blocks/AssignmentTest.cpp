@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "core/blocks/Assignment.h"
+#include "core/blocks/BlockMessages.h"
+#include "core/expr/ExprFixture.h"
+#include "core/expr/ExprMessages.h"
+#include "core/expr/Names.h"
+
+namespace {
+
+namespace BM = BlockMessages;
+namespace EM = ExprMessages;
+
+// X integer (undefined), Y real 2.5, I integer 2, a real vector V[1..5] and an integer matrix
+// M[1..3,1..4], all elements undefined.
+struct Store : ExprFixture {
+  Store() {
+    Var("X", UndefValue, TypInt);
+    Var("Y", 2.5L);
+    Var("I", 2, TypInt);
+    Vect("V", 5);
+    Matr("M", 3, 4, TypInt);
+  }
+  // Every value of the store, to see that a failing assignment changes none.
+  std::vector<Real> Values() const {
+    std::vector<Real> out;
+    for (const VarElem& v : Used(d.Vars, d.VarCount)) out.push_back(v.Value);
+    out.insert(out.end(), d.Vects[0].Elems.begin(), d.Vects[0].Elems.end());
+    out.insert(out.end(), d.Matrs[0].Elems.begin(), d.Matrs[0].Elems.end());
+    return out;
+  }
+};
+
+struct AssignCase {
+  const char* name;
+  const char* text;
+  const char* target;  // TargetText afterwards
+  Real value;          // AssignValue and the stored value
+};
+
+class ExecAssignTest : public ::testing::TestWithParam<AssignCase> {};
+
+TEST_P(ExecAssignTest, StoresTheValueUnrounded) {
+  const AssignCase& c = GetParam();
+  Store f;
+  ASSERT_FALSE(ExecAssignBlock(f.d, W(c.text)));
+  EXPECT_TRUE(f.errors.Messages.empty());
+  EXPECT_EQ(Utf8(f.d.TargetText), c.target);
+  EXPECT_EQ(f.d.AssignValue, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExecAssignTest,
+                         ::testing::Values(AssignCase{"Variable", "X := 5", "X", 5},
+                                           AssignCase{"IntegerKeepsFraction", "X := 7/2", "X", 3.5L},
+                                           AssignCase{"BlanksAround", "  Y   :=   Y * 2  ", "Y", 5},
+                                           AssignCase{"VectorElement", "V[I+1] := Y*2", "V[3]", 5},
+                                           AssignCase{"IndexRounded", "V[2.5] := 1", "V[2]", 1},
+                                           AssignCase{"MatrixElement", "M[I, 1] := 4", "M[2,1]", 4},
+                                           AssignCase{"SelfReference", "I := I + 1", "I", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExecAssignTest, WritesTheTarget) {
+  Store f;
+  ASSERT_FALSE(ExecAssignBlock(f.d, W("X := 7/2")));
+  EXPECT_EQ(f.d.Vars[0].Value, 3.5L);
+  ASSERT_FALSE(ExecAssignBlock(f.d, W("V[I+1] := 0.25")));
+  EXPECT_EQ(f.d.Vects[0].At(3), 0.25L);
+  ASSERT_FALSE(ExecAssignBlock(f.d, W("M[3,4] := 2.5")));
+  EXPECT_EQ(f.d.Matrs[0].At(3, 4), 2.5L);
+  EXPECT_EQ(Utf8(f.d.ExprText), "2.5");
+}
+
+struct FailCase {
+  const char* name;
+  const char* text;
+  std::string message;  // the first message, Windows-1251
+};
+
+class FailingAssignTest : public ::testing::TestWithParam<FailCase> {};
+
+TEST_P(FailingAssignTest, ChangesNothing) {
+  const FailCase& c = GetParam();
+  Store f;
+  f.d.AssignValue = 42;
+  const std::vector<Real> before = f.Values();
+  EXPECT_TRUE(ExecAssignBlock(f.d, W(c.text)));
+  EXPECT_EQ(f.Values(), before);
+  EXPECT_EQ(f.d.AssignValue, 42);
+  ASSERT_FALSE(f.errors.Messages.empty());
+  EXPECT_EQ(Utf8(f.errors.Messages[0]), Utf8(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingAssignTest,
+                         ::testing::Values(FailCase{"NoBlanksAroundTheSign", "X:=5", EM::NoName(nmVariable)},
+                                           FailCase{"NoAssignSign", "X = 5", EM::NoName(nmVariable)},
+                                           FailCase{"EmptyText", "   ", BM::NoAssignment()},
+                                           FailCase{"NoExpression", "X := ", BM::NoAssignExpr()},
+                                           FailCase{"NoBlankAfterTheSign", "X :=5", BM::NoAssignExpr()},
+                                           FailCase{"UndeclaredVariable", "Z := 1", BM::NoSuchVar("Z")},
+                                           FailCase{"NotAName", "1X := 2", EM::NotAName("1X", nmVariable)},
+                                           FailCase{"UndeclaredTable", "W[1] := 2", EM::NoSuchTable("W")},
+                                           FailCase{"MissingBracket", "V[1 := 2", EM::BadElemRef()},
+                                           FailCase{"MatrixWithOneIndex", "M[1] := 2", EM::NoIndexSeparator("M[1]")},
+                                           FailCase{"IndexOutOfRange", "V[6] := 1", EM::ItemIndexRange(6, 5)},
+                                           FailCase{"ColumnOutOfRange", "M[1,5] := 1", EM::ItemColRange(5, 4)},
+                                           FailCase{"TargetBeforeExpression", "V[9] := 1/0", EM::ItemIndexRange(9, 5)},
+                                           FailCase{"RunTimeError", "V[1] := 1/0",
+                                                    EM::RunError(reDivByZero, EM::NoPointTail())},
+                                           FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SplitAssignTest, CutsAroundTheSign) {
+  Store f;
+  InOutElem target;
+  ASSERT_FALSE(SplitAssign(f.d, W("  M[I+1, 2] := Y - 1 "), target));
+  EXPECT_EQ(Utf8(f.d.TargetText), "M[I+1, 2]");
+  EXPECT_EQ(Utf8(f.d.ExprText), "Y - 1");
+  EXPECT_EQ(target.Kind, ikMatr);
+  EXPECT_EQ(target.Num, 1);
+  EXPECT_EQ(target.Index1, "I+1");
+  EXPECT_EQ(target.Index2, " 2");
+  ASSERT_FALSE(SplitAssign(f.d, W("Y := 1"), target));
+  EXPECT_EQ(target.Kind, ikVar);
+  EXPECT_EQ(target.Num, 2);
+}
+
+TEST(AnalAssignTargetTest, ResolvesNamesAndElements) {
+  Store f;
+  InOutElem t;
+  ASSERT_FALSE(AnalAssignTarget(f.d, W(" I "), t));
+  EXPECT_EQ(t.Kind, ikVar);
+  EXPECT_EQ(t.Num, 3);
+  ASSERT_FALSE(AnalAssignTarget(f.d, W("V[]"), t));
+  EXPECT_EQ(t.Kind, ikVect);
+  EXPECT_EQ(t.Index1, "0");
+  EXPECT_TRUE(AnalAssignTarget(f.d, "", t));
+  EXPECT_EQ(f.errors.Messages, std::vector<std::string>{EM::NoName(nmVariable)});
+}
+
+}  // namespace

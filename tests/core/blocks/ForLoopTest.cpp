@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "core/blocks/BlockMessages.h"
+#include "core/blocks/Conditions.h"
+#include "core/blocks/ForLoop.h"
+#include "core/blocks/LoopText.h"
+#include "core/expr/ExprFixture.h"
+#include "core/expr/ExprMessages.h"
+#include "core/expr/Names.h"
+
+namespace {
+
+namespace BM = BlockMessages;
+
+// A scheme with an integer counter I, a real R and an integer N = 3.
+struct Counter : ExprFixture {
+  Counter() {
+    Var("I", UndefValue, TypInt);
+    Var("R", 0);
+    Var("N", 3, TypInt);
+  }
+  // Executes a loop head with `text` as the engine does, having last moved on from a cell of
+  // kind `lastKind` after a loop named `lastLoopName`.
+  bool Head(const std::string& text, int lastKind, const std::string& lastLoopName) {
+    ReadLoopText(d, W(text));
+    return StepForLoop(d, lastKind, lastLoopName, d.LoopParam, d.LoopFrom, d.LoopTo, d.LoopStep);
+  }
+  Real I() const { return d.Vars[0].Value; }
+};
+
+TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
+  Counter f;
+  struct Step {
+    int lastKind;
+    const char* lastName;
+    Real counter;
+    bool within;
+    const char* condText;
+  };
+  const Step steps[] =
+      {
+          {bkVarDecl, "", 1, true, "1 <= 3"},  {bkLoopEnd, "L", 2, true, "2 <= 3"},
+          {bkLoopEnd, "L", 3, true, "3 <= 3"}, {bkLoopEnd, "L", 4, false, "4 <= 3"},
+          {bkLoopEnd, "K", 1, true, "1 <= 3"},  // the end of another loop: starts afresh
+          {bkLoopEnd, "L", 2, true, "2 <= 3"}, {bkAssign, "L", 1, true, "1 <= 3"},  // not from an end
+      };
+  for (const Step& s : steps) {
+    ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", s.lastKind, s.lastName));
+    EXPECT_EQ(f.I(), s.counter);
+    EXPECT_EQ(f.d.LoopParamValue, s.counter);
+    EXPECT_EQ(f.d.CondResult, s.within);
+    EXPECT_EQ(f.d.CondText, s.condText);
+  }
+  EXPECT_TRUE(f.errors.Messages.empty());
+}
+
+TEST(StepForLoopTest, LoopNamesCompareExactly) {
+  Counter f;
+  ASSERT_FALSE(f.Head("3;L;I;1;3;1", bkNone, ""));
+  ASSERT_FALSE(f.Head("3;L;I;1;3;1", bkLoopEnd, "l"));
+  EXPECT_EQ(f.I(), 1);
+}
+
+struct TestCase {
+  const char* name;
+  const char* from;
+  const char* to;
+  bool within;
+  const char* condText;
+};
+
+class CounterTestTest : public ::testing::TestWithParam<TestCase> {};
+
+TEST_P(CounterTestTest, CounterWithinTheEndValue) {
+  const TestCase& c = GetParam();
+  Counter f;
+  ASSERT_FALSE(StepForLoop(f.d, bkNone, "", "I", c.from, c.to, "1"));
+  EXPECT_EQ(f.d.CondResult, c.within);
+  EXPECT_EQ(f.d.CondText, c.condText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CounterTestTest,
+                         ::testing::Values(TestCase{"AboveByLessThanTolerance", "1 + 0.000000005", "1", true, "1 <= 1"},
+                                           TestCase{"AboveByMoreThanTolerance", "1 + 0.00000002", "1", false, "1 <= 1"},
+                                           TestCase{"FractionalValuesUnrounded", "0.5", "10/3", true, "0.5 <= 3.3333"},
+                                           TestCase{"DownwardLoopTestsTheSameWay", "3", "1", false, "3 <= 1"},
+                                           TestCase{"LargeValuesInExponentForm", "123456", "1E7", true,
+                                                    "1.2346E05 <= 1E07"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StepForLoopTest, StepOfOneTenthReachesTheEnd) {
+  Counter f;
+  int passes = 0;
+  for (bool first = true;; first = false) {
+    ASSERT_FALSE(StepForLoop(f.d, first ? bkNone : bkLoopEnd, "", "I", "0", "1", "0.1"));
+    if (!f.d.CondResult) break;
+    ++passes;
+  }
+  EXPECT_EQ(passes, 11);  // 0, 0.1, ..., 1.0 within the tolerance
+}
+
+struct ErrorCase {
+  const char* name;
+  int lastKind;
+  const char* counter;
+  const char* from;
+  const char* to;
+  const char* step;
+  std::string message;
+  bool counterChanged;
+};
+
+class StepForLoopErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(StepForLoopErrorTest, Refuses) {
+  const ErrorCase& c = GetParam();
+  Counter f;
+  f.d.Vars[0].Value = 7;
+  f.d.LoopName = "";
+  EXPECT_TRUE(StepForLoop(f.d, c.lastKind, "", c.counter, c.from, c.to, c.step));
+  ASSERT_FALSE(f.errors.Messages.empty());
+  EXPECT_EQ(Utf8(f.errors.Messages[0]), Utf8(c.message));
+  EXPECT_EQ(f.I() != 7, c.counterChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepForLoopErrorTest,
+    ::testing::Values(ErrorCase{"NoCounter", bkNone, " ", "1", "3", "1", BM::NoLoopParam(), false},
+                      ErrorCase{"UndeclaredCounter", bkNone, "K", "1", "3", "1", BM::NoSuchVar("K"), false},
+                      ErrorCase{"RealCounter", bkNone, "R", "1", "3", "1", BM::LoopParamNotInt(), false},
+                      ErrorCase{"BadCounterName", bkNone, "1I", "1", "3", "1", ExprMessages::NotAName("1I", nmVariable),
+                                false},
+                      ErrorCase{"NoStart", bkNone, "I", "", "3", "1", BM::NoLoopStart(), false},
+                      ErrorCase{"NoStep", bkLoopEnd, "I", "1", "3", "", BM::NoLoopStep(), false},
+                      ErrorCase{"NoEndAfterTheStart", bkNone, "I", "1", "", "1", BM::NoLoopEnd(), true},
+                      ErrorCase{"NoEndAfterTheStep", bkLoopEnd, "I", "", "", "1", BM::NoLoopEnd(), true},
+                      ErrorCase{"StartFails", bkNone, "I", "1/0", "3", "1",
+                                ExprMessages::RunError(reDivByZero, ExprMessages::NoPointTail()), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StepForLoopTest, MessagesAsShown) {
+  EXPECT_EQ(Utf8(BM::LoopParamNotInt()), "Ошибка !\r\rПараметр цикла должен быть\rпеременной целого типа.");
+  EXPECT_EQ(Utf8(BM::NoLoopStart()), "Ошибка!\r\rНе задано начальное значение\rпараметра цикла.");
+}
+
+TEST(CheckLoopParamTest, GivesThePositionOfAnIntegerCounter) {
+  Counter f;
+  int pos = 0;
+  EXPECT_FALSE(CheckLoopParam(f.d, " N ", pos));
+  EXPECT_EQ(pos, 3);
+}
+
+// A loop text whose type is not a number leaves type 0; the fields then reach the operations
+// empty or as a condition, and each refuses with its own message instead of acting on them.
+TEST(LoopTypeZeroTest, OperationsRefuseTheFieldsOfAnUnreadableLoopText) {
+  Counter f;
+  EXPECT_TRUE(ReadLoopText(f.d, W("ДЛЯ; L; I; 1; 3; 1")));
+  EXPECT_EQ(f.d.LoopType, ltNone);
+  EXPECT_TRUE(StepForLoop(f.d, bkNone, "", f.d.LoopParam, f.d.LoopFrom, f.d.LoopTo, f.d.LoopStep));
+  EXPECT_TRUE(IsUndef(f.I()));
+  ASSERT_EQ(f.errors.Messages.size(), 2u);
+  EXPECT_EQ(f.errors.Messages[1], BM::NoLoopParam());
+
+  Counter g;
+  EXPECT_TRUE(ReadLoopText(g.d, W("ПОКА; L")));
+  EXPECT_TRUE(EvalLoopCondition(g.d, g.d.LoopCond));
+  ASSERT_EQ(g.errors.Messages.size(), 2u);
+  EXPECT_EQ(g.errors.Messages[1], BM::NoLoopCondition());
+}
+
+}  // namespace

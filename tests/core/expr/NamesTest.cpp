@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/expr/ExprTables.h"
+#include "core/expr/Names.h"
+
+namespace {
+
+struct NameCase {
+  const char* name;  // as typed (UTF-8)
+  int kind;
+  bool error;
+  const char* kept;     // the name afterwards
+  const char* message;  // the one message shown, "" for none
+};
+
+class CheckNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(CheckNameTest, AppliesTheIdentifierRule) {
+  const NameCase& c = GetParam();
+  Fixture f;
+  std::string name = W(c.name);
+  EXPECT_EQ(CheckName(f.d, name, c.kind), c.error);
+  EXPECT_EQ(Utf8(name), c.kept);
+  if (*c.message)
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
+  else
+    EXPECT_TRUE(f.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckNameTest,
+    ::testing::Values(NameCase{"  Summa ", 1, false, "Summa", ""}, NameCase{"_x1", 1, false, "_x1", ""},
+                      NameCase{"", 2, true, "", "Ошибка!\r\rНе задано имя массива."},
+                      NameCase{"   ", 3, true, "", "Ошибка!\r\rНе задано имя процедуры."},
+                      NameCase{"Сумма", 1, true, "Сумма",
+                               "Ошибка!\r\rСтрока  Сумма  не является\rименем переменной (русская буква С)."},
+                      NameCase{"xЯ", 2, true, "xЯ",
+                               "Ошибка!\r\rСтрока  xЯ  не является\rименем массива (русская буква Я)."},
+                      NameCase{"A B", 1, true, "A B", "Ошибка!\r\rСтрока  A B  не является\rименем переменной."},
+                      NameCase{"1A", 4, true, "1A", "Ошибка!\r\rСтрока  1A  не является\rименем цикла."},
+                      NameCase{"Ёж", 1, true, "Ёж", "Ошибка!\r\rСтрока  Ёж  не является\rименем переменной."},
+                      NameCase{"Summa12345", 1, false, "Summa123",
+                               "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне длжно быть больше 8."},
+                      NameCase{"abcdefgh", 1, false, "abcdefgh", ""}));
+
+struct ListCase {
+  const char* list;
+  bool error;
+  const char* after;
+};
+
+class CheckNameListTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(CheckNameListTest, RebuildsOrKeepsTheList) {
+  const ListCase& c = GetParam();
+  Fixture f;
+  std::string list = W(c.list);
+  EXPECT_EQ(CheckNameList(f.d, list), c.error);
+  EXPECT_EQ(Utf8(list), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckNameListTest,
+                         ::testing::Values(ListCase{"a1 ,b", false, "a1, b"}, ListCase{"  ", false, "  "},
+                                           ListCase{"A,,B", true, "A,,B"}, ListCase{"A,", true, "A,"},
+                                           ListCase{"x, Verylongname", false, "x, Verylong"},
+                                           ListCase{"x, Сумма", true, "x, Сумма"}));
+
+TEST(CheckNameListTest, AnEmptyPieceGivesTheVariableEmptyNameMessage) {
+  Fixture f;
+  std::string list = "A,,B";
+  CheckNameList(f.d, list);
+  EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка!\r\rНе задано имя переменной."});
+}
+
+class FindNameTest : public ::testing::Test {
+ protected:
+  FindNameTest() {
+    f.d.Vars[0].Name = "x";
+    f.d.Vars[1].Name = "A";
+    f.d.Vars[2].Name = "A";
+    f.d.Vars[3].Name = "hidden";  // beyond the count
+    f.d.VarCount = 3;
+    f.d.Vects[0].Name = "X";
+    f.d.VectCount = 1;
+    f.d.Matrs[0].Name = "m";
+    f.d.MatrCount = 1;
+  }
+  Fixture f;
+};
+
+TEST_F(FindNameTest, ComparesExactlyAndTakesTheFirstEntry) {
+  ExprTables t = SchemeTables(f.d);
+  EXPECT_EQ(FindVar(f.d, t.Vars, "x", false), 1);
+  EXPECT_EQ(FindVar(f.d, t.Vars, "X", false), 0);
+  EXPECT_EQ(FindVar(f.d, t.Vars, "A", false), 2);
+  EXPECT_EQ(FindVar(f.d, t.Vars, "hidden", false), 0);
+  EXPECT_EQ(FindVect(f.d, t.Vects, "x", true), 0);
+  EXPECT_EQ(FindMatr(f.d, t.Matrs, "m", false), 1);
+  EXPECT_TRUE(f.Messages().empty());
+}
+
+TEST_F(FindNameTest, ReportsANameInUseWhenAsked) {
+  ExprTables t = SchemeTables(f.d);
+  EXPECT_EQ(FindVar(f.d, t.Vars, "x", true), 1);
+  EXPECT_EQ(FindVect(f.d, t.Vects, "X", true), 1);
+  EXPECT_EQ(FindMatr(f.d, t.Matrs, "m", true), 1);
+  EXPECT_EQ(f.Messages(), (std::vector<std::string>{
+                              "Ошибка !\r\rИмя x уже использовано\rдля описания переменной.",
+                              "Ошибка !\r\rИмя X уже использовано для\rописания одномерного массива (вектора).",
+                              "Ошибка !\r\rИмя m уже использовано для\rописания двумерного массива (матрицы).",
+                          }));
+}
+
+struct SplitCase {
+  const char* text;
+  const char* first;
+  const char* second;
+};
+
+class SplitDeclTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitDeclTest, GivesTheIntegerAndRealLists) {
+  const SplitCase& c = GetParam();
+  std::string ints = "junk", reals = "junk";
+  SplitDecl(W(c.text), ints, reals);
+  EXPECT_EQ(Utf8(ints), c.first);
+  EXPECT_EQ(Utf8(reals), c.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitDeclTest,
+                         ::testing::Values(SplitCase{"Цел  A, B, C, D;  Вещ  ;", "A, B, C, D", ""},
+                                           SplitCase{"Цел  A;  Вещ  B;", "A", "B"}, SplitCase{"Вещ  B;", "", "B"},
+                                           SplitCase{"Цел  i, j", "i, j", ""}, SplitCase{"   ", "", ""},
+                                           SplitCase{"Вещ  x;  Цел  n;", "n", "x"}));
+
+class SplitInOutTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitInOutTest, GivesTheInputAndOutputParts) {
+  const SplitCase& c = GetParam();
+  std::string in = "junk", out = "junk";
+  SplitInOut(W(c.text), in, out);
+  EXPECT_EQ(Utf8(in), c.first);
+  EXPECT_EQ(Utf8(out), c.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitInOutTest,
+                         ::testing::Values(SplitCase{"Max  Вход: a, b  Выход: m ", " a, b  ", " m"},
+                                           SplitCase{"P Вход:x", "x", ""}, SplitCase{"P Выход: y", "", " y"},
+                                           SplitCase{"", "", ""}, SplitCase{"P", "", ""}));
+
+TEST(ReadNumberTest, GivesThePositionOfTheFirstWrongCharacter) {
+  Fixture f;
+  int n = -1;
+  EXPECT_EQ(ReadInt(f.d, "12a", n), 3);
+  EXPECT_EQ(ReadInt(f.d, "", n), 1);
+  EXPECT_EQ(ReadInt(f.d, " -42", n), 0);
+  EXPECT_EQ(n, -42);
+  EXPECT_EQ(f.Messages(), (std::vector<std::string>{"Ошибка ввода в позиции:  3", "Ошибка ввода в позиции:  1"}));
+}
+
+TEST(ReadNumberTest, ReadsRealsWithAPointOnly) {
+  Fixture f;
+  Real v = 0;
+  EXPECT_EQ(ReadReal(f.d, "2.5e1", v), 0);
+  EXPECT_EQ(v, 25);
+  EXPECT_EQ(ReadReal(f.d, "2,5", v), 2);
+  int n = 0;
+  EXPECT_EQ(ReadInt(f.d, "0x10", n), 2);  // no hexadecimal form
+  EXPECT_EQ(f.Messages(), (std::vector<std::string>{"Ошибка ввода в позиции:  2", "Ошибка ввода в позиции:  2"}));
+}
+
+}  // namespace

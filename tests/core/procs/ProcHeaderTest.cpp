@@ -1,0 +1,177 @@
+#include "core/procs/ProcHeader.h"
+
+#include <gtest/gtest.h>
+
+#include "ProcFixture.h"
+
+namespace {
+
+struct HeaderCase {
+  const char* name;
+  const char* header;
+  const char* procName;
+  const char* ins;   // FormalParamText of each input
+  const char* outs;  // the same for the outputs, "*" marking one that shares an input
+  const char* boundVars;
+};
+
+class AcceptedHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(AcceptedHeaderTest, GivesNameParametersAndBoundNames) {
+  const HeaderCase& c = GetParam();
+  ProcFixture f;
+  EXPECT_FALSE(AnalProcHeader(f.d, W(c.header)));
+  EXPECT_EQ(Utf8(f.d.ProcName), c.procName);
+  EXPECT_EQ(f.Params(psIn), c.ins);
+  EXPECT_EQ(f.Params(psOut), c.outs);
+  EXPECT_EQ(f.BoundVars(), c.boundVars);
+  EXPECT_TRUE(f.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceptedHeaderTest,
+    ::testing::Values(
+        HeaderCase{"Empty", "  ", "", "", "", ""},
+        HeaderCase{"NameOnly", " P ", "P", "", "", ""},
+        HeaderCase{"EmptyParentheses", "P()", "P", "", "", ""},
+        HeaderCase{"BlankParts", "P(Вход: ; Выход: )", "P", "", "", ""},
+        HeaderCase{"Summa", "Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)", "Summa", "N(цел) V[N](вещ)",
+                   "S(вещ)", "N"},
+        HeaderCase{"TablesAfterSemicolon", "P(Вход: Цел N; V[1..N])", "P", "N(цел) V[N](цел)", "", "N"},
+        HeaderCase{"BothTypesBothSides", "P(Вход: Цел A, B; Вещ X;  Выход: Цел C;  Вещ Y, Z)", "P",
+                   "A(цел) B(цел) X(вещ)", "C(цел) Y(вещ) Z(вещ)", "A B"},
+        HeaderCase{"MatrixWithExpressionBounds", "P(Вход: Цел N, K; Вещ ; M[1..N, 1..K+1]; Выход: Вещ ; R[1..2*N])",
+                   "P", "N(цел) K(цел) M[N,K+1](вещ)", "R[2*N](вещ)", "N K"},
+        HeaderCase{"TablesSeparatedByCommaAndSemicolon", "P(Вход: Цел N; A[1..N], B[1..3]; C[1..N])", "P",
+                   "N(цел) A[N](цел) B[3](цел) C[N](цел)", "", "N"},
+        HeaderCase{"TrailingSeparatorAfterTables", "P(Вход: Цел N; A[1..N];;)", "P", "N(цел) A[N](цел)", "", "N"},
+        HeaderCase{"EmptyBoundCountsAsZero", "P(Вход: Цел V[1..])", "P", "V[0](цел)", "", ""},
+        HeaderCase{"ScalarsEndAtTheFirstSemicolon", "P(Вход: Цел A; B)", "P", "A(цел)", "", "A"},
+        HeaderCase{"OnlyIntegerScalarsBound", "P(Вход: Цел N; Вещ X; V[1..N])", "P", "N(цел) X(вещ) V[N](вещ)", "",
+                   "N"},
+        HeaderCase{"SharedScalar", "P(Вход: Цел A; Выход: Цел A)", "P", "A(цел)", "A(цел)*", "A"},
+        HeaderCase{"SharedTableAndOwnOutput", "P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S; V[1..N])", "P",
+                   "N(цел) V[N](вещ)", "S(вещ) V[N](вещ)*", "N"},
+        HeaderCase{"TextAfterParenthesisIgnored", "P(Вход: Цел A) rest", "P", "A(цел)", "", "A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadHeaderCase {
+  const char* name;
+  const char* header;
+  std::vector<std::string> messages;  // the last messages shown, in order
+  const char* ins;                    // the inputs that remain
+};
+
+class RefusedHeaderTest : public ::testing::TestWithParam<BadHeaderCase> {};
+
+TEST_P(RefusedHeaderTest, ShowsMessageAndKeepsWhatWasAccepted) {
+  const BadHeaderCase& c = GetParam();
+  ProcFixture f;
+  EXPECT_TRUE(AnalProcHeader(f.d, W(c.header)));
+  std::vector<std::string> shown = f.Messages();
+  ASSERT_GE(shown.size(), c.messages.size());
+  EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<long>(c.messages.size()), shown.end()), c.messages);
+  EXPECT_EQ(f.Params(psIn), c.ins);
+}
+
+const std::string kDimError = "Ошибка в записи размерности массива!";
+const std::string kUsedA = "Ошибка !\r\rИмя A уже использовано\rдля описания формального параметра.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedHeaderTest,
+    ::testing::Values(
+        BadHeaderCase{"NoClosingParenthesis",
+                      "P(Вход: Цел A",
+                      {"Ошибка в записи заголовка процедуры!\r\rОтсутствует закрывающая скобка \")\"."},
+                      ""},
+        BadHeaderCase{"RepeatedInput", "P(Вход: Цел A, A)", {kUsedA}, "A(цел)"},
+        BadHeaderCase{"RepeatedTableName", "P(Вход: Цел A; A[1..2])", {kUsedA}, "A(цел)"},
+        BadHeaderCase{"RepeatedOutput",
+                      "P(Выход: Вещ S, S)",
+                      {"Ошибка !\r\rИмя S уже использовано\rдля описания формального параметра."},
+                      ""},
+        BadHeaderCase{"BoundBeforeItsScalar", "P(Вход: Цел V[1..N], N)", {kDimError}, ""},
+        BadHeaderCase{"BoundNamesRealInput", "P(Вход: Цел N; Вещ X; V[1..X])", {kDimError}, "N(цел) X(вещ)"},
+        BadHeaderCase{"BoundNamesOutput", "P(Вход: Цел N; Выход: Цел K; V[1..K])", {kDimError}, "N(цел)"},
+        BadHeaderCase{"BoundWithoutRangeStart", "P(Вход: Цел N; V[N])", {kDimError}, "N(цел)"},
+        BadHeaderCase{"MatrixColumnBoundWithoutRangeStart", "P(Вход: Цел N; M[1..N, N])", {kDimError}, "N(цел)"},
+        BadHeaderCase{"TablesWithoutSeparator", "P(Вход: Цел N; V[1..N] W[1..N])",
+                      {"Ошибка в записи разделителя массивов!"}, "N(цел) V[N](цел)"},
+        BadHeaderCase{"RestIsNotATable", "P(Вход: Цел N; V[1..N], W)",
+                      {"Ошибка !\r\rСтрока Wне является\rописанием массива."}, "N(цел) V[N](цел)"},
+        BadHeaderCase{"TableItemWithoutBracket", "P(Вход: Цел N; A], B[1..2])", {"Ошибка в записи массива!"},
+                      "N(цел)"},
+        BadHeaderCase{"TableWithoutName", "P(Вход: Цел [1..2])", {"Ошибка!\r\rНе задано имя массива."}, ""},
+        BadHeaderCase{"BadScalarNameKeepsEarlierOnes", "P(Вход: Цел A, B, 1C)",
+                      {"Ошибка!\r\rСтрока  1C  не является\rименем переменной."}, "A(цел) B(цел)"},
+        BadHeaderCase{"EmptyScalarName", "P(Вход: Цел A,,B)", {"Ошибка!\r\rНе задано имя переменной."}, "A(цел)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProcHeaderTest, BadProcedureNameLeavesNameEmpty) {
+  ProcFixture f;
+  f.d.ProcName = "Old";
+  EXPECT_TRUE(AnalProcHeader(f.d, W("Сумма(Вход: Цел A)")));
+  EXPECT_TRUE(f.d.ProcName.empty());
+  EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка!\r\rСтрока  Сумма  не является\rименем процедуры (русская буква С)."});
+  EXPECT_EQ(f.d.InParamCount, 0);
+}
+
+TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
+  ProcFixture f;
+  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)")));
+  f.d.InParams[0].Slot = 7;
+  EXPECT_FALSE(AnalProcHeader(f.d, "Q"));
+  EXPECT_EQ(f.d.ProcName, "Q");
+  EXPECT_TRUE(f.d.ProcInText.empty());
+  EXPECT_TRUE(f.d.ProcOutText.empty());
+  EXPECT_EQ(f.d.InParamCount + f.d.OutParamCount + f.d.BoundVarCount, 0);
+  for (const FormParam& p : f.d.InParams) {
+    EXPECT_TRUE(p.Name.empty());
+    EXPECT_EQ(p.Kind, ikVect);
+    EXPECT_EQ(p.Typ, TypInt);
+    EXPECT_EQ(p.Slot, 0);
+  }
+}
+
+TEST(ProcHeaderTest, PartsAndBoundsAreKeptAsWritten) {
+  ProcFixture f;
+  ASSERT_FALSE(AnalProcHeader(f.d, W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)")));
+  EXPECT_EQ(Utf8(f.d.ProcInText), " Цел N; Вещ ; V[1..N]; ");
+  EXPECT_EQ(Utf8(f.d.ProcOutText), " Вещ S");
+  const FormParam& v = f.d.InParams[1];
+  EXPECT_EQ(v.Kind, ikVect);
+  EXPECT_EQ(v.Typ, TypReal);
+  EXPECT_EQ(v.Bound1, "N");
+  EXPECT_EQ(f.d.BoundVars[0].Typ, TypInt);
+  EXPECT_TRUE(IsUndef(f.d.BoundVars[0].Value));
+  EXPECT_EQ(f.d.InParams[0].SharedIn, 0);
+  EXPECT_EQ(f.d.OutParams[0].SharedIn, 0);
+}
+
+// Builds a header list of `count` names P1, P2, ...
+std::string Names(int count) {
+  std::string list;
+  for (int k = 1; k <= count; ++k) list += (k > 1 ? ", P" : "P") + std::to_string(k);
+  return list;
+}
+
+TEST(ProcHeaderTest, TwentyParametersOnASideAreAccepted) {
+  ProcFixture f;
+  EXPECT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел " + Names(20) + "; Выход: Вещ " + Names(20) + ")")));
+  EXPECT_EQ(f.d.InParamCount, MaxParams);
+  EXPECT_EQ(f.d.OutParamCount, MaxParams);
+  EXPECT_EQ(f.d.BoundVarCount, MaxParams);
+}
+
+TEST(ProcHeaderTest, TwentyFirstParameterIsRefused) {
+  for (const char* side : {"Вход", "Выход"}) {
+    ProcFixture f;
+    EXPECT_TRUE(AnalProcHeader(f.d, W("P(" + std::string(side) + ": Цел " + Names(20) + "; Вещ ; T[1..2])")));
+    std::string word = std::string(side) == "Вход" ? "входных" : "выходных";
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка !\r\rСлишком много " + word +
+                                                     " формальных параметров.\rДопускается не более 20."});
+    EXPECT_EQ(f.d.InParamCount + f.d.OutParamCount, MaxParams);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// Whole runs of schemes through the engine and the recording view. Each run in tests/core/run/runs
+// is a task file NAME.task (with its test data line in NAME.test, if any) and the expected
+// event log NAME.log; the worked examples are exampleN.log.
+#include "core/run/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "TestSupport.h"
+#include "core/run/HeadlessRun.h"
+#include "core/run/RecordingView.h"
+#include "core/run/Startup.h"
+#include "core/examples/Examples.h"
+#include "core/files/SchemeFile.h"
+
+namespace {
+
+const std::filesystem::path RunsDir = std::filesystem::path(SCHEME_TEST_DATA) / "core" / "run" / "runs";
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0, end;
+  while ((end = text.find('\n', start)) != std::string::npos) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> InUtf8(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines) out.push_back(Utf8(l));
+  return out;
+}
+
+// A log field with its "\r" written back as a carriage return.
+std::string Unescaped(std::string s) {
+  for (size_t p; (p = s.find("\\r")) != std::string::npos;) s.replace(p, 2, "\r");
+  return s;
+}
+
+class RecordedRun : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RecordedRun, LogIsAsExpected) {
+  const std::string name = GetParam();
+  TempDir dir;
+  std::filesystem::copy_file(RunsDir / "v.tab", std::filesystem::path(dir.Path()) / "v.tab");
+  std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());  // table files are named relative to it
+
+  HeadlessRun run;
+  run.WorkingDir = W(dir.Path());
+  if (name.rfind("example", 0) == 0) {
+    run.Example = FindExample(name.back() - '0');
+  } else {
+    run.TaskFile = W((RunsDir / (name + ".task")).string());
+    if (std::filesystem::exists(RunsDir / (name + ".test"))) run.TestLine = W(ReadFile(RunsDir / (name + ".test")));
+  }
+  std::vector<std::string> log = InUtf8(RunHeadless(run));
+  std::filesystem::current_path(cwd);
+
+  EXPECT_EQ(log, SplitLines(ReadFile(RunsDir / (name + ".log"))));
+  EXPECT_FALSE(dir.Exists("$$HelpSch.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RecordedRun,
+                         ::testing::Values("example3", "example4", "example5", "example6", "while_false", "until_once",
+                                           "for_1_3", "tables", "proc_call", "errors"));
+
+// A recording view whose event pump can act, as a click between two steps would.
+class ClickingView : public RecordingView {
+ public:
+  using RecordingView::RecordingView;
+  std::function<void()> OnEvents;
+  void ProcessEvents() override {
+    if (OnEvents) OnEvents();
+  }
+};
+
+// A scheme of its own, loaded into a fresh data module with an engine over it.
+struct EngineRun : ::testing::Test {
+  ClickingView view;
+  SchemeData d{view};
+  Engine engine{d, view};
+  TempDir dir;
+
+  void Load(const std::vector<std::string>& utf8Lines, const std::string& testLine = "") {
+    std::string content;
+    for (const std::string& l : utf8Lines) content += l + "\r\n";
+    std::string task = dir.Write("task.txt", content);
+    ActivateTaskFile(d, W(testLine), task, W(dir.Path()));
+  }
+  void LoadExample(int n, const std::string& testLine) {
+    std::vector<std::string> lines;
+    for (const std::string& l : TaskFileLines(*FindExample(n))) lines.push_back(Utf8(l));
+    Load(lines, testLine);
+  }
+  // The cells executed by the events recorded so far, as "r,c".
+  std::vector<std::string> Executed() const {
+    std::vector<std::string> cells;
+    for (const std::string& l : view.Lines())
+      if (l.rfind("exec\t", 0) == 0) cells.push_back(l.substr(5, l.find('\t', 5) - 5) + "," + l.substr(l.rfind('\t') + 1));
+    return cells;
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> m;
+    for (const std::string& l : view.Lines())
+      if (l.rfind("message\t", 0) == 0) m.push_back(Unescaped(Utf8(l.substr(8))));
+    return m;
+  }
+  std::string LastGuidance() const {
+    for (auto it = view.Lines().rbegin(); it != view.Lines().rend(); ++it)
+      if (it->rfind("guidance\t", 0) == 0) return Utf8(it->substr(9));
+    return {};
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine.NextBlockCommand();
+  }
+};
+
+TEST_F(EngineRun, FalseForkWalksToItsBranchAndBackInOneStep) {
+  LoadExample(4, "A(цел) = 13; B(цел) = 5; -> C(цел) = 13;");
+  engine.RunProgram();
+  Steps(5);
+  // From "B > A" false: right to the turn, down to the empty cell with arBranchEnd, left and
+  // down to the output, all in one step.
+  EXPECT_EQ(Executed(), (std::vector<std::string>{"2,1", "3,1", "4,1", "5,1", "7,1"}));
+  EXPECT_EQ(d.CurRow, 7);
+}
+
+TEST_F(EngineRun, StartCellIsNeverExecutedAndRerunStartsAfresh) {
+  LoadExample(6, "A(цел) = 5; B(цел) = 13;  C(цел) = 9; -> D(цел) = 120;");
+  engine.RunProgram();
+  EXPECT_TRUE(Executed().empty());
+  engine.ToEndCommand();
+  EXPECT_FALSE(engine.Running());
+  EXPECT_EQ(d.CurRow, 9);  // the end block stays current
+  EXPECT_EQ(LastGuidance().rfind("Демонстрация завершена.", 0), 0u);
+  engine.RunProgram();
+  EXPECT_TRUE(engine.Running());
+  EXPECT_EQ(d.CurRow, 1);
+  engine.NextBlockCommand();
+  EXPECT_EQ(Executed().back(), "2,1");
+}
+
+TEST_F(EngineRun, AbortDuringRunToEndEndsAfterTheStepInProgress) {
+  LoadExample(6, "A(цел) = 5; B(цел) = 13;  C(цел) = 9; -> D(цел) = 120;");
+  engine.RunProgram();
+  view.OnEvents = [this] {
+    if (Executed().size() == 3) engine.AbortCommand();
+  };
+  engine.ToEndCommand();
+  EXPECT_EQ(Executed().size(), 3u);
+  EXPECT_FALSE(engine.Running());
+  EXPECT_FALSE(engine.RunToEnd());
+  EXPECT_EQ(d.CurRow, 0);
+  EXPECT_EQ(LastGuidance(), "Исполнение алгоритма прервано.  Если хотите посмотреть снова, щёлкните по кнопке "
+                            "\"Исполнить алгоритм\", иначе щёлкните пункт меню \"Выход\".");
+}
+
+const std::vector<std::string> kProcCall = {
+    "#LastBlRow = 6", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "7\\ Цел  A, B;  Вещ  ;\\ 0\\ 0\\\\", "3\\ A\\ 0\\ 0\\\\",
+    "8\\ Sq(Вход: Цел A; Выход: Цел B)\\ 0\\ 0\\\\", "4\\ B\\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\",
+    "#LastBlRow = 3", "#LastBlCol = 1", "17\\ Sq(Вход: Цел X; Выход: Цел Y)\\ 0\\ 0\\\\", "5\\ Y := X * X\\ 0\\ 0\\\\",
+    "18\\ \\ 0\\ 0\\\\", "!"};
+
+TEST_F(EngineRun, AbortInsideAProcedureRestoresTheMainScheme) {
+  std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());  // procedure files go to the working directory
+  Load(kProcCall, "A(цел) = 7; -> B(цел) = 49;");
+  engine.RunProgram();
+  Steps(3);  // declaration, input, call
+  EXPECT_TRUE(d.InProcedure);
+  EXPECT_EQ(d.LastBlRow, 3);
+  EXPECT_EQ(d.BackColor, ProcBackColor);
+  engine.AbortCommand();
+  std::filesystem::current_path(cwd);
+  EXPECT_FALSE(d.InProcedure);
+  EXPECT_EQ(d.LastBlRow, 6);
+  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);
+  EXPECT_EQ(d.BackColor, MainBackColor);
+  EXPECT_EQ(d.Vars[0].Value, 7.0L);
+  EXPECT_FALSE(engine.Running());
+}
+
+TEST_F(EngineRun, RunToEndSkipsTheParameterTables) {
+  std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  Load(kProcCall, "A(цел) = 7; -> B(цел) = 49;");
+  engine.RunProgram();
+  engine.ToEndCommand();
+  std::filesystem::current_path(cwd);
+  for (const std::string& l : view.Lines()) EXPECT_NE(l.rfind("params\t", 0), 0u) << Utf8(l);
+  EXPECT_EQ(d.Vars[1].Value, 49.0L);
+}
+
+TEST_F(EngineRun, CallFromAProcedureIsRefusedOnceAndTheProcedureGoesOn) {
+  std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  Load({"#LastBlRow = 3", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "8\\ P\\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\",
+        "#LastBlRow = 3", "#LastBlCol = 1", "17\\ P\\ 0\\ 0\\\\", "8\\ P\\ 0\\ 0\\\\", "18\\ \\ 0\\ 0\\\\", "!"});
+  engine.RunProgram();
+  engine.ToEndCommand();
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка !\r\rВызов процедуры из процедуры не допускается:\rпроцедуру "
+                                                 "можно вызвать только из главного алгоритма."});
+  EXPECT_EQ(Executed(), (std::vector<std::string>{"2,1", "2,1", "3,1", "3,1"}));
+  EXPECT_FALSE(engine.Running());
+  EXPECT_FALSE(d.InProcedure);
+}
+
+struct StopCase {
+  const char* name;
+  std::vector<std::string> task;
+  std::vector<std::string> executed;
+  std::vector<std::string> messages;
+};
+
+class EngineStops : public EngineRun, public ::testing::WithParamInterface<StopCase> {};
+
+// Schemes that end nowhere: the run stays within the grid and every further step does nothing.
+TEST_P(EngineStops, StaysInsideTheGrid) {
+  Load(GetParam().task);
+  engine.RunProgram();
+  Steps(10);
+  EXPECT_EQ(Executed(), GetParam().executed);
+  EXPECT_EQ(Messages(), GetParam().messages);
+}
+
+std::vector<std::string> FiftyRows() {
+  std::vector<std::string> t = {"#LastBlRow = 50", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\"};
+  for (int r = 2; r <= 50; ++r) t.push_back("10\\ \\ 0\\ 0\\\\");
+  t.back() = "5\\ A := 1\\ 0\\ 0\\\\";
+  return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EngineStops,
+    ::testing::Values(
+        StopCase{"PastTheLastRow",
+                 {"#LastBlRow = 2", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "5\\ A := 1\\ 0\\ 0\\\\"},
+                 {"2,1", "3,1"},
+                 {"Ошибка !\r\rНет описания переменной\rс именем A."}},
+        StopCase{"DownFromRowFifty", FiftyRows(), {"50,1"}, {"Ошибка !\r\rНет описания переменной\rс именем A."}},
+        StopCase{"ForkWithoutTurn",
+                 {"#LastBlRow = 3", "#LastBlCol = 2", "1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "11\\ 1 > 2\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                  "2\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\"},
+                 {"2,1"},
+                 {}},
+        StopCase{"LoopEndWithoutType",
+                 {"#LastBlRow = 4", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "15\\ 2;L;\\ 0\\ 1\\\\", "16\\ x;L\\ 0\\ 1\\\\",
+                  "2\\ \\ 0\\ 0\\\\"},
+                 {"2,1", "3,1"},
+                 {"Ошибка!\r\rТип цикла  x  не является\rцелым числом.",
+                  "Ошибка!\r\rНе определён тип цикла в блоке конца цикла Blocks[3,1].\rИсполнение алгоритма "
+                  "остановлено."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineRun, LoopEndWithoutTypeStopsTheRun) {
+  Load({"#LastBlRow = 4", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "15\\ 2;L;\\ 0\\ 1\\\\", "16\\ x;L\\ 0\\ 1\\\\",
+        "2\\ \\ 0\\ 0\\\\"});
+  engine.RunProgram();
+  engine.ToEndCommand();  // must not loop for ever
+  EXPECT_FALSE(engine.Running());
+}
+
+TEST_F(EngineRun, AnotherTestLineWaitsForTheNextRun) {
+  LoadExample(3, "A(цел) = 5; B(цел) = 13; -> C(цел) = 13;");
+  d.TestCount = 2;
+  d.TestLines[1] = W("A(цел) = 20; B(цел) = 1; -> C(цел) = 20;");
+  engine.RunProgram();
+  engine.ToEndCommand();  // ends at the end of the first test line
+  EXPECT_TRUE(engine.Running());
+  EXPECT_EQ(d.CurRow, 0);
+  EXPECT_EQ(d.TestNo, 2);
+  EXPECT_EQ(Utf8(view.Lines()[view.Lines().size() - 2]),
+            "problem\tКонтрольный тест.     Протестируйте схему с данными: A = 20;  B = 1 .");
+  engine.RunProgram();
+  engine.ToEndCommand();
+  EXPECT_FALSE(engine.Running());
+  EXPECT_EQ(d.Vars[2].Value, 20.0L);
+}
+
+}  // namespace

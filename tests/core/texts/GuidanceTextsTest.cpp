@@ -1,0 +1,120 @@
+#include "core/texts/GuidanceTexts.h"
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+namespace {
+
+TEST(GuidanceTextTest, Message24IsSingularUpToOneVariable) {
+  const char* singular = "Выделена память для хранения переменной.    Но её значение не определено.";
+  const char* plural = "Выделена память для хранения переменных.    Но их значения не определены.";
+  for (auto [count, text] : {std::pair{0, singular}, {1, singular}, {2, plural}, {50, plural}}) {
+    RecordingReporter errors;
+    SchemeData d{errors};
+    d.VarCount = count;
+    EXPECT_EQ(Utf8(GuidanceText(d, 24)), text) << count;
+  }
+}
+
+TEST(GuidanceTextTest, JoinsThePiecesOfAMessage) {
+  RecordingReporter errors;
+  SchemeData d{errors};
+  EXPECT_EQ(Utf8(GuidanceText(d, 12)),
+            "Демонстрация завершена.  Если хотите посмотреть ещё раз, щёлкните по кнопке \"Исполнить алгоритм\", "
+            "иначе щёлкните пункт меню \"Выход\".");
+  EXPECT_EQ(Utf8(GuidanceText(d, 13)),
+            "Для продолжения исполнения алгоритма щёлкните по кнопке \"Исполнить следующий блок\".");
+  EXPECT_EQ(Utf8(GuidanceText(d, 26)), "Демонстрируется содержимое ячеек памяти после исполнения алгоритма.  ");
+}
+
+TEST(GuidanceTextTest, EveryListedNumberHasATextAndNoOtherDoes) {
+  RecordingReporter errors;
+  SchemeData d{errors};
+  const std::vector<int> listed = {7, 12, 13, 14, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 45, 46, 47, 50, 51};
+  for (int n = 0; n <= 60; ++n) {
+    bool isListed = std::find(listed.begin(), listed.end(), n) != listed.end();
+    EXPECT_EQ(!GuidanceText(d, n).empty(), isListed) << n;
+  }
+}
+
+struct CommentCase {
+  int number;
+  const char* data;
+  const char* text;
+};
+
+class StepCommentTest : public ::testing::TestWithParam<CommentCase> {};
+
+TEST_P(StepCommentTest, BuildsTheComment) {
+  const CommentCase& c = GetParam();
+  RecordingReporter errors;
+  SchemeData d{errors};
+  d.LoopName = W("Ц1");
+  d.LoopParam = "I";
+  d.LoopTo = "N";
+  EXPECT_EQ(Utf8(StepCommentText(d, c.number, W(c.data))), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, StepCommentTest,
+    ::testing::Values(
+        CommentCase{3, "A", "Выпоняется ввод значения переменной  A"},
+        CommentCase{4, "A, B, C", "Выпоняется ввод значений переменных  A, B, C"},
+        CommentCase{5, "D", "Выпоняется вывод значения переменной  D"},
+        CommentCase{6, "A, B", "Выпоняется вывод значений переменных  A, B"},
+        CommentCase{7, "V[3]", "Вычисляется значение переменной  V[3]"},
+        CommentCase{12, "A > B", "Проверяеется условие  A > B."},
+        CommentCase{13, "I < N", "Начало цикла Ц1.    Проверяется условие продолжения  I < N."},
+        CommentCase{14, "", "Конец цикла Ц1.    Выполняется возврат к началу цикла."},
+        CommentCase{15, "", "Начало цикла Ц1.    Исполняется тело цикла."},
+        CommentCase{16, "X >= 0", "Конец цикла Ц1.    Проверяется условие завершения  X >= 0."},
+        CommentCase{17, "", "Начало цикла Ц1.    Вычисляется параметр цикла  I.    Проверяется условие продолжения  I <= N."},
+        CommentCase{18, "",
+                    "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
+                    "Щёлкните по кнопке \"Исполнить алгоритм\"."}));
+
+class TaskParagraphTest : public ::testing::Test {
+ protected:
+  TaskParagraphTest() {
+    d.ProblemText = W("Найти X-Y.");
+    d.TestPrompt = W("Протестируйте схему с данными: A = -5 .");
+  }
+  RecordingReporter errors;
+  SchemeData d{errors};
+};
+
+TEST_F(TaskParagraphTest, ProblemAndTestHangAt50Points) {
+  GuidanceParagraph p = TaskParagraph(d, TaskMode::ProblemAndTest);
+  EXPECT_EQ(p.Kind, ParagraphKind::Problem);
+  EXPECT_EQ(Utf8(p.Text), "Задача:     Найти X-Y.     Протестируйте схему с данными: A = -5 .");
+  EXPECT_EQ(Utf8(p.Text.substr(0, static_cast<size_t>(p.HeadingLength))), "Задача:");
+  EXPECT_EQ(p.HangingIndent, 50);
+}
+
+TEST_F(TaskParagraphTest, TestOnlyHangsAt93Points) {
+  GuidanceParagraph p = TaskParagraph(d, TaskMode::TestOnly);
+  EXPECT_EQ(Utf8(p.Text), "Контрольный тест.     Протестируйте схему с данными: A = -5 .");
+  EXPECT_EQ(Utf8(p.Text.substr(0, static_cast<size_t>(p.HeadingLength))), "Контрольный тест.");
+  EXPECT_EQ(p.HangingIndent, 93);
+}
+
+TEST_F(TaskParagraphTest, AHashShowsAsAMinusSign) {
+  d.ProblemText = W("Вычислить #3 и 4 -> 5");
+  d.TestPrompt.clear();
+  EXPECT_EQ(Utf8(TaskParagraph(d, TaskMode::ProblemAndTest).Text), "Задача:     Вычислить -3 и 4 -> 5     ");
+}
+
+TEST(GuidanceFieldTest, ReplacesOrAppendsParagraphs) {
+  GuidanceField field;
+  field.Show(GuidanceLine("first"), true);
+  EXPECT_EQ(field.Paragraphs.size(), 1u);
+  EXPECT_EQ(field.PlainText(), "first");
+  field.Show(GuidanceLine("second"), true);
+  EXPECT_EQ(field.PlainText(), "first\nsecond");
+  field.Show(GuidanceLine("third"), false);
+  EXPECT_EQ(field.PlainText(), "third");
+  EXPECT_EQ(field.Paragraphs[0].Kind, ParagraphKind::Guidance);
+}
+
+}  // namespace

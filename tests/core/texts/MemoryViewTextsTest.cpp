@@ -1,0 +1,201 @@
+#include "core/texts/MemoryViewTexts.h"
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+namespace {
+
+struct ShownCase {
+  const char* name;
+  long double value;
+  uint8_t typ;
+  const char* shown;
+};
+
+class ShownValueTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownValueTest, FollowsTheDisplayRules) {
+  const ShownCase& c = GetParam();
+  EXPECT_EQ(ShownValue(c.value, c.typ), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownValueTest,
+    ::testing::Values(ShownCase{"UndefinedInteger", UndefValue, TypInt, "..."},
+                      ShownCase{"UndefinedReal", UndefValue, TypReal, "..."},
+                      ShownCase{"AboveTheLimit", 5E25L, TypReal, "..."},
+                      ShownCase{"AtTheLimitIsAValue", 9.99E19L, TypReal, "9.99E19"},
+                      ShownCase{"IntegerHalfDown", 2.5L, TypInt, "2"},
+                      ShownCase{"IntegerHalfUp", 3.5L, TypInt, "4"},
+                      ShownCase{"NegativeIntegerHalf", -2.5L, TypInt, "-2"},
+                      ShownCase{"Integer", 13, TypInt, "13"},
+                      ShownCase{"RealFraction", 2.5L, TypReal, "2.5"},
+                      ShownCase{"RealSixDigits", 1.0L / 3, TypReal, "0.333333"},
+                      ShownCase{"RealSixIntegerDigits", 123456, TypReal, "123456"},
+                      ShownCase{"RealSevenIntegerDigits", 1234567, TypReal, "1.23457E6"},
+                      ShownCase{"RealSmallestFixed", 0.00001L, TypReal, "0.00001"},
+                      ShownCase{"RealTooSmallForFixed", 0.0000012L, TypReal, "1.2E-6"},
+                      ShownCase{"RealNegative", -0.125L, TypReal, "-0.125"}),
+    [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+
+TEST(ShownValueTest, RealsUseTheRegionalSeparator) {
+  SetDecimalSeparator(',');
+  EXPECT_EQ(ShownValue(2.5L, TypReal), "2,5");
+  EXPECT_EQ(ShownValue(2.5L, TypInt), "2");
+  SetDecimalSeparator('.');
+}
+
+void AddVar(SchemeData& d, const std::string& utf8Name, uint8_t typ, Real value) {
+  d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{W(utf8Name), typ, value};
+}
+
+VectElem& AddVect(SchemeData& d, const std::string& name, uint8_t typ, int len) {
+  VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
+  v.Name = W(name);
+  v.Typ = typ;
+  v.Len = len;
+  for (int i = 1; i <= len; ++i) v.At(i) = UndefValue;
+  return v;
+}
+
+MatrElem& AddMatr(SchemeData& d, const std::string& name, uint8_t typ, int rows, int cols) {
+  MatrElem& m = d.Matrs[static_cast<size_t>(d.MatrCount++)];
+  m.Name = W(name);
+  m.Typ = typ;
+  m.Rows = static_cast<uint8_t>(rows);
+  m.Cols = static_cast<uint8_t>(cols);
+  for (int i = 1; i <= rows; ++i)
+    for (int j = 1; j <= cols; ++j) m.At(i, j) = UndefValue;
+  return m;
+}
+
+// Example 6: A, B, C, D integer.
+class VarsViewTest : public ::testing::Test {
+ protected:
+  VarsViewTest() {
+    for (const char* n : {"A", "B", "C", "D"}) AddVar(d, n, TypInt, UndefValue);
+  }
+  void EndValues() {
+    Real values[] = {5, 13, 9, 13};
+    for (int k = 0; k < 4; ++k) d.Vars[static_cast<size_t>(k)].Value = values[k];
+    d.ShowOutputs = true;
+  }
+  RecordingReporter errors;
+  SchemeData d{errors};
+};
+
+TEST_F(VarsViewTest, AtAllocationEveryValueIsUndefined) {
+  VarsViewContent c = ComposeVarsView(d);
+  EXPECT_EQ(Utf8(RecordVarsView(c)), "vars\t Переменные программы. Выделение памяти\tA=... B=... C=... D=...\t");
+  EXPECT_TRUE(c.Reals.empty());
+}
+
+TEST_F(VarsViewTest, AtTheEndShowsTheOutputValues) {
+  EndValues();
+  EXPECT_EQ(Utf8(RecordVarsView(ComposeVarsView(d))),
+            "vars\t Переменные программы. Выходные значения\tA=5 B=13 C=9 D=13\t");
+}
+
+TEST_F(VarsViewTest, ValuesStayHiddenUntilOutputsAreShown) {
+  EndValues();
+  d.ShowOutputs = false;
+  for (const NamedValueText& e : ComposeVarsView(d).Integers) EXPECT_EQ(e.Shown, "...") << e.Name;
+}
+
+TEST_F(VarsViewTest, AnUndefinedValueStaysHiddenAtTheEnd) {
+  EndValues();
+  d.Vars[3].Value = UndefValue;
+  EXPECT_EQ(ComposeVarsView(d).Integers[3].Shown, "...");
+}
+
+TEST_F(VarsViewTest, SplitsByTypeInDeclarationOrder) {
+  AddVar(d, "X", TypReal, 2.5L);
+  AddVar(d, "Счет", TypInt, 3.5L);
+  AddVar(d, "Y", TypReal, 1.0L / 3);
+  d.ShowOutputs = true;
+  d.InProcedure = true;
+  VarsViewContent c = ComposeVarsView(d);
+  EXPECT_EQ(Utf8(RecordVarsView(c)),
+            "vars\t Переменные процедуры. Выходные значения\tA=... B=... C=... D=... Счет=4\tX=2.5 Y=0.333333");
+}
+
+class TableViewTest : public ::testing::Test {
+ protected:
+  RecordingReporter errors;
+  SchemeData d{errors};
+};
+
+TEST_F(TableViewTest, VectorTitleAndCellsAtAllocation) {
+  AddVect(d, "X", TypInt, 4);
+  TableViewContent c = ComposeTablesView(d, 1, 1);
+  EXPECT_EQ(Utf8(RecordTableView(c)),
+            "table\t Таблицы программы. Выделение памяти\tЦелый вектор  X[1..4]\t... / ... / ... / ...");
+  EXPECT_FALSE(c.IsMatrix);
+  EXPECT_EQ(c.Rows, 4);
+  EXPECT_EQ(c.Cols, 1);
+}
+
+TEST_F(TableViewTest, RealVectorAtTheEndInAProcedure) {
+  VectElem& v = AddVect(d, "V", TypReal, 3);
+  v.At(1) = 0.5L;
+  v.At(2) = 1234567;
+  d.ShowOutputs = true;
+  d.InProcedure = true;
+  EXPECT_EQ(Utf8(RecordTableView(ComposeTablesView(d, 1, 1))),
+            "table\t Таблицы процедуры. Выходные значения\tВещественный вектор  V[1..3]\t0.5 / 1.23457E6 / ...");
+}
+
+TEST_F(TableViewTest, MatrixCellsRowByRow) {
+  AddVect(d, "X", TypInt, 2);
+  MatrElem& m = AddMatr(d, "M", TypInt, 2, 7);
+  for (int j = 1; j <= 7; ++j) m.At(1, j) = j;
+  m.At(2, 1) = 2.5L;
+  d.ShowOutputs = true;
+  TableViewContent c = ComposeTablesView(d, 2, 1);
+  EXPECT_EQ(Utf8(RecordTableView(c)),
+            "table\t Таблицы программы. Выходные значения\tЦелая матрица  M[1..2,1..7]\t1 2 3 4 5 6 7 / 2 ... ... ... ... ... ...");
+  EXPECT_TRUE(c.IsMatrix);
+  EXPECT_EQ(c.Cols, 7);
+}
+
+TEST_F(TableViewTest, RealMatrixTitle) {
+  AddMatr(d, "Мат", TypReal, 3, 2);
+  EXPECT_EQ(Utf8(ComposeTablesView(d, 2, 1).Title), "Вещественная матрица  Мат[1..3,1..2]");
+}
+
+TEST_F(TableViewTest, UnknownTableGivesAnEmptyView) {
+  AddVect(d, "X", TypInt, 2);
+  for (auto [kind, no] : {std::pair{1, 2}, std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 1}}) {
+    TableViewContent c = ComposeTablesView(d, kind, no);
+    EXPECT_EQ(c.Rows, 0) << kind << " " << no;
+    EXPECT_TRUE(c.Cells.empty());
+  }
+}
+
+TEST_F(TableViewTest, OutPutViewShowsTheListItemsTableAlways) {
+  AddVect(d, "X", TypInt, 2);
+  MatrElem& m = AddMatr(d, "M", TypReal, 1, 2);
+  m.At(1, 1) = 1.5L;
+  d.IOList[0] = InOutElem{ikVect, 1, "", ""};
+  d.IOList[1] = InOutElem{ikMatr, 1, "", ""};
+  d.IOCount = 2;
+  d.IOItem = 2;
+  d.ShowOutputs = false;
+  TableViewContent c = ComposeOutPutView(d, W("Вывод.  Таблица  "));
+  EXPECT_EQ(Utf8(RecordTableView(c)), "table\tВывод.  Таблица  \"M\"\tВещественная матрица  M[1..1,1..2]\t1.5 ...");
+  EXPECT_EQ(d.TargetText, "M");
+}
+
+TEST_F(TableViewTest, OutPutViewOfAnItemThatIsNoTableIsEmpty) {
+  AddVar(d, "A", TypInt, 1);
+  d.IOList[0] = InOutElem{ikVar, 1, "", ""};
+  d.IOCount = 1;
+  d.IOItem = 1;
+  d.TargetText = "old";
+  TableViewContent c = ComposeOutPutView(d, W("Ввод.  Таблица  "));
+  EXPECT_TRUE(c.Cells.empty());
+  EXPECT_EQ(d.TargetText, "");
+}
+
+}  // namespace

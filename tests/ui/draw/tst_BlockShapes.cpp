@@ -1,0 +1,271 @@
+// The shape of every block kind, drawn into a tile of its own.
+#include <QtTest>
+
+#include "core/procs/ProcCallText.h"
+#include "ui/draw/TileProbe.h"
+
+namespace {
+
+struct KindCase {
+  const char* name;
+  BlockElem cell;
+  QPoint outline;  // a pixel of the outline or flow line
+  QPoint inside;   // a pixel of the symbol's fill, or (-1, -1) for connectors
+  bool content;    // maroon content text
+};
+
+std::vector<KindCase> KindCases() {
+  return {
+      {"begin", MakeCell(bkBegin), {90, 0}, {30, 25}, false},
+      {"end", MakeCell(bkEnd), {90, 49}, {30, 25}, false},
+      {"input", MakeCell(bkInput, "A, B"), {100, 0}, {60, 45}, true},
+      {"output", MakeCell(bkOutput, "A, B"), {100, 50}, {60, 45}, true},
+      {"assign", MakeCell(bkAssign, "X := 1"), {20, 25}, {30, 45}, true},
+      {"tables", MakeCell(bkTableDecl, "Цел  T[1..5];  Вещ  M[1..2,1..3]"), {90, 1}, {22, 47}, true},
+      {"variables", MakeCell(bkVarDecl, "Цел  A, B;  Вещ  X;"), {90, 0}, {22, 47}, true},
+      {"call", MakeCell(bkProcCall, "P(Вход: Цел A; Выход: Цел B)"), {27, 20}, {24, 40}, true},
+      {"empty place", MakeCell(bkEmpty), {90, 20}, {-1, -1}, false},
+      {"fork", MakeCell(bkFork, "A > B"), {90, 0}, {40, 25}, true},
+      {"fork turn", MakeCell(bkForkTurn), {45, 25}, {-1, -1}, false},
+      {"fork line", MakeCell(bkForkLine), {179, 25}, {-1, -1}, false},
+      {"join line", MakeCell(bkJoinLine), {0, 60}, {-1, -1}, false},
+      {"while head", MakeCell(bkLoop, "1; L; X > 0", 0, 1), {90, 0}, {40, 25}, true},
+      {"until head", MakeCell(bkLoop, "2; L; X > 0", 0, 1), {90, 10}, {90, 25}, false},
+      {"for head", MakeCell(bkLoop, "3; L; I; 1; N; 1", 0, 1), {90, 0}, {25, 25}, false},
+      {"while end", MakeCell(bkLoopEnd, "1; L; X > 0", 0, 1), {90, 0}, {90, 15}, false},
+      {"until end", MakeCell(bkLoopEnd, "2; L; X > 0", 0, 1), {90, 0}, {40, 25}, true},
+      {"procedure begin", MakeCell(bkProcBegin), {90, 0}, {30, 25}, true},
+      {"procedure end", MakeCell(bkProcEnd), {90, 0}, {30, 25}, true},
+      {"loop exit turn", MakeCell(bkLoopExitTurn), {10, 50}, {-1, -1}, false},
+      {"loop exit join", MakeCell(bkLoopExitJoin), {5, 60}, {-1, -1}, false},
+      {"loop exit line", MakeCell(bkLoopExitLine), {10, 69}, {-1, -1}, false},
+  };
+}
+
+QImage Tile(const BlockElem& cell, QColor fill = WhiteColor, qreal ratio = 1) {
+  Fixture f;
+  f.d.ProcName = "P";
+  f.d.ProcInText = W(" Цел N;");
+  f.d.ProcOutText = W(" Вещ S");
+  return DrawTile(cell, fill, f.d, ratio);
+}
+
+bool HasMaroon(const QImage& tile) { return HasMaroonInk(tile); }
+
+struct ClipCase {
+  const char* name;
+  int kind;
+  const char* prefix;  // loop texts need their type and name before the condition
+  int limit;
+  int left, right;  // the clip rectangle's columns
+  int clippedY;     // where the line of a clipped text starts
+  int centredY;     // where the line of a centred text starts
+};
+
+}  // namespace
+
+class BlockShapesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyKindDrawsItsSymbolAndTexts() {
+    for (const KindCase& c : KindCases()) {
+      for (QColor fill : {WhiteColor, CurrentColor}) {
+        QImage tile = Tile(c.cell, fill);
+        QVERIFY2(IsBlack(tile, c.outline.x(), c.outline.y()), c.name);
+        if (c.inside.x() >= 0) QVERIFY2(PixelAt(tile, c.inside.x(), c.inside.y()) == fill, c.name);
+        QVERIFY2(HasMaroon(tile) == c.content, c.name);
+      }
+    }
+  }
+
+  void symbolsAreSharpAtTwiceTheDensity() {
+    for (const KindCase& c : KindCases()) {
+      QImage tile = Tile(c.cell, CurrentColor, 2);
+      QCOMPARE(tile.size(), QSize(360, 140));
+      QVERIFY2(IsBlack(tile, c.outline.x(), c.outline.y()), c.name);
+      if (c.inside.x() >= 0) QVERIFY2(WholePixelIs(tile, c.inside.x(), c.inside.y(), CurrentColor), c.name);
+      QVERIFY2(HasMaroon(tile) == c.content, c.name);
+    }
+    // Straight lines cover whole logical pixels, with the same geometry as at ratio 1.
+    QImage tile = Tile(MakeCell(bkAssign, "X := 1"), WhiteColor, 2);
+    for (QPoint p : {QPoint(20, 25), QPoint(159, 25), QPoint(90, 49), QPoint(90, 55)})
+      QVERIFY(WholePixelIs(tile, p.x(), p.y(), BlackColor));
+    for (QPoint p : {QPoint(19, 25), QPoint(160, 25), QPoint(89, 55), QPoint(91, 55)})
+      QVERIFY(WholePixelIs(tile, p.x(), p.y(), BackTestColor));
+  }
+
+  void kindsWithoutShapeLeaveTheTileEmpty() {
+    for (int kind : {0, 9, 22, 100, 255}) {
+      QImage tile = Tile(MakeCell(kind, "X := 1", 0, 2));
+      QCOMPARE(CountColour(tile, 0, 0, CellWidth, CellHeight, BackTestColor), CellWidth * CellHeight);
+    }
+  }
+
+  void emptyContentsShowPlaceholders() {
+    struct Pair {
+      BlockElem empty, explicitText;
+    };
+    const Pair pairs[] = {
+        {MakeCell(bkInput), MakeCell(bkInput, "* * * * * * * *")},
+        {MakeCell(bkOutput), MakeCell(bkOutput, "* * * * * * * *")},
+        {MakeCell(bkAssign), MakeCell(bkAssign, "*  :=  * * * * *")},
+        {MakeCell(bkFork), MakeCell(bkFork, "* * * * * * * *")},
+        {MakeCell(bkLoop, "1; L", 0, 1), MakeCell(bkLoop, "1; L; * * * * * * * *", 0, 1)},
+        {MakeCell(bkLoopEnd, "2; L", 0, 1), MakeCell(bkLoopEnd, "2; L; * * * * * * * *", 0, 1)},
+        {MakeCell(bkLoop, "3; L", 0, 1), MakeCell(bkLoop, "3; L; ***; ***; ***; ***", 0, 1)},
+    };
+    for (const Pair& p : pairs) {
+      QImage empty = Tile(p.empty);
+      QVERIFY(HasMaroon(empty) || p.empty.Kind == bkLoop);
+      QCOMPARE(empty, Tile(p.explicitText));
+    }
+    Fixture f;
+    QImage noName = DrawTile(MakeCell(bkProcEnd), WhiteColor, f.d, 1);
+    f.d.ProcName = "***";
+    QCOMPARE(noName, DrawTile(MakeCell(bkProcEnd), WhiteColor, f.d, 1));
+    f.d.ProcName.clear();
+    QImage beginNoName = DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1);
+    f.d.ProcName = "***";
+    QCOMPARE(beginNoName, DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1));
+  }
+
+  void callTextsThatFailShowWhatWasRead() {
+    Fixture f;
+    QImage empty = DrawTile(MakeCell(bkProcCall), WhiteColor, f.d, 1);
+    QVERIFY(f.errors.Messages.empty());
+    QImage nameOnly = DrawTile(MakeCell(bkProcCall, "Proc"), WhiteColor, f.d, 1);
+    QVERIFY(nameOnly != empty);
+
+    // A rejected name shows the placeholder and empty lines; the name check reports it.
+    QCOMPARE(DrawTile(MakeCell(bkProcCall, "Сумма(Вход: Цел A)"), WhiteColor, f.d, 1), empty);
+    QCOMPARE(f.errors.Messages.size(), size_t(1));
+    // A missing ")" shows the name with empty lines and is reported.
+    QCOMPARE(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A"), WhiteColor, f.d, 1), nameOnly);
+    QCOMPARE(f.errors.Messages.size(), size_t(2));
+    QCOMPARE(f.errors.Messages[1], MissingCallParenMessage());
+    QVERIFY(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A)"), WhiteColor, f.d, 1) != nameOnly);
+  }
+
+  void wideContentsAreClippedAtTheirLimits() {
+    const ClipCase cases[] = {
+        {"input", bkInput, "", 112, 31, 143, 27, 27},
+        {"assign", bkAssign, "", 136, 22, 158, 19, 19},
+        {"fork", bkFork, "", 98, 45, 135, 20, 21},
+        {"while head", bkLoop, "1; L; ", 98, 45, 135, 20, 23},
+        {"until end", bkLoopEnd, "2; L; ", 98, 45, 135, 20, 23},
+    };
+    // How far below the top of its line a capital's ink starts.
+    int capTop = FirstMaroonRow(Tile(MakeCell(bkAssign, "B")), 0, 0, CellWidth, CellHeight) - 19;
+    for (const ClipCase& c : cases) {
+      for (int width : {c.limit, c.limit + 1, 200}) {
+        QString text = TextOfWidth(width);
+        QVERIFY2(!text.isEmpty(), c.name);
+        BlockElem cell = MakeCell(c.kind, c.prefix, 0, 1);
+        cell.Text += Cp(text);
+        QImage tile = Tile(cell);
+        auto [first, last] = MaroonColumns(tile, 0, 0, CellWidth, CellHeight);
+        int centred = (CellWidth - width) / 2;
+        int top = FirstMaroonRow(tile, 0, 0, CellWidth, CellHeight);
+        QCOMPARE(top, (width == c.limit ? c.centredY : c.clippedY) + capTop);
+        if (width == c.limit) {
+          // Centred: the ink starts at the centred position and keeps within the text's width.
+          QVERIFY2(first >= centred && first <= centred + 2, c.name);
+          QVERIFY2(last < centred + width, c.name);
+        } else {
+          // Clipped: the ink starts at the rectangle's left edge and is cut at its right edge.
+          QVERIFY2(first >= c.left && first <= c.left + 2, c.name);
+          QVERIFY2(last < c.right && last >= c.right - 3, c.name);
+        }
+      }
+    }
+  }
+
+  void forHeadLinesAreClippedAbove136() {
+    QString wide = TextOfWidth(150);
+    BlockElem cell = MakeCell(bkLoop, "3; L; ", 0, 1);
+    cell.Text += Cp(wide) + "; 1; N; 1";
+    QImage tile = Tile(cell);
+    auto [first, last] = InkColumns(tile, 33, 10, 147, 22, WhiteColor);
+    QVERIFY(first >= 33 && first <= 35);
+    QVERIFY(last < 147);
+    QCOMPARE(InkColumns(tile, 147, 12, 152, 22, WhiteColor).first, -1);
+    // The short second line stays centred.
+    auto [first2, last2] = InkColumns(tile, 36, 26, 144, 38, WhiteColor);
+    QVERIFY(first2 > 40 && last2 < 140);
+  }
+
+  void arrowCodesShapeTheLowerPart() {
+    QImage straight = Tile(MakeCell(bkInput, "A", arStraight));
+    QVERIFY(IsBlack(straight, 90, 55));
+    QVERIFY(IsBlack(straight, 88, 62));  // the arrow head
+    QImage join = Tile(MakeCell(bkInput, "A", arJoin));
+    QVERIFY(IsBlack(join, 90, 55));
+    QVERIFY(IsBlack(join, 150, 60));
+    QVERIFY(IsBlack(join, 97, 59));  // the head pointing left
+    QImage branchEnd = Tile(MakeCell(bkInput, "A", arBranchEnd));
+    QVERIFY(IsBlack(branchEnd, 5, 60));
+    QVERIFY(IsBlack(branchEnd, 90, 55));
+    QVERIFY(!IsBlack(branchEnd, 90, 65));
+    for (int arrow : {int(arPass), 7}) {
+      QImage none = Tile(MakeCell(bkInput, "A", arrow));
+      QCOMPARE(CountColour(none, 0, 51, CellWidth, CellHeight, BlackColor), 0);
+    }
+    // An empty place draws its line through the tile without a head, or stops for code 3.
+    QImage through = Tile(MakeCell(bkEmpty, "", arStraight));
+    QVERIFY(IsBlack(through, 90, 0) && IsBlack(through, 90, 69));
+    QVERIFY(!IsBlack(through, 88, 65));
+    QImage pass = Tile(MakeCell(bkEmpty, "", arPass));
+    QVERIFY(IsBlack(pass, 90, 50));
+    QVERIFY(!IsBlack(pass, 90, 51));
+  }
+
+  void levelLinesRunDownTheLeftMargin() {
+    for (int level : {0, 1, 2, 3, 4, 6}) {
+      QImage tile = Tile(MakeCell(bkAssign, "X := 1", 0, level));
+      for (int k = 0; k < 3; ++k) {
+        int x = 2 + 3 * k;
+        bool expected = k < level;
+        QVERIFY(IsBlack(tile, x, 0) == expected);
+        QVERIFY(IsBlack(tile, x, 69) == expected);
+      }
+      QVERIFY(!IsBlack(tile, 11, 35));
+    }
+  }
+
+  void loopHeadPutsItsReturnLineAtItsLevel() {
+    for (auto [level, x] : {std::pair{1, 2}, {2, 5}, {3, 8}, {4, 8}}) {
+      QImage tile = Tile(MakeCell(bkLoop, "1; L; X > 0", 0, level));
+      QVERIFY(IsBlack(tile, x, 40));
+      QVERIFY(IsBlack(tile, x + 1, 25));  // the line into the symbol
+      QVERIFY(IsBlack(tile, x, 10) == (level > 3));  // above the turn only an enclosing loop's line
+    }
+    QCOMPARE(Tile(MakeCell(bkLoop, "1; L; X > 0", 0, 4)), Tile(MakeCell(bkLoop, "1; L; X > 0", 0, 9)));
+    QImage end = Tile(MakeCell(bkLoopEnd, "1; L; X > 0", 0, 4));
+    QVERIFY(IsBlack(end, 8, 0) && IsBlack(end, 8, 69) && IsBlack(end, 2, 40) && IsBlack(end, 5, 40));
+    QImage endLevel1 = Tile(MakeCell(bkLoopEnd, "1; L; X > 0", 0, 1));
+    QVERIFY(IsBlack(endLevel1, 2, 0) && IsBlack(endLevel1, 2, 15) && !IsBlack(endLevel1, 2, 16));
+  }
+
+  void whileLoopEndKeepsOnlyTheArrowBelowTheLowerLine() {
+    QImage end = Tile(MakeCell(bkLoopEnd, "1; L; X > 0", 0, 1));
+    QVERIFY(PixelAt(end, 90, 55) == BackTestColor);
+    QVERIFY(IsBlack(end, 90, 65));
+    QVERIFY(IsBlack(end, 150, 60));
+  }
+
+  void labelsStayOnTheBackgroundInACurrentBlock() {
+    Fixture f;
+    f.d.BackColor = ProcBackColor;
+    QImage fork = DrawTile(MakeCell(bkFork, "A > B"), CurrentColor, f.d, 1);
+    QColor back = ToQColor(ProcBackColor);
+    QVERIFY(PixelAt(fork, 100, 51) == back);
+    QVERIFY(CountColour(fork, 100, 50, 120, 64, BlackColor) > 5);   // "да"
+    QVERIFY(CountColour(fork, 162, 10, 180, 24, BlackColor) > 5);   // "нет"
+    QImage until = DrawTile(MakeCell(bkLoopEnd, "2; L; X > 0", 0, 1), CurrentColor, f.d, 1);
+    QVERIFY(CountColour(until, 10, 29, 30, 43, BlackColor) > 5);
+  }
+};
+
+QTEST_MAIN(BlockShapesTest)
+#include "tst_BlockShapes.moc"

@@ -1,0 +1,140 @@
+// The help field and the problem field laid out on rich-text fields.
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "ui/draw/RichTextFields.h"
+
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The character format of the character at `pos` of the field.
+QTextCharFormat FormatAt(QTextEdit& field, int pos) {
+  QTextCursor c(field.document());
+  c.setPosition(pos);
+  c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+  return c.charFormat();
+}
+
+qreal Points(int points) { return points * 96.0 / 72.0; }
+
+bool IsRichFont(const QTextCharFormat& f, int pixels) {
+  return f.fontFamilies().toStringList() == QStringList{"Times New Roman"} && f.fontWeight() == QFont::Bold &&
+         f.intProperty(QTextFormat::FontPixelSize) == pixels;
+}
+
+}  // namespace
+
+class GuidanceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void guidanceReplacesOrAppendsParagraphs() {
+    QTextEdit field;
+    RecordingReporter errors;
+    SchemeData d{errors};
+    ShowParagraph(field, GuidanceLine(GuidanceText(d, 46)), true);
+    QCOMPARE(field.document()->blockCount(), 1);
+    QCOMPARE(field.toPlainText(), Q("Прочитайте и уясните условие задачи."));
+    ShowParagraph(field, GuidanceLine(GuidanceText(d, 47)), true);
+    QCOMPARE(field.document()->blockCount(), 2);
+    QCOMPARE(field.toPlainText(),
+             Q("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
+    ShowParagraph(field, GuidanceLine(GuidanceText(d, 27)), false);
+    QCOMPARE(field.document()->blockCount(), 1);
+    QVERIFY(field.toPlainText().startsWith(Q("Для того, чтобы начать")));
+  }
+
+  void message24FollowsTheNumberOfVariables() {
+    QTextEdit field;
+    RecordingReporter errors;
+    SchemeData d{errors};
+    d.VarCount = 1;
+    ShowParagraph(field, GuidanceLine(GuidanceText(d, 24)), false);
+    QVERIFY(field.toPlainText().contains(Q("переменной.")));
+    d.VarCount = 4;
+    ShowParagraph(field, GuidanceLine(GuidanceText(d, 24)), false);
+    QVERIFY(field.toPlainText().contains(Q("переменных.")));
+  }
+
+  void guidanceParagraphsIndentTheirFirstLine() {
+    QTextEdit field;
+    RecordingReporter errors;
+    SchemeData d{errors};
+    d.LoopName = W("L");
+    ShowParagraph(field, GuidanceLine(StepCommentText(d, 13, "I < N")), false);
+    ShowParagraph(field, GuidanceLine(GuidanceText(d, 42)), true);
+    QCOMPARE(field.document()->blockCount(), 2);
+    for (QTextBlock b = field.document()->begin(); b.isValid(); b = b.next()) {
+      QCOMPARE(b.blockFormat().textIndent(), Points(10));
+      QCOMPARE(b.blockFormat().leftMargin(), 0.0);
+      QTextCharFormat f = FormatAt(field, b.position() + 2);
+      QVERIFY(IsRichFont(f, 12));
+      QVERIFY(!f.fontUnderline());
+      QVERIFY(!f.hasProperty(QTextFormat::ForegroundBrush));  // the field's own colour
+    }
+    QCOMPARE(field.toPlainText().split('\n').first(),
+             Q("Начало цикла L.    Проверяется условие продолжения  I < N."));
+    ShowParagraph(field, GuidanceLine(StepCommentText(d, 14, "")), false);
+    QCOMPARE(field.document()->blockCount(), 1);
+  }
+
+  void problemFieldHasItsHeadingIndentAndMinusSigns() {
+    QTextEdit field;
+    RecordingReporter errors;
+    SchemeData d{errors};
+    d.ProblemText = W("Найти  -X  и #Y.");
+    d.TestPrompt = W("Протестируйте схему с данными: A = -5 .");
+    ShowParagraph(field, TaskParagraph(d, TaskMode::ProblemAndTest), false);
+
+    QCOMPARE(field.document()->blockCount(), 1);
+    QTextBlockFormat block = field.document()->begin().blockFormat();
+    QCOMPARE(block.leftMargin(), Points(50));
+    QCOMPARE(block.textIndent(), -Points(50));
+
+    QString text = field.toPlainText();
+    QString minus{QChar(MinusSign)};
+    QCOMPARE(text, Q("Задача:     Найти  ") + minus + Q("X  и ") + minus + Q("Y.     Протестируйте схему с данными: A = ") +
+                       minus + Q("5 ."));
+    QString heading = Q("Задача:");
+    for (int i = 0; i < text.size(); ++i) {
+      QTextCharFormat f = FormatAt(field, i);
+      QVERIFY(IsRichFont(f, 13));
+      QCOMPARE(f.foreground().color(), QColor(Qt::black));
+      QCOMPARE(f.fontUnderline(), i < heading.size());
+    }
+    // The composed paragraph, which a recording view prints, keeps a plain "-".
+    QCOMPARE(Utf8(TaskParagraph(d, TaskMode::ProblemAndTest).Text),
+             "Задача:     Найти  -X  и -Y.     Протестируйте схему с данными: A = -5 .");
+  }
+
+  void controlTestHangsAt93Points() {
+    QTextEdit field;
+    RecordingReporter errors;
+    SchemeData d{errors};
+    d.TestPrompt = W("Протестируйте схему с данными: A = 5 .");
+    ShowParagraph(field, GuidanceLine(GuidanceText(d, 46)), false);
+    ShowParagraph(field, TaskParagraph(d, TaskMode::TestOnly), false);
+    QCOMPARE(field.toPlainText(), Q("Контрольный тест.     Протестируйте схему с данными: A = 5 ."));
+    QCOMPARE(field.document()->begin().blockFormat().leftMargin(), Points(93));
+    QVERIFY(FormatAt(field, 16).fontUnderline());   // the full stop of the heading
+    QVERIFY(!FormatAt(field, 17).fontUnderline());
+  }
+
+  void richFontSetsTheSelection() {
+    QTextEdit field;
+    field.setPlainText("abc");
+    QTextCursor c(field.document());
+    c.setPosition(1);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    field.setTextCursor(c);
+    SetRichFont(field, 10);
+    QVERIFY(IsRichFont(FormatAt(field, 1), 13));
+    QVERIFY(!IsRichFont(FormatAt(field, 0), 13));
+  }
+};
+
+QTEST_MAIN(GuidanceTest)
+#include "tst_RichTextFields.moc"

@@ -1,0 +1,229 @@
+// The canvas rules, the placement of tiles in the scheme picture and the trace bands.
+#include <QtTest>
+
+#include <functional>
+
+#include "ui/draw/Canvas.h"
+#include "ui/draw/SchemePicture.h"
+#include "ui/draw/TracePicture.h"
+#include "ui/draw/TileProbe.h"
+
+namespace {
+
+// A scheme whose only block is a loop exit line (x = 10 of its tile, the whole height) at (row, col).
+struct SchemeFixture : Fixture {
+  SchemeFixture(int row, int col) {
+    d.Blocks.Cell(row, col) = MakeCell(bkLoopExitLine);
+    d.LastBlRow = row;
+    d.LastBlCol = col;
+  }
+};
+
+bool AnythingDrawn(const QImage& img) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y) != BackTestColor) return true;
+  return false;
+}
+
+}  // namespace
+
+class SchemePictureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void canvasExcludesRightAndBottomEdgesAndLineEnds() {
+    for (qreal ratio : {1.0, 2.0}) {
+      QImage img = NewBitmap(30, 30, ratio);
+      ClearBitmap(img, BackTestColor);
+      {
+        QPainter painter(&img);
+        Canvas c(painter);
+        c.Rectangle(2, 2, 8, 6);
+        c.Line(0, 10, 10, 10);
+        c.Line(20, 20, 20, 12);
+        c.Ellipse(12, 0, 20, 8);
+      }
+      for (QPoint p : {QPoint(2, 2), QPoint(7, 2), QPoint(2, 5), QPoint(7, 5), QPoint(0, 10), QPoint(9, 10),
+                       QPoint(20, 20), QPoint(20, 13), QPoint(12, 4), QPoint(19, 4), QPoint(16, 0), QPoint(16, 7)})
+        QVERIFY2(WholePixelIs(img, p.x(), p.y(), BlackColor), qPrintable(QString("%1,%2 at %3").arg(p.x()).arg(p.y()).arg(ratio)));
+      for (QPoint p : {QPoint(8, 2), QPoint(2, 6), QPoint(10, 10), QPoint(20, 12), QPoint(20, 21), QPoint(20, 4),
+                       QPoint(16, 8), QPoint(11, 4)})
+        QVERIFY2(WholePixelIs(img, p.x(), p.y(), BackTestColor), qPrintable(QString("%1,%2 at %3").arg(p.x()).arg(p.y()).arg(ratio)));
+      QVERIFY(WholePixelIs(img, 4, 4, WhiteColor));  // the fill
+    }
+  }
+
+  void fontsHaveTheirPixelSizesAndWholePixelAdvances() {
+    QCOMPARE(PointsToPixels(8), 11);
+    QCOMPARE(PointsToPixels(9), 12);
+    QCOMPARE(PointsToPixels(10), 13);
+    QCOMPARE(KeywordFont().pixelSize(), 11);
+    QVERIFY(KeywordFont().bold() && KeywordFont().underline());
+    QVERIFY(ContentFont().bold() && !ContentFont().underline());
+    QCOMPARE(TraceFont(false).pixelSize(), 13);
+    QCOMPARE(QFontInfo(KeywordFont()).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(TraceFont(true)).family(), QString("Liberation Serif"));
+    for (const QString& text : {QString("A, B, C"), QString::fromUtf8("* * * * * * * *"), QString::fromUtf8("Описание переменных:")}) {
+      qreal w = QFontMetricsF(ContentFont()).horizontalAdvance(text);
+      QCOMPARE(w, qreal(qRound(w)));
+    }
+  }
+
+  void tilesArePlacedByRowColumnAndScroll() {
+    SchemeFixture f(2, 2);
+    QImage scheme = NewBitmap(500, 300, 1);
+    DrawWholeSchemeH(scheme, 300, f.d);
+    // The tile of (2, 2) starts at (181, 71); its line runs at x = 10 of the tile.
+    QVERIFY(IsBlack(scheme, 191, 71) && IsBlack(scheme, 191, 140));
+    QVERIFY(!IsBlack(scheme, 191, 70) && !IsBlack(scheme, 190, 100) && !IsBlack(scheme, 191, 141));
+    f.d.ScrollX = 100;
+    f.d.ScrollY = 50;
+    DrawWholeSchemeH(scheme, 300, f.d);
+    QVERIFY(IsBlack(scheme, 91, 21) && IsBlack(scheme, 91, 90) && !IsBlack(scheme, 191, 100));
+  }
+
+  void tilesOutsideThePaintBoxVerticallyAreSkipped() {
+    struct Case {
+      int row, scrollY, paintBoxHeight;
+      bool drawn;
+    };
+    const Case cases[] = {
+        {1, 71, 300, false},  // top at -70
+        {1, 70, 300, true},   // top at -69: partly visible
+        {5, 0, 281, false},   // top at the paint box's bottom edge
+        {5, 0, 282, true},    // top on its last row
+    };
+    for (const Case& c : cases) {
+      SchemeFixture f(c.row, 1);
+      f.d.ScrollY = c.scrollY;
+      QImage scheme = NewBitmap(200, 400, 1);
+      DrawWholeSchemeH(scheme, c.paintBoxHeight, f.d);
+      QCOMPARE(AnythingDrawn(scheme), c.drawn);
+    }
+    // Only the vertical extent is tested: a tile far to the side is still drawn where it falls.
+    SchemeFixture f(1, 1);
+    f.d.ScrollX = -50;
+    QImage scheme = NewBitmap(200, 100, 1);
+    DrawWholeSchemeH(scheme, 100, f.d);
+    QVERIFY(IsBlack(scheme, 61, 10));
+  }
+
+  void wholeSchemeMarksTheCurrentBlockAndDrawsOnlyTheUsedPart() {
+    Fixture f;
+    f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
+    f.d.Blocks.Cell(2, 1) = MakeCell(bkAssign, "Y := 2");
+    f.d.Blocks.Cell(3, 1) = MakeCell(bkAssign, "Z := 3");
+    f.d.Blocks.Cell(1, 2) = MakeCell(bkAssign, "W := 4");
+    f.d.LastBlRow = 2;
+    f.d.LastBlCol = 1;
+    f.d.CurRow = 2;
+    f.d.CurCol = 1;
+    for (qreal ratio : {1.0, 2.0}) {
+      QImage scheme = NewBitmap(400, 250, ratio);
+      DrawWholeSchemeH(scheme, 250, f.d);
+      QVERIFY(WholePixelIs(scheme, 31, 40, WhiteColor));
+      QVERIFY(WholePixelIs(scheme, 31, 71 + 40, CurrentColor));
+      QVERIFY(WholePixelIs(scheme, 31, 141 + 40, BackTestColor));  // row 3 lies outside LastBlRow
+      QVERIFY(WholePixelIs(scheme, 211, 40, BackTestColor));       // column 2 outside LastBlCol
+    }
+  }
+
+  // Tiles are kept between redraws; a redraw must give what the tiles drawn afresh give, after
+  // every kind of change a tile depends on.
+  void keptTilesAreTheTilesDrawnAfresh() {
+    Fixture f;
+    f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
+    f.d.Blocks.Cell(2, 1) = MakeCell(bkFork, "X > 0");
+    f.d.Blocks.Cell(2, 2) = MakeCell(bkForkTurn);
+    f.d.LastBlRow = 2;
+    f.d.LastBlCol = 2;
+    auto afresh = [&](qreal ratio) {
+      QImage expected = NewBitmap(400, 160, ratio);
+      ClearBitmap(expected, ToQColor(f.d.BackColor));
+      QPainter painter(&expected);
+      for (int col = 1; col <= 2; ++col)
+        for (int row = 1; row <= 2; ++row) {
+          const bool current = row == f.d.CurRow && col == f.d.CurCol;
+          painter.drawImage(QPoint(180 * (col - 1) + 1, 70 * (row - 1) + 1),
+                            DrawTile(f.d.Blocks.Cell(row, col), current ? CurrentColor : WhiteColor, f.d, ratio));
+        }
+      return expected;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { f.d.CurRow = f.d.CurCol = 1; },
+        [&] { f.d.Blocks.Cell(1, 1).Text = "X := 2"; },
+        [&] { f.d.Blocks.Cell(1, 1).Arrow = arJoin; },
+        [&] { f.d.Blocks.Cell(2, 1).Level = 1; },
+        [&] { f.d.Blocks.Cell(1, 1).Kind = bkOutput; },
+        [&] { f.d.BackColor = ProcBackColor; },
+    };
+    for (const auto& change : changes) {
+      change();
+      for (qreal ratio : {1.0, 2.0}) {
+        QImage scheme = NewBitmap(400, 160, ratio);
+        DrawWholeSchemeH(scheme, 160, f.d);
+        QCOMPARE(scheme, afresh(ratio));
+      }
+    }
+  }
+
+  void drawingLoopsLeavesTheEngineLoopStateAlone() {
+    Fixture f;
+    f.d.Blocks.Cell(1, 1) = MakeCell(bkLoop, "3; L1; I; 1; N; 1", 0, 1);
+    f.d.Blocks.Cell(2, 1) = MakeCell(bkLoop, "2; L2; X > 0", 0, 2);
+    f.d.Blocks.Cell(3, 1) = MakeCell(bkLoopEnd, "1; L3; Y < 1", 0, 1);
+    f.d.Blocks.Cell(4, 1) = MakeCell(bkLoop, "not a number", 0, 1);
+    f.d.LastBlRow = 4;
+    f.d.LoopType = ltUntil;
+    f.d.LoopName = "Mine";
+    f.d.LoopCond = "A = B";
+    f.d.LoopParam = "K";
+    f.d.LoopFrom = "2";
+    f.d.LoopTo = "9";
+    f.d.LoopStep = "3";
+    QImage scheme = NewBitmap(300, 300, 1);
+    DrawWholeSchemeH(scheme, 300, f.d);
+    QCOMPARE(f.d.LoopType, int(ltUntil));
+    QVERIFY(f.d.LoopName == "Mine" && f.d.LoopCond == "A = B" && f.d.LoopParam == "K");
+    QVERIFY(f.d.LoopFrom == "2" && f.d.LoopTo == "9" && f.d.LoopStep == "3");
+    QVERIFY(f.errors.Messages.empty());
+  }
+
+  void paintBoxIsClearedToTheBackground() {
+    QImage box(50, 40, QImage::Format_RGB32);
+    box.fill(Qt::white);
+    QPainter painter(&box);
+    ClearPaintBox(painter, QSize(50, 40), ToQColor(ProcBackColor));
+    painter.end();
+    QCOMPARE(CountColour(box, 0, 0, 50, 40, ToQColor(ProcBackColor)), 50 * 40);
+    QCOMPARE(ToQColor(ProcBackColor), QColor(0xE0, 0xF0, 0xFF));
+  }
+
+  void traceBandsAndTexts() {
+    QImage trace = NewBitmap(141, 350, 1);
+    trace.fill(Qt::white);
+    QColor back = BackTestColor;
+    ClearTraceBand(trace, back, 141, 3);
+    QCOMPARE(CountColour(trace, 0, 140, 141, 210, back), 141 * 70);
+    QCOMPARE(CountColour(trace, 0, 0, 141, 140, back), 0);
+    QCOMPARE(CountColour(trace, 0, 210, 141, 350, back), 0);
+
+    QColor red(255, 0, 0);
+    DrawTraceText(trace, back, 150, red, W("D = 13"));
+    QVERIFY(CountColour(trace, 2, 150, 60, 167, red) > 10);
+    QCOMPARE(InkColumns(trace, 0, 140, 141, 210, back).first, 2);
+    QCOMPARE(CountColour(trace, 0, 140, 141, 150, red), 0);
+
+    // A title is underlined: a row of ink under the text.
+    ClearTraceBand(trace, back, 141, 3);
+    DrawTraceTitle(trace, back, 150, red, W("Цикл"));
+    bool underline = false;
+    for (int y = 160; y < 168; ++y) underline = underline || CountColour(trace, 3, y, 25, y + 1, red) >= 20;
+    QVERIFY(underline);
+  }
+};
+
+QTEST_MAIN(SchemePictureTest)
+#include "tst_SchemePicture.moc"

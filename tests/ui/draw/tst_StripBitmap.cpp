@@ -1,0 +1,176 @@
+// A picture kept in strips looks pixel for pixel like one whole bitmap given the same drawing,
+// and holds pixels only in the strips drawn into.
+#include <QtTest>
+
+#include "ui/draw/StripBitmap.h"
+#include "ui/draw/TileProbe.h"
+#include "ui/draw/TracePicture.h"
+
+namespace {
+
+constexpr int Width = 141;
+constexpr int Height = 350;  // five bands of 70
+const QColor Maroon(128, 0, 0);
+const QColor Green(0, 128, 0);
+
+// The same drawing done on a whole bitmap and on a picture in strips of 70.
+struct Pair {
+  QImage Whole;
+  StripBitmap Strips;
+
+  Pair(qreal ratio, QColor colour) : Whole(NewBitmap(Width, Height, ratio)) {
+    ClearBitmap(Whole, colour);
+    Strips.Create(QSize(Width, Height), CellHeight, ratio, colour);
+  }
+  void Text(int y, QColor colour, const char* utf8, bool title = false) {
+    QColor back = BackTestColor;
+    if (title) {
+      DrawTraceTitle(Whole, back, y, colour, W(utf8));
+      DrawTraceTitle(Strips, back, y, colour, W(utf8));
+    } else {
+      DrawTraceText(Whole, back, y, colour, W(utf8));
+      DrawTraceText(Strips, back, y, colour, W(utf8));
+    }
+  }
+  void Band(int row, QColor back) {
+    ClearTraceBand(Whole, back, Width, row);
+    ClearTraceBand(Strips, back, Width, row);
+  }
+};
+
+}  // namespace
+
+class StripBitmapTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void newPictureHoldsNoPixelsAndShowsItsColour() {
+    StripBitmap picture;
+    QVERIFY(picture.IsNull());
+    picture.Create(QSize(Width, Height), CellHeight, 1, Green);
+    QCOMPARE(picture.Size(), QSize(Width, Height));
+    QCOMPARE(picture.DrawnStrips(), 0);
+    QImage whole = picture.ToImage();
+    QCOMPARE(CountColour(whole, 0, 0, Width, Height, Green), Width * Height);
+    picture.Destroy();
+    QVERIFY(picture.IsNull());
+  }
+
+  // Trace lines inside a band, across the border of two bands and at the picture's edges.
+  void traceDrawnInStripsMatchesTheWholeBitmap_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("title");
+    QTest::addColumn<int>("strips");
+    QTest::newRow("inside a band") << 1.0 << 80 << false << 1;
+    QTest::newRow("title inside a band") << 1.0 << 75 << true << 1;
+    QTest::newRow("across two bands") << 1.0 << 131 << false << 2;
+    QTest::newRow("title across two bands") << 1.0 << 135 << true << 2;
+    QTest::newRow("top edge") << 1.0 << -5 << false << 1;
+    QTest::newRow("bottom edge") << 1.0 << 340 << false << 1;
+    QTest::newRow("double ratio, across two bands") << 2.0 << 131 << false << 2;
+    QTest::newRow("ratio 1.25: one strip") << 1.25 << 131 << true << 1;
+  }
+
+  void traceDrawnInStripsMatchesTheWholeBitmap() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, y);
+    QFETCH(bool, title);
+    QFETCH(int, strips);
+    Pair pair(ratio, BackTestColor);
+    pair.Text(y, Maroon, "Макс = 13,5; Йё", title);
+    QCOMPARE(pair.Strips.DrawnStrips(), strips);
+    QCOMPARE(pair.Strips.ToImage(), pair.Whole);
+  }
+
+  // A band cleared wholly gives its pixels back; clearing a part of a strip draws into it.
+  void fillsMakeStripsPlainOrDrawIntoThem() {
+    Pair pair(1, BackTestColor);
+    pair.Text(10, Maroon, "A = 5");
+    pair.Text(150, Green, "Да");
+    QCOMPARE(pair.Strips.DrawnStrips(), 2);
+    pair.Band(3, BackTestColor);
+    QCOMPARE(pair.Strips.DrawnStrips(), 1);
+    QCOMPARE(pair.Strips.ToImage(), pair.Whole);
+
+    pair.Band(5, Green);  // a plain band of another colour
+    QCOMPARE(pair.Strips.DrawnStrips(), 1);
+    QCOMPARE(pair.Strips.ToImage(), pair.Whole);
+
+    QRect part(0, 30, Width, 80);  // the lower part of band 1 and the upper part of band 2
+    pair.Strips.Fill(part, Green);
+    QPainter painter(&pair.Whole);
+    painter.fillRect(part, Green);
+    painter.end();
+    QCOMPARE(pair.Strips.DrawnStrips(), 2);
+    QCOMPARE(pair.Strips.ToImage(), pair.Whole);
+
+    pair.Strips.Clear(Maroon);
+    QCOMPARE(pair.Strips.DrawnStrips(), 0);
+    QCOMPARE(CountColour(pair.Strips.ToImage(), 0, 0, Width, Height, Maroon), Width * Height);
+  }
+
+  // Painting shows the picture at its place, strips drawn or plain, within the visible area.
+  void paintCopiesThePictureAtItsPlace() {
+    Pair pair(1, BackTestColor);
+    pair.Band(2, Green);
+    pair.Text(220, Maroon, "B = 13");
+    for (QPoint at : {QPoint(0, 0), QPoint(0, -140), QPoint(7, 33)}) {
+      QImage expected(100, 120, QImage::Format_RGB32), shown(100, 120, QImage::Format_RGB32);
+      expected.fill(Qt::white);
+      shown.fill(Qt::white);
+      QPainter e(&expected);
+      e.drawImage(at, pair.Whole);
+      e.end();
+      QPainter s(&shown);
+      pair.Strips.Paint(s, at, shown.rect());
+      s.end();
+      QCOMPARE(shown, expected);
+    }
+  }
+
+  // A scheme redrawn into the part its tiles reach looks like the scheme drawn on the whole
+  // bitmap, as the scroll offsets and the used part of the grid change.
+  void schemeRedrawnInItsExtentMatchesTheWholeBitmap() {
+    Fixture f;
+    const int kinds[] = {bkForkLine, bkJoinLine, bkLoopExitLine, bkEmpty};
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c) f.d.Blocks.Cell(r, c) = MakeCell(kinds[(r + c) % 4]);
+    f.d.Blocks.Cell(2, 2) = MakeCell(bkAssign, "X := 1");
+    f.d.CurRow = f.d.CurCol = 2;
+    struct Step {
+      int lastRow, lastCol, scrollX, scrollY;
+    };
+    const Step steps[] = {{3, 3, 0, 0}, {3, 3, 100, 50}, {3, 2, 0, 0}, {3, 3, 0, 0}, {3, 3, 700, 0}, {3, 3, -50, 0}};
+    QImage whole = NewBitmap(600, 280, 1);
+    StripBitmap part;
+    part.Create(QSize(600, 280), 0, 1, Qt::white);
+    for (const Step& s : steps) {
+      f.d.LastBlRow = s.lastRow;
+      f.d.LastBlCol = s.lastCol;
+      f.d.ScrollX = s.scrollX;
+      f.d.ScrollY = s.scrollY;
+      DrawWholeSchemeH(whole, 250, f.d);
+      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeSchemeH(img, 250, f.d); });
+      QVERIFY2(part.ToImage() == whole, qPrintable(QString("scroll %1, %2").arg(s.scrollX).arg(s.scrollY)));
+    }
+    QCOMPARE(SchemeExtent(f.d), QSize(591, 211));
+  }
+
+  // A picture saved as one bitmap and read back is the same; its one-colour bands stay plain.
+  void wholeImageRoundTrip() {
+    Pair pair(1, BackTestColor);
+    pair.Text(80, Maroon, "C = 9");
+    pair.Band(4, Green);
+    QImage whole = pair.Strips.ToImage();
+    StripBitmap back;
+    back.Create(QSize(Width, Height), CellHeight, 1, Qt::white);
+    back.FromImage(whole);
+    QCOMPARE(back.DrawnStrips(), 1);
+    QCOMPARE(back.Size(), QSize(Width, Height));
+    QCOMPARE(back.ToImage(), whole);
+  }
+};
+
+QTEST_MAIN(StripBitmapTest)
+#include "tst_StripBitmap.moc"
