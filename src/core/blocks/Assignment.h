@@ -10,11 +10,11 @@
 
 // Analyses an assignment target into `target`: Kind 1 variable, 2 vector element, 3 matrix
 // element; Num its position in Vars, Vects or Matrs; Index1, Index2 the index texts.
-bool AnalAssignTarget(SchemeData& d, const std::string& text, InOutElem& target);
+[[nodiscard]] bool AnalAssignTarget(SchemeData& d, const std::string& text, InOutElem& target);
 
 // Cuts the text at the first ":=" (dropping the character before it and the one after it, as
 // the blanks of " := " are), sets TargetText and ExprText and analyses the target.
-bool SplitAssign(SchemeData& d, const std::string& text, InOutElem& target);
+[[nodiscard]] bool SplitAssign(SchemeData& d, const std::string& text, InOutElem& target);
 
 // Performs the assignment: TargetText becomes the target with its evaluated indices (V[3],
 // M[2,1]), AssignValue the value stored.

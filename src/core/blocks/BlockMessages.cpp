@@ -75,4 +75,8 @@ std::string TestPromptTable(const std::string& name, const std::string& file) {
   return name + S(" (из файла ") + file + ");  ";
 }
 
+std::string BadLoopType(std::string_view typeField) {
+  return Cp1251("Ошибка!\r\rТип цикла  ") + std::string(typeField) + Cp1251("  не является\rцелым числом.");
+}
+
 }  // namespace BlockMessages

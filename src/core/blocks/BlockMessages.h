@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace BlockMessages {
 
@@ -28,6 +29,7 @@ std::string LoopParamNotInt();
 std::string NoLoopStep();
 std::string NoLoopStart();
 std::string NoLoopEnd();
+std::string BadLoopType(std::string_view typeField);  // a loop text whose first field is no integer
 
 // Output items.
 std::string UndefOutValue(const std::string& name);

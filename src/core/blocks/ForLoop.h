@@ -11,7 +11,7 @@
 inline constexpr Real CounterTolerance = 1E-8L;
 
 // The counter must be a declared integer variable; `pos` receives its position in Vars.
-bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos);
+[[nodiscard]] bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos);
 
 // Starts or advances the counter of the head whose text ReadLoopText read last (LoopName).
 // It advances when the engine last moved on from a bkLoopEnd (`lastKind`) of the same loop

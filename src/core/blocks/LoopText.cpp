@@ -1,5 +1,6 @@
 #include "core/blocks/LoopText.h"
 
+#include "core/blocks/BlockMessages.h"
 #include "core/model/Text1251.h"
 
 namespace {
@@ -52,10 +53,6 @@ bool ReadLoopText(SchemeData& d, const std::string& text) {
   d.LoopTo = p.To;
   d.LoopStep = p.Step;
   if (p.TypeIsNumber) return false;
-  d.ShowError(BadLoopTypeMessage(p.TypeField));
+  d.ShowError(BlockMessages::BadLoopType(p.TypeField));
   return true;
-}
-
-std::string BadLoopTypeMessage(std::string_view typeField) {
-  return Cp1251("Ошибка!\r\rТип цикла  ") + std::string(typeField) + Cp1251("  не является\rцелым числом.");
 }

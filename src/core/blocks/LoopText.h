@@ -23,6 +23,3 @@ LoopTextParts SplitLoopText(std::string_view text);
 // Reads a loop text into LoopType, LoopName, LoopCond, LoopParam, LoopFrom, LoopTo, LoopStep.
 // A first field that is not an integer is reported and leaves LoopType 0; returns true then.
 bool ReadLoopText(SchemeData& d, const std::string& text);
-
-// The message for a loop type that is not a number.
-std::string BadLoopTypeMessage(std::string_view typeField);

@@ -16,13 +16,13 @@ struct ElemRef {
 };
 
 // Analyses a table element; the index texts are checked by parsing them.
-bool ParseElemRef(SchemeData& d, const std::string& text, const ExprTables& tables, ElemRef& ref);
+[[nodiscard]] bool ParseElemRef(SchemeData& d, const std::string& text, const ExprTables& tables, ElemRef& ref);
 
 // Analyses a data list into d.IOList/IOCount; with d.ConstsAllowed a number is a constant item
 // stored in d.ConstList/ConstCount. Items analysed before an error remain. A list of more than
 // MaxIOItems items or MaxConsts constants is refused before anything is written past the lists.
-bool ParseIOList(SchemeData& d, const std::string& list, const ExprTables& tables);
+[[nodiscard]] bool ParseIOList(SchemeData& d, const std::string& list, const ExprTables& tables);
 
 // The indices of a table element item: i the (row) index, j the column index (0 for a vector).
 // Nothing is done for a constant or a variable item.
-bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tables, int& i, int& j);
+[[nodiscard]] bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tables, int& i, int& j);

@@ -11,20 +11,20 @@
 #include "core/model/SchemeData.h"
 
 // The value of an arithmetic tree (0 when the evaluation fails).
-bool EvalFormula(SchemeData& d, const ExprNode* tree, const ExprTables& tables, Real& value);
+[[nodiscard]] bool EvalFormula(SchemeData& d, const ExprNode* tree, const ExprTables& tables, Real& value);
 
 // The truth of a condition tree (false when the evaluation fails).
-bool EvalCondition(SchemeData& d, const ExprNode* tree, const ExprTables& tables, bool& result);
+[[nodiscard]] bool EvalCondition(SchemeData& d, const ExprNode* tree, const ExprTables& tables, bool& result);
 
 // The condition with its values put in, as «(3 > 2) or (1 = 1)»; evaluates the tree again.
 std::string ConditionText(SchemeData& d, const ExprNode* tree, const ExprTables& tables);
 
 // Parses and evaluates an expression text. On a syntax error `value` is left as it was; when
 // the evaluation fails it becomes 0.
-bool CalcFormula(SchemeData& d, const std::string& text, const ExprTables& tables, Real& value);
-bool CalcFormula(SchemeData& d, const std::string& text, Real& value);  // over the scheme's tables
+[[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, const ExprTables& tables, Real& value);
+[[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, Real& value);  // over the scheme's tables
 
 // Parses and decides a non-empty condition text; on success also stores its text form in
 // d.CondText. On a syntax error `result` is left as it was.
-bool CalcCondition(SchemeData& d, const std::string& text, const ExprTables& tables, bool& result);
-bool CalcCondition(SchemeData& d, const std::string& text, bool& result);  // over the scheme's tables
+[[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, const ExprTables& tables, bool& result);
+[[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, bool& result);  // over the scheme's tables

@@ -15,7 +15,7 @@ inline constexpr int ParseWindow = 255;
 // Parses an arithmetic expression. `tree` is freed first and receives the tree on success.
 // `text` receives the text as parsed: "0" for an empty text, the text with "?" inserted at the
 // error after a syntax error. Returns the error text, empty when the text is correct.
-std::string ParseFormula(SchemeData& d, std::string& text, const ExprTables& tables, ExprTree& tree);
+[[nodiscard]] std::string ParseFormula(SchemeData& d, std::string& text, const ExprTables& tables, ExprTree& tree);
 
 // The same for a condition; an empty text yields no tree and no error.
-std::string ParseCondition(SchemeData& d, std::string& text, const ExprTables& tables, ExprTree& tree);
+[[nodiscard]] std::string ParseCondition(SchemeData& d, std::string& text, const ExprTables& tables, ExprTree& tree);

@@ -15,15 +15,15 @@ enum NameKind : int { nmVariable = 1, nmTable = 2, nmProcedure = 3, nmLoop = 4 }
 inline constexpr size_t MaxNameLen = 8;
 
 // "A".."Z", "a".."z" and "_".
-bool IsNameLetter(char c);
+[[nodiscard]] bool IsNameLetter(char c);
 
 // Trims `name` and checks the identifier rule for a name of `kind`; a name longer than 8
 // characters is cut after a warning and accepted. `name` keeps the trimmed (cut) form.
-bool CheckName(SchemeData& d, std::string& name, int kind);
+[[nodiscard]] bool CheckName(SchemeData& d, std::string& name, int kind);
 
 // Checks each comma-separated name of `list` as a variable name and rebuilds the list from the
 // checked names joined by ", ". A blank list is accepted; on an error the list is unchanged.
-bool CheckNameList(SchemeData& d, std::string& list);
+[[nodiscard]] bool CheckNameList(SchemeData& d, std::string& list);
 
 // 1-based position of `name` (compared exactly) among the entries, 0 when absent. When found
 // and `report` is on, shows the message that the name is already in use.

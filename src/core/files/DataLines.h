@@ -12,11 +12,11 @@
 std::string ReadDataLine(TextFileReader& file);
 
 // Takes one number from the front of `text` and removes it. Returns true on failure.
-bool ReadNumber(std::string& text, Real& value);
+[[nodiscard]] bool ReadNumber(std::string& text, Real& value);
 
 // Finds the next parameter line "#name=value". `found` is false when the file has none, or
 // when the line has no "=" or no value (those two are reported).
 void ReadParamLine(TextFileReader& file, ErrorReporter& er, std::string& name, std::string& value, bool& found);
 
 // Reads the next parameter line's value as an integer (halves to even). Returns true on failure.
-bool ReadIntParam(TextFileReader& file, ErrorReporter& er, int& number);
+[[nodiscard]] bool ReadIntParam(TextFileReader& file, ErrorReporter& er, int& number);

@@ -14,7 +14,7 @@
 bool ReadScheme(const std::string& path, BlockGrid& grid, int& rows, int& cols, ErrorReporter& er);
 
 // Creates or overwrites the file with the scheme of rows 1..rows and columns 1..cols.
-// Returns false when the file cannot be written.
+// Returns true (failed) when the file cannot be written.
 bool WriteScheme(const std::string& path, const BlockGrid& grid, int rows, int cols);
 
 // One row line of the scheme text format, every cell followed by "\\  ".

@@ -8,4 +8,4 @@
 
 // Cuts the task file into d.SchemeFileName and one ".prc" file per procedure section, recorded
 // in d.HelpProcs / d.HelpProcCount. Returns true (failed) only when the task file cannot be opened.
-bool SplitTaskFile(SchemeData& d, const std::string& taskPath);
+[[nodiscard]] bool SplitTaskFile(SchemeData& d, const std::string& taskPath);

@@ -42,13 +42,14 @@ std::string TextFileReader::ReadLine() {
 
 bool WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
   std::FILE* f = std::fopen(SystemPath(path).c_str(), "wb");
-  if (!f) return false;
+  if (!f) return true;
   bool ok = true;
   for (const std::string& l : lines) {
     ok = ok && std::fwrite(l.data(), 1, l.size(), f) == l.size();
     ok = ok && std::fwrite("\r\n", 1, 2, f) == 2;
   }
-  return std::fclose(f) == 0 && ok;
+  const bool closed = std::fclose(f) == 0;
+  return !(closed && ok);
 }
 
 bool FileExists(const std::string& path) {

@@ -13,8 +13,8 @@ class TextFileReader {
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
-  bool Eof();
+  [[nodiscard]] bool IsOpen() const { return file_ != nullptr; }
+  [[nodiscard]] bool Eof();
   // The next line without its line break (CR LF, LF or CR).
   std::string ReadLine();
 
@@ -23,10 +23,10 @@ class TextFileReader {
 };
 
 // Creates or overwrites the file and writes the lines, each followed by CR LF.
-// Returns false when the file cannot be written.
+// Returns true (failed) when the file cannot be written.
 bool WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
 
-bool FileExists(const std::string& path);
+[[nodiscard]] bool FileExists(const std::string& path);
 void DeleteFileIfExists(const std::string& path);
 
 // The path as the operating system wants it (UTF-8).

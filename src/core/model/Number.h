@@ -11,7 +11,7 @@ using Real = long double;
 inline constexpr Real UndefValue = 1E20L;
 inline constexpr Real UndefLimit = 9.99E19L;
 
-inline bool IsUndef(Real v) { return v >= UndefLimit; }
+[[nodiscard]] inline bool IsUndef(Real v) { return v >= UndefLimit; }
 
 // Nearest integer, halves to even.
 Real RoundHalfEven(Real v);
@@ -37,8 +37,8 @@ std::string GenText(Real v, int digits, int minExpDigits = 0, char separator = D
 // optional "." fraction and an optional exponent ("E"/"e", optional sign, digits).
 // Returns 0 when the whole text is such a number, else the 1-based position of the first
 // character that cannot continue the number (1 for an empty text). `value` is set on success.
-int TextToReal(std::string_view text, Real& value);
+[[nodiscard]] int TextToReal(std::string_view text, Real& value);
 
 // The same for a decimal integer (optional leading blanks, optional sign, digits), within the
 // 32-bit range.
-int TextToInt(std::string_view text, int& value);
+[[nodiscard]] int TextToInt(std::string_view text, int& value);

@@ -71,7 +71,7 @@ struct BlockGrid {
   bool operator==(const BlockGrid&) const = default;
 };
 
-inline bool InGrid(int r, int c) { return r >= 1 && r <= MaxRows && c >= 1 && c <= MaxCols; }
+[[nodiscard]] inline bool InGrid(int r, int c) { return r >= 1 && r <= MaxRows && c >= 1 && c <= MaxCols; }
 
 struct VarElem {
   std::string Name;

@@ -44,7 +44,7 @@ std::string Utf8(std::string_view cp1251);
 // Removes leading and trailing blanks and control characters (codes 0..32).
 std::string Trim(std::string_view s);
 // The same without a copy: the part of `s` that Trim keeps (blanks and control characters go).
-inline bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+[[nodiscard]] inline bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
 inline std::string_view TrimView(std::string_view s) {
   size_t a = 0, b = s.size();
   while (b > 0 && IsTrimmed(s[b - 1])) --b;
@@ -55,9 +55,9 @@ std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
 // A Russian letter of Windows-1251 in the ranges "А".."Я" and "а".."я".
-bool IsRussianLetter(char c);
+[[nodiscard]] bool IsRussianLetter(char c);
 
-bool StartsWith(std::string_view s, std::string_view prefix);
+[[nodiscard]] bool StartsWith(std::string_view s, std::string_view prefix);
 
 namespace text1251 {
 

@@ -10,7 +10,7 @@
 // file BmpFileName, then turns the background to the procedure colour and clears the picture.
 // SavedBlocks holds one caller: while it holds one, the save is refused with a message and
 // nothing changes. Returns true then.
-bool SaveCallerContext(SchemeData& d, TraceStorage& trace);
+[[nodiscard]] bool SaveCallerContext(SchemeData& d, TraceStorage& trace);
 
 // Brings the saved caller back into the grid and the data store, drops the parameter prefix,
 // turns the background back to the main colour and reloads the caller's trace picture. Does

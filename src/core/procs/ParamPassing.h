@@ -18,16 +18,16 @@ std::string FormalParamText(const FormParam& p);
 // rounded halves to even. A bound above the limit is refused with a message. The formal table
 // takes a bound only when it is at least 1: a smaller one sizes and indexes nothing, and the
 // comparison with the actual table rejects it. Returns true on an error.
-bool SetTableBounds(SchemeData& d, const FormParam& p, int& n, int& m);
+[[nodiscard]] bool SetTableBounds(SchemeData& d, const FormParam& p, int& n, int& m);
 
 // Copies the actual inputs of the last call into the formal inputs (call by value). Stops at
 // the first error; what was copied before it stays. Returns true on an error.
 bool BindInParams(SchemeData& d);
 // Input pair i (1-based). An element whose index is out of range is skipped without an error.
-bool BindInParam(SchemeData& d, int i);
+[[nodiscard]] bool BindInParam(SchemeData& d, int i);
 
 // Copies the formal outputs back into the actual outputs of the last call in the caller's
 // saved data. Stops at the first error. Returns true on an error.
 bool ReturnOutParams(SchemeData& d);
 // Output pair i (1-based). An element whose index is out of range is skipped without an error.
-bool ReturnOutParam(SchemeData& d, int i);
+[[nodiscard]] bool ReturnOutParam(SchemeData& d, int i);

@@ -10,8 +10,8 @@
 // Analyses a call text: sets CurProc to the called procedure (0 when there is none) and fills
 // ActualIns (constants allowed, their values in ConstList) and ActualOuts. A call while a
 // procedure is already in the grid is refused before anything changes. Returns true on an error.
-bool AnalProcCall(SchemeData& d, const std::string& text);
+[[nodiscard]] bool AnalProcCall(SchemeData& d, const std::string& text);
 
 // Analyses one side's actual list, the integer list followed by the real list, into ActualIns
 // or ActualOuts; after an error they keep their previous contents. Returns true on an error.
-bool AnalActualList(SchemeData& d, ParamSide side, const std::string& intList, const std::string& realList);
+[[nodiscard]] bool AnalActualList(SchemeData& d, ParamSide side, const std::string& intList, const std::string& realList);

@@ -1,6 +1,7 @@
 #include "core/procs/ProcCallText.h"
 
 #include "core/expr/Names.h"
+#include "core/procs/ProcMessages.h"
 #include "core/model/Text1251.h"
 
 bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts) {
@@ -15,7 +16,7 @@ bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts)
   if (rest.empty()) return false;
   size_t close = rest.find(')');
   if (close == std::string::npos) {
-    d.ShowError(MissingCallParenMessage());
+    d.ShowError(ProcMessages::CallNoClosingParen());
     return true;
   }
   std::string inPart, outPart;
@@ -23,8 +24,4 @@ bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts)
   SplitDecl(inPart, parts.InInts, parts.InReals);
   SplitDecl(outPart, parts.OutInts, parts.OutReals);
   return false;
-}
-
-std::string MissingCallParenMessage() {
-  return Cp1251("Ошибка в записи вызова процедуры!\r\rОтсутствует закрывающая скобка \")\".");
 }

@@ -15,7 +15,4 @@ struct ProcCallParts {
 // Splits a call text. An empty text gives empty parts and no error. A name that fails the
 // identifier check (reported there) leaves the name empty; a missing ")" is reported and
 // leaves the lists empty. Returns true on either error.
-bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts);
-
-// The message for a call without its closing parenthesis.
-std::string MissingCallParenMessage();
+[[nodiscard]] bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts);

@@ -107,4 +107,8 @@ std::string UndefInMatrElem(const std::string& name, int i, int j) {
 
 std::string TypeSuffix(int typ) { return S(typ == TypInt ? "(цел)" : "(вещ)"); }
 
+std::string CallNoClosingParen() {
+  return Cp1251("Ошибка в записи вызова процедуры!\r\rОтсутствует закрывающая скобка \")\".");
+}
+
 }  // namespace ProcMessages

@@ -9,6 +9,7 @@ namespace ProcMessages {
 
 // Headers and calls.
 std::string HeaderNoClosingParen();
+std::string CallNoClosingParen();
 std::string ParamNameUsed(const std::string& name);
 std::string TooManyParams(bool outputs);
 std::string BadTableSeparator();

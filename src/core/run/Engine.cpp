@@ -84,9 +84,9 @@ void Engine::RunProgram() {
 }
 
 void Engine::NextBlockCommand() {
-  if (!running_ || !MoveFromCurrent()) return;
+  if (!running_ || MoveFromCurrent()) return;
   while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == bkEmpty)
-    if (!MoveFromCurrent()) return;
+    if (MoveFromCurrent()) return;
   ExecuteCurrent();
 }
 
@@ -125,24 +125,27 @@ void Engine::StopRun() {
 
 // --- movement -----------------------------------------------------------------------------
 
-// Moves one cell; a move that would leave the grid ends the step where it is.
+// The movement functions return true when the flow cannot move on; the current cell then
+// stays where it was.
+
+// Moves to a cell; a move that would leave the grid fails.
 bool Engine::StepTo(int row, int col) {
-  if (!InGrid(row, col)) return false;
+  if (!InGrid(row, col)) return true;
   d_.CurRow = row;
   d_.CurCol = col;
-  return true;
+  return false;
 }
 
 bool Engine::MoveFromCurrent() {
-  if (!InGrid(d_.CurRow, d_.CurCol)) return false;
+  if (!InGrid(d_.CurRow, d_.CurCol)) return true;
   const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
   lastKind_ = cell.Kind;
-  if (d_.CurRow > d_.LastBlRow || d_.CurCol > d_.LastBlCol || cell.Kind == bkNone) return false;
-  int startRow = d_.CurRow, startCol = d_.CurCol;
-  if (MoveByKind(cell)) return true;
+  if (d_.CurRow > d_.LastBlRow || d_.CurCol > d_.LastBlCol || cell.Kind == bkNone) return true;
+  const int startRow = d_.CurRow, startCol = d_.CurCol;
+  if (!MoveByKind(cell)) return false;
   d_.CurRow = startRow;
   d_.CurCol = startCol;
-  return false;
+  return true;
 }
 
 bool Engine::MoveByKind(const BlockElem& cell) {
@@ -159,7 +162,7 @@ bool Engine::MoveByKind(const BlockElem& cell) {
     case bkFork: return MoveFromFork();
     case bkLoop: return MoveFromLoopHead(cell);
     case bkLoopEnd: return MoveFromLoopEnd(cell);
-    default: return false;  // end blocks, connectors and unknown kinds stop the step
+    default: return true;  // end blocks, connectors and unknown kinds stop the step
   }
 }
 
@@ -169,7 +172,7 @@ bool Engine::MoveFromFlowBlock(const BlockElem& cell) {
   const int r = d_.CurRow;
   if (cell.Arrow == arBranchEnd || cell.Arrow == arPass) {
     do {
-      if (--c < 1) return false;
+      if (--c < 1) return true;
     } while (d_.Blocks.Cell(r, c).Arrow == arPass || d_.Blocks.Cell(r, c).Kind == bkJoinLine);
   }
   return StepTo(r + 1, c);
@@ -181,7 +184,7 @@ bool Engine::MoveFromFork() {
   const int r = d_.CurRow;
   if (!d_.CondResult) {
     do {
-      if (++c > d_.LastBlCol || c > MaxCols) return false;
+      if (++c > d_.LastBlCol || c > MaxCols) return true;
     } while (d_.Blocks.Cell(r, c).Kind != bkForkTurn);
   }
   return StepTo(r + 1, c);
@@ -194,7 +197,7 @@ bool Engine::MoveFromLoopHead(const BlockElem& cell) {
   if (IsCheckedAtHead(d_.LoopType) && !d_.CondResult) {
     const BlockGrid& g = d_.Blocks;
     do {
-      if (++r > MaxRows) return false;
+      if (++r > MaxRows) return true;
     } while (!(g.Cell(r, c).Kind == bkLoopEnd && g.Cell(r, c).Level == cell.Level) && r < d_.LastBlRow - 1);
   }
   return StepTo(r + 1, c);
@@ -208,7 +211,7 @@ bool Engine::MoveFromLoopEnd(const BlockElem& cell) {
   if (!IsCheckedAtHead(d_.LoopType) && d_.LoopType != ltUntil) {
     d_.ShowError(EngineMessages::UnknownLoopType(r, c));
     StopRun();
-    return false;
+    return true;
   }
   const BlockGrid& g = d_.Blocks;
   do {
@@ -239,13 +242,13 @@ void Engine::ExecuteCurrent() {
     case bkTableDecl: ExecTableDecl(text); break;
     case bkVarDecl: ExecVarDecl(text); break;
     case bkProcCall:  // the call replaces the grid that holds the text
-      if (!ExecProcCall(std::string(text))) return;
+      if (ExecProcCall(std::string(text)) == StepEnd::AsItIs) return;
       break;
     case bkFork: ExecFork(text); break;
     case bkLoop: ExecLoopHead(text); break;
     case bkLoopEnd: ExecLoopEnd(text); break;
     case bkEnd:
-      if (!ExecEnd()) return;
+      if (ExecEnd() == StepEnd::AsItIs) return;
       break;
     case bkProcEnd: ExecProcEnd(); break;
     default: break;
@@ -340,7 +343,7 @@ void Engine::ForCounterStep() {
 void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
   TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
   Trace(dy, colour, d_.CondText);
-  Trace(dy + kVerdictGap, colour, std::string(d_.CondResult ? "- Истина"_cp : "- Ложь"_cp), true);
+  Trace(dy + kVerdictGap, colour, EngineMessages::ConditionVerdict(d_.CondResult), true);
   ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
 }
 
@@ -364,8 +367,8 @@ void Engine::EnterDataList() {
       traceText = d_.TargetText + " = " + GenText(d_.EntryValue, 8, 3);
     } else {
       CopyTestTable(item);
-      view_.OpenSingleTableView(ComposeOutPutView(d_, Cp1251("Ввод.  Таблица  ")));
-      traceText = Cp1251("Таблица ") + d_.TargetText;
+      view_.OpenSingleTableView(ComposeOutPutView(d_, EngineMessages::InputTableCaption()));
+      traceText = EngineMessages::TableTraceLine(d_.TargetText);
     }
     Trace(ItemLine(k), TraceColour::Maroon, traceText);
   }
@@ -398,8 +401,8 @@ void Engine::OutputDataList() {
     if (IsSingleValue(item)) {
       FormatOutItem(d_, k, traceText);
     } else {
-      view_.OpenSingleTableView(ComposeOutPutView(d_, Cp1251("Вывод.  Таблица  ")));
-      traceText = Cp1251("Таблица ") + d_.TargetText;
+      view_.OpenSingleTableView(ComposeOutPutView(d_, EngineMessages::OutputTableCaption()));
+      traceText = EngineMessages::TableTraceLine(d_.TargetText);
     }
     Trace(ItemLine(k), TraceColour::Maroon, traceText);
   }
@@ -407,8 +410,7 @@ void Engine::OutputDataList() {
 
 // --- end of the run -----------------------------------------------------------------------
 
-// Returns false when the step ends here without the final redraw.
-bool Engine::ExecEnd() {
+Engine::StepEnd Engine::ExecEnd() {
   d_.ShowOutputs = true;
   ShowGuidance(gmMemoryAfterRun);
   ShowGuidance(gmPressOk, true);
@@ -417,7 +419,7 @@ bool Engine::ExecEnd() {
   if (d_.TestNo >= d_.TestCount) {
     StopRun();
     ShowGuidance(gmDemonstrationOver);
-    return true;
+    return StepEnd::Redraw;
   }
   ++d_.TestNo;
   ParseTestLine(d_, d_.TestLines[static_cast<size_t>(d_.TestNo - 1)]);
@@ -427,7 +429,7 @@ bool Engine::ExecEnd() {
   view_.BetweenTests();
   ShowTaskText(TaskMode::TestOnly);
   ShowStepComment(scNextTestLine, "");
-  return false;
+  return StepEnd::AsItIs;
 }
 
 // --- procedures ---------------------------------------------------------------------------
@@ -437,12 +439,11 @@ void Engine::ShowParamTable(bool outputs) {
   view_.OpenParamTable(ComposeParamTable(d_));
 }
 
-// Returns false when the step ends here without the final redraw.
-bool Engine::ExecProcCall(const std::string& text) {
+Engine::StepEnd Engine::ExecProcCall(const std::string& text) {
   // A call from inside a procedure is refused by the call analysis; nothing more is shown.
-  if (AnalProcCall(d_, text) && d_.CallerSaved) return true;
-  if (!EnterCurProcedure()) return true;
-  if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text)) return false;
+  if (AnalProcCall(d_, text) && d_.CallerSaved) return StepEnd::Redraw;
+  if (EnterCurProcedure()) return StepEnd::Redraw;
+  if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text)) return StepEnd::AsItIs;
   AllocFormalParams(d_);
   BindInParams(d_);
   if (!runToEnd_) {
@@ -454,7 +455,7 @@ bool Engine::ExecProcCall(const std::string& text) {
   d_.CurRow = d_.CurCol = 1;
   view_.CallEntered();
   view_.ProcessEvents();
-  return true;
+  return StepEnd::Redraw;
 }
 
 void Engine::ExecProcEnd() {
@@ -474,8 +475,8 @@ void Engine::ExecProcEnd() {
 }
 
 bool Engine::EnterCurProcedure() {
-  if (d_.CurProc < 1 || d_.CurProc > d_.ProcCount) return false;
-  if (SaveCallerContext(d_, view_)) return false;  // one caller is kept: nested calls are refused
+  if (d_.CurProc < 1 || d_.CurProc > d_.ProcCount) return true;
+  if (SaveCallerContext(d_, view_)) return true;  // one caller is kept: nested calls are refused
   d_.ScrollX = d_.ScrollY = 0;
   ResetScheme(d_);
   view_.ClearPictures();
@@ -484,7 +485,7 @@ bool Engine::EnterCurProcedure() {
   PrepareProcedureEnter();
   d_.CurRow = d_.CurCol = 0;
   view_.DrawWholeScheme();
-  return true;
+  return false;
 }
 
 void Engine::PrepareProcedureEnter() {

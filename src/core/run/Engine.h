@@ -33,7 +33,7 @@ class Engine {
   bool Running() const { return running_; }
   bool RunToEnd() const { return runToEnd_; }
 
-  // Procedure switching: brings procedure CurProc into the grid (the caller saved; false when
+  // Procedure switching: brings procedure CurProc into the grid (the caller saved; true when
   // it cannot be entered), and the way back to the main scheme from a procedure shown from
   // the menu.
   bool EnterCurProcedure();
@@ -47,13 +47,17 @@ class Engine {
   const GuidanceField& Guidance() const { return help_; }
 
  private:
-  bool MoveFromCurrent();
-  bool MoveByKind(const BlockElem& cell);
-  bool MoveFromFlowBlock(const BlockElem& cell);
-  bool MoveFromFork();
-  bool MoveFromLoopHead(const BlockElem& cell);
-  bool MoveFromLoopEnd(const BlockElem& cell);
-  bool StepTo(int row, int col);
+  // Whether a block's execution ends its step with the scheme redrawn.
+  enum class StepEnd { Redraw, AsItIs };
+
+  // Movement along the flow lines; true when the flow cannot move on.
+  [[nodiscard]] bool MoveFromCurrent();
+  [[nodiscard]] bool MoveByKind(const BlockElem& cell);
+  [[nodiscard]] bool MoveFromFlowBlock(const BlockElem& cell);
+  [[nodiscard]] bool MoveFromFork();
+  [[nodiscard]] bool MoveFromLoopHead(const BlockElem& cell);
+  [[nodiscard]] bool MoveFromLoopEnd(const BlockElem& cell);
+  [[nodiscard]] bool StepTo(int row, int col);
   void ExecuteCurrent();
 
   void ExecInput(const std::string& text);
@@ -64,9 +68,9 @@ class Engine {
   void ExecFork(const std::string& text);
   void ExecLoopHead(const std::string& text);
   void ExecLoopEnd(const std::string& text);
-  bool ExecProcCall(const std::string& text);
+  StepEnd ExecProcCall(const std::string& text);
   void ExecProcEnd();
-  bool ExecEnd();
+  StepEnd ExecEnd();
 
   void ForCounterStep();
   void ConditionLines(int dy, int trueGuidance, int falseGuidance);

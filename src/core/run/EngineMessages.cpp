@@ -9,4 +9,16 @@ std::string UnknownLoopType(int row, int col) {
          std::to_string(col) + Cp1251("].\rИсполнение алгоритма остановлено.");
 }
 
+std::string BadTaskTestLine(const std::string& line) { return Cp1251("Ошибка в файле заданий.\r") + line; }
+
+std::string CannotSplitTaskFile() { return Cp1251("Ошибка в записи схемы\rк задаче!"); }
+
+std::string ConditionVerdict(bool result) { return Cp1251(result ? "- Истина" : "- Ложь"); }
+
+std::string InputTableCaption() { return Cp1251("Ввод.  Таблица  "); }
+
+std::string OutputTableCaption() { return Cp1251("Вывод.  Таблица  "); }
+
+std::string TableTraceLine(const std::string& name) { return Cp1251("Таблица ") + name; }
+
 }  // namespace EngineMessages

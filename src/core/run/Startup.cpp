@@ -1,6 +1,7 @@
 #include "core/run/Startup.h"
 
 #include "core/procs/ProcHeader.h"
+#include "core/run/EngineMessages.h"
 #include "core/blocks/TestData.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TaskFile.h"
@@ -27,7 +28,7 @@ void ParseFirstTestLine(SchemeData& d) {
   d.TestInCount = d.TestOutCount = 0;
   d.TestInVectCount = d.TestOutVectCount = 0;
   d.TestInMatrCount = d.TestOutMatrCount = 0;
-  d.ShowError(Cp1251("Ошибка в файле заданий.\r") + d.TestLines[0]);
+  d.ShowError(EngineMessages::BadTaskTestLine(d.TestLines[0]));
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void InstallExample(SchemeData& d, const WorkedExample& ex) {
   d.TestNo = 1;
   ParseFirstTestLine(d);
   WriteTextFile(d.TaskFileName, TaskFileLines(ex));
-  if (SplitTaskFile(d, d.TaskFileName)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
+  if (SplitTaskFile(d, d.TaskFileName)) d.ShowError(EngineMessages::CannotSplitTaskFile());
 }
 
 namespace {
@@ -80,7 +81,7 @@ void ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::str
   d.TestLines[0] = testLine;
   d.TestNo = 1;
   if (!testLine.empty()) ParseFirstTestLine(d);
-  if (SplitTaskFile(d, taskPath)) d.ShowError(Cp1251("Ошибка в записи схемы\rк задаче!"));
+  if (SplitTaskFile(d, taskPath)) d.ShowError(EngineMessages::CannotSplitTaskFile());
   LoadInstalledScheme(d);
 }
 

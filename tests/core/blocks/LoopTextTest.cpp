@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/blocks/BlockMessages.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(ReadLoopTextTest, ReportsATypeThatIsNotANumber) {
     EXPECT_TRUE(ReadLoopText(f.d, W(text))) << text;
     EXPECT_EQ(f.d.LoopType, ltNone) << text;
     ASSERT_EQ(f.errors.Messages.size(), 1u) << text;
-    EXPECT_EQ(f.errors.Messages[0], BadLoopTypeMessage(SplitLoopText(W(text)).TypeField));
+    EXPECT_EQ(f.errors.Messages[0], BlockMessages::BadLoopType(SplitLoopText(W(text)).TypeField));
   }
   Fixture f;
   ReadLoopText(f.d, W("ПОКА; L; X > 0"));

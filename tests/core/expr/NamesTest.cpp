@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckNameListTest,
 TEST(CheckNameListTest, AnEmptyPieceGivesTheVariableEmptyNameMessage) {
   Fixture f;
   std::string list = "A,,B";
-  CheckNameList(f.d, list);
+  EXPECT_TRUE(CheckNameList(f.d, list));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка!\r\rНе задано имя переменной."});
 }
 

@@ -43,7 +43,7 @@ TEST_F(SchemeFile, WrittenSchemeReadsBackIdentically) {
       ++n;
   g.Cell(3, 3).Text = W("Цел  A, B;  Вещ  X;");
   std::string path = dir.File("w.txt");
-  ASSERT_TRUE(WriteScheme(path, g, MaxRows, MaxCols));
+  ASSERT_FALSE(WriteScheme(path, g, MaxRows, MaxCols));
   failed = ReadScheme(path, f.d.Blocks, rows, cols, f.errors);
   EXPECT_FALSE(failed);
   EXPECT_TRUE(f.Messages().empty());
@@ -54,7 +54,7 @@ TEST_F(SchemeFile, WrittenSchemeReadsBackIdentically) {
 
 TEST_F(SchemeFile, WriteSchemeOfNoRowsWritesOnlyTheHeader) {
   std::string path = dir.File("e.txt");
-  ASSERT_TRUE(WriteScheme(path, f.d.Blocks, 0, 1));
+  ASSERT_FALSE(WriteScheme(path, f.d.Blocks, 0, 1));
   EXPECT_EQ(dir.Read("e.txt"), "#LastBlRow = 0\r\n#LastBlCol = 1\r\n");
 }
 

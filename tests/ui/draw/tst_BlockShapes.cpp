@@ -1,7 +1,7 @@
 // The shape of every block kind, drawn into a tile of its own.
 #include <QtTest>
 
-#include "core/procs/ProcCallText.h"
+#include "core/procs/ProcMessages.h"
 #include "ui/draw/TileProbe.h"
 
 namespace {
@@ -143,7 +143,7 @@ class BlockShapesTest : public QObject {
     // A missing ")" shows the name with empty lines and is reported.
     QCOMPARE(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A"), WhiteColor, f.d, 1), nameOnly);
     QCOMPARE(f.errors.Messages.size(), size_t(2));
-    QCOMPARE(f.errors.Messages[1], MissingCallParenMessage());
+    QCOMPARE(f.errors.Messages[1], ProcMessages::CallNoClosingParen());
     QVERIFY(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A)"), WhiteColor, f.d, 1) != nameOnly);
   }
 
