@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang
+  clang clang-format
   fonts-liberation fonts-urw-base35 fontconfig
   xvfb xauth imagemagick
   lua5.4 time

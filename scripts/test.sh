@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs every test: the core and window tests, the core tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (with the portable number
-# formatting that other processors than x86 use), and the fuzz targets for a bounded time.
+# Sets up the machine, checks the layout of the sources, builds, and runs every test: the core
+# and window tests, the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (with the portable number formatting that other processors than x86 use), and the fuzz
+# targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/format.sh --check
 bash scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j 2
 
