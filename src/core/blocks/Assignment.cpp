@@ -82,9 +82,9 @@ bool ExecAssignBlock(SchemeData& d, const std::string& text) {
     const std::string& table = matrix ? d.Matrs[target.Num - 1u].Name : d.Vects[target.Num - 1u].Name;
     d.TargetText = ElemText(table, i, j, matrix);
   }
-  Real value = 0;
-  if (CalcFormula(d, d.ExprText, value)) return true;
-  d.AssignValue = value;
-  Store(d, target, i, j, value);
+  // A failed evaluation leaves 0 in AssignValue, which the trace shows; a syntax error leaves
+  // the value as it was.
+  if (CalcFormula(d, d.ExprText, d.AssignValue)) return true;
+  Store(d, target, i, j, d.AssignValue);
   return false;
 }

@@ -73,19 +73,22 @@ TEST(ExecAssignTest, WritesTheTarget) {
 struct FailCase {
   const char* name;
   const char* text;
-  std::string message;  // the first message, Windows-1251
+  std::string message;        // the first message, Windows-1251
+  Real assignValue = 42;      // what AssignValue holds afterwards: 0 when the evaluation failed
 };
 
 class FailingAssignTest : public ::testing::TestWithParam<FailCase> {};
 
-TEST_P(FailingAssignTest, ChangesNothing) {
+// Nothing is stored; AssignValue, 42 before, is 0 after a failed evaluation and unchanged
+// after any other error.
+TEST_P(FailingAssignTest, StoresNothing) {
   const FailCase& c = GetParam();
   Store f;
   f.d.AssignValue = 42;
   const std::vector<Real> before = f.Values();
   EXPECT_TRUE(ExecAssignBlock(f.d, W(c.text)));
   EXPECT_EQ(f.Values(), before);
-  EXPECT_EQ(f.d.AssignValue, 42);
+  EXPECT_EQ(f.d.AssignValue, c.assignValue);
   ASSERT_FALSE(f.errors.Messages.empty());
   EXPECT_EQ(Utf8(f.errors.Messages[0]), Utf8(c.message));
 }
@@ -105,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailingAssignTest,
                                            FailCase{"ColumnOutOfRange", "M[1,5] := 1", EM::ItemColRange(5, 4)},
                                            FailCase{"TargetBeforeExpression", "V[9] := 1/0", EM::ItemIndexRange(9, 5)},
                                            FailCase{"RunTimeError", "V[1] := 1/0",
-                                                    EM::RunError(reDivByZero, EM::NoPointTail())},
-                                           FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X")}),
+                                                    EM::RunError(reDivByZero, EM::NoPointTail()), 0},
+                                           FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X"), 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitAssignTest, CutsAroundTheSign) {

@@ -272,6 +272,21 @@ TEST_F(EngineRun, LoopEndWithoutTypeStopsTheRun) {
   EXPECT_FALSE(engine.Running());
 }
 
+// An assignment whose evaluation fails traces the 0 it evaluated to, not the value the
+// previous assignment left.
+class FailedAssignment : public EngineRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedAssignment, TracesZero) {
+  Load({"#LastBlRow = 5", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "7\\ Цел  A;  Вещ  X;\\ 0\\ 0\\\\",
+        "5\\ X := 5\\ 0\\ 0\\\\", std::string("5\\ X := ") + GetParam() + "\\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\", "!"});
+  engine.RunProgram();
+  Steps(3);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(view.Lines().back()), "trace\t4\t17\tmaroon\ttext\tX = 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Evaluations, FailedAssignment, ::testing::Values("1 / 0", "SQRT(0 - 4)", "A + 1"));
+
 TEST_F(EngineRun, AnotherTestLineWaitsForTheNextRun) {
   LoadExample(3, "A(цел) = 5; B(цел) = 13; -> C(цел) = 13;");
   d.TestCount = 2;
