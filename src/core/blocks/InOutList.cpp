@@ -12,15 +12,15 @@ struct ItemValue {
   Real Value = UndefValue;
 };
 
-// The name, type and value of a single-value item; false after an index error.
+// The name, type and value of a single-value item; true after an index error.
 bool SingleValue(SchemeData& d, const InOutElem& item, ItemValue& out) {
   if (item.Kind == ikVar) {
     const VarElem& v = d.Vars[item.Num - 1u];
     out = {v.Name, v.Typ, v.Value};
-    return true;
+    return false;
   }
   int i = 0, j = 0;
-  if (ResolveIndices(d, item, SchemeTables(d), i, j)) return false;
+  if (ResolveIndices(d, item, SchemeTables(d), i, j)) return true;
   const std::string at = "[" + std::to_string(i);
   if (item.Kind == ikVect) {
     const VectElem& v = d.Vects[item.Num - 1u];
@@ -29,7 +29,7 @@ bool SingleValue(SchemeData& d, const InOutElem& item, ItemValue& out) {
     const MatrElem& m = d.Matrs[item.Num - 1u];
     out = {m.Name + at + "," + std::to_string(j) + "]", m.Typ, m.At(i, j)};
   }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ bool AnalInOutList(SchemeData& d, const std::string& text) {
 bool FormatOutItem(SchemeData& d, int n, std::string& text) {
   if (n < 1 || n > d.IOCount || d.IOList[n - 1u].Kind == ikConst) return true;  // not an output item
   ItemValue item;
-  if (!SingleValue(d, d.IOList[n - 1u], item)) return false;
+  if (SingleValue(d, d.IOList[n - 1u], item)) return false;  // the index error is shown
   const bool undefined = IsUndef(item.Value);
   std::string value;
   if (undefined)

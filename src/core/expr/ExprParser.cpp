@@ -78,6 +78,8 @@ class Parser {
   void ConsumeWord(std::string_view word);
   std::string ReadName();
   void Fail(int code);
+  // Consumes `c`, or fails with `error`. Returns true on failure.
+  [[nodiscard]] bool Expect(char c, int error);
 
   // Arithmetic expressions.
   ExprTree Expression();
@@ -151,6 +153,15 @@ void Parser::Fail(int code) {
   errorText_ = ExprMessages::SyntaxErrorText(code);
   text_.insert(static_cast<size_t>(pos_ > len_ ? len_ : pos_ - 1), 1, '?');
   d_.ShowError(ExprMessages::SyntaxError(errorText_, text_));
+}
+
+bool Parser::Expect(char c, int error) {
+  if (!At(c)) {
+    Fail(error);
+    return true;
+  }
+  Consume();
+  return false;
 }
 
 // formula -> expression <end of text>
@@ -334,18 +345,10 @@ ExprTree Parser::VectElement() {
     pos_ = start;
     return nullptr;
   }
-  if (!At('[')) {
-    Fail(seNoLeftBracket);
-    return nullptr;
-  }
-  Consume();
+  if (Expect('[', seNoLeftBracket)) return nullptr;
   ExprTree index = Expression();
   if (failed_) return nullptr;
-  if (!At(']')) {
-    Fail(seNoRightBracket);
-    return nullptr;
-  }
-  Consume();
+  if (Expect(']', seNoRightBracket)) return nullptr;
   return Postfix(MakeNode(nkVectElem, static_cast<uint8_t>(num), std::move(index)));
 }
 
@@ -358,25 +361,13 @@ ExprTree Parser::MatrElement() {
     pos_ = start;
     return nullptr;
   }
-  if (!At('[')) {
-    Fail(seNoLeftBracket);
-    return nullptr;
-  }
-  Consume();
+  if (Expect('[', seNoLeftBracket)) return nullptr;
   ExprTree row = Expression();
   if (failed_) return nullptr;
-  if (!At(',')) {
-    Fail(seNoIndexSep);
-    return nullptr;
-  }
-  Consume();
+  if (Expect(',', seNoIndexSep)) return nullptr;
   ExprTree col = Expression();
   if (failed_) return nullptr;
-  if (!At(']')) {
-    Fail(seNoRightBracket);
-    return nullptr;
-  }
-  Consume();
+  if (Expect(']', seNoRightBracket)) return nullptr;
   return Postfix(MakeNode(nkMatrElem, static_cast<uint8_t>(num), std::move(row), std::move(col)));
 }
 
@@ -385,11 +376,7 @@ ExprTree Parser::Parenthesis() {
   Consume();
   ExprTree node = Expression();
   if (failed_) return nullptr;
-  if (!At(')')) {
-    Fail(seNoRightParen);
-    return nullptr;
-  }
-  Consume();
+  if (Expect(')', seNoRightParen)) return nullptr;
   return Postfix(std::move(node));
 }
 
@@ -410,18 +397,10 @@ ExprTree Parser::FunctionCall() {
     return nullptr;
   }
   SkipSpaces();
-  if (!At('(')) {
-    Fail(seNoLeftParen);
-    return nullptr;
-  }
-  Consume();
+  if (Expect('(', seNoLeftParen)) return nullptr;
   ExprTree argument = Expression();
   if (failed_) return nullptr;
-  if (!At(')')) {
-    Fail(seNoRightParen);
-    return nullptr;
-  }
-  Consume();
+  if (Expect(')', seNoRightParen)) return nullptr;
   return MakeNode(nkFunc, static_cast<uint8_t>(code), std::move(argument));
 }
 
@@ -485,11 +464,7 @@ ExprTree Parser::SimpleCondition() {
   Consume();
   ExprTree node = Condition();
   if (failed_) return nullptr;
-  if (!At(')')) {
-    Fail(seNoRightParen);
-    return nullptr;
-  }
-  Consume();
+  if (Expect(')', seNoRightParen)) return nullptr;
   return node;
 }
 

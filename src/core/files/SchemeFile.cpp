@@ -15,29 +15,29 @@ namespace {
 // A whole text as a number: leading blanks, optional sign, fraction and exponent.
 bool ConvertNumber(const std::string& text, Real& value) { return !text.empty() && TextToReal(text, value) == 0; }
 
-// Converts a cell field to an 8-bit value; false (with the field's message) when it is not a
+// Converts a cell field to an 8-bit value; true (with the field's message) when it is not a
 // number or does not fit.
 bool ReadByteField(const std::string& text, uint8_t& field, const std::string& message, ErrorReporter& er) {
   Real v = 0;
   if (!ConvertNumber(text, v)) {
     er.ShowError(message);
-    return false;
+    return true;
   }
   Real r = RoundHalfEven(v);
   if (!(r >= 0 && r <= 255)) {
     er.ShowError(M::FieldOutOfRange(message));
-    return false;
+    return true;
   }
   field = static_cast<uint8_t>(r);
-  return true;
+  return false;
 }
 
-// Parses one cell text "Kind\ Text\ Arrow\ Level" into the cell. Returns false on an error.
+// Parses one cell text "Kind\ Text\ Arrow\ Level" into the cell. Returns true on an error.
 bool ParseCell(std::string s, int r, int c, BlockElem& cell, ErrorReporter& er) {
   size_t bs = s.find('\\');
   std::string kindText = s.substr(0, bs);
   s = bs == std::string::npos ? std::string() : s.substr(bs + 1);
-  if (!ReadByteField(kindText, cell.Kind, M::BadKind(r, c), er)) return false;
+  if (ReadByteField(kindText, cell.Kind, M::BadKind(r, c), er)) return true;
 
   bs = s.find('\\');
   cell.Text = Trim(s.substr(0, bs));
@@ -49,7 +49,7 @@ bool ParseCell(std::string s, int r, int c, BlockElem& cell, ErrorReporter& er) 
     if (!Trim(s.substr(0, bs)).empty()) arrowText = s.substr(0, bs);  // an empty field is arrow 0
     s.erase(0, bs + 1);
   }
-  if (!ReadByteField(arrowText, cell.Arrow, M::BadArrow(r, c), er)) return false;
+  if (ReadByteField(arrowText, cell.Arrow, M::BadArrow(r, c), er)) return true;
 
   std::string levelText = Trim(s);
   if (levelText.empty()) levelText = "0";
@@ -57,32 +57,32 @@ bool ParseCell(std::string s, int r, int c, BlockElem& cell, ErrorReporter& er) 
 }
 
 // Cuts a row line at every "\\" into cell texts; a non-empty remainder is one more cell.
-std::vector<std::string> SplitRow(std::string line) {
+std::vector<std::string> SplitRow(const std::string& line) {
   std::vector<std::string> cells;
-  size_t cut;
-  while ((cut = line.find("\\\\")) != std::string::npos) {
-    cells.push_back(line.substr(0, cut));
-    line.erase(0, cut + 2);
+  size_t from = 0, cut;
+  while ((cut = line.find("\\\\", from)) != std::string::npos) {
+    cells.push_back(line.substr(from, cut - from));
+    from = cut + 2;
   }
-  if (!Trim(line).empty()) cells.push_back(line);
+  if (!TrimView(std::string_view(line).substr(from)).empty()) cells.push_back(line.substr(from));
   return cells;
 }
 
-// Reads one header number into `target`; false when reading must stop.
+// Reads one header number into `target`; true when reading must stop.
 bool ReadHeaderNumber(TextFileReader& file, ErrorReporter& er, bool& failed, int limit, int& target,
                       std::string (*badNumber)(), std::string (*outOfRange)(int)) {
   int n = 0;
   if (ReadIntParam(file, er, n)) {
     er.ShowError(badNumber());
     failed = true;
-    return false;
+    return true;
   }
   if (n < 1 || n > limit) {
     er.ShowError(outOfRange(n));
-    return false;
+    return true;
   }
   target = n;
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -98,8 +98,8 @@ bool ReadScheme(const std::string& path, BlockGrid& grid, int& rows, int& cols, 
     er.ShowError(M::EmptyFile(path));
     return true;
   }
-  if (!ReadHeaderNumber(file, er, failed, MaxRows, rows, M::BadRowCount, M::RowCountRange)) return failed;
-  if (!ReadHeaderNumber(file, er, failed, MaxCols, cols, M::BadColCount, M::ColCountRange)) return failed;
+  if (ReadHeaderNumber(file, er, failed, MaxRows, rows, M::BadRowCount, M::RowCountRange)) return failed;
+  if (ReadHeaderNumber(file, er, failed, MaxCols, cols, M::BadColCount, M::ColCountRange)) return failed;
 
   int counter = 0;
   for (;;) {
@@ -121,7 +121,7 @@ bool ReadScheme(const std::string& path, BlockGrid& grid, int& rows, int& cols, 
     }
     for (size_t i = 0; i < cells.size(); ++i) {
       int c = static_cast<int>(i) + 1;
-      if (!ParseCell(cells[i], r, c, grid.Cell(r, c), er)) return true;
+      if (ParseCell(cells[i], r, c, grid.Cell(r, c), er)) return true;
     }
   }
 }

@@ -72,11 +72,11 @@ MatrElem FullMatr(const FormParam& p) {
   return m;
 }
 
-// Gives the parameter its own place; false after an error.
+// Gives the parameter its own place; true after an error.
 bool PlaceParam(SchemeData& d, FormParam& p) {
   int slot = AllocFormalParam(d, p);
   p.Slot = static_cast<uint8_t>(slot);
-  return slot != 0;
+  return slot == 0;
 }
 
 const FormParam* InputNamed(const SchemeData& d, const std::string& name) {
@@ -104,13 +104,13 @@ bool AllocFormalParams(SchemeData& d) {
   RemovePrefix(d.Vects, d.VectCount, d.ParamVectCount);
   RemovePrefix(d.Matrs, d.MatrCount, d.ParamMatrCount);
   for (int k = 0; k < d.InParamCount; ++k)
-    if (!PlaceParam(d, d.InParams[static_cast<size_t>(k)])) return true;
+    if (PlaceParam(d, d.InParams[static_cast<size_t>(k)])) return true;
   for (int k = 0; k < d.OutParamCount; ++k) {
     FormParam& p = d.OutParams[static_cast<size_t>(k)];
     const FormParam* shared = p.SharedIn ? InputNamed(d, p.Name) : nullptr;
     if (shared)
       p = *shared;
-    else if (!PlaceParam(d, p))
+    else if (PlaceParam(d, p))
       return true;
   }
   return false;
