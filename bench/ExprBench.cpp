@@ -61,7 +61,7 @@ void BM_EvalFormula(benchmark::State& state) {
   ExprTables t = SchemeTables(s.d);
   std::string text = kFormulas[state.range(0)];
   ExprTree tree;
-  ParseFormula(s.d, text, t, tree);
+  if (!ParseFormula(s.d, text, t, tree).empty()) state.SkipWithError("the formula does not parse");
   Real value = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(EvalFormula(s.d, tree.get(), t, value));
@@ -89,7 +89,7 @@ void BM_EvalCondition(benchmark::State& state) {
   ExprTables t = SchemeTables(s.d);
   std::string text = kConditions[state.range(0)];
   ExprTree tree;
-  ParseCondition(s.d, text, t, tree);
+  if (!ParseCondition(s.d, text, t, tree).empty()) state.SkipWithError("the condition does not parse");
   bool result = false;
   for (auto _ : state) {
     benchmark::DoNotOptimize(EvalCondition(s.d, tree.get(), t, result));

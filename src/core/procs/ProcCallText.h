@@ -15,4 +15,4 @@ struct ProcCallParts {
 // Splits a call text. An empty text gives empty parts and no error. A name that fails the
 // identifier check (reported there) leaves the name empty; a missing ")" is reported and
 // leaves the lists empty. Returns true on either error.
-[[nodiscard]] bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts);
+bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts);
