@@ -1,6 +1,6 @@
 // Whole headless runs: a "ДЛЯ" loop S := S + I*I for I = 1..N through the engine, with the
-// recording view keeping every event, and with a view that keeps nothing (the engine still
-// composes every text it hands over).
+// recording view keeping every event, and with a view that keeps nothing (the engine then
+// composes no trace lines, guidance or step comments).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

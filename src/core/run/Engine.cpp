@@ -43,11 +43,13 @@ Engine::~Engine() { d_.Parsed = nullptr; }
 // --- the guidance field -------------------------------------------------------------------
 
 void Engine::ShowGuidance(int number, bool append) {
+  if (!view_.ShowsTexts()) return;
   help_.Show(GuidanceLine(GuidanceText(d_, number)), append);
   view_.ShowGuidanceField(help_);
 }
 
 void Engine::ShowStepComment(int number, const std::string& data) {
+  if (!view_.ShowsTexts()) return;
   help_.Show(GuidanceLine(StepCommentText(d_, number, data)), false);
   view_.ShowGuidanceField(help_);
 }
@@ -226,8 +228,8 @@ void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool tit
   view_.DrawTraceLine(d_.CurRow, dy, colour, title, text);
 }
 
-void Engine::TraceValue(int dy, const std::string& name, const std::string& valueText) {
-  Trace(dy, TraceColour::Maroon, name + " = " + valueText);
+void Engine::TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits) {
+  if (view_.ShowsTexts()) Trace(dy, TraceColour::Maroon, name + " = " + GenText(value, digits, minExpDigits));
 }
 
 void Engine::ExecuteCurrent() {
@@ -273,7 +275,7 @@ void Engine::ExecOutput(const std::string& text) {
 void Engine::ExecAssign(const std::string& text) {
   ExecAssignBlock(d_, text);
   ShowStepComment(scAssignment, d_.TargetText);
-  TraceValue(kAssignmentLine, d_.TargetText, GenText(d_.AssignValue, 8, 3));
+  TraceValue(kAssignmentLine, d_.TargetText, d_.AssignValue, 8, 3);
 }
 
 void Engine::ExecTableDecl(const std::string& text) {
@@ -336,14 +338,15 @@ void Engine::ExecLoopEnd(const std::string& text) {
 void Engine::ForCounterStep() {
   StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep);
   ShowStepComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
-  TraceValue(kCounterLine, d_.LoopParam, GenText(d_.LoopParamValue, 5, 2));
+  TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
   ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
 }
 
 void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
+  if (!view_.ShowsTexts()) return;
   TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
   Trace(dy, colour, d_.CondText);
-  Trace(dy + kVerdictGap, colour, EngineMessages::ConditionVerdict(d_.CondResult), true);
+  Trace(dy + kVerdictGap, colour, std::string(EngineMessages::ConditionVerdict(d_.CondResult)), true);
   ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
 }
 

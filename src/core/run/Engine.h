@@ -44,7 +44,6 @@ class Engine {
   void ShowGuidance(int number, bool append = false);
   void ShowStepComment(int number, const std::string& data);
   void ShowTaskText(TaskMode mode);
-  const GuidanceField& Guidance() const { return help_; }
 
  private:
   // Whether a block's execution ends its step with the scheme redrawn.
@@ -81,8 +80,8 @@ class Engine {
   void ShowTableViews();
   void ShowParamTable(bool outputs);
   void Trace(int dy, TraceColour colour, const std::string& text, bool title = false);
-  // The maroon trace line "name = value".
-  void TraceValue(int dy, const std::string& name, const std::string& valueText);
+  // The maroon trace line "name = value", the value in the general format.
+  void TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits);
 
   void PrepareProcedureEnter();
   void PrepareProgramEnter();

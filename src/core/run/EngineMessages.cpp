@@ -13,7 +13,7 @@ std::string BadTaskTestLine(const std::string& line) { return Cp1251("Ошибк
 
 std::string CannotSplitTaskFile() { return Cp1251("Ошибка в записи схемы\rк задаче!"); }
 
-std::string ConditionVerdict(bool result) { return Cp1251(result ? "- Истина" : "- Ложь"); }
+std::string_view ConditionVerdict(bool result) { return result ? "- Истина"_cp : "- Ложь"_cp; }
 
 std::string InputTableCaption() { return Cp1251("Ввод.  Таблица  "); }
 

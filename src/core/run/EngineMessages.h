@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace EngineMessages {
 
@@ -14,7 +15,7 @@ std::string BadTaskTestLine(const std::string& line);
 std::string CannotSplitTaskFile();
 
 // The verdict under a condition in the trace.
-std::string ConditionVerdict(bool result);
+std::string_view ConditionVerdict(bool result);
 // The caption of the single-table view of an input or output list, and its trace line.
 std::string InputTableCaption();
 std::string OutputTableCaption();

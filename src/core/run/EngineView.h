@@ -1,6 +1,6 @@
 // Everything the execution engine does to the screen. The main window implements it with real
 // widgets; the recording view turns every call into a line of the event log. The engine
-// composes every text; a view only shows it.
+// composes every text; a view only shows it, and a view that shows none is given none.
 #pragma once
 
 #include <string>
@@ -15,6 +15,10 @@ enum class TraceColour { Maroon, Green, Red };
 class EngineView : public TraceStorage {
  public:
   virtual ~EngineView() = default;
+
+  // Whether the view shows the trace lines, guidance messages and step comments; for a view
+  // that keeps none of them the engine does not compose them.
+  virtual bool ShowsTexts() const { return true; }
 
   // The scheme picture: scroll the current cell (CurRow, CurCol) into view and redraw; the same
   // for a cell about to be executed; redraw with the current cell green.

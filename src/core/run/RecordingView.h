@@ -13,12 +13,14 @@
 
 class RecordingView : public EngineView, public ErrorReporter {
  public:
-  // With `keep` off nothing is stored (the texts are still composed by the engine).
+  // With `keep` off nothing is stored, and the engine composes no texts for it.
   explicit RecordingView(bool keep = true) : keep_(keep) {}
 
   const std::vector<std::string>& Lines() const { return lines_; }
 
   void ShowError(const std::string& text) override;
+
+  bool ShowsTexts() const override { return keep_; }
 
   void PositionBlock() override {}
   void MarkExecutedBlock(int row, int col) override;

@@ -62,8 +62,8 @@ std::string_view GuidanceMessage(const SchemeData& d, int number) {
 std::string GuidanceText(const SchemeData& d, int number) { return std::string(GuidanceMessage(d, number)); }
 
 std::string StepCommentText(const SchemeData& d, int number, std::string_view data) {
-  const std::string loopStart = S("Начало цикла "_cp) + d.LoopName + S(kPause);
-  const std::string loopEnd = S("Конец цикла "_cp) + d.LoopName + S(kPause);
+  auto loopStart = [&] { return S("Начало цикла "_cp) + d.LoopName + S(kPause); };
+  auto loopEnd = [&] { return S("Конец цикла "_cp) + d.LoopName + S(kPause); };
   switch (number) {
     case scInputOne: return S("Выпоняется ввод значения переменной  "_cp) + S(data);
     case scInputMany: return S("Выпоняется ввод значений переменных  "_cp) + S(data);
@@ -71,12 +71,12 @@ std::string StepCommentText(const SchemeData& d, int number, std::string_view da
     case scOutputMany: return S("Выпоняется вывод значений переменных  "_cp) + S(data);
     case scAssignment: return S("Вычисляется значение переменной  "_cp) + S(data);
     case scFork: return S("Проверяеется условие  "_cp) + S(data) + ".";
-    case scWhileHead: return loopStart + S(kContinue) + S(data) + ".";
-    case scLoopEndReturns: return loopEnd + S("Выполняется возврат к началу цикла."_cp);
-    case scUntilHead: return loopStart + S("Исполняется тело цикла."_cp);
-    case scUntilEnd: return loopEnd + S("Проверяется условие завершения  "_cp) + S(data) + ".";
+    case scWhileHead: return loopStart() + S(kContinue) + S(data) + ".";
+    case scLoopEndReturns: return loopEnd() + S("Выполняется возврат к началу цикла."_cp);
+    case scUntilHead: return loopStart() + S("Исполняется тело цикла."_cp);
+    case scUntilEnd: return loopEnd() + S("Проверяется условие завершения  "_cp) + S(data) + ".";
     case scForHead:
-      return loopStart + S("Вычисляется параметр цикла  "_cp) + d.LoopParam + S(kPause) + S(kContinue) + d.LoopParam +
+      return loopStart() + S("Вычисляется параметр цикла  "_cp) + d.LoopParam + S(kPause) + S(kContinue) + d.LoopParam +
              " <= " + d.LoopTo + ".";
     case scNextTestLine:
       return S(
