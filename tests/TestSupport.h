@@ -1,5 +1,6 @@
 // Helpers shared by the core tests: UTF-8 literals to the core's Windows-1251, a fresh data
-// module with a recording reporter, and a temporary directory for files.
+// module with a recording reporter, a temporary directory for files, and test inputs kept as
+// readable text turned into the program's own file form.
 #pragma once
 
 #include <filesystem>
@@ -15,12 +16,14 @@
 // A UTF-8 literal as the core holds it.
 inline std::string W(const std::string& utf8) { return Cp1251(utf8); }
 
-// Recorded messages back in UTF-8, for readable failures.
-inline std::vector<std::string> Utf8Messages(const RecordingReporter& r) {
+// Windows-1251 lines back in UTF-8, for readable failures.
+inline std::vector<std::string> Utf8Lines(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
-  for (const std::string& m : r.Messages) out.push_back(Utf8(m));
+  for (const std::string& l : lines) out.push_back(Utf8(l));
   return out;
 }
+
+inline std::vector<std::string> Utf8Messages(const RecordingReporter& r) { return Utf8Lines(r.Messages); }
 
 // A data module wired to a recording reporter.
 struct Fixture {
@@ -28,6 +31,23 @@ struct Fixture {
   SchemeData d{errors};
   std::vector<std::string> Messages() const { return Utf8Messages(errors); }
 };
+
+// The bytes of a file, empty when it cannot be read.
+inline std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Text kept readable in the source tree (UTF-8, LF line ends) in the form of the program's own
+// files: Windows-1251 with CR LF line ends.
+inline std::string ProgramFileText(const std::string& utf8) {
+  std::string out;
+  for (char c : W(utf8)) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
 
 // A directory of its own under the system's temporary directory, removed at the end.
 class TempDir {
@@ -49,17 +69,21 @@ class TempDir {
   std::string File(const std::string& name) const { return W((path_ / name).string()); }
   // Writes the file's bytes exactly; `utf8Content` is converted to Windows-1251.
   std::string Write(const std::string& name, const std::string& utf8Content) const {
-    std::ofstream f(path_ / name, std::ios::binary);
-    std::string bytes = W(utf8Content);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return File(name);
+    return WriteBytes(name, W(utf8Content));
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream f(path_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+  // Writes UTF-8 text with LF line ends as the program writes its files (see ProgramFileText).
+  std::string WriteProgramFile(const std::string& name, const std::string& utf8Text) const {
+    return WriteBytes(name, ProgramFileText(utf8Text));
   }
+  std::string Read(const std::string& name) const { return FileBytes(path_ / name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
  private:
+  std::string WriteBytes(const std::string& name, const std::string& bytes) const {
+    std::ofstream f(path_ / name, std::ios::binary);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return File(name);
+  }
+
   std::filesystem::path path_;
 };
