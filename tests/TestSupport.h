@@ -1,6 +1,6 @@
 // Helpers shared by the core tests: UTF-8 literals to the core's Windows-1251, a fresh data
-// module with a recording reporter, a temporary directory for files, and test inputs kept as
-// readable text turned into the program's own file form.
+// module with a recording reporter, a temporary directory for files, test inputs kept as
+// readable text turned into the program's own file form, and a guard for the current directory.
 #pragma once
 
 #include <filesystem>
@@ -86,4 +86,22 @@ class TempDir {
   }
 
   std::filesystem::path path_;
+};
+
+// Makes `dir` the current directory until the end of the scope, however the scope is left, so
+// that a failed assertion does not leave the tests that follow in the wrong directory.
+class CurrentDirScope {
+ public:
+  explicit CurrentDirScope(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~CurrentDirScope() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+  }
+  CurrentDirScope(const CurrentDirScope&) = delete;
+  CurrentDirScope& operator=(const CurrentDirScope&) = delete;
+
+ private:
+  std::filesystem::path previous_;
 };

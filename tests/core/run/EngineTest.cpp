@@ -51,8 +51,7 @@ TEST_P(RecordedRun, LogIsAsExpected) {
   const std::string name = GetParam();
   TempDir dir;
   dir.WriteProgramFile("v.tab", FileBytes(RunsDir / "v.tab"));
-  std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());  // table files are named relative to it
+  CurrentDirScope inDir(dir.Path());  // table files are named relative to it
 
   HeadlessRun run;
   run.WorkingDir = W(dir.Path());
@@ -63,7 +62,6 @@ TEST_P(RecordedRun, LogIsAsExpected) {
     run.TestLine = TestLineOf(name);
   }
   std::vector<std::string> log = Utf8Lines(RunHeadless(run));
-  std::filesystem::current_path(cwd);
 
   EXPECT_EQ(log, SplitLines(FileBytes(RunsDir / (name + ".log"))));
   EXPECT_FALSE(dir.Exists("$$HelpSch.txt"));
@@ -165,9 +163,13 @@ TEST_F(EngineRun, AbortDuringRunToEndEndsAfterTheStepInProgress) {
                             "\"Исполнить алгоритм\", иначе щёлкните пункт меню \"Выход\".");
 }
 
-TEST_F(EngineRun, AbortInsideAProcedureRestoresTheMainScheme) {
-  std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());  // procedure files go to the working directory
+// A scheme with procedures: their files go to the working directory, made the scheme's own
+// temporary directory.
+struct ProcedureRun : EngineRun {
+  CurrentDirScope inDir{dir.Path()};
+};
+
+TEST_F(ProcedureRun, AbortInsideAProcedureRestoresTheMainScheme) {
   LoadRun("proc_call");
   engine.RunProgram();
   Steps(3);  // declaration, input, call
@@ -175,7 +177,6 @@ TEST_F(EngineRun, AbortInsideAProcedureRestoresTheMainScheme) {
   EXPECT_EQ(d.LastBlRow, 3);
   EXPECT_EQ(d.BackColor, ProcBackColor);
   engine.AbortCommand();
-  std::filesystem::current_path(cwd);
   EXPECT_FALSE(d.InProcedure);
   EXPECT_EQ(d.LastBlRow, 6);
   EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);
@@ -184,25 +185,19 @@ TEST_F(EngineRun, AbortInsideAProcedureRestoresTheMainScheme) {
   EXPECT_FALSE(engine.Running());
 }
 
-TEST_F(EngineRun, RunToEndSkipsTheParameterTables) {
-  std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());
+TEST_F(ProcedureRun, RunToEndSkipsTheParameterTables) {
   LoadRun("proc_call");
   engine.RunProgram();
   engine.ToEndCommand();
-  std::filesystem::current_path(cwd);
   for (const std::string& l : view.Lines()) EXPECT_NE(l.rfind("params\t", 0), 0u) << Utf8(l);
   EXPECT_EQ(d.Vars[1].Value, 49.0L);
 }
 
-TEST_F(EngineRun, CallFromAProcedureIsRefusedOnceAndTheProcedureGoesOn) {
-  std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());
+TEST_F(ProcedureRun, CallFromAProcedureIsRefusedOnceAndTheProcedureGoesOn) {
   Load({"#LastBlRow = 3", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "8\\ P\\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\",
         "#LastBlRow = 3", "#LastBlCol = 1", "17\\ P\\ 0\\ 0\\\\", "8\\ P\\ 0\\ 0\\\\", "18\\ \\ 0\\ 0\\\\", "!"});
   engine.RunProgram();
   engine.ToEndCommand();
-  std::filesystem::current_path(cwd);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка !\r\rВызов процедуры из процедуры не допускается:\rпроцедуру "
                                                  "можно вызвать только из главного алгоритма."});
   EXPECT_EQ(Executed(), (std::vector<std::string>{"2,1", "2,1", "3,1", "3,1"}));
