@@ -1,14 +1,16 @@
 // Helpers shared by the core tests: UTF-8 literals to the core's Windows-1251, a fresh data
-// module with a recording reporter, a temporary directory for files, test inputs kept as
+// module with a recording reporter and declared entries, a temporary directory for files, test inputs kept as
 // readable text turned into the program's own file form, and a guard for the current directory.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "StoreEntries.h"
 #include "core/model/SchemeData.h"
 #include "core/model/ErrorReporter.h"
 #include "core/model/Text1251.h"
@@ -25,11 +27,21 @@ inline std::vector<std::string> Utf8Lines(const std::vector<std::string>& lines)
 
 inline std::vector<std::string> Utf8Messages(const RecordingReporter& r) { return Utf8Lines(r.Messages); }
 
-// A data module wired to a recording reporter.
+// A data module wired to a recording reporter, and the entries of its stores (StoreEntries.h).
 struct Fixture {
   RecordingReporter errors;
   SchemeData d{errors};
   std::vector<std::string> Messages() const { return Utf8Messages(errors); }
+
+  VarElem& Var(const std::string& name, ElemType typ, Real value = UndefValue) { return AddVar(d, name, typ, value); }
+  VectElem& Vect(const std::string& name, ElemType typ, int len) { return AddVect(d, name, typ, len); }
+  VectElem& Vect(const std::string& name, ElemType typ, std::initializer_list<Real> values) {
+    return AddVect(d, name, typ, values);
+  }
+  MatrElem& Matr(const std::string& name, ElemType typ, int rows, int cols) { return AddMatr(d, name, typ, rows, cols); }
+  MatrElem& Matr(const std::string& name, ElemType typ, std::initializer_list<std::initializer_list<Real>> rows) {
+    return AddMatr(d, name, typ, rows);
+  }
 };
 
 // The bytes of a file, empty when it cannot be read.

@@ -9,13 +9,13 @@ namespace {
 class DataListTest : public ExprFixture, public ::testing::Test {
  protected:
   DataListTest() {
-    Var("a", 1);
-    Var("b", 2);
-    Var("i", 2);
-    Var("k", 5);
-    Var("x");
-    Vect("v", 5);
-    Matr("m", 3, 4);
+    Var("a", TypReal, 1);
+    Var("b", TypReal, 2);
+    Var("i", TypReal, 2);
+    Var("k", TypReal, 5);
+    Var("x", TypReal);
+    Vect("v", TypReal, 5);
+    Matr("m", TypReal, 3, 4);
   }
   // The items of IOList as «kind:num[index1|index2]».
   std::vector<std::string> Items() const {
@@ -176,7 +176,7 @@ TEST_F(DataListTest, ResolvingAVariableOrAConstantDoesNothing) {
 
 TEST(ResetSchemeTest, EmptiesTheGridAndTheTablesAndTurnsConstantsOff) {
   ExprFixture f;
-  f.Var("a", 1);
+  f.Var("a", TypReal, 1);
   f.d.Blocks.Cell(50, 10) = BlockElem{bkAssign, "a := 1", arJoin, 2};
   f.d.LastBlRow = 50;
   f.d.IOCount = 3;

@@ -28,8 +28,8 @@ class ArithmeticTest : public ::testing::TestWithParam<ArithCase> {};
 TEST_P(ArithmeticTest, ComputesOrStopsWithTheGuardsMessage) {
   const ArithCase& c = GetParam();
   ExprFixture f;
-  f.Var("l", c.l);
-  f.Var("r", c.r);
+  f.Var("l", TypReal, c.l);
+  f.Var("r", TypReal, c.r);
   Real value = -99;
   bool failed = CalcFormula(f.d, c.text, value);
   if (c.message.empty()) {
@@ -114,12 +114,12 @@ TEST(EvalFormulaTest, NumbersWrittenInDigitsAloneGiveWhatTheirParseGives) {
 class ValuesTest : public ExprFixture, public ::testing::Test {
  protected:
   ValuesTest() {
-    Var("u");
-    Var("n", 2.5L, TypInt);
-    VectElem& v = Vect("v", 5, TypReal, {10, 20, UndefValue, 40, 50});
+    Var("u", TypReal);
+    Var("n", TypInt, 2.5L);
+    VectElem& v = Vect("v", TypReal, {10, 20, UndefValue, 40, 50});
     v.At(6) = 60;  // beyond the length
-    Vect("w", 3, TypInt, {1.5L, 2.5L, 9.99E19L});
-    MatrElem& m = Matr("m", 2, 3, TypInt);
+    Vect("w", TypInt, {1.5L, 2.5L, 9.99E19L});
+    MatrElem& m = Matr("m", TypInt, 2, 3);
     m.At(1, 1) = 2.5L;
     m.At(2, 3) = 7;
     m.At(2, 4) = 8;  // beyond the columns
@@ -179,7 +179,7 @@ class ConditionTest : public ::testing::TestWithParam<CondCase> {};
 TEST_P(ConditionTest, DecidesAndWritesTheTextForm) {
   const CondCase& c = GetParam();
   ExprFixture f;
-  for (auto [name, value] : {std::pair{"A", 3}, {"B", 2}, {"C", 1}, {"D", 1}, {"E", 2}, {"F", 3}}) f.Var(name, value);
+  for (auto [name, value] : {std::pair{"A", 3}, {"B", 2}, {"C", 1}, {"D", 1}, {"E", 2}, {"F", 3}}) f.Var(name, TypReal, value);
   bool result = !c.result;
   EXPECT_FALSE(CalcCondition(f.d, c.text, result));
   EXPECT_EQ(result, c.result);
@@ -199,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConditionTest, BothOperandsOfAndAreEvaluated) {
   ExprFixture f;
-  f.Var("A", 0);
-  f.Var("B");
+  f.Var("A", TypReal, 0);
+  f.Var("B", TypReal);
   f.d.CondText = "before";
   bool result = true;
   EXPECT_TRUE(CalcCondition(f.d, "A > 1 and B > 1", result));
@@ -230,8 +230,8 @@ TEST(ConditionTest, ASyntaxErrorLeavesResultAndTextAsTheyWere) {
 
 TEST(ConditionTextTest, WritesNumbersWithTheRegionalSeparatorAndEmptyFailedParts) {
   ExprFixture f;
-  f.Var("A", 2.5L);
-  f.Var("U");
+  f.Var("A", TypReal, 2.5L);
+  f.Var("U", TypReal);
   std::string text = "A > 1 or U > 1";
   ExprTree tree;
   ASSERT_EQ(ParseCondition(f.d, text, f.Tables(), tree), "");
@@ -244,7 +244,7 @@ TEST(ConditionTextTest, WritesNumbersWithTheRegionalSeparatorAndEmptyFailedParts
 
 TEST(EvalFormulaTest, ATreeNamingPositionsOutsideTheTablesIsReadAsZero) {
   ExprFixture f;
-  f.Var("A", 1);
+  f.Var("A", TypReal, 1);
   ExprTree tree = std::make_unique<ExprNode>();
   tree->Kind = nkArith;
   tree->Op = '+';

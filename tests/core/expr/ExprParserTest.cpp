@@ -8,10 +8,10 @@ namespace {
 // Variables A..F, x, Summa123; vector a (5), vector v (3); matrix m (3 x 4).
 struct Declared : ExprFixture {
   Declared() {
-    for (const char* name : {"A", "B", "C", "D", "E", "F", "x", "Summa123"}) Var(name, 1);
-    Vect("a", 5);
-    Vect("v", 3);
-    Matr("m", 3, 4);
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "x", "Summa123"}) Var(name, TypReal, 1);
+    Vect("a", TypReal, 5);
+    Vect("v", TypReal, 3);
+    Matr("m", TypReal, 3, 4);
   }
 };
 
@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormulaShapeTest, ADeclaredNameHidesAFunctionAndConstantsHideVariables) {
   ExprFixture f;
-  f.Var("H", 1);
-  f.Var("SIN", 1);
-  f.Var("_E", 1);
-  f.Var("_pi1", 1);
+  f.Var("H", TypReal, 1);
+  f.Var("SIN", TypReal, 1);
+  f.Var("_E", TypReal, 1);
+  f.Var("_pi1", TypReal, 1);
   EXPECT_EQ(f.FormulaShape("H+SIN"), "(H + SIN)");
   EXPECT_EQ(f.FormulaShape("_E"), "2.718281828459");
   EXPECT_EQ(f.FormulaShape("_pi1"), "error");  // the constant, then "1" left over
@@ -231,7 +231,7 @@ TEST(SyntaxErrorTest, DeepNestingEndsInAnErrorWithinTheWindow) {
 
 TEST(SyntaxErrorTest, ANulByteIsAnOrdinaryWrongCharacter) {
   ExprFixture f;
-  f.Var("A", 1);
+  f.Var("A", TypReal, 1);
   std::string text("A+\0B", 4);
   ExprTree tree;
   EXPECT_EQ(Utf8(ParseFormula(f.d, text, f.Tables(), tree)), kSyntax);

@@ -73,18 +73,16 @@ TEST(CheckNameListTest, AnEmptyPieceGivesTheVariableEmptyNameMessage) {
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка!\r\rНе задано имя переменной."});
 }
 
+// The variables x and A (twice), the vector X and the matrix m.
 class FindNameTest : public ::testing::Test {
  protected:
   FindNameTest() {
-    f.d.Vars[0].Name = "x";
-    f.d.Vars[1].Name = "A";
-    f.d.Vars[2].Name = "A";
+    f.Var("x", TypInt);
+    f.Var("A", TypInt);
+    f.Var("A", TypInt);
     f.d.Vars[3].Name = "hidden";  // beyond the count
-    f.d.VarCount = 3;
-    f.d.Vects[0].Name = "X";
-    f.d.VectCount = 1;
-    f.d.Matrs[0].Name = "m";
-    f.d.MatrCount = 1;
+    f.Vect("X", TypInt, 1);
+    f.Matr("m", TypInt, 1, 1);
   }
   Fixture f;
 };

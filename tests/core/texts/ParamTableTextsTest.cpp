@@ -6,7 +6,7 @@
 
 namespace {
 
-class ParamTableTextsTest : public ::testing::Test {
+class ParamTableTextsTest : public Fixture, public ::testing::Test {
  protected:
   void Row(const std::string& actual, const std::string& formal, Real value) {
     size_t r = static_cast<size_t>(rows_++);
@@ -14,8 +14,6 @@ class ParamTableTextsTest : public ::testing::Test {
     d.ParamFormalTexts[r] = W(formal);
     d.ParamValues[r] = value;
   }
-  RecordingReporter errors;
-  SchemeData d{errors};
   int rows_ = 0;
 };
 

@@ -11,10 +11,10 @@ namespace {
 class EntryTest : public ::testing::Test, public ExprFixture {
  protected:
   EntryTest() {
-    for (const char* n : {"A", "B", "C", "D"}) Var(n, UndefValue, TypInt);
-    Var("X", UndefValue, TypReal);
-    Vect("V", 5, TypInt);
-    Matr("M", 2, 3, TypReal);
+    for (const char* n : {"A", "B", "C", "D"}) Var(n, TypInt);
+    Var("X", TypReal);
+    Vect("V", TypInt, 5);
+    Matr("M", TypReal, 2, 3);
   }
   // The list of one item, taken as the item in hand.
   void Item(uint8_t kind, int num, const std::string& index1 = "", const std::string& index2 = "") {
