@@ -1,6 +1,7 @@
 // Helpers shared by the core tests: UTF-8 literals to the core's Windows-1251, a fresh data
 // module with a recording reporter and declared entries, a temporary directory for files, test inputs kept as
-// readable text turned into the program's own file form, and a guard for the current directory.
+// readable text turned into the program's own file form, and guards for the process-wide
+// settings a test changes for a while.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "StoreEntries.h"
 #include "core/model/SchemeData.h"
 #include "core/model/ErrorReporter.h"
+#include "core/model/Number.h"
 #include "core/model/Text1251.h"
 
 // A UTF-8 literal as the core holds it.
@@ -116,4 +118,16 @@ class CurrentDirScope {
 
  private:
   std::filesystem::path previous_;
+};
+
+// Makes `separator` the regional decimal separator until the end of the scope.
+class DecimalSeparatorScope {
+ public:
+  explicit DecimalSeparatorScope(char separator) : previous_(DecimalSeparator()) { SetDecimalSeparator(separator); }
+  ~DecimalSeparatorScope() { SetDecimalSeparator(previous_); }
+  DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
+  DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
+
+ private:
+  char previous_;
 };

@@ -165,9 +165,8 @@ TEST(ShowRunErrorTest, ShowsThePointWithNineDigitsOrNone) {
 
 TEST(ShowRunErrorTest, WritesThePointWithTheRegionalSeparator) {
   Fixture f;
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   ShowRunError(f.d, reLnNegative, -2.5L);
-  SetDecimalSeparator('.');
   EXPECT_EQ(f.Messages(), std::vector<std::string>{RunMessage(kLn, "в точке x = -2,5.")});
 }
 

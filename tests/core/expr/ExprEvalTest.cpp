@@ -235,9 +235,8 @@ TEST(ConditionTextTest, WritesNumbersWithTheRegionalSeparatorAndEmptyFailedParts
   std::string text = "A > 1 or U > 1";
   ExprTree tree;
   ASSERT_EQ(ParseCondition(f.d, text, f.Tables(), tree), "");
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   std::string form = ConditionText(f.d, tree.get(), f.Tables());
-  SetDecimalSeparator('.');
   EXPECT_EQ(form, "(2,5 > 1) or ()");
   EXPECT_EQ(f.errors.Messages.size(), 1u);
 }

@@ -40,10 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
 
 TEST(ShownValueTest, RealsUseTheRegionalSeparator) {
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   EXPECT_EQ(ShownValue(2.5L, TypReal), "2,5");
   EXPECT_EQ(ShownValue(2.5L, TypInt), "2");
-  SetDecimalSeparator('.');
 }
 
 // Example 6: A, B, C, D integer.

@@ -35,9 +35,8 @@ TEST_F(ParamTableTextsTest, OutputSideShowsFifteenDigitsWithTheRegionalSeparator
   d.ShowOutParams = true;
   d.InParamCount = 3;
   d.OutParamCount = 2;
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   ParamTableContent c = ComposeParamTable(d);
-  SetDecimalSeparator('.');
   EXPECT_EQ(Utf8(c.Caption), " Выходные параметры процедуры ");
   ASSERT_EQ(c.Rows.size(), 2u);
   EXPECT_EQ(c.Rows[0].Value, "0,333333333333333");

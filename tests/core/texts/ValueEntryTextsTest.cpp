@@ -76,9 +76,11 @@ TEST_P(EntryFieldTest, ShowsFifteenDigitsThatReadRealAccepts) {
   const FieldCase& c = GetParam();
   Item(ikVar, 5);
   d.EntryValue = c.value;
-  SetDecimalSeparator(c.separator);
-  EntryContent e = PrepareEntry(d);
-  SetDecimalSeparator('.');
+  EntryContent e;
+  {
+    DecimalSeparatorScope regional(c.separator);
+    e = PrepareEntry(d);
+  }
   EXPECT_EQ(e.Field, c.field);
   if (e.Field.empty()) return;
   EXPECT_FALSE(StoreEntry(d, e, e.Field));
