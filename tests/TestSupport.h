@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "StoreEntries.h"
-#include "core/model/SchemeData.h"
 #include "core/model/ErrorReporter.h"
 #include "core/model/Number.h"
+#include "core/model/SchemeData.h"
 #include "core/model/Text1251.h"
 
 // A UTF-8 literal as the core holds it.
@@ -40,11 +40,34 @@ struct Fixture {
   VectElem& Vect(const std::string& name, ElemType typ, std::initializer_list<Real> values) {
     return AddVect(d, name, typ, values);
   }
-  MatrElem& Matr(const std::string& name, ElemType typ, int rows, int cols) { return AddMatr(d, name, typ, rows, cols); }
+  MatrElem& Matr(const std::string& name, ElemType typ, int rows, int cols) {
+    return AddMatr(d, name, typ, rows, cols);
+  }
   MatrElem& Matr(const std::string& name, ElemType typ, std::initializer_list<std::initializer_list<Real>> rows) {
     return AddMatr(d, name, typ, rows);
   }
 };
+
+// The items of an input/output list or of a call's actual parameters as «kind:num», with
+// «[index1|index2]» where an index is written, separated by blanks.
+template <size_t N>
+std::string ListItems(const std::array<InOutElem, N>& list, int count) {
+  std::string out;
+  for (int k = 0; k < count; ++k) {
+    const InOutElem& e = list[static_cast<size_t>(k)];
+    out += (k ? " " : "") + std::to_string(e.Kind) + ":" + std::to_string(e.Num);
+    if (!e.Index1.empty() || !e.Index2.empty()) out += "[" + e.Index1 + "|" + e.Index2 + "]";
+  }
+  return out;
+}
+
+// "P1, P2, .. Pn": the numbered items with `suffix` after each and the separator between them.
+inline std::string Numbered(const std::string& prefix, int n, const std::string& suffix = "",
+                            const std::string& separator = ", ") {
+  std::string s;
+  for (int k = 1; k <= n; ++k) s += (k > 1 ? separator : "") + prefix + std::to_string(k) + suffix;
+  return s;
+}
 
 // The bytes of a file, empty when it cannot be read.
 inline std::string FileBytes(const std::filesystem::path& path) {

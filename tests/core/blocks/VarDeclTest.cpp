@@ -81,22 +81,15 @@ TEST(VarDeclPrefixTest, RunningTheBlockAgainMakesItsVariablesUndefined) {
   EXPECT_TRUE(IsUndef(f.d.Vars[0].Value));
 }
 
-// The names v<from> .. v<from + count - 1> joined by ", ".
-std::string Names(int from, int count) {
-  std::string list;
-  for (int k = from; k < from + count; ++k) list += (list.empty() ? "v" : ", v") + std::to_string(k);
-  return list;
-}
-
 TEST(VarDeclLimitTest, FiftyVariablesAtMostParametersIncluded) {
   for (int params : {0, 49}) {
     ExprFixture f;
     for (int k = 0; k < params; ++k) f.Var("p" + std::to_string(k), TypReal);
     f.d.ParamVarCount = params;
     const int room = MaxVars - params;
-    EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  " + Names(1, room) + ";"))) << params;
+    EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  " + Numbered("v", room) + ";"))) << params;
     EXPECT_EQ(f.d.VarCount, MaxVars);
-    EXPECT_TRUE(AnalVarDeclBlock(f.d, W("Цел  " + Names(1, room + 1) + ";"))) << params;
+    EXPECT_TRUE(AnalVarDeclBlock(f.d, W("Цел  " + Numbered("v", room + 1) + ";"))) << params;
     EXPECT_EQ(f.d.VarCount, MaxVars);
     EXPECT_EQ(f.errors.Messages, std::vector<std::string>{BlockMessages::TooManyVars()});
   }

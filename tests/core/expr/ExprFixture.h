@@ -1,5 +1,5 @@
 // A data module for the tests of the expression language: its name tables, and a readable form
-// of expression trees.
+// of expression trees; the run-time error messages.
 #pragma once
 
 #include <string>
@@ -8,6 +8,11 @@
 #include "core/expr/ExprParser.h"
 #include "core/expr/ExprTables.h"
 #include "core/expr/Builtins.h"
+
+// A run-time error message as shown: the error's text, then where it happened (or only ".").
+inline std::string RunMessage(const std::string& text, const std::string& tail = ".") {
+  return "Ошибка времени исполнения !\r\r" + text + "\r" + tail;
+}
 
 struct ExprFixture : Fixture {
   ExprTables Tables() const { return SchemeTables(d); }

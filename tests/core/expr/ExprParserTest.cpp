@@ -5,9 +5,12 @@
 
 namespace {
 
-// Variables A..F, x, Summa123; vector a (5), vector v (3); matrix m (3 x 4).
+enum Declarations { kNothing, kDeclared };
+
+// Nothing declared, or variables A..F, x, Summa123; vector a (5), vector v (3); matrix m (3 x 4).
 struct Declared : ExprFixture {
-  Declared() {
+  explicit Declared(Declarations tables = kDeclared) {
+    if (tables == kNothing) return;
     for (const char* name : {"A", "B", "C", "D", "E", "F", "x", "Summa123"}) Var(name, TypReal, 1);
     Vect("a", TypReal, 5);
     Vect("v", TypReal, 3);
@@ -15,10 +18,8 @@ struct Declared : ExprFixture {
   }
 };
 
-enum Tables { kNothing, kDeclared };
-
 struct ShapeCase {
-  Tables tables;
+  Declarations tables;
   const char* text;
   const char* shape;
 };
@@ -29,9 +30,7 @@ class FormulaShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(FormulaShapeTest, BuildsTheTree) {
   const ShapeCase& c = GetParam();
-  Declared declared;
-  ExprFixture nothing;
-  ExprFixture& f = c.tables == kDeclared ? declared : nothing;
+  Declared f(c.tables);
   EXPECT_EQ(f.FormulaShape(c.text), c.shape);
   EXPECT_TRUE(f.Messages().empty()) << f.Messages()[0];
 }
@@ -111,7 +110,7 @@ TEST(ParseFormulaTest, AnEmptyFormulaIsGivenBackAsZero) {
 }
 
 struct ErrorCase {
-  Tables tables;
+  Declarations tables;
   bool condition;
   std::string text;    // UTF-8
   const char* error;   // the message of the code
@@ -124,9 +123,7 @@ class SyntaxErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(SyntaxErrorTest, ShowsTheMessageWithTheMarkedText) {
   const ErrorCase& c = GetParam();
-  Declared declared;
-  ExprFixture nothing;
-  ExprFixture& f = c.tables == kDeclared ? declared : nothing;
+  Declared f(c.tables);
   std::string text = W(c.text);
   ExprTree tree;
   std::string error =

@@ -22,8 +22,9 @@ TEST(ParseCacheTest, ReboundWhenTheNamesChangePlaces) {
   ASSERT_FALSE(CalcFormula(f.d, "A - B / 10", value));
   EXPECT_EQ(value, -1);
   // The same text in a scheme that declares the names the other way round.
-  f.d.Vars[0] = VarElem{"B", TypReal, 50};
-  f.d.Vars[1] = VarElem{"A", TypReal, 7};
+  f.d.VarCount = 0;
+  f.Var("B", TypReal, 50);
+  f.Var("A", TypReal, 7);
   ASSERT_FALSE(CalcFormula(f.d, "A - B / 10", value));
   EXPECT_EQ(value, 2);
 }
