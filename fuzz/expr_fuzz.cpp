@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "StoreEntries.h"
 #include "core/expr/ExprParser.h"
 #include "core/expr/DataList.h"
 #include "core/expr/ExprEval.h"
@@ -18,25 +19,15 @@ class SilentReporter : public ErrorReporter {
   void ShowError(const std::string&) override {}
 };
 
+// Reals A, B, x, H of 2.5 and U undefined, an integer n of 2.5; an integer vector v of 1.5 but
+// for its undefined third element, and an integer 3 by 2 matrix m of -7.
 void Declare(SchemeData& d) {
-  const char* names[] = {"A", "B", "x", "n", "U", "H"};
-  for (const char* name : names) {
-    VarElem& v = d.Vars[static_cast<size_t>(d.VarCount++)];
-    v.Name = name;
-    v.Typ = name[0] == 'n' ? TypInt : TypReal;
-    v.Value = name[0] == 'U' ? UndefValue : 2.5L;
-  }
-  VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
-  v.Name = "v";
-  v.Len = 5;
-  v.Elems.fill(1.5L);
-  v.At(3) = UndefValue;
-  MatrElem& m = d.Matrs[static_cast<size_t>(d.MatrCount++)];
-  m.Name = "m";
-  m.Typ = TypInt;
-  m.Rows = 3;
-  m.Cols = 2;
-  m.Elems.fill(-7);
+  for (const char* name : {"A", "B", "x"}) AddVar(d, name, TypReal, 2.5L);
+  AddVar(d, "n", TypInt, 2.5L);
+  AddVar(d, "U", TypReal);
+  AddVar(d, "H", TypReal, 2.5L);
+  AddVect(d, "v", TypInt, {1.5L, 1.5L, UndefValue, 1.5L, 1.5L});
+  AddMatr(d, "m", TypInt, {{-7, -7}, {-7, -7}, {-7, -7}});
 }
 
 }  // namespace

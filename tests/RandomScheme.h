@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "core/model/SchemeData.h"
 #include "core/model/Text1251.h"
 #include "core/files/TextFile.h"
@@ -45,14 +46,6 @@ struct KindTexts {
   uint8_t Kind;
   std::vector<std::string> Texts;
 };
-
-// "P1, P2, .. Pn" with the separator between the items and `suffix` after each.
-inline std::string Numbered(const std::string& prefix, int n, const std::string& suffix = "",
-                            const std::string& separator = ", ") {
-  std::string s;
-  for (int k = 1; k <= n; ++k) s += (k > 1 ? separator : "") + prefix + std::to_string(k) + suffix;
-  return s;
-}
 
 inline std::string Repeated(const std::string& s, int n) {
   std::string out;

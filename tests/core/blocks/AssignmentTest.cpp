@@ -15,11 +15,11 @@ namespace EM = ExprMessages;
 // M[1..3,1..4], all elements undefined.
 struct Store : ExprFixture {
   Store() {
-    Var("X", UndefValue, TypInt);
-    Var("Y", 2.5L);
-    Var("I", 2, TypInt);
-    Vect("V", 5);
-    Matr("M", 3, 4, TypInt);
+    Var("X", TypInt);
+    Var("Y", TypReal, 2.5L);
+    Var("I", TypInt, 2);
+    Vect("V", TypReal, 5);
+    Matr("M", TypInt, 3, 4);
   }
   // Every value of the store, to see that a failing assignment changes none.
   std::vector<Real> Values() const {

@@ -21,8 +21,8 @@ TEST_P(ForkLoopConditionTest, ForkAndLoopDecideAlike) {
   const CondCase& c = GetParam();
   for (auto eval : {EvalForkCondition, EvalLoopCondition}) {
     ExprFixture f;
-    f.Var("A", 5, TypInt);
-    f.Var("B", 13, TypInt);
+    f.Var("A", TypInt, 5);
+    f.Var("B", TypInt, 13);
     f.d.CondResult = !c.result;
     ASSERT_FALSE(eval(f.d, W(c.text)));
     EXPECT_EQ(f.d.CondResult, c.result);
@@ -55,7 +55,7 @@ TEST(ForkLoopConditionTest, BlankTextIsLeftToTheParser) {
 
 TEST(ForkLoopConditionTest, SyntaxErrorKeepsTheLastResultAndText) {
   ExprFixture f;
-  f.Var("A", 5, TypInt);
+  f.Var("A", TypInt, 5);
   f.d.CondResult = true;
   f.d.CondText = "before";
   EXPECT_TRUE(EvalForkCondition(f.d, "A >"));

@@ -15,9 +15,9 @@ namespace BM = BlockMessages;
 // A scheme with an integer counter I, a real R and an integer N = 3.
 struct Counter : ExprFixture {
   Counter() {
-    Var("I", UndefValue, TypInt);
-    Var("R", 0);
-    Var("N", 3, TypInt);
+    Var("I", TypInt);
+    Var("R", TypReal, 0);
+    Var("N", TypInt, 3);
   }
   // Executes a loop head with `text` as the engine does, having last moved on from a cell of
   // kind `lastKind` after a loop named `lastLoopName`.

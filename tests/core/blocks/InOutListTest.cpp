@@ -13,12 +13,12 @@ namespace {
 // integer matrix M[1..2,1..2].
 struct Outputs : ExprFixture {
   Outputs() {
-    Var("D", 13, TypInt);
-    Var("X", 0, TypInt);
-    Var("Y", 0);
-    Var("A", UndefValue, TypInt);
-    Vect("V", 3, TypReal, {0.5L, 1E-7L, 123456789});
-    Matr("M", 2, 2, TypInt).At(1, 2) = 6.5L;
+    Var("D", TypInt, 13);
+    Var("X", TypInt, 0);
+    Var("Y", TypReal, 0);
+    Var("A", TypInt);
+    Vect("V", TypReal, {0.5L, 1E-7L, 123456789});
+    Matr("M", TypInt, 2, 2).At(1, 2) = 6.5L;
   }
   // The output line of a one-item list.
   std::string Line(const std::string& item) {

@@ -44,8 +44,8 @@ class TableDeclTest : public ::testing::TestWithParam<TableCase> {};
 TEST_P(TableDeclTest, AllocatesTheAcceptedTables) {
   const TableCase& c = GetParam();
   ExprFixture f;
-  f.Var("X", 1, TypInt);
-  f.Vect("Old", 4, TypReal, {1, 2});  // a previous declaration: replaced
+  f.Var("X", TypInt, 1);
+  f.Vect("Old", TypReal, {1, 2, UndefValue, UndefValue});  // a previous declaration: replaced
   EXPECT_EQ(AnalTableDeclBlock(f.d, W(c.text)), c.error);
   EXPECT_EQ(Allocated(f.d), c.allocated);
   EXPECT_EQ(f.errors.Messages, c.messages);
@@ -104,9 +104,9 @@ TEST(TableDeclTest, EmptyTextChangesNothing) {
 struct Params : ExprFixture {
   // A procedure with the formal vectors P, R and the formal matrix S.
   Params() {
-    Vect("P", 2, TypReal, {1, 2});
-    Vect("R", 1, TypReal, {3});
-    Matr("S", 2, 2).At(1, 1) = 4;
+    Vect("P", TypReal, {1, 2});
+    Vect("R", TypReal, {3});
+    Matr("S", TypReal, 2, 2).At(1, 1) = 4;
     d.ParamVectCount = 2;
     d.ParamMatrCount = 1;
   }

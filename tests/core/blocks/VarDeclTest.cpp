@@ -33,9 +33,9 @@ class VarDeclTest : public ::testing::TestWithParam<DeclCase> {};
 TEST_P(VarDeclTest, DeclaresBehindTheParameters) {
   const DeclCase& c = GetParam();
   ExprFixture f;
-  f.Vect("V", 3);
-  f.Matr("M", 2, 2);
-  f.Var("Old", 7);  // a previous declaration: replaced
+  f.Vect("V", TypReal, 3);
+  f.Matr("M", TypReal, 2, 2);
+  f.Var("Old", TypReal, 7);  // a previous declaration: replaced
   EXPECT_EQ(AnalVarDeclBlock(f.d, W(c.text)), c.error);
   EXPECT_EQ(Declared(f.d), c.declared);
   EXPECT_EQ(f.errors.Messages, c.messages);
@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VarDeclPrefixTest, KeepsTheFormalParametersAndRefusesTheirNames) {
   ExprFixture f;
-  f.Var("P", 4, TypInt);
-  f.Var("Q", 5);
-  f.Var("Stale", 1);
+  f.Var("P", TypInt, 4);
+  f.Var("Q", TypReal, 5);
+  f.Var("Stale", TypReal, 1);
   f.d.ParamVarCount = 2;
   EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  A;")));
   EXPECT_EQ(Declared(f.d), "P:1=defined Q:2=defined A:1");
@@ -81,22 +81,15 @@ TEST(VarDeclPrefixTest, RunningTheBlockAgainMakesItsVariablesUndefined) {
   EXPECT_TRUE(IsUndef(f.d.Vars[0].Value));
 }
 
-// The names v<from> .. v<from + count - 1> joined by ", ".
-std::string Names(int from, int count) {
-  std::string list;
-  for (int k = from; k < from + count; ++k) list += (list.empty() ? "v" : ", v") + std::to_string(k);
-  return list;
-}
-
 TEST(VarDeclLimitTest, FiftyVariablesAtMostParametersIncluded) {
   for (int params : {0, 49}) {
     ExprFixture f;
-    for (int k = 0; k < params; ++k) f.Var("p" + std::to_string(k));
+    for (int k = 0; k < params; ++k) f.Var("p" + std::to_string(k), TypReal);
     f.d.ParamVarCount = params;
     const int room = MaxVars - params;
-    EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  " + Names(1, room) + ";"))) << params;
+    EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  " + Numbered("v", room) + ";"))) << params;
     EXPECT_EQ(f.d.VarCount, MaxVars);
-    EXPECT_TRUE(AnalVarDeclBlock(f.d, W("Цел  " + Names(1, room + 1) + ";"))) << params;
+    EXPECT_TRUE(AnalVarDeclBlock(f.d, W("Цел  " + Numbered("v", room + 1) + ";"))) << params;
     EXPECT_EQ(f.d.VarCount, MaxVars);
     EXPECT_EQ(f.errors.Messages, std::vector<std::string>{BlockMessages::TooManyVars()});
   }

@@ -2,14 +2,10 @@
 
 #include <cmath>
 
-#include "TestSupport.h"
+#include "ExprFixture.h"
 #include "core/expr/Builtins.h"
 
 namespace {
-
-const char* const kRunHead = "Ошибка времени исполнения !\r\r";
-
-std::string RunMessage(const std::string& text, const std::string& tail) { return kRunHead + text + "\r" + tail; }
 
 struct FuncCase {
   int code;
@@ -156,8 +152,8 @@ TEST(ShowRunErrorTest, ShowsThePointWithNineDigitsOrNone) {
   ShowRunError(f.d, reOverflow, 1.0L / 3);
   ShowRunError(f.d, 13, 1);
   EXPECT_EQ(f.Messages(), (std::vector<std::string>{
-                              RunMessage("Деление на нуль", "."),
-                              RunMessage("Недопустимый аргумент операции DIV", "."),
+                              RunMessage("Деление на нуль"),
+                              RunMessage("Недопустимый аргумент операции DIV"),
                               RunMessage(kOverflow, "в точке x = 0.333333333."),
                               RunMessage("", "в точке x = 1."),
                           }));
@@ -165,9 +161,8 @@ TEST(ShowRunErrorTest, ShowsThePointWithNineDigitsOrNone) {
 
 TEST(ShowRunErrorTest, WritesThePointWithTheRegionalSeparator) {
   Fixture f;
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   ShowRunError(f.d, reLnNegative, -2.5L);
-  SetDecimalSeparator('.');
   EXPECT_EQ(f.Messages(), std::vector<std::string>{RunMessage(kLn, "в точке x = -2,5.")});
 }
 

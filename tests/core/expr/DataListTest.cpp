@@ -9,35 +9,26 @@ namespace {
 class DataListTest : public ExprFixture, public ::testing::Test {
  protected:
   DataListTest() {
-    Var("a", 1);
-    Var("b", 2);
-    Var("i", 2);
-    Var("k", 5);
-    Var("x");
-    Vect("v", 5);
-    Matr("m", 3, 4);
+    Var("a", TypReal, 1);
+    Var("b", TypReal, 2);
+    Var("i", TypReal, 2);
+    Var("k", TypReal, 5);
+    Var("x", TypReal);
+    Vect("v", TypReal, 5);
+    Matr("m", TypReal, 3, 4);
   }
-  // The items of IOList as «kind:num[index1|index2]».
-  std::vector<std::string> Items() const {
-    std::vector<std::string> out;
-    for (int n = 0; n < d.IOCount; ++n) {
-      const InOutElem& e = d.IOList[static_cast<size_t>(n)];
-      std::string s = std::to_string(e.Kind) + ":" + std::to_string(e.Num);
-      if (!e.Index1.empty() || !e.Index2.empty()) s += "[" + e.Index1 + "|" + e.Index2 + "]";
-      out.push_back(s);
-    }
-    return out;
-  }
+  // The items of IOList (see ListItems).
+  std::string Items() const { return ListItems(d.IOList, d.IOCount); }
   bool Parse(const std::string& list) { return ParseIOList(d, W(list), Tables()); }
 };
 
 TEST_F(DataListTest, SplitsVariablesElementsAndWholeTables) {
   EXPECT_FALSE(Parse("a, m[i+1, 2], v[k], b"));
-  EXPECT_EQ(Items(), (std::vector<std::string>{"1:1", "3:1[i+1| 2]", "2:1[k|]", "1:2"}));
+  EXPECT_EQ(Items(), "1:1 3:1[i+1| 2] 2:1[k|] 1:2");
   EXPECT_FALSE(Parse(" v , m,x "));
-  EXPECT_EQ(Items(), (std::vector<std::string>{"2:1", "3:1", "1:5"}));
+  EXPECT_EQ(Items(), "2:1 3:1 1:5");
   EXPECT_FALSE(Parse("v[1],v[2] , v [3]"));
-  EXPECT_EQ(Items(), (std::vector<std::string>{"2:1[1|]", "2:1[2|]", "2:1[3|]"}));
+  EXPECT_EQ(Items(), "2:1[1|] 2:1[2|] 2:1[3|]");
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -49,7 +40,7 @@ TEST_F(DataListTest, AnEmptyListHasNoItems) {
 
 TEST_F(DataListTest, AnEmptyIndexIsGivenBackAsZero) {
   EXPECT_FALSE(Parse("v[]"));
-  EXPECT_EQ(Items(), std::vector<std::string>{"2:1[0|]"});
+  EXPECT_EQ(Items(), "2:1[0|]");
 }
 
 struct ListError {
@@ -98,7 +89,7 @@ TEST_F(DataListTest, MoreThanTwentyItemsAreRefused) {
 TEST_F(DataListTest, ANumberIsAConstantItemWhereConstantsAreAllowed) {
   d.ConstsAllowed = true;
   EXPECT_FALSE(Parse("3.5, x, -2 , 1e2"));
-  EXPECT_EQ(Items(), (std::vector<std::string>{"0:1", "1:5", "0:2", "0:3"}));
+  EXPECT_EQ(Items(), "0:1 1:5 0:2 0:3");
   EXPECT_EQ(d.ConstCount, 3);
   EXPECT_EQ(d.ConstList[0], 3.5L);
   EXPECT_EQ(d.ConstList[1], -2);
@@ -176,7 +167,7 @@ TEST_F(DataListTest, ResolvingAVariableOrAConstantDoesNothing) {
 
 TEST(ResetSchemeTest, EmptiesTheGridAndTheTablesAndTurnsConstantsOff) {
   ExprFixture f;
-  f.Var("a", 1);
+  f.Var("a", TypReal, 1);
   f.d.Blocks.Cell(50, 10) = BlockElem{bkAssign, "a := 1", arJoin, 2};
   f.d.LastBlRow = 50;
   f.d.IOCount = 3;

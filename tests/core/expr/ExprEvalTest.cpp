@@ -7,7 +7,6 @@
 
 namespace {
 
-std::string RunMessage(const std::string& text) { return "Ошибка времени исполнения !\r\r" + text + "\r."; }
 const std::string kDivByZero = RunMessage("Деление на нуль");
 const std::string kOverflow = RunMessage("Переполнение с плавающей точкой");
 const std::string kDivArg = RunMessage("Недопустимый аргумент операции DIV");
@@ -28,8 +27,8 @@ class ArithmeticTest : public ::testing::TestWithParam<ArithCase> {};
 TEST_P(ArithmeticTest, ComputesOrStopsWithTheGuardsMessage) {
   const ArithCase& c = GetParam();
   ExprFixture f;
-  f.Var("l", c.l);
-  f.Var("r", c.r);
+  f.Var("l", TypReal, c.l);
+  f.Var("r", TypReal, c.r);
   Real value = -99;
   bool failed = CalcFormula(f.d, c.text, value);
   if (c.message.empty()) {
@@ -111,22 +110,31 @@ TEST(EvalFormulaTest, NumbersWrittenInDigitsAloneGiveWhatTheirParseGives) {
   }
 }
 
-class ValuesTest : public ExprFixture, public ::testing::Test {
+struct ValueCase {
+  const char* text;
+  const char* result;  // the value, or the one message shown
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << "«" << c.text << "»"; }
+
+// A real u (undefined) and an integer n = 2.5; a real vector v[1..5] with v[3] undefined, an
+// integer vector w[1..3] with w[3] undefined and an integer matrix m[1..2,1..3] with only
+// m[1,1] and m[2,3] defined; values stored past a table's bounds.
+class ValuesTest : public ExprFixture, public ::testing::TestWithParam<ValueCase> {
  protected:
   ValuesTest() {
-    Var("u");
-    Var("n", 2.5L, TypInt);
-    VectElem& v = Vect("v", 5, TypReal, {10, 20, UndefValue, 40, 50});
+    Var("u", TypReal);
+    Var("n", TypInt, 2.5L);
+    VectElem& v = Vect("v", TypReal, {10, 20, UndefValue, 40, 50});
     v.At(6) = 60;  // beyond the length
-    Vect("w", 3, TypInt, {1.5L, 2.5L, 9.99E19L});
-    MatrElem& m = Matr("m", 2, 3, TypInt);
+    Vect("w", TypInt, {1.5L, 2.5L, 9.99E19L});
+    MatrElem& m = Matr("m", TypInt, 2, 3);
     m.At(1, 1) = 2.5L;
     m.At(2, 3) = 7;
     m.At(2, 4) = 8;  // beyond the columns
   }
   // The value of a formula, or its one message.
   std::string Result(const std::string& text) {
-    errors.Messages.clear();
     Real value = 0;
     bool failed = CalcFormula(d, W(text), value);
     if (!failed) return errors.Messages.empty() ? GenText(value, 15) : "messages without an error";
@@ -134,37 +142,37 @@ class ValuesTest : public ExprFixture, public ::testing::Test {
   }
 };
 
-TEST_F(ValuesTest, AScalarVariableIsUsedUnroundedWhenDefined) {
-  EXPECT_EQ(Result("n*2"), "5");
-  EXPECT_EQ(Result("u+1"), "Ошибка !\r\rНе определено значение переменной u.");
-  EXPECT_EQ(Result("1+n*u"), "Ошибка !\r\rНе определено значение переменной u.");
-}
+TEST_P(ValuesTest, GivesTheValueOrTheOneMessage) { EXPECT_EQ(Result(GetParam().text), GetParam().result); }
 
-TEST_F(ValuesTest, AVectorIndexIsRoundedAndCheckedAgainstTheLength) {
-  EXPECT_EQ(Result("v[2.5]"), "20");
-  EXPECT_EQ(Result("v[3.5]"), "40");
-  EXPECT_EQ(Result("v[5]"), "50");
-  EXPECT_EQ(Result("v[0]"), "Ошибка !\r\rЗначение индекса  i = 0 превышает\rдлину массива v[1..5].");
-  EXPECT_EQ(Result("v[6]"), "Ошибка !\r\rЗначение индекса  i = 6 превышает\rдлину массива v[1..5].");
-  EXPECT_EQ(Result("v[-7000000000]"),
-            "Ошибка !\r\rЗначение индекса  i = -7000000000 превышает\rдлину массива v[1..5].");
-  EXPECT_EQ(Result("v[3]"), "Ошибка !\r\rНе определено значение элемента вектора v[3].");
-  EXPECT_EQ(Result("v[u]"), "Ошибка !\r\rНе определено значение переменной u.");
-}
+INSTANTIATE_TEST_SUITE_P(ScalarVariableUsedUnroundedWhenDefined, ValuesTest,
+                         ::testing::Values(ValueCase{"n*2", "5"},
+                                           ValueCase{"u+1", "Ошибка !\r\rНе определено значение переменной u."},
+                                           ValueCase{"1+n*u", "Ошибка !\r\rНе определено значение переменной u."}));
 
-TEST_F(ValuesTest, AnIntegerTableGivesItsElementsRounded) {
-  EXPECT_EQ(Result("w[1]+w[2]"), "4");
-  EXPECT_EQ(Result("w[3]"), "Ошибка !\r\rНе определено значение элемента вектора w[3].");
-  EXPECT_EQ(Result("m[1,1]"), "2");
-}
+INSTANTIATE_TEST_SUITE_P(
+    VectorIndexRoundedAndCheckedAgainstTheLength, ValuesTest,
+    ::testing::Values(ValueCase{"v[2.5]", "20"}, ValueCase{"v[3.5]", "40"}, ValueCase{"v[5]", "50"},
+                      ValueCase{"v[0]", "Ошибка !\r\rЗначение индекса  i = 0 превышает\rдлину массива v[1..5]."},
+                      ValueCase{"v[6]", "Ошибка !\r\rЗначение индекса  i = 6 превышает\rдлину массива v[1..5]."},
+                      ValueCase{"v[-7000000000]",
+                                "Ошибка !\r\rЗначение индекса  i = -7000000000 превышает\rдлину массива v[1..5]."},
+                      ValueCase{"v[3]", "Ошибка !\r\rНе определено значение элемента вектора v[3]."},
+                      ValueCase{"v[u]", "Ошибка !\r\rНе определено значение переменной u."}));
 
-TEST_F(ValuesTest, AMatrixChecksTheRowBeforeItEvaluatesTheColumn) {
-  EXPECT_EQ(Result("m[2,3]"), "7");
-  EXPECT_EQ(Result("m[3,u]"), "Ошибка !\r\rЗначение 1-го индекса  i = 3 превышает\rчисло строк матрицы m[1..2,3].");
-  EXPECT_EQ(Result("m[2,4]"), "Ошибка !\r\rЗначение 2-го индекса  j = 4 превышает\rчисло столбцов матрицы m[1..2,3].");
-  EXPECT_EQ(Result("m[1,0]"), "Ошибка !\r\rЗначение 2-го индекса  j = 0 превышает\rчисло столбцов матрицы m[1..2,3].");
-  EXPECT_EQ(Result("m[1,2]"), "Ошибка !\r\rНе определено значение элемента матрицы m[1,2].");
-}
+INSTANTIATE_TEST_SUITE_P(IntegerTableGivesItsElementsRounded, ValuesTest,
+                         ::testing::Values(ValueCase{"w[1]+w[2]", "4"},
+                                           ValueCase{"w[3]",
+                                                     "Ошибка !\r\rНе определено значение элемента вектора w[3]."},
+                                           ValueCase{"m[1,1]", "2"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    MatrixRowCheckedBeforeTheColumnIsEvaluated, ValuesTest,
+    ::testing::Values(
+        ValueCase{"m[2,3]", "7"},
+        ValueCase{"m[3,u]", "Ошибка !\r\rЗначение 1-го индекса  i = 3 превышает\rчисло строк матрицы m[1..2,3]."},
+        ValueCase{"m[2,4]", "Ошибка !\r\rЗначение 2-го индекса  j = 4 превышает\rчисло столбцов матрицы m[1..2,3]."},
+        ValueCase{"m[1,0]", "Ошибка !\r\rЗначение 2-го индекса  j = 0 превышает\rчисло столбцов матрицы m[1..2,3]."},
+        ValueCase{"m[1,2]", "Ошибка !\r\rНе определено значение элемента матрицы m[1,2]."}));
 
 struct CondCase {
   const char* text;
@@ -179,7 +187,8 @@ class ConditionTest : public ::testing::TestWithParam<CondCase> {};
 TEST_P(ConditionTest, DecidesAndWritesTheTextForm) {
   const CondCase& c = GetParam();
   ExprFixture f;
-  for (auto [name, value] : {std::pair{"A", 3}, {"B", 2}, {"C", 1}, {"D", 1}, {"E", 2}, {"F", 3}}) f.Var(name, value);
+  for (auto [name, value] : {std::pair{"A", 3}, {"B", 2}, {"C", 1}, {"D", 1}, {"E", 2}, {"F", 3}})
+    f.Var(name, TypReal, value);
   bool result = !c.result;
   EXPECT_FALSE(CalcCondition(f.d, c.text, result));
   EXPECT_EQ(result, c.result);
@@ -199,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConditionTest, BothOperandsOfAndAreEvaluated) {
   ExprFixture f;
-  f.Var("A", 0);
-  f.Var("B");
+  f.Var("A", TypReal, 0);
+  f.Var("B", TypReal);
   f.d.CondText = "before";
   bool result = true;
   EXPECT_TRUE(CalcCondition(f.d, "A > 1 and B > 1", result));
@@ -230,21 +239,20 @@ TEST(ConditionTest, ASyntaxErrorLeavesResultAndTextAsTheyWere) {
 
 TEST(ConditionTextTest, WritesNumbersWithTheRegionalSeparatorAndEmptyFailedParts) {
   ExprFixture f;
-  f.Var("A", 2.5L);
-  f.Var("U");
+  f.Var("A", TypReal, 2.5L);
+  f.Var("U", TypReal);
   std::string text = "A > 1 or U > 1";
   ExprTree tree;
   ASSERT_EQ(ParseCondition(f.d, text, f.Tables(), tree), "");
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   std::string form = ConditionText(f.d, tree.get(), f.Tables());
-  SetDecimalSeparator('.');
   EXPECT_EQ(form, "(2,5 > 1) or ()");
   EXPECT_EQ(f.errors.Messages.size(), 1u);
 }
 
 TEST(EvalFormulaTest, ATreeNamingPositionsOutsideTheTablesIsReadAsZero) {
   ExprFixture f;
-  f.Var("A", 1);
+  f.Var("A", TypReal, 1);
   ExprTree tree = std::make_unique<ExprNode>();
   tree->Kind = nkArith;
   tree->Op = '+';

@@ -1,8 +1,7 @@
-// A data module with declared variables and tables for the tests of the expression language,
-// and a readable form of expression trees.
+// A data module for the tests of the expression language: its name tables, and a readable form
+// of expression trees; the run-time error messages.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
 #include "TestSupport.h"
@@ -10,29 +9,12 @@
 #include "core/expr/ExprTables.h"
 #include "core/expr/Builtins.h"
 
+// A run-time error message as shown: the error's text, then where it happened (or only ".").
+inline std::string RunMessage(const std::string& text, const std::string& tail = ".") {
+  return "Ошибка времени исполнения !\r\r" + text + "\r" + tail;
+}
+
 struct ExprFixture : Fixture {
-  void Var(const std::string& name, Real value = UndefValue, uint8_t typ = TypReal) {
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{name, typ, value};
-  }
-  VectElem& Vect(const std::string& name, int len, uint8_t typ = TypReal, std::initializer_list<Real> values = {}) {
-    VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
-    v.Name = name;
-    v.Typ = typ;
-    v.Len = len;
-    v.Elems.fill(UndefValue);
-    int i = 1;
-    for (Real x : values) v.At(i++) = x;
-    return v;
-  }
-  MatrElem& Matr(const std::string& name, int rows, int cols, uint8_t typ = TypReal) {
-    MatrElem& m = d.Matrs[static_cast<size_t>(d.MatrCount++)];
-    m.Name = name;
-    m.Typ = typ;
-    m.Rows = static_cast<uint8_t>(rows);
-    m.Cols = static_cast<uint8_t>(cols);
-    m.Elems.fill(UndefValue);
-    return m;
-  }
   ExprTables Tables() const { return SchemeTables(d); }
 
   // The tree of an expression in readable form, or "error" when the parse fails.

@@ -5,20 +5,21 @@
 
 namespace {
 
-// Variables A..F, x, Summa123; vector a (5), vector v (3); matrix m (3 x 4).
+enum Declarations { kNothing, kDeclared };
+
+// Nothing declared, or variables A..F, x, Summa123; vector a (5), vector v (3); matrix m (3 x 4).
 struct Declared : ExprFixture {
-  Declared() {
-    for (const char* name : {"A", "B", "C", "D", "E", "F", "x", "Summa123"}) Var(name, 1);
-    Vect("a", 5);
-    Vect("v", 3);
-    Matr("m", 3, 4);
+  explicit Declared(Declarations tables = kDeclared) {
+    if (tables == kNothing) return;
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "x", "Summa123"}) Var(name, TypReal, 1);
+    Vect("a", TypReal, 5);
+    Vect("v", TypReal, 3);
+    Matr("m", TypReal, 3, 4);
   }
 };
 
-enum Tables { kNothing, kDeclared };
-
 struct ShapeCase {
-  Tables tables;
+  Declarations tables;
   const char* text;
   const char* shape;
 };
@@ -29,9 +30,7 @@ class FormulaShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(FormulaShapeTest, BuildsTheTree) {
   const ShapeCase& c = GetParam();
-  Declared declared;
-  ExprFixture nothing;
-  ExprFixture& f = c.tables == kDeclared ? declared : nothing;
+  Declared f(c.tables);
   EXPECT_EQ(f.FormulaShape(c.text), c.shape);
   EXPECT_TRUE(f.Messages().empty()) << f.Messages()[0];
 }
@@ -58,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormulaShapeTest, ADeclaredNameHidesAFunctionAndConstantsHideVariables) {
   ExprFixture f;
-  f.Var("H", 1);
-  f.Var("SIN", 1);
-  f.Var("_E", 1);
-  f.Var("_pi1", 1);
+  f.Var("H", TypReal, 1);
+  f.Var("SIN", TypReal, 1);
+  f.Var("_E", TypReal, 1);
+  f.Var("_pi1", TypReal, 1);
   EXPECT_EQ(f.FormulaShape("H+SIN"), "(H + SIN)");
   EXPECT_EQ(f.FormulaShape("_E"), "2.718281828459");
   EXPECT_EQ(f.FormulaShape("_pi1"), "error");  // the constant, then "1" left over
@@ -111,7 +110,7 @@ TEST(ParseFormulaTest, AnEmptyFormulaIsGivenBackAsZero) {
 }
 
 struct ErrorCase {
-  Tables tables;
+  Declarations tables;
   bool condition;
   std::string text;    // UTF-8
   const char* error;   // the message of the code
@@ -124,9 +123,7 @@ class SyntaxErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(SyntaxErrorTest, ShowsTheMessageWithTheMarkedText) {
   const ErrorCase& c = GetParam();
-  Declared declared;
-  ExprFixture nothing;
-  ExprFixture& f = c.tables == kDeclared ? declared : nothing;
+  Declared f(c.tables);
   std::string text = W(c.text);
   ExprTree tree;
   std::string error =
@@ -231,7 +228,7 @@ TEST(SyntaxErrorTest, DeepNestingEndsInAnErrorWithinTheWindow) {
 
 TEST(SyntaxErrorTest, ANulByteIsAnOrdinaryWrongCharacter) {
   ExprFixture f;
-  f.Var("A", 1);
+  f.Var("A", TypReal, 1);
   std::string text("A+\0B", 4);
   ExprTree tree;
   EXPECT_EQ(Utf8(ParseFormula(f.d, text, f.Tables(), tree)), kSyntax);

@@ -73,18 +73,16 @@ TEST(CheckNameListTest, AnEmptyPieceGivesTheVariableEmptyNameMessage) {
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка!\r\rНе задано имя переменной."});
 }
 
+// The variables x and A (twice), the vector X and the matrix m.
 class FindNameTest : public ::testing::Test {
  protected:
   FindNameTest() {
-    f.d.Vars[0].Name = "x";
-    f.d.Vars[1].Name = "A";
-    f.d.Vars[2].Name = "A";
+    f.Var("x", TypInt);
+    f.Var("A", TypInt);
+    f.Var("A", TypInt);
     f.d.Vars[3].Name = "hidden";  // beyond the count
-    f.d.VarCount = 3;
-    f.d.Vects[0].Name = "X";
-    f.d.VectCount = 1;
-    f.d.Matrs[0].Name = "m";
-    f.d.MatrCount = 1;
+    f.Vect("X", TypInt, 1);
+    f.Matr("m", TypInt, 1, 1);
   }
   Fixture f;
 };
@@ -118,15 +116,17 @@ struct SplitCase {
   const char* second;
 };
 
+// Splits the case's text and compares both parts; they start as "junk" to show that both are set.
+void ExpectParts(void (*split)(const std::string&, std::string&, std::string&), const SplitCase& c) {
+  std::string first = "junk", second = "junk";
+  split(W(c.text), first, second);
+  EXPECT_EQ(Utf8(first), c.first);
+  EXPECT_EQ(Utf8(second), c.second);
+}
+
 class SplitDeclTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitDeclTest, GivesTheIntegerAndRealLists) {
-  const SplitCase& c = GetParam();
-  std::string ints = "junk", reals = "junk";
-  SplitDecl(W(c.text), ints, reals);
-  EXPECT_EQ(Utf8(ints), c.first);
-  EXPECT_EQ(Utf8(reals), c.second);
-}
+TEST_P(SplitDeclTest, GivesTheIntegerAndRealLists) { ExpectParts(SplitDecl, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitDeclTest,
                          ::testing::Values(SplitCase{"Цел  A, B, C, D;  Вещ  ;", "A, B, C, D", ""},
@@ -136,13 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitDeclTest,
 
 class SplitInOutTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitInOutTest, GivesTheInputAndOutputParts) {
-  const SplitCase& c = GetParam();
-  std::string in = "junk", out = "junk";
-  SplitInOut(W(c.text), in, out);
-  EXPECT_EQ(Utf8(in), c.first);
-  EXPECT_EQ(Utf8(out), c.second);
-}
+TEST_P(SplitInOutTest, GivesTheInputAndOutputParts) { ExpectParts(SplitInOut, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitInOutTest,
                          ::testing::Values(SplitCase{"Max  Вход: a, b  Выход: m ", " a, b  ", " m"},

@@ -16,21 +16,22 @@ struct CachedExprFixture : ExprFixture {
 
 TEST(ParseCacheTest, ReboundWhenTheNamesChangePlaces) {
   CachedExprFixture f;
-  f.Var("A", 2);
-  f.Var("B", 30);
+  f.Var("A", TypReal, 2);
+  f.Var("B", TypReal, 30);
   Real value = 0;
   ASSERT_FALSE(CalcFormula(f.d, "A - B / 10", value));
   EXPECT_EQ(value, -1);
   // The same text in a scheme that declares the names the other way round.
-  f.d.Vars[0] = VarElem{"B", TypReal, 50};
-  f.d.Vars[1] = VarElem{"A", TypReal, 7};
+  f.d.VarCount = 0;
+  f.Var("B", TypReal, 50);
+  f.Var("A", TypReal, 7);
   ASSERT_FALSE(CalcFormula(f.d, "A - B / 10", value));
   EXPECT_EQ(value, 2);
 }
 
 TEST(ParseCacheTest, ANameThatIsNoLongerDeclaredIsReported) {
   CachedExprFixture f;
-  f.Var("X", 4);
+  f.Var("X", TypReal, 4);
   Real value = 0;
   ASSERT_FALSE(CalcFormula(f.d, "X * X", value));
   EXPECT_EQ(value, 16);
@@ -41,7 +42,7 @@ TEST(ParseCacheTest, ANameThatIsNoLongerDeclaredIsReported) {
 
 TEST(ParseCacheTest, TablesOfTheSameNamesShareTheTree) {
   CachedExprFixture f;
-  f.Vect("V", 3, TypReal, {1, 2, 3});
+  f.Vect("V", TypReal, {1, 2, 3});
   Real value = 0;
   ASSERT_FALSE(CalcFormula(f.d, "V[2] + V[3]", value));
   EXPECT_EQ(value, 5);
@@ -52,7 +53,7 @@ TEST(ParseCacheTest, TablesOfTheSameNamesShareTheTree) {
 
 TEST(ParseCacheTest, EverySyntaxErrorIsShownAgain) {
   CachedExprFixture f;
-  f.Var("A", 1);
+  f.Var("A", TypReal, 1);
   Real value = 5;
   for (int k = 1; k <= 3; ++k) {
     EXPECT_TRUE(CalcFormula(f.d, "A + * 2", value));
@@ -63,7 +64,7 @@ TEST(ParseCacheTest, EverySyntaxErrorIsShownAgain) {
 
 TEST(ParseCacheTest, FormulaAndConditionOfOneTextKeptApart) {
   CachedExprFixture f;
-  f.Var("A", 3);
+  f.Var("A", TypReal, 3);
   Real value = 0;
   ASSERT_FALSE(CalcFormula(f.d, "A", value));
   EXPECT_EQ(value, 3);

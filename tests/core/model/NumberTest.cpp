@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace {
 
 struct GenCase {
@@ -70,10 +72,9 @@ TEST(GenTextTest, WholeValuesRoundLikeTheExponentForm) {
 }
 
 TEST(GenTextTest, UsesTheRegionalSeparator) {
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   EXPECT_EQ(GenText(2.5L, 8, 3), "2,5");
   EXPECT_EQ(GenText(1.5E30L, 8, 3), "1,5E030");
-  SetDecimalSeparator('.');
 }
 
 TEST(IntTextTest, RoundsHalvesToEven) {

@@ -23,7 +23,7 @@ struct MainFixture : ProcFixture {
     Var("A", TypInt, 4);
     Var("B", TypReal, 0.25);
     Vect("V", TypReal, {1, 2});
-    Matr("M", TypInt, 2, 2);
+    Matr("M", TypInt, {{11, 12}, {21, 22}});
     d.ScrollX = 35;
     d.ScrollY = 140;
     d.BmpFileName = W("/tmp/раб/$$BmpTFile.bmp");

@@ -19,7 +19,7 @@ struct CallerFixture : ProcFixture {
     Var("K", TypInt, 1);
     Vect("V", TypReal, {1, 2, 3, 4, 5});
     Vect("W", TypInt, {7, 8, 9});
-    Matr("M", TypReal, 2, 3);
+    Matr("M", TypReal, {{11, 12, 13}, {21, 22, 23}});
     Proc("P");
     d.LastBlRow = 3;
     d.Blocks.Cell(1, 1) = BlockElem{bkBegin, "", arStraight, 0};

@@ -20,28 +20,14 @@ struct CallFixture : ProcFixture {
   }
 };
 
-// An item as kind:num[index1,index2].
-std::string Item(const InOutElem& e) {
-  std::string s = std::to_string(e.Kind) + ":" + std::to_string(e.Num);
-  if (!e.Index1.empty()) s += "[" + e.Index1 + (e.Index2.empty() ? "" : "," + e.Index2) + "]";
-  return s;
-}
-
-template <size_t N>
-std::string Items(const std::array<InOutElem, N>& list, int count) {
-  std::string s;
-  for (int k = 0; k < count; ++k) s += (k ? " " : "") + Item(list[static_cast<size_t>(k)]);
-  return s;
-}
-
 TEST(AnalProcCallTest, FindsProcedureAndActualLists) {
   CallFixture f;
   EXPECT_FALSE(AnalProcCall(f.d, W("Summa(Вход: Цел 3, A; Вещ 2.5, V;  Выход: Вещ X, M[A+1, 2], M)")));
   EXPECT_EQ(f.d.CurProc, 2);
-  EXPECT_EQ(Items(f.d.ActualIns, f.d.ActualInCount), "0:1 1:1 0:2 2:1");
+  EXPECT_EQ(ListItems(f.d.ActualIns, f.d.ActualInCount), "0:1 1:1 0:2 2:1");
   EXPECT_EQ(f.d.ConstList[0], 3);
   EXPECT_EQ(f.d.ConstList[1], 2.5L);
-  EXPECT_EQ(Items(f.d.ActualOuts, f.d.ActualOutCount), "1:2 3:1[A+1, 2] 3:1");
+  EXPECT_EQ(ListItems(f.d.ActualOuts, f.d.ActualOutCount), "1:2 3:1[A+1| 2] 3:1");
   EXPECT_FALSE(f.d.ConstsAllowed);
   EXPECT_TRUE(f.Messages().empty());
 }
@@ -91,36 +77,29 @@ TEST_P(FailedActualListTest, KeepsThePreviousList) {
   ASSERT_FALSE(AnalProcCall(f.d, W("P(Вход: Цел A; Выход: Вещ X)")));
   EXPECT_TRUE(AnalProcCall(f.d, W(c.call)));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
-  EXPECT_EQ(Items(f.d.ActualIns, f.d.ActualInCount), c.inputsChanged ? "2:1" : "1:1");
-  EXPECT_EQ(Items(f.d.ActualOuts, f.d.ActualOutCount), "1:2");
+  EXPECT_EQ(ListItems(f.d.ActualIns, f.d.ActualInCount), c.inputsChanged ? "2:1" : "1:1");
+  EXPECT_EQ(ListItems(f.d.ActualOuts, f.d.ActualOutCount), "1:2");
   EXPECT_FALSE(f.d.ConstsAllowed);
-}
-
-std::string Constants(int count) {
-  std::string list;
-  for (int k = 1; k <= count; ++k) list += (k > 1 ? ", " : "") + std::to_string(k);
-  return list;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedActualListTest,
-    ::testing::Values(
-        FailedListCase{"UnknownInput", "P(Вход: Цел B)",
-                       "Ошибка !\r\rНет описания переменной или массива\rс именем B.", false},
-        FailedListCase{"ConstantAsOutput", "P(Вход: Вещ V; Выход: Вещ 3)",
-                       "Ошибка!\r\rСтрока  3  не является\rименем переменной.", true},
-        FailedListCase{"TwentyOneConstants", "P(Вход: Цел " + Constants(21) + ")",
-                       Utf8(ExprMessages::TooManyConsts(MaxConsts)), false},
-        FailedListCase{"TwentyOneItems", "P(Вход: Цел " + Constants(20) + ", A)",
-                       Utf8(ExprMessages::TooManyItems(MaxIOItems)), false}),
+    ::testing::Values(FailedListCase{"UnknownInput", "P(Вход: Цел B)",
+                                     "Ошибка !\r\rНет описания переменной или массива\rс именем B.", false},
+                      FailedListCase{"ConstantAsOutput", "P(Вход: Вещ V; Выход: Вещ 3)",
+                                     "Ошибка!\r\rСтрока  3  не является\rименем переменной.", true},
+                      FailedListCase{"TwentyOneConstants", "P(Вход: Цел " + Numbered("", 21) + ")",
+                                     Utf8(ExprMessages::TooManyConsts(MaxConsts)), false},
+                      FailedListCase{"TwentyOneItems", "P(Вход: Цел " + Numbered("", 20) + ", A)",
+                                     Utf8(ExprMessages::TooManyItems(MaxIOItems)), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalActualListTest, JoinsIntegerAndRealLists) {
   CallFixture f;
   EXPECT_FALSE(AnalActualList(f.d, psOut, "A", "X"));
-  EXPECT_EQ(Items(f.d.ActualOuts, f.d.ActualOutCount), "1:1 1:2");
+  EXPECT_EQ(ListItems(f.d.ActualOuts, f.d.ActualOutCount), "1:1 1:2");
   EXPECT_FALSE(AnalActualList(f.d, psIn, "", "X, 1.5"));
-  EXPECT_EQ(Items(f.d.ActualIns, f.d.ActualInCount), "1:2 0:1");
+  EXPECT_EQ(ListItems(f.d.ActualIns, f.d.ActualInCount), "1:2 0:1");
   EXPECT_FALSE(AnalActualList(f.d, psIn, "", ""));
   EXPECT_EQ(f.d.ActualInCount, 0);
 }
@@ -133,8 +112,8 @@ TEST(AnalProcCallTest, CallWhileAProcedureIsInTheGridIsRefused) {
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка !\r\rВызов процедуры из процедуры не допускается:\r"
                                                    "процедуру можно вызвать только из главного алгоритма."});
   EXPECT_EQ(f.d.CurProc, 1);
-  EXPECT_EQ(Items(f.d.ActualIns, f.d.ActualInCount), "1:1");
-  EXPECT_EQ(Items(f.d.ActualOuts, f.d.ActualOutCount), "1:2");
+  EXPECT_EQ(ListItems(f.d.ActualIns, f.d.ActualInCount), "1:1");
+  EXPECT_EQ(ListItems(f.d.ActualOuts, f.d.ActualOutCount), "1:2");
 }
 
 }  // namespace

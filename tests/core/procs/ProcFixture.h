@@ -1,10 +1,9 @@
-// A data module for the procedure tests: declaring variables and tables of the scheme in the
-// grid, the procedure table, a recording trace picture, the switch into a called procedure as
-// the engine does it, and readable forms of the header results and the data store.
+// A data module for the procedure tests: the procedure table, a recording trace picture, the
+// switch into a called procedure as the engine does it, and readable forms of the header results
+// and the data store.
 #pragma once
 
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,33 +31,6 @@ class RecordingTrace : public TraceStorage {
 struct ProcFixture : Fixture {
   RecordingTrace trace;
 
-  VarElem& Var(const std::string& name, uint8_t typ, Real value = UndefValue) {
-    return d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{name, typ, value};
-  }
-  VectElem& Vect(const std::string& name, uint8_t typ, std::initializer_list<Real> values) {
-    VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
-    v = VectElem{};
-    v.Name = name;
-    v.Typ = typ;
-    v.Len = static_cast<int>(values.size());
-    v.Elems.fill(UndefValue);
-    int i = 1;
-    for (Real x : values) v.At(i++) = x;
-    return v;
-  }
-  // A matrix whose element (i, j) is 10 * i + j.
-  MatrElem& Matr(const std::string& name, uint8_t typ, int rows, int cols) {
-    MatrElem& m = d.Matrs[static_cast<size_t>(d.MatrCount++)];
-    m = MatrElem{};
-    m.Name = name;
-    m.Typ = typ;
-    m.Rows = static_cast<uint8_t>(rows);
-    m.Cols = static_cast<uint8_t>(cols);
-    m.Elems.fill(UndefValue);
-    for (int i = 1; i <= rows; ++i)
-      for (int j = 1; j <= cols; ++j) m.At(i, j) = 10 * i + j;
-    return m;
-  }
   void Proc(const std::string& name) {
     d.ProcTable[static_cast<size_t>(d.ProcCount++)] = ProcEntry{name, name + ".prc", name};
   }

@@ -148,16 +148,9 @@ TEST(ProcHeaderTest, PartsAndBoundsAreKeptAsWritten) {
   EXPECT_EQ(f.d.OutParams[0].SharedIn, 0);
 }
 
-// Builds a header list of `count` names P1, P2, ...
-std::string Names(int count) {
-  std::string list;
-  for (int k = 1; k <= count; ++k) list += (k > 1 ? ", P" : "P") + std::to_string(k);
-  return list;
-}
-
 TEST(ProcHeaderTest, TwentyParametersOnASideAreAccepted) {
   ProcFixture f;
-  EXPECT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел " + Names(20) + "; Выход: Вещ " + Names(20) + ")")));
+  EXPECT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел " + Numbered("P", 20) + "; Выход: Вещ " + Numbered("P", 20) + ")")));
   EXPECT_EQ(f.d.InParamCount, MaxParams);
   EXPECT_EQ(f.d.OutParamCount, MaxParams);
   EXPECT_EQ(f.d.BoundVarCount, MaxParams);
@@ -166,7 +159,7 @@ TEST(ProcHeaderTest, TwentyParametersOnASideAreAccepted) {
 TEST(ProcHeaderTest, TwentyFirstParameterIsRefused) {
   for (const char* side : {"Вход", "Выход"}) {
     ProcFixture f;
-    EXPECT_TRUE(AnalProcHeader(f.d, W("P(" + std::string(side) + ": Цел " + Names(20) + "; Вещ ; T[1..2])")));
+    EXPECT_TRUE(AnalProcHeader(f.d, W("P(" + std::string(side) + ": Цел " + Numbered("P", 20) + "; Вещ ; T[1..2])")));
     std::string word = std::string(side) == "Вход" ? "входных" : "выходных";
     EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка !\r\rСлишком много " + word +
                                                      " формальных параметров.\rДопускается не более 20."});

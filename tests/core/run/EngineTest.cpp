@@ -1,12 +1,13 @@
 // Whole runs of schemes through the engine and the recording view. Each run in tests/core/run/runs
 // is a task file NAME.task (with its test data line in NAME.test, if any) and the expected
-// event log NAME.log; the worked examples are exampleN.log.
+// event log NAME.log; the worked examples are exampleN.log. The files are UTF-8 text with LF line
+// ends, so that a change to them reads as a diff; a run gets its task file and the table file
+// v.tab written into its temporary directory in the program's form (Windows-1251, CR LF).
 #include "core/run/Engine.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "TestSupport.h"
@@ -20,10 +21,13 @@ namespace {
 
 const std::filesystem::path RunsDir = std::filesystem::path(SCHEME_TEST_DATA) / "core" / "run" / "runs";
 
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
+// The task file of run `name`, written into `dir` as the program keeps its files.
+std::string TaskFileOf(const TempDir& dir, const std::string& name) {
+  return dir.WriteProgramFile(name + ".task", FileBytes(RunsDir / (name + ".task")));
 }
+
+// The test data line of run `name`, empty when it has none.
+std::string TestLineOf(const std::string& name) { return W(FileBytes(RunsDir / (name + ".test"))); }
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -33,12 +37,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     start = end + 1;
   }
   return lines;
-}
-
-std::vector<std::string> InUtf8(const std::vector<std::string>& lines) {
-  std::vector<std::string> out;
-  for (const std::string& l : lines) out.push_back(Utf8(l));
-  return out;
 }
 
 // A log field with its "\r" written back as a carriage return.
@@ -52,22 +50,20 @@ class RecordedRun : public ::testing::TestWithParam<std::string> {};
 TEST_P(RecordedRun, LogIsAsExpected) {
   const std::string name = GetParam();
   TempDir dir;
-  std::filesystem::copy_file(RunsDir / "v.tab", std::filesystem::path(dir.Path()) / "v.tab");
-  std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());  // table files are named relative to it
+  dir.WriteProgramFile("v.tab", FileBytes(RunsDir / "v.tab"));
+  CurrentDirScope inDir(dir.Path());  // table files are named relative to it
 
   HeadlessRun run;
   run.WorkingDir = W(dir.Path());
   if (name.rfind("example", 0) == 0) {
     run.Example = FindExample(name.back() - '0');
   } else {
-    run.TaskFile = W((RunsDir / (name + ".task")).string());
-    if (std::filesystem::exists(RunsDir / (name + ".test"))) run.TestLine = W(ReadFile(RunsDir / (name + ".test")));
+    run.TaskFile = TaskFileOf(dir, name);
+    run.TestLine = TestLineOf(name);
   }
-  std::vector<std::string> log = InUtf8(RunHeadless(run));
-  std::filesystem::current_path(cwd);
+  std::vector<std::string> log = Utf8Lines(RunHeadless(run));
 
-  EXPECT_EQ(log, SplitLines(ReadFile(RunsDir / (name + ".log"))));
+  EXPECT_EQ(log, SplitLines(FileBytes(RunsDir / (name + ".log"))));
   EXPECT_FALSE(dir.Exists("$$HelpSch.txt"));
 }
 
@@ -93,11 +89,12 @@ struct EngineRun : ::testing::Test {
   TempDir dir;
 
   void Load(const std::vector<std::string>& utf8Lines, const std::string& testLine = "") {
-    std::string content;
-    for (const std::string& l : utf8Lines) content += l + "\r\n";
-    std::string task = dir.Write("task.txt", content);
-    ActivateTaskFile(d, W(testLine), task, W(dir.Path()));
+    std::string text;
+    for (const std::string& l : utf8Lines) text += l + "\n";
+    ActivateTaskFile(d, W(testLine), dir.WriteProgramFile("task.txt", text), W(dir.Path()));
   }
+  // The task file and the test data line of a recorded run.
+  void LoadRun(const std::string& name) { ActivateTaskFile(d, TestLineOf(name), TaskFileOf(dir, name), W(dir.Path())); }
   void LoadExample(int n, const std::string& testLine) {
     std::vector<std::string> lines;
     for (const std::string& l : TaskFileLines(*FindExample(n))) lines.push_back(Utf8(l));
@@ -166,23 +163,20 @@ TEST_F(EngineRun, AbortDuringRunToEndEndsAfterTheStepInProgress) {
                             "\"Исполнить алгоритм\", иначе щёлкните пункт меню \"Выход\".");
 }
 
-const std::vector<std::string> kProcCall = {
-    "#LastBlRow = 6", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "7\\ Цел  A, B;  Вещ  ;\\ 0\\ 0\\\\", "3\\ A\\ 0\\ 0\\\\",
-    "8\\ Sq(Вход: Цел A; Выход: Цел B)\\ 0\\ 0\\\\", "4\\ B\\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\",
-    "#LastBlRow = 3", "#LastBlCol = 1", "17\\ Sq(Вход: Цел X; Выход: Цел Y)\\ 0\\ 0\\\\", "5\\ Y := X * X\\ 0\\ 0\\\\",
-    "18\\ \\ 0\\ 0\\\\", "!"};
+// A scheme with procedures: their files go to the working directory, made the scheme's own
+// temporary directory.
+struct ProcedureRun : EngineRun {
+  CurrentDirScope inDir{dir.Path()};
+};
 
-TEST_F(EngineRun, AbortInsideAProcedureRestoresTheMainScheme) {
-  std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());  // procedure files go to the working directory
-  Load(kProcCall, "A(цел) = 7; -> B(цел) = 49;");
+TEST_F(ProcedureRun, AbortInsideAProcedureRestoresTheMainScheme) {
+  LoadRun("proc_call");
   engine.RunProgram();
   Steps(3);  // declaration, input, call
   EXPECT_TRUE(d.InProcedure);
   EXPECT_EQ(d.LastBlRow, 3);
   EXPECT_EQ(d.BackColor, ProcBackColor);
   engine.AbortCommand();
-  std::filesystem::current_path(cwd);
   EXPECT_FALSE(d.InProcedure);
   EXPECT_EQ(d.LastBlRow, 6);
   EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);
@@ -191,25 +185,19 @@ TEST_F(EngineRun, AbortInsideAProcedureRestoresTheMainScheme) {
   EXPECT_FALSE(engine.Running());
 }
 
-TEST_F(EngineRun, RunToEndSkipsTheParameterTables) {
-  std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());
-  Load(kProcCall, "A(цел) = 7; -> B(цел) = 49;");
+TEST_F(ProcedureRun, RunToEndSkipsTheParameterTables) {
+  LoadRun("proc_call");
   engine.RunProgram();
   engine.ToEndCommand();
-  std::filesystem::current_path(cwd);
   for (const std::string& l : view.Lines()) EXPECT_NE(l.rfind("params\t", 0), 0u) << Utf8(l);
   EXPECT_EQ(d.Vars[1].Value, 49.0L);
 }
 
-TEST_F(EngineRun, CallFromAProcedureIsRefusedOnceAndTheProcedureGoesOn) {
-  std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());
+TEST_F(ProcedureRun, CallFromAProcedureIsRefusedOnceAndTheProcedureGoesOn) {
   Load({"#LastBlRow = 3", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "8\\ P\\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\",
         "#LastBlRow = 3", "#LastBlCol = 1", "17\\ P\\ 0\\ 0\\\\", "8\\ P\\ 0\\ 0\\\\", "18\\ \\ 0\\ 0\\\\", "!"});
   engine.RunProgram();
   engine.ToEndCommand();
-  std::filesystem::current_path(cwd);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка !\r\rВызов процедуры из процедуры не допускается:\rпроцедуру "
                                                  "можно вызвать только из главного алгоритма."});
   EXPECT_EQ(Executed(), (std::vector<std::string>{"2,1", "2,1", "3,1", "3,1"}));

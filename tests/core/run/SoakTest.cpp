@@ -107,8 +107,7 @@ TEST(Soak, RandomSchemesRunWithoutCrashHangOrGrowth) {
   TempDir tmp;
   const std::string dir = W(tmp.Path()) + "/";
   fuzzscheme::WriteTableFiles(dir);
-  const std::filesystem::path cwd = std::filesystem::current_path();
-  std::filesystem::current_path(tmp.Path());  // procedure files and table files are found here
+  CurrentDirScope inDir(tmp.Path());  // procedure files and table files are found here
 
   Watchdog watchdog;
   long residentBefore = 0, filesBefore = 0;
@@ -121,7 +120,6 @@ TEST(Soak, RandomSchemesRunWithoutCrashHangOrGrowth) {
     RunOne(i, dir);
   }
   const long residentAfter = ResidentKb(), filesAfter = OpenFiles();
-  std::filesystem::current_path(cwd);
 
   RecordProperty("resident_kb_after_warm_up", static_cast<int>(residentBefore));
   RecordProperty("resident_kb_at_end", static_cast<int>(residentAfter));

@@ -10,31 +10,28 @@ TEST(GuidanceTextTest, Message24IsSingularUpToOneVariable) {
   const char* singular = "Выделена память для хранения переменной.    Но её значение не определено.";
   const char* plural = "Выделена память для хранения переменных.    Но их значения не определены.";
   for (auto [count, text] : {std::pair{0, singular}, {1, singular}, {2, plural}, {50, plural}}) {
-    RecordingReporter errors;
-    SchemeData d{errors};
-    d.VarCount = count;
-    EXPECT_EQ(Utf8(GuidanceText(d, 24)), text) << count;
+    Fixture f;
+    f.d.VarCount = count;
+    EXPECT_EQ(Utf8(GuidanceText(f.d, 24)), text) << count;
   }
 }
 
 TEST(GuidanceTextTest, JoinsThePiecesOfAMessage) {
-  RecordingReporter errors;
-  SchemeData d{errors};
-  EXPECT_EQ(Utf8(GuidanceText(d, 12)),
+  Fixture f;
+  EXPECT_EQ(Utf8(GuidanceText(f.d, 12)),
             "Демонстрация завершена.  Если хотите посмотреть ещё раз, щёлкните по кнопке \"Исполнить алгоритм\", "
             "иначе щёлкните пункт меню \"Выход\".");
-  EXPECT_EQ(Utf8(GuidanceText(d, 13)),
+  EXPECT_EQ(Utf8(GuidanceText(f.d, 13)),
             "Для продолжения исполнения алгоритма щёлкните по кнопке \"Исполнить следующий блок\".");
-  EXPECT_EQ(Utf8(GuidanceText(d, 26)), "Демонстрируется содержимое ячеек памяти после исполнения алгоритма.  ");
+  EXPECT_EQ(Utf8(GuidanceText(f.d, 26)), "Демонстрируется содержимое ячеек памяти после исполнения алгоритма.  ");
 }
 
 TEST(GuidanceTextTest, EveryListedNumberHasATextAndNoOtherDoes) {
-  RecordingReporter errors;
-  SchemeData d{errors};
+  Fixture f;
   const std::vector<int> listed = {7, 12, 13, 14, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 45, 46, 47, 50, 51};
   for (int n = 0; n <= 60; ++n) {
     bool isListed = std::find(listed.begin(), listed.end(), n) != listed.end();
-    EXPECT_EQ(!GuidanceText(d, n).empty(), isListed) << n;
+    EXPECT_EQ(!GuidanceText(f.d, n).empty(), isListed) << n;
   }
 }
 
@@ -48,12 +45,11 @@ class StepCommentTest : public ::testing::TestWithParam<CommentCase> {};
 
 TEST_P(StepCommentTest, BuildsTheComment) {
   const CommentCase& c = GetParam();
-  RecordingReporter errors;
-  SchemeData d{errors};
-  d.LoopName = W("Ц1");
-  d.LoopParam = "I";
-  d.LoopTo = "N";
-  EXPECT_EQ(Utf8(StepCommentText(d, c.number, W(c.data))), c.text);
+  Fixture f;
+  f.d.LoopName = W("Ц1");
+  f.d.LoopParam = "I";
+  f.d.LoopTo = "N";
+  EXPECT_EQ(Utf8(StepCommentText(f.d, c.number, W(c.data))), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,14 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
                     "Щёлкните по кнопке \"Исполнить алгоритм\"."}));
 
-class TaskParagraphTest : public ::testing::Test {
+class TaskParagraphTest : public Fixture, public ::testing::Test {
  protected:
   TaskParagraphTest() {
     d.ProblemText = W("Найти X-Y.");
     d.TestPrompt = W("Протестируйте схему с данными: A = -5 .");
   }
-  RecordingReporter errors;
-  SchemeData d{errors};
 };
 
 TEST_F(TaskParagraphTest, ProblemAndTestHangAt50Points) {

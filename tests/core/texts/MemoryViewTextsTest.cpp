@@ -40,49 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
 
 TEST(ShownValueTest, RealsUseTheRegionalSeparator) {
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   EXPECT_EQ(ShownValue(2.5L, TypReal), "2,5");
   EXPECT_EQ(ShownValue(2.5L, TypInt), "2");
-  SetDecimalSeparator('.');
-}
-
-void AddVar(SchemeData& d, const std::string& utf8Name, uint8_t typ, Real value) {
-  d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{W(utf8Name), typ, value};
-}
-
-VectElem& AddVect(SchemeData& d, const std::string& name, uint8_t typ, int len) {
-  VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
-  v.Name = W(name);
-  v.Typ = typ;
-  v.Len = len;
-  for (int i = 1; i <= len; ++i) v.At(i) = UndefValue;
-  return v;
-}
-
-MatrElem& AddMatr(SchemeData& d, const std::string& name, uint8_t typ, int rows, int cols) {
-  MatrElem& m = d.Matrs[static_cast<size_t>(d.MatrCount++)];
-  m.Name = W(name);
-  m.Typ = typ;
-  m.Rows = static_cast<uint8_t>(rows);
-  m.Cols = static_cast<uint8_t>(cols);
-  for (int i = 1; i <= rows; ++i)
-    for (int j = 1; j <= cols; ++j) m.At(i, j) = UndefValue;
-  return m;
 }
 
 // Example 6: A, B, C, D integer.
-class VarsViewTest : public ::testing::Test {
+class VarsViewTest : public Fixture, public ::testing::Test {
  protected:
   VarsViewTest() {
-    for (const char* n : {"A", "B", "C", "D"}) AddVar(d, n, TypInt, UndefValue);
+    for (const char* n : {"A", "B", "C", "D"}) Var(n, TypInt);
   }
   void EndValues() {
     Real values[] = {5, 13, 9, 13};
     for (int k = 0; k < 4; ++k) d.Vars[static_cast<size_t>(k)].Value = values[k];
     d.ShowOutputs = true;
   }
-  RecordingReporter errors;
-  SchemeData d{errors};
 };
 
 TEST_F(VarsViewTest, AtAllocationEveryValueIsUndefined) {
@@ -110,9 +83,9 @@ TEST_F(VarsViewTest, AnUndefinedValueStaysHiddenAtTheEnd) {
 }
 
 TEST_F(VarsViewTest, SplitsByTypeInDeclarationOrder) {
-  AddVar(d, "X", TypReal, 2.5L);
-  AddVar(d, "Счет", TypInt, 3.5L);
-  AddVar(d, "Y", TypReal, 1.0L / 3);
+  Var("X", TypReal, 2.5L);
+  Var("Счет", TypInt, 3.5L);
+  Var("Y", TypReal, 1.0L / 3);
   d.ShowOutputs = true;
   d.InProcedure = true;
   VarsViewContent c = ComposeVarsView(d);
@@ -120,14 +93,10 @@ TEST_F(VarsViewTest, SplitsByTypeInDeclarationOrder) {
             "vars\t Переменные процедуры. Выходные значения\tA=... B=... C=... D=... Счет=4\tX=2.5 Y=0.333333");
 }
 
-class TableViewTest : public ::testing::Test {
- protected:
-  RecordingReporter errors;
-  SchemeData d{errors};
-};
+class TableViewTest : public Fixture, public ::testing::Test {};
 
 TEST_F(TableViewTest, VectorTitleAndCellsAtAllocation) {
-  AddVect(d, "X", TypInt, 4);
+  Vect("X", TypInt, 4);
   TableViewContent c = ComposeTablesView(d, 1, 1);
   EXPECT_EQ(Utf8(RecordTableView(c)),
             "table\t Таблицы программы. Выделение памяти\tЦелый вектор  X[1..4]\t... / ... / ... / ...");
@@ -137,7 +106,7 @@ TEST_F(TableViewTest, VectorTitleAndCellsAtAllocation) {
 }
 
 TEST_F(TableViewTest, RealVectorAtTheEndInAProcedure) {
-  VectElem& v = AddVect(d, "V", TypReal, 3);
+  VectElem& v = Vect("V", TypReal, 3);
   v.At(1) = 0.5L;
   v.At(2) = 1234567;
   d.ShowOutputs = true;
@@ -147,8 +116,8 @@ TEST_F(TableViewTest, RealVectorAtTheEndInAProcedure) {
 }
 
 TEST_F(TableViewTest, MatrixCellsRowByRow) {
-  AddVect(d, "X", TypInt, 2);
-  MatrElem& m = AddMatr(d, "M", TypInt, 2, 7);
+  Vect("X", TypInt, 2);
+  MatrElem& m = Matr("M", TypInt, 2, 7);
   for (int j = 1; j <= 7; ++j) m.At(1, j) = j;
   m.At(2, 1) = 2.5L;
   d.ShowOutputs = true;
@@ -160,12 +129,12 @@ TEST_F(TableViewTest, MatrixCellsRowByRow) {
 }
 
 TEST_F(TableViewTest, RealMatrixTitle) {
-  AddMatr(d, "Мат", TypReal, 3, 2);
+  Matr("Мат", TypReal, 3, 2);
   EXPECT_EQ(Utf8(ComposeTablesView(d, 2, 1).Title), "Вещественная матрица  Мат[1..3,1..2]");
 }
 
 TEST_F(TableViewTest, UnknownTableGivesAnEmptyView) {
-  AddVect(d, "X", TypInt, 2);
+  Vect("X", TypInt, 2);
   for (auto [kind, no] : {std::pair{1, 2}, std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 1}}) {
     TableViewContent c = ComposeTablesView(d, kind, no);
     EXPECT_EQ(c.Rows, 0) << kind << " " << no;
@@ -174,8 +143,8 @@ TEST_F(TableViewTest, UnknownTableGivesAnEmptyView) {
 }
 
 TEST_F(TableViewTest, OutPutViewShowsTheListItemsTableAlways) {
-  AddVect(d, "X", TypInt, 2);
-  MatrElem& m = AddMatr(d, "M", TypReal, 1, 2);
+  Vect("X", TypInt, 2);
+  MatrElem& m = Matr("M", TypReal, 1, 2);
   m.At(1, 1) = 1.5L;
   d.IOList[0] = InOutElem{ikVect, 1, "", ""};
   d.IOList[1] = InOutElem{ikMatr, 1, "", ""};
@@ -188,7 +157,7 @@ TEST_F(TableViewTest, OutPutViewShowsTheListItemsTableAlways) {
 }
 
 TEST_F(TableViewTest, OutPutViewOfAnItemThatIsNoTableIsEmpty) {
-  AddVar(d, "A", TypInt, 1);
+  Var("A", TypInt, 1);
   d.IOList[0] = InOutElem{ikVar, 1, "", ""};
   d.IOCount = 1;
   d.IOItem = 1;

@@ -6,7 +6,7 @@
 
 namespace {
 
-class ParamTableTextsTest : public ::testing::Test {
+class ParamTableTextsTest : public Fixture, public ::testing::Test {
  protected:
   void Row(const std::string& actual, const std::string& formal, Real value) {
     size_t r = static_cast<size_t>(rows_++);
@@ -14,8 +14,6 @@ class ParamTableTextsTest : public ::testing::Test {
     d.ParamFormalTexts[r] = W(formal);
     d.ParamValues[r] = value;
   }
-  RecordingReporter errors;
-  SchemeData d{errors};
   int rows_ = 0;
 };
 
@@ -37,9 +35,8 @@ TEST_F(ParamTableTextsTest, OutputSideShowsFifteenDigitsWithTheRegionalSeparator
   d.ShowOutParams = true;
   d.InParamCount = 3;
   d.OutParamCount = 2;
-  SetDecimalSeparator(',');
+  DecimalSeparatorScope comma(',');
   ParamTableContent c = ComposeParamTable(d);
-  SetDecimalSeparator('.');
   EXPECT_EQ(Utf8(c.Caption), " Выходные параметры процедуры ");
   ASSERT_EQ(c.Rows.size(), 2u);
   EXPECT_EQ(c.Rows[0].Value, "0,333333333333333");

@@ -11,10 +11,10 @@ namespace {
 class EntryTest : public ::testing::Test, public ExprFixture {
  protected:
   EntryTest() {
-    for (const char* n : {"A", "B", "C", "D"}) Var(n, UndefValue, TypInt);
-    Var("X", UndefValue, TypReal);
-    Vect("V", 5, TypInt);
-    Matr("M", 2, 3, TypReal);
+    for (const char* n : {"A", "B", "C", "D"}) Var(n, TypInt);
+    Var("X", TypReal);
+    Vect("V", TypInt, 5);
+    Matr("M", TypReal, 2, 3);
   }
   // The list of one item, taken as the item in hand.
   void Item(uint8_t kind, int num, const std::string& index1 = "", const std::string& index2 = "") {
@@ -76,9 +76,11 @@ TEST_P(EntryFieldTest, ShowsFifteenDigitsThatReadRealAccepts) {
   const FieldCase& c = GetParam();
   Item(ikVar, 5);
   d.EntryValue = c.value;
-  SetDecimalSeparator(c.separator);
-  EntryContent e = PrepareEntry(d);
-  SetDecimalSeparator('.');
+  EntryContent e;
+  {
+    DecimalSeparatorScope regional(c.separator);
+    e = PrepareEntry(d);
+  }
   EXPECT_EQ(e.Field, c.field);
   if (e.Field.empty()) return;
   EXPECT_FALSE(StoreEntry(d, e, e.Field));

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "TestSupport.h"
 #include "core/run/Startup.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "core/examples/Examples.h"
@@ -474,10 +475,11 @@ class THelpFormBSTest : public QObject {
     MainWindow w(Example6());
     Activate(w);
     SchemeData& d = w.Data();
-    QString task = QFINDTESTDATA("../../core/run/runs/proc_call.task");
-    QVERIFY(!task.isEmpty());
-    ActivateTaskFile(d, Cp1251("A(цел) = 7; -> B(цел) = 49;"), Cp1251(task.toStdString()),
-                     Cp1251(QDir::currentPath().toStdString()));
+    QString source = QFINDTESTDATA("../../core/run/runs/proc_call.task");
+    QVERIFY(!source.isEmpty());
+    TempDir files;  // the task file in the program's form
+    std::string task = files.WriteProgramFile("proc_call.task", FileBytes(source.toStdString()));
+    ActivateTaskFile(d, Cp1251("A(цел) = 7; -> B(цел) = 49;"), task, Cp1251(QDir::currentPath().toStdString()));
     d.Section = 7;
     w.PaletteBySection();
     w.InitQuesPrbParam();
