@@ -1,7 +1,7 @@
-// Helpers shared by the core tests: UTF-8 literals to the core's Windows-1251, a fresh data
-// module with a recording reporter and declared entries, a temporary directory for files, test inputs kept as
-// readable text turned into the program's own file form, and guards for the process-wide
-// settings a test changes for a while.
+// Helpers shared by the tests: UTF-8 literals to the core's Windows-1251, a fresh data module
+// with a recording reporter and declared entries, readable forms of lists, a temporary directory
+// for files, test inputs kept as readable text turned into the program's own file form, and
+// guards for the process-wide settings a test changes for a while.
 #pragma once
 
 #include <filesystem>
