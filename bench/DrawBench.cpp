@@ -63,7 +63,7 @@ void BM_DrawWholeScheme(benchmark::State& state) {
   FillGrid(d);
   QImage scheme = NewBitmap(layout.SchemeBitmapWidth, layout.SchemeBitmapHeight, ratio);
   for (auto _ : state) {
-    DrawWholeSchemeH(scheme, layout.SchemePanel.Height, d);
+    DrawWholeScheme(scheme, layout.SchemePanel.Height, d);
     benchmark::DoNotOptimize(scheme.constBits());
   }
 }

@@ -51,7 +51,7 @@ QImage Tile(const BlockElem& cell, QColor fill, SchemeData& d, qreal ratio) {
 
 }  // namespace
 
-void DrawPictureH(QImage& scheme, int paintBoxHeight, SchemeData& d, int row, int col, QColor fill) {
+void DrawCell(QImage& scheme, int paintBoxHeight, SchemeData& d, int row, int col, QColor fill) {
   int y = CellHeight * (row - 1) + 1 - d.ScrollY;
   int x = CellWidth * (col - 1) + 1 - d.ScrollX;
   if (y <= -CellHeight || y >= paintBoxHeight) return;
@@ -60,13 +60,13 @@ void DrawPictureH(QImage& scheme, int paintBoxHeight, SchemeData& d, int row, in
   painter.drawImage(QPoint(x, y), tile);
 }
 
-void DrawWholeSchemeH(QImage& scheme, int paintBoxHeight, SchemeData& d) {
+void DrawWholeScheme(QImage& scheme, int paintBoxHeight, SchemeData& d) {
   ClearBitmap(scheme, ToQColor(d.BackColor));
   for (int col = 1; col <= d.LastBlCol && col <= MaxCols; ++col) {
     for (int row = 1; row <= d.LastBlRow && row <= MaxRows; ++row) {
       if (d.Blocks.Cell(row, col).Kind == bkNone) continue;  // its tile is the background just filled
       QColor fill = row == d.CurRow && col == d.CurCol ? CurrentColor : WhiteColor;
-      DrawPictureH(scheme, paintBoxHeight, d, row, col, fill);
+      DrawCell(scheme, paintBoxHeight, d, row, col, fill);
     }
   }
 }

@@ -26,11 +26,11 @@ QImage DrawTile(const BlockElem& cell, QColor fill, SchemeData& d, qreal ratio);
 
 // Draws cell (row, col) of Blocks into `scheme` at its place. A tile whose top lies 70 or
 // more pixels above the paint box, or at or below its bottom, is skipped.
-void DrawPictureH(QImage& scheme, int paintBoxHeight, SchemeData& d, int row, int col, QColor fill);
+void DrawCell(QImage& scheme, int paintBoxHeight, SchemeData& d, int row, int col, QColor fill);
 
 // Clears `scheme` and draws every used cell, the cell (CurRow, CurCol) in the current colour.
-void DrawWholeSchemeH(QImage& scheme, int paintBoxHeight, SchemeData& d);
+void DrawWholeScheme(QImage& scheme, int paintBoxHeight, SchemeData& d);
 
 // The part of the scheme bitmap, from its top left corner, that the tiles of the used cells
-// reach at the current scroll offsets; DrawWholeSchemeH leaves the rest background.
+// reach at the current scroll offsets; DrawWholeScheme leaves the rest background.
 QSize SchemeExtent(const SchemeData& d);

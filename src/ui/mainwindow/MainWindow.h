@@ -5,8 +5,8 @@
 //
 // The methods are spread over four files by concern: construction, layout, activation,
 // enabling and leaving (MainWindow.cpp); the run buttons and the engine view
-// (THelpFormBS_Run.cpp); the pictures, painting and scrolling (THelpFormBS_Paint.cpp); the
-// procedures menu (THelpFormBS_Procs.cpp).
+// (MainWindow_RunButtons.cpp); the pictures, painting and scrolling (MainWindow_Pictures.cpp);
+// the procedures menu (MainWindow_ProceduresMenu.cpp).
 #pragma once
 
 #include <QMainWindow>
@@ -51,43 +51,43 @@ class MainWindow : public QMainWindow, public EngineView {
   SchemeData& Data() { return data_; }
   const MainLayout& Layout() const { return layout_; }
   bool Activated() const { return activated_; }
-  const StripBitmap& SchemeImage() const { return SchemeBitmap; }
-  const StripBitmap& TraceImage() const { return TraceBitmap; }
+  const StripBitmap& SchemeImage() const { return schemePicture_; }
+  const StripBitmap& TraceImage() const { return tracePicture_; }
 
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
-  void FormActivate();
+  void OpenExample();
 
   // Palette and " Процедуры " by the current Section (done at activation).
-  void PaletteBySection();
+  void ShowPaletteForSection();
 
   // Enabling of the palette, the tool bars and the menus.
-  void DrawActiv();
-  void DrawDeactiv();
-  void EditOptActiv();
-  void EditOptDeactiv();
-  void InitRunOpt();
-  void RunOptActiv();
+  void EnablePalette();      // the block buttons of the section (and of the side: scheme or procedure)
+  void DisablePalette();
+  void EnableEditing();      // the palette on, the run buttons off
+  void DisableEditing();     // the palette and the editing buttons off
+  void ResetRunButtons();    // only "Исполнить алгоритм" (and the exit item) on
+  void EnableRunButtons();   // a run in progress: the step buttons and "Прервать исполнение" on
   // The initial state of the controls and both pictures; the callers reset the scheme itself.
-  void InitQuesPrbParam();
+  void ResetControlsAndPictures();
 
-  // The pictures.
-  void BitmapsCreate();
-  void BitmapsDestroy();
-  void DrawWholeSchemeH();
-  void VertScrollBarOnChange();
-  void HorizScrollBarOnChange();
+  // The scheme and trace pictures, created at activation.
+  void CreatePictures();
+  void DestroyPictures();
+  void RedrawScheme();
+  void VerticalScrollChanged();
+  void HorizontalScrollChanged();
 
   // The main menu.
-  void StartOptClick();
-  void ReturnOptClick();
+  void StartClicked();
+  void ExitClicked();
 
   // The procedures menu.
   void FillProcedureItems();
   void MarkProcedureItem();
-  void Procedure1Click() { ProcedureClick(1); }
-  void Procedure2Click() { ProcedureClick(2); }
-  void Procedure3Click() { ProcedureClick(3); }
-  void Procedure4Click() { ProcedureClick(4); }
+  void Procedure1Click() { ProcedureChosen(1); }
+  void Procedure2Click() { ProcedureChosen(2); }
+  void Procedure3Click() { ProcedureChosen(3); }
+  void Procedure4Click() { ProcedureChosen(4); }
 
   // EngineView.
   void PositionBlock() override;
@@ -132,18 +132,18 @@ class MainWindow : public QMainWindow, public EngineView {
   QAction* AddButton(QWidget* bar, const char* name, const char* hint, ButtonPicture picture, int iconSize);
   void SetHint(QAction* button, const QString& hint);
 
-  void RunBtnClick();
-  void NextBlBtnClick();
-  void ToEndBtnClick();
-  void AbortBtnClick();
+  void RunClicked();
+  void NextBlockClicked();
+  void ToEndClicked();
+  void AbortClicked();
 
-  void ProcedureClick(int n);
+  void ProcedureChosen(int n);
 
   void PaintScheme(QPainter& p);
   void PaintTrace(QPainter& p);
   void WheelScroll(QWheelEvent* e);
   void ScrollBarsTo(int x, int y);
-  void ClearBitmaps();
+  void BlankPictures();
   void ShowTrace();
 
   const WorkedExample& example_;
@@ -157,53 +157,53 @@ class MainWindow : public QMainWindow, public EngineView {
 
   // The pictures hold pixels only where something was drawn: the scheme as one piece, the
   // trace band by band.
-  StripBitmap SchemeBitmap;
-  StripBitmap TraceBitmap;
+  StripBitmap schemePicture_;
+  StripBitmap tracePicture_;
 
   // Tool bars and palette.
-  QFrame* OptCoolBarH = nullptr;
-  QWidget* OptToolBarH = nullptr;
-  QAction* DeleteBtn = nullptr;
-  QAction* EditBtn = nullptr;
-  QFrame* ExecCoolBarH = nullptr;
-  QWidget* ExecToolBarH = nullptr;
-  QAction* RunBtn = nullptr;
-  QAction* NextBlBtn = nullptr;
-  QAction* ToEndBtn = nullptr;
-  QAction* AbortBtn = nullptr;
-  QFrame* DrawCoolBarH = nullptr;
-  QWidget* DrawToolBarH = nullptr;
-  QAction* BeginBl = nullptr;
-  QAction* BegPrBl = nullptr;
-  QAction* VarDeclBl = nullptr;
-  QAction* DimArBl = nullptr;
-  QAction* InputBl = nullptr;
-  QAction* OutputBl = nullptr;
-  QAction* AssignBl = nullptr;
-  QAction* ForkBl = nullptr;
-  QAction* WhileBl = nullptr;
-  QAction* ProcBl = nullptr;
-  QPushButton* ReadyBtn = nullptr;
+  QFrame* editBand_ = nullptr;
+  QWidget* editToolBar_ = nullptr;
+  QAction* deleteButton_ = nullptr;
+  QAction* editButton_ = nullptr;
+  QFrame* runBand_ = nullptr;
+  QWidget* runToolBar_ = nullptr;
+  QAction* runButton_ = nullptr;
+  QAction* nextBlockButton_ = nullptr;
+  QAction* toEndButton_ = nullptr;
+  QAction* abortButton_ = nullptr;
+  QFrame* paletteBand_ = nullptr;
+  QWidget* paletteToolBar_ = nullptr;
+  QAction* beginButton_ = nullptr;
+  QAction* procBeginButton_ = nullptr;
+  QAction* varDeclButton_ = nullptr;
+  QAction* tableDeclButton_ = nullptr;
+  QAction* inputButton_ = nullptr;
+  QAction* outputButton_ = nullptr;
+  QAction* assignButton_ = nullptr;
+  QAction* forkButton_ = nullptr;
+  QAction* loopButton_ = nullptr;
+  QAction* procCallButton_ = nullptr;
+  QPushButton* controlTestButton_ = nullptr;
 
   // Fields and panels.
-  QTextEdit* ProblREdit = nullptr;
-  QFrame* PanelL = nullptr;
-  PaintBox* PaintBoxL = nullptr;
-  QFrame* PanelLT = nullptr;
-  PaintBox* PaintBoxLT = nullptr;
-  QScrollBar* VertScrollBar = nullptr;
-  QScrollBar* HorizScrollBar = nullptr;
-  QTextEdit* HelpREdit = nullptr;
+  QTextEdit* problemField_ = nullptr;
+  QFrame* schemePanel_ = nullptr;
+  PaintBox* schemePaintBox_ = nullptr;
+  QFrame* tracePanel_ = nullptr;
+  PaintBox* tracePaintBox_ = nullptr;
+  QScrollBar* verticalScrollBar_ = nullptr;
+  QScrollBar* horizontalScrollBar_ = nullptr;
+  QTextEdit* guidanceField_ = nullptr;
 
   // Main menu.
-  QAction* StartOpt = nullptr;
-  QAction* DesignOpt = nullptr;
-  QAction* DebugOpt = nullptr;
-  QAction* HelpOptH = nullptr;
-  QMenu* ProcMenu = nullptr;
-  QAction* ProcOpt = nullptr;
-  QAction* Separator4 = nullptr;
-  std::array<QAction*, MaxProcs> Procedures{};
-  QActionGroup* ProcGroup = nullptr;
-  QAction* ReturnOpt = nullptr;
+  QAction* startItem_ = nullptr;
+  QAction* designItem_ = nullptr;
+  QAction* debugItem_ = nullptr;
+  QAction* helpItem_ = nullptr;
+  QMenu* proceduresMenu_ = nullptr;
+  QAction* proceduresItem_ = nullptr;
+  QAction* procedureSeparator_ = nullptr;
+  std::array<QAction*, MaxProcs> procedureItems_{};
+  QActionGroup* procedureGroup_ = nullptr;
+  QAction* exitItem_ = nullptr;
 };

@@ -12,17 +12,17 @@ QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 void MainWindow::FillProcedureItems() {
-  Separator4->setEnabled(false);
-  Separator4->setVisible(false);
-  for (QAction* item : Procedures) {
+  procedureSeparator_->setEnabled(false);
+  procedureSeparator_->setVisible(false);
+  for (QAction* item : procedureItems_) {
     item->setEnabled(false);
     item->setVisible(false);
   }
   if (data_.ProcCount <= 0) return;
-  Separator4->setEnabled(true);
-  Separator4->setVisible(true);
+  procedureSeparator_->setEnabled(true);
+  procedureSeparator_->setVisible(true);
   for (int k = 0; k < std::min(data_.ProcCount, MaxProcs); ++k) {
-    QAction* item = Procedures[static_cast<size_t>(k)];
+    QAction* item = procedureItems_[static_cast<size_t>(k)];
     item->setEnabled(true);
     item->setVisible(true);
     item->setText(ToQString(data_.ProcTable[static_cast<size_t>(k)].Name));
@@ -30,11 +30,12 @@ void MainWindow::FillProcedureItems() {
 }
 
 void MainWindow::MarkProcedureItem() {
-  for (QAction* item : Procedures) item->setChecked(false);
-  if (checkedProc_ >= 1 && checkedProc_ <= MaxProcs) Procedures[static_cast<size_t>(checkedProc_ - 1)]->setChecked(true);
+  for (QAction* item : procedureItems_) item->setChecked(false);
+  if (checkedProc_ >= 1 && checkedProc_ <= MaxProcs)
+    procedureItems_[static_cast<size_t>(checkedProc_ - 1)]->setChecked(true);
 }
 
-void MainWindow::ProcedureClick(int n) {
+void MainWindow::ProcedureChosen(int n) {
   checkedProc_ = n;
   data_.CurProc = n;
   engine_.EnterCurProcedure();
@@ -44,29 +45,29 @@ void MainWindow::ProcedureClick(int n) {
 // with editing switched off.
 void MainWindow::ProcedureShown() {
   MarkProcedureItem();
-  StartOpt->setEnabled(false);
-  StartOpt->setVisible(false);
-  ProcOpt->setEnabled(false);
-  ProcOpt->setVisible(false);
-  ReturnOpt->setText(T("Возврат в главный алгоритм"));
-  ReturnOpt->setEnabled(true);
-  BeginBl->setEnabled(false);
-  BeginBl->setVisible(false);
-  BegPrBl->setEnabled(true);
-  BegPrBl->setVisible(true);
-  EditOptDeactiv();
-  DesignOpt->setEnabled(false);
+  startItem_->setEnabled(false);
+  startItem_->setVisible(false);
+  proceduresItem_->setEnabled(false);
+  proceduresItem_->setVisible(false);
+  exitItem_->setText(T("Возврат в главный алгоритм"));
+  exitItem_->setEnabled(true);
+  beginButton_->setEnabled(false);
+  beginButton_->setVisible(false);
+  procBeginButton_->setEnabled(true);
+  procBeginButton_->setVisible(true);
+  DisableEditing();
+  designItem_->setEnabled(false);
 }
 
 // The caller is back in the grid.
 void MainWindow::MainSchemeShown() {
-  ProcOpt->setEnabled(true);
-  ProcOpt->setVisible(true);
-  ReturnOpt->setText(T("Выход"));
-  SetHint(RunBtn, T("Исполнить схему алгоритма"));
+  proceduresItem_->setEnabled(true);
+  proceduresItem_->setVisible(true);
+  exitItem_->setText(T("Выход"));
+  SetHint(runButton_, T("Исполнить схему алгоритма"));
   FillProcedureItems();
   ScrollBarsTo(data_.ScrollX, data_.ScrollY);
-  PaintBoxLT->update();
+  tracePaintBox_->update();
 }
 
-void MainWindow::ClearPictures() { InitQuesPrbParam(); }
+void MainWindow::ClearPictures() { ResetControlsAndPictures(); }

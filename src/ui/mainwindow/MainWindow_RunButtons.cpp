@@ -20,28 +20,30 @@
 
 // --- run buttons --------------------------------------------------------------------------
 
-void MainWindow::RunBtnClick() { engine_.RunProgram(); }
+void MainWindow::RunClicked() { engine_.RunProgram(); }
 
-void MainWindow::NextBlBtnClick() { engine_.NextBlockCommand(); }
+void MainWindow::NextBlockClicked() { engine_.NextBlockCommand(); }
 
-void MainWindow::ToEndBtnClick() { engine_.ToEndCommand(); }
+void MainWindow::ToEndClicked() { engine_.ToEndCommand(); }
 
-void MainWindow::AbortBtnClick() { engine_.AbortCommand(); }
+void MainWindow::AbortClicked() { engine_.AbortCommand(); }
 
 void MainWindow::ProcessEvents() { QCoreApplication::processEvents(); }
 
 // --- rich-text fields ---------------------------------------------------------------------
 
 void MainWindow::ShowGuidanceField(const GuidanceField& field) {
-  HelpREdit->clear();
+  guidanceField_->clear();
   bool append = false;
   for (const GuidanceParagraph& p : field.Paragraphs) {
-    ShowParagraph(*HelpREdit, p, append);
+    ShowParagraph(*guidanceField_, p, append);
     append = true;
   }
 }
 
-void MainWindow::ShowProblemField(const GuidanceParagraph& paragraph) { ShowParagraph(*ProblREdit, paragraph, false); }
+void MainWindow::ShowProblemField(const GuidanceParagraph& paragraph) {
+  ShowParagraph(*problemField_, paragraph, false);
+}
 
 // --- modal windows ------------------------------------------------------------------------
 
@@ -80,40 +82,40 @@ void MainWindow::OpenParamTable(const ParamTableContent& content) {
 // --- states of the buttons and menus ------------------------------------------------------
 
 void MainWindow::DemonstrationStarted() {
-  RunBtn->setEnabled(true);
-  if (data_.Section == 7) ProcOpt->setEnabled(true);
-  StartOpt->setEnabled(false);
-  ReturnOpt->setEnabled(true);
+  runButton_->setEnabled(true);
+  if (data_.Section == 7) proceduresItem_->setEnabled(true);
+  startItem_->setEnabled(false);
+  exitItem_->setEnabled(true);
 }
 
 void MainWindow::RunStarted() {
-  RunOptActiv();
-  DrawDeactiv();
-  ProcOpt->setEnabled(false);
-  StartOpt->setEnabled(false);
+  EnableRunButtons();
+  DisablePalette();
+  proceduresItem_->setEnabled(false);
+  startItem_->setEnabled(false);
 }
 
 
 void MainWindow::RunToEndStarted() {
-  NextBlBtn->setEnabled(false);
-  ToEndBtn->setEnabled(false);
+  nextBlockButton_->setEnabled(false);
+  toEndButton_->setEnabled(false);
 }
 
 void MainWindow::RunStopped() {
-  InitRunOpt();
-  ReturnOpt->setEnabled(true);
-  if (data_.Section == 7) ProcOpt->setEnabled(true);
+  ResetRunButtons();
+  exitItem_->setEnabled(true);
+  if (data_.Section == 7) proceduresItem_->setEnabled(true);
 }
 
 void MainWindow::BetweenTests() {
-  for (QAction* a : {NextBlBtn, ToEndBtn, AbortBtn}) a->setEnabled(false);
-  RunBtn->setEnabled(true);
-  ReturnOpt->setEnabled(true);
+  for (QAction* a : {nextBlockButton_, toEndButton_, abortButton_}) a->setEnabled(false);
+  runButton_->setEnabled(true);
+  exitItem_->setEnabled(true);
 }
 
 void MainWindow::CallEntered() {
-  RunOptActiv();
-  EditOptDeactiv();
-  DesignOpt->setEnabled(false);
-  ReturnOpt->setEnabled(false);
+  EnableRunButtons();
+  DisableEditing();
+  designItem_->setEnabled(false);
+  exitItem_->setEnabled(false);
 }

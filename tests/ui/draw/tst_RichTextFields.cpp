@@ -27,7 +27,7 @@ bool IsRichFont(const QTextCharFormat& f, int pixels) {
 
 }  // namespace
 
-class GuidanceTest : public QObject {
+class RichTextFieldsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -136,5 +136,5 @@ class GuidanceTest : public QObject {
   }
 };
 
-QTEST_MAIN(GuidanceTest)
+QTEST_MAIN(RichTextFieldsTest)
 #include "tst_RichTextFields.moc"

@@ -73,13 +73,13 @@ class SchemePictureTest : public QObject {
   void tilesArePlacedByRowColumnAndScroll() {
     SchemeFixture f(2, 2);
     QImage scheme = NewBitmap(500, 300, 1);
-    DrawWholeSchemeH(scheme, 300, f.d);
+    DrawWholeScheme(scheme, 300, f.d);
     // The tile of (2, 2) starts at (181, 71); its line runs at x = 10 of the tile.
     QVERIFY(IsBlack(scheme, 191, 71) && IsBlack(scheme, 191, 140));
     QVERIFY(!IsBlack(scheme, 191, 70) && !IsBlack(scheme, 190, 100) && !IsBlack(scheme, 191, 141));
     f.d.ScrollX = 100;
     f.d.ScrollY = 50;
-    DrawWholeSchemeH(scheme, 300, f.d);
+    DrawWholeScheme(scheme, 300, f.d);
     QVERIFY(IsBlack(scheme, 91, 21) && IsBlack(scheme, 91, 90) && !IsBlack(scheme, 191, 100));
   }
 
@@ -98,14 +98,14 @@ class SchemePictureTest : public QObject {
       SchemeFixture f(c.row, 1);
       f.d.ScrollY = c.scrollY;
       QImage scheme = NewBitmap(200, 400, 1);
-      DrawWholeSchemeH(scheme, c.paintBoxHeight, f.d);
+      DrawWholeScheme(scheme, c.paintBoxHeight, f.d);
       QCOMPARE(AnythingDrawn(scheme), c.drawn);
     }
     // Only the vertical extent is tested: a tile far to the side is still drawn where it falls.
     SchemeFixture f(1, 1);
     f.d.ScrollX = -50;
     QImage scheme = NewBitmap(200, 100, 1);
-    DrawWholeSchemeH(scheme, 100, f.d);
+    DrawWholeScheme(scheme, 100, f.d);
     QVERIFY(IsBlack(scheme, 61, 10));
   }
 
@@ -121,7 +121,7 @@ class SchemePictureTest : public QObject {
     f.d.CurCol = 1;
     for (qreal ratio : {1.0, 2.0}) {
       QImage scheme = NewBitmap(400, 250, ratio);
-      DrawWholeSchemeH(scheme, 250, f.d);
+      DrawWholeScheme(scheme, 250, f.d);
       QVERIFY(WholePixelIs(scheme, 31, 40, WhiteColor));
       QVERIFY(WholePixelIs(scheme, 31, 71 + 40, CurrentColor));
       QVERIFY(WholePixelIs(scheme, 31, 141 + 40, BackTestColor));  // row 3 lies outside LastBlRow
@@ -163,7 +163,7 @@ class SchemePictureTest : public QObject {
       change();
       for (qreal ratio : {1.0, 2.0}) {
         QImage scheme = NewBitmap(400, 160, ratio);
-        DrawWholeSchemeH(scheme, 160, f.d);
+        DrawWholeScheme(scheme, 160, f.d);
         QCOMPARE(scheme, afresh(ratio));
       }
     }
@@ -184,7 +184,7 @@ class SchemePictureTest : public QObject {
     f.d.LoopTo = "9";
     f.d.LoopStep = "3";
     QImage scheme = NewBitmap(300, 300, 1);
-    DrawWholeSchemeH(scheme, 300, f.d);
+    DrawWholeScheme(scheme, 300, f.d);
     QCOMPARE(f.d.LoopType, int(ltUntil));
     QVERIFY(f.d.LoopName == "Mine" && f.d.LoopCond == "A = B" && f.d.LoopParam == "K");
     QVERIFY(f.d.LoopFrom == "2" && f.d.LoopTo == "9" && f.d.LoopStep == "3");

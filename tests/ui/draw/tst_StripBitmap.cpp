@@ -150,8 +150,8 @@ class StripBitmapTest : public QObject {
       f.d.LastBlCol = s.lastCol;
       f.d.ScrollX = s.scrollX;
       f.d.ScrollY = s.scrollY;
-      DrawWholeSchemeH(whole, 250, f.d);
-      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeSchemeH(img, 250, f.d); });
+      DrawWholeScheme(whole, 250, f.d);
+      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeScheme(img, 250, f.d); });
       QVERIFY2(part.ToImage() == whole, qPrintable(QString("scroll %1, %2").arg(s.scrollX).arg(s.scrollY)));
     }
     QCOMPARE(SchemeExtent(f.d), QSize(591, 211));

@@ -59,7 +59,7 @@ struct ControlState {
 
 }  // namespace
 
-class THelpFormBSTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
@@ -84,7 +84,7 @@ class THelpFormBSTest : public QObject {
 
   static void Activate(MainWindow& w) {
     w.show();
-    w.FormActivate();
+    w.OpenExample();
   }
 
   static QString Guidance(MainWindow& w) { return w.findChild<QTextEdit*>("HelpREdit")->toPlainText(); }
@@ -479,9 +479,9 @@ class THelpFormBSTest : public QObject {
     ActivateTaskFile(d, Cp1251("A(цел) = 7; -> B(цел) = 49;"), Cp1251(task.toStdString()),
                      Cp1251(QDir::currentPath().toStdString()));
     d.Section = 7;
-    w.PaletteBySection();
-    w.InitQuesPrbParam();
-    w.EditOptDeactiv();
+    w.ShowPaletteForSection();
+    w.ResetControlsAndPictures();
+    w.DisableEditing();
     w.FillProcedureItems();
     QAction* procOpt = Act(w, "ProcOpt");
     QVERIFY(procOpt->isVisible());
@@ -539,5 +539,5 @@ class THelpFormBSTest : public QObject {
   }
 };
 
-QTEST_MAIN(THelpFormBSTest)
+QTEST_MAIN(MainWindowTest)
 #include "tst_MainWindow.moc"
