@@ -114,7 +114,7 @@ MainWindow::MainWindow(const WorkedExample& example, QWidget* parent)
     : MainWindow(example, QGuiApplication::primaryScreen()->size(), parent) {}
 
 MainWindow::MainWindow(const WorkedExample& example, const QSize& screen, QWidget* parent)
-    : QMainWindow(parent), example_(example), errors_(this), data_(errors_), engine_(data_, *this) {
+    : QMainWindow(parent), example_(example), errors_(this), data_(errors_), view_(*this), engine_(data_, view_) {
   layout_ = ComputeMainLayout(screen.width(), screen.height());
   CreateMenu();
   auto* central = new QWidget(this);

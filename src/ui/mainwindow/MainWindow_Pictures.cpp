@@ -4,35 +4,17 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "ui/mainwindow/MainWindow.h"
-#include "ui/mainwindow/PaintBox.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/TracePicture.h"
-#include "core/model/Text1251.h"
-
-namespace {
-
-QColor Rgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
-QColor TraceQColor(TraceColour colour) {
-  switch (colour) {
-    case TraceColour::Green: return QColor(0, 128, 0);
-    case TraceColour::Red: return QColor(255, 0, 0);
-    case TraceColour::Maroon: break;
-  }
-  return QColor(128, 0, 0);
-}
-
-QString FilePath(const std::string& cp1251) { return QString::fromStdString(Utf8(cp1251)); }
-
-}  // namespace
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/PaintBox.h"
 
 // --- the pictures -------------------------------------------------------------------------
 
 void MainWindow::CreatePictures() {
   qreal ratio = devicePixelRatioF();
-  QColor back = Rgb(data_.BackColor);
+  QColor back = ToQColor(data_.BackColor);
   schemePicture_.Create(QSize(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight), 0, ratio, back);
   tracePicture_.Create(QSize(TraceBitmapWidth, TraceBitmapHeight), CellHeight, ratio, back);
 }
@@ -43,8 +25,8 @@ void MainWindow::DestroyPictures() {
 }
 
 void MainWindow::BlankPictures() {
-  schemePicture_.Clear(Rgb(data_.BackColor));
-  tracePicture_.Clear(Rgb(data_.BackColor));
+  schemePicture_.Clear(ToQColor(data_.BackColor));
+  tracePicture_.Clear(ToQColor(data_.BackColor));
   schemePaintBox_->update();
   tracePaintBox_->update();
 }
@@ -52,22 +34,20 @@ void MainWindow::BlankPictures() {
 void MainWindow::RedrawScheme() {
   if (schemePicture_.IsNull()) return;
   // Only the part that the tiles reach holds pixels; the rest of the picture is background.
-  schemePicture_.Redraw(SchemeExtent(data_), Rgb(data_.BackColor),
-                        [this](QImage& scheme) { ::DrawWholeScheme(scheme, schemePaintBox_->height(), data_); });
+  schemePicture_.Redraw(SchemeExtent(data_), ToQColor(data_.BackColor),
+                        [this](QImage& scheme) { DrawWholeScheme(scheme, schemePaintBox_->height(), data_); });
   schemePaintBox_->update();
 }
-
-void MainWindow::DrawWholeScheme() { RedrawScheme(); }
 
 // --- painting -----------------------------------------------------------------------------
 
 void MainWindow::PaintScheme(QPainter& p) {
-  ClearPaintBox(p, schemePaintBox_->size(), Rgb(data_.BackColor));
+  ClearPaintBox(p, schemePaintBox_->size(), ToQColor(data_.BackColor));
   schemePicture_.Paint(p, QPoint(data_.PicLeft, 0), schemePaintBox_->rect());
 }
 
 void MainWindow::PaintTrace(QPainter& p) {
-  ClearPaintBox(p, tracePaintBox_->size(), Rgb(data_.BackColor));
+  ClearPaintBox(p, tracePaintBox_->size(), ToQColor(data_.BackColor));
   tracePicture_.Paint(p, QPoint(0, -data_.ScrollY), tracePaintBox_->rect());
 }
 
@@ -75,32 +55,30 @@ void MainWindow::ShowTrace() { tracePaintBox_->update(); }
 
 // --- the trace ----------------------------------------------------------------------------
 
-void MainWindow::ClearTrace() { Clear(data_.BackColor); }
-
-void MainWindow::Clear(uint32_t color) {
-  tracePicture_.Clear(Rgb(color));
+void MainWindow::FillTrace(QColor colour) {
+  tracePicture_.Clear(colour);
   ShowTrace();
 }
 
-void MainWindow::ClearTraceBand(int row) {
-  ::ClearTraceBand(tracePicture_, Rgb(data_.BackColor), TraceBitmapWidth, row);
+void MainWindow::ClearTraceRow(int row) {
+  ClearTraceBand(tracePicture_, ToQColor(data_.BackColor), TraceBitmapWidth, row);
   ShowTrace();
 }
 
-void MainWindow::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
+void MainWindow::WriteTraceLine(int row, int dy, QColor colour, bool title, const std::string& text) {
   int y = RowHeight * (row - 1) + dy;
   if (title)
-    DrawTraceTitle(tracePicture_, Rgb(data_.BackColor), y, TraceQColor(colour), text);
+    DrawTraceTitle(tracePicture_, ToQColor(data_.BackColor), y, colour, text);
   else
-    DrawTraceText(tracePicture_, Rgb(data_.BackColor), y, TraceQColor(colour), text);
+    DrawTraceText(tracePicture_, ToQColor(data_.BackColor), y, colour, text);
   ShowTrace();
 }
 
-void MainWindow::SaveToFile(const std::string& path) { tracePicture_.ToImage().save(FilePath(path), "BMP"); }
+void MainWindow::SaveTrace(const QString& path) { tracePicture_.ToImage().save(path, "BMP"); }
 
-void MainWindow::LoadFromFile(const std::string& path) {
+void MainWindow::LoadTrace(const QString& path) {
   QImage image;
-  if (!image.load(FilePath(path), "BMP")) return;
+  if (!image.load(path, "BMP")) return;
   image.setDevicePixelRatio(tracePicture_.Ratio());
   tracePicture_.FromImage(image);
   ShowTrace();
@@ -141,7 +119,7 @@ void MainWindow::WheelScroll(QWheelEvent* e) {
   e->accept();
 }
 
-void MainWindow::PositionBlock() {
+void MainWindow::ScrollToCurrentBlock() {
   const int h = schemePaintBox_->height(), w = schemePaintBox_->width();
   auto scrollTo = [](QScrollBar* bar, int value) {
     QSignalBlocker block(bar);
@@ -167,5 +145,3 @@ void MainWindow::PositionBlock() {
   }
   RedrawScheme();
 }
-
-void MainWindow::MarkExecutedBlock(int, int) { PositionBlock(); }

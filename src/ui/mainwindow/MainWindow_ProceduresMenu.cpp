@@ -43,7 +43,7 @@ void MainWindow::ProcedureChosen(int n) {
 
 // A procedure has been read into the grid: the menus and the palette of the procedure side,
 // with editing switched off.
-void MainWindow::ProcedureShown() {
+void MainWindow::SetControlsForProcedure() {
   MarkProcedureItem();
   startItem_->setEnabled(false);
   startItem_->setVisible(false);
@@ -60,7 +60,7 @@ void MainWindow::ProcedureShown() {
 }
 
 // The caller is back in the grid.
-void MainWindow::MainSchemeShown() {
+void MainWindow::SetControlsForMainScheme() {
   proceduresItem_->setEnabled(true);
   proceduresItem_->setVisible(true);
   exitItem_->setText(T("Выход"));
@@ -69,5 +69,3 @@ void MainWindow::MainSchemeShown() {
   ScrollBarsTo(data_.ScrollX, data_.ScrollY);
   tracePaintBox_->update();
 }
-
-void MainWindow::ClearPictures() { ResetControlsAndPictures(); }

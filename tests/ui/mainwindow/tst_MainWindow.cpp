@@ -320,7 +320,7 @@ class MainWindowTest : public QObject {
     ExpectControls(w, {"RunBtn", "ReturnOpt"}, "finished");
   }
 
-  void positionBlockScrollsTheCellIntoView_data() {
+  void currentBlockIsScrolledIntoView_data() {
     QTest::addColumn<QPoint>("fromScroll");
     QTest::addColumn<QPoint>("cell");
     QTest::addColumn<QPoint>("toScroll");
@@ -333,7 +333,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("column 1 left of the box") << QPoint(500, 0) << QPoint(1, 1) << QPoint(1, 0);
   }
 
-  void positionBlockScrollsTheCellIntoView() {
+  void currentBlockIsScrolledIntoView() {
     QFETCH(QPoint, fromScroll);
     QFETCH(QPoint, cell);
     QFETCH(QPoint, toScroll);
@@ -344,7 +344,7 @@ class MainWindowTest : public QObject {
     w.findChild<QScrollBar*>("VertScrollBar")->setValue(fromScroll.y());
     w.Data().CurRow = cell.x();
     w.Data().CurCol = cell.y();
-    w.PositionBlock();
+    w.ScrollToCurrentBlock();
     QCOMPARE(QPoint(w.Data().ScrollX, w.Data().ScrollY), toScroll);
     QCOMPARE(w.findChild<QScrollBar*>("VertScrollBar")->value(), toScroll.y());
     QCOMPARE(w.findChild<QScrollBar*>("HorizScrollBar")->value(), toScroll.x());
@@ -356,7 +356,7 @@ class MainWindowTest : public QObject {
     MainWindow w(Example6());
     Activate(w);
     Click(w, "StartOpt");
-    w.DrawTraceLine(3, 1, TraceColour::Maroon, false, "A = 5");
+    w.WriteTraceLine(3, 1, QColor(128, 0, 0), false, "A = 5");
     auto* scheme = w.findChild<QWidget*>("PaintBoxL");
     auto* trace = w.findChild<QWidget*>("PaintBoxLT");
     auto* bar = w.findChild<QScrollBar*>("VertScrollBar");
