@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ui/mainwindow/MessageBoxReporter.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/DialogSupport.h"
 

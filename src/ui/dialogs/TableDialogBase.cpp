@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/mainwindow/MessageBoxReporter.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/DialogSupport.h"
 

@@ -7,9 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/mainwindow/MessageBoxReporter.h"
 #include "core/expr/Names.h"
-#include "core/model/Text1251.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/DialogSupport.h"
 
 ValueEntryDialog::ValueEntryDialog(SchemeData& d, const EntryContent& content, QWidget* parent)
@@ -57,7 +56,7 @@ bool ValueEntryDialog::eventFilter(QObject* watched, QEvent* e) {
 
 bool ValueEntryDialog::FieldRefused() {
   Real value = 0;
-  return ReadReal(d_, Cp1251(valueField_->text().toStdString()), value) != 0;
+  return ReadReal(d_, ToCp1251(valueField_->text()), value) != 0;
 }
 
 void ValueEntryDialog::EnterPressedInField() {
@@ -73,7 +72,7 @@ void ValueEntryDialog::FieldLostFocus() {
 
 void ValueEntryDialog::OkClicked() {
   closing_ = true;
-  StoreEntry(d_, content_, Cp1251(valueField_->text().toStdString()));
+  StoreEntry(d_, content_, ToCp1251(valueField_->text()));
   accept();
 }
 

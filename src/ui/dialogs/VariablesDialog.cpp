@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/mainwindow/MessageBoxReporter.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/DialogSupport.h"
 
@@ -24,7 +24,8 @@ int GridHeight(int n) { return std::min(n, VisibleRows) * 25 + 29; }
 
 }  // namespace
 
-VariablesDialog::VariablesDialog(const VarsViewContent& content, QWidget* parent) : ModalDialog(parent), content_(content) {
+VariablesDialog::VariablesDialog(const VarsViewContent& content, QWidget* parent)
+    : ModalDialog(parent), content_(content) {
   int nInt = static_cast<int>(content_.Integers.size());
   int nReal = static_cast<int>(content_.Reals.size());
   setWindowTitle(ToQString(content_.Caption));

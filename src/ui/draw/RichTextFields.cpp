@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "ui/QtText.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/draw/ShapeParts.h"
 
@@ -40,7 +41,7 @@ void AppendParagraph(QTextEdit& field, const QTextBlockFormat& block, const QTex
   } else {
     cursor.insertBlock(block, chars);
   }
-  cursor.insertText(ShownText(text), chars);
+  cursor.insertText(FromCp1251(text), chars);
   field.setTextCursor(cursor);
 }
 

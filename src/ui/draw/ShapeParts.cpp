@@ -1,8 +1,7 @@
 #include "ui/draw/ShapeParts.h"
 
-#include "ui/draw/DrawStyle.h"
 #include "core/model/SchemeData.h"
-#include "core/model/Text1251.h"
+#include "ui/draw/DrawStyle.h"
 
 namespace {
 constexpr int CentreX = 90;
@@ -66,8 +65,6 @@ void DrawLevelLines(Canvas& c, int n) {
 }
 
 int ReturnLineX(int level) { return level <= MaxMarginLines ? 3 * level - 1 : MarginLines[MaxMarginLines - 1]; }
-
-QString ShownText(std::string_view cp1251) { return QString::fromStdString(Utf8(cp1251)); }
 
 void CentreText(Canvas& c, int y, const QString& text) { c.TextOut((CellWidth - c.TextWidth(text)) / 2, y, text); }
 

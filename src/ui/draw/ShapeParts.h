@@ -5,9 +5,6 @@
 #include <QColor>
 #include <QString>
 
-#include <string>
-#include <string_view>
-
 #include "ui/draw/Canvas.h"
 
 enum ArrowDirection { ArrowDown = 1, ArrowUp = 2, ArrowRight = 3, ArrowLeft = 4 };
@@ -32,9 +29,6 @@ void DrawLevelLines(Canvas& c, int n);
 
 // The x of the loop's own return line for a loop at `level`: 2, 5, 8, the third for deeper ones.
 int ReturnLineX(int level);
-
-// A Windows-1251 text of the core as drawn.
-QString ShownText(std::string_view cp1251);
 
 // Text in the current font centred across the tile, its line starting at y.
 void CentreText(Canvas& c, int y, const QString& text);

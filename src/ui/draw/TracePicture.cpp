@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/QtText.h"
 #include "ui/draw/Canvas.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/draw/ShapeParts.h"
@@ -14,7 +15,7 @@ void WriteTrace(QImage& trace, QColor back, int y, QColor colour, const std::str
   Canvas canvas(painter);
   canvas.SetBrush(back);
   canvas.SetFont(TraceFont(title), colour);
-  canvas.TextOut(2, y, ShownText(text));
+  canvas.TextOut(2, y, FromCp1251(text));
 }
 
 // A line covers the rows [y, y + the font's height); the margin takes in any ink just outside.

@@ -17,15 +17,13 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "ui/mainwindow/ButtonIcons.h"
 #include "core/run/Startup.h"
-#include "ui/mainwindow/PaintBox.h"
-#include "core/model/Text1251.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "ui/mainwindow/ButtonIcons.h"
+#include "ui/mainwindow/PaintBox.h"
 
 namespace {
-
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void Place(QWidget* w, const Rect& r) { w->setGeometry(r.Left, r.Top, r.Width, r.Height); }
 
@@ -139,7 +137,7 @@ void MainWindow::CreateMenu() {
   QMenuBar* bar = menuBar();
   bar->setFont(PixelFont(QStringLiteral("Arial"), 12, false));
   auto add = [&](const char* name, const char* caption) {
-    QAction* a = bar->addAction(T(caption));
+    QAction* a = bar->addAction(FromUtf8(caption));
     a->setObjectName(QString::fromLatin1(name));
     return a;
   };
@@ -148,7 +146,7 @@ void MainWindow::CreateMenu() {
   debugItem_ = add("DebugOpt", " Отладка ");
   helpItem_ = add("HelpOptH", " Справка ");
 
-  proceduresMenu_ = new QMenu(T(" Процедуры "), this);
+  proceduresMenu_ = new QMenu(FromUtf8(" Процедуры "), this);
   proceduresItem_ = bar->addMenu(proceduresMenu_);
   proceduresItem_->setObjectName(QStringLiteral("ProcOpt"));
   procedureSeparator_ = proceduresMenu_->addSeparator();
@@ -171,7 +169,7 @@ void MainWindow::CreateMenu() {
 
 // A picture button: the action carries the state (enabled, shown, hint), the tool button shows it.
 QAction* MainWindow::AddButton(QWidget* bar, const char* name, const char* hint, ButtonPicture picture, int iconSize) {
-  auto* button = new QAction(ButtonIcon(picture), T(hint), this);
+  auto* button = new QAction(ButtonIcon(picture), FromUtf8(hint), this);
   button->setObjectName(QString::fromLatin1(name));
   auto* tool = new QToolButton(bar);
   tool->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
@@ -182,7 +180,7 @@ QAction* MainWindow::AddButton(QWidget* bar, const char* name, const char* hint,
   connect(button, &QAction::changed, tool, [button, tool] { tool->setVisible(button->isVisible()); });
   AddToBar(bar, tool);
   addAction(button);  // its keyboard shortcut works anywhere in the window
-  SetHint(button, T(hint));
+  SetHint(button, FromUtf8(hint));
   return button;
 }
 
@@ -234,7 +232,7 @@ void MainWindow::CreateToolBars() {
   connect(toEndButton_, &QAction::triggered, this, &MainWindow::ToEndClicked);
   connect(abortButton_, &QAction::triggered, this, &MainWindow::AbortClicked);
 
-  controlTestButton_ = new QPushButton(T("Контрольный тест"), client);
+  controlTestButton_ = new QPushButton(FromUtf8("Контрольный тест"), client);
   controlTestButton_->setObjectName(QStringLiteral("ReadyBtn"));
   controlTestButton_->setFont(PixelFont(TimesNewRoman, 13, true));
   QPalette pal = controlTestButton_->palette();
@@ -269,33 +267,33 @@ void MainWindow::CreateFields() {
   problemField_ = MakeRichField(client, "ProblREdit", layout_.Problem, 12, Qt::black);
   problemField_->setReadOnly(true);
   problemField_->viewport()->setCursor(Qt::ArrowCursor);
-  problemField_->setAccessibleName(T("Условие задачи"));
+  problemField_->setAccessibleName(FromUtf8("Условие задачи"));
   guidanceField_ = MakeRichField(client, "HelpREdit", layout_.Guidance, 12, Maroon);
   guidanceField_->document()->setDocumentMargin(2);  // two lines of guidance fit without scrolling
   SetToolTipBackground(guidanceField_);
-  guidanceField_->setAccessibleName(T("Пояснения"));
+  guidanceField_->setAccessibleName(FromUtf8("Пояснения"));
 }
 
 void MainWindow::CreatePanels() {
   QWidget* client = centralWidget();
   schemePanel_ = MakePaintPanel(client, "PanelL", layout_.SchemePanel, schemePaintBox_, "PaintBoxL");
-  schemePaintBox_->setAccessibleName(T("Схема алгоритма"));
+  schemePaintBox_->setAccessibleName(FromUtf8("Схема алгоритма"));
   schemePaintBox_->OnPaint = [this](QPainter& p) { PaintScheme(p); };
   schemePaintBox_->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
 
   horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, client);
   horizontalScrollBar_->setObjectName(QStringLiteral("HorizScrollBar"));
-  horizontalScrollBar_->setAccessibleName(T("Прокрутка схемы по горизонтали"));
+  horizontalScrollBar_->setAccessibleName(FromUtf8("Прокрутка схемы по горизонтали"));
   Place(horizontalScrollBar_, layout_.HorizScroll);
 
   tracePanel_ = MakePaintPanel(client, "PanelLT", layout_.TracePanel, tracePaintBox_, "PaintBoxLT");
-  tracePaintBox_->setAccessibleName(T("Трассировка"));
+  tracePaintBox_->setAccessibleName(FromUtf8("Трассировка"));
   tracePaintBox_->OnPaint = [this](QPainter& p) { PaintTrace(p); };
   tracePaintBox_->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
 
   verticalScrollBar_ = new QScrollBar(Qt::Vertical, client);
   verticalScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
-  verticalScrollBar_->setAccessibleName(T("Прокрутка схемы и трассировки по вертикали"));
+  verticalScrollBar_->setAccessibleName(FromUtf8("Прокрутка схемы и трассировки по вертикали"));
   Place(verticalScrollBar_, layout_.VertScroll);
 
   connect(verticalScrollBar_, &QScrollBar::valueChanged, this, &MainWindow::VerticalScrollChanged);
@@ -320,7 +318,7 @@ void MainWindow::OpenExample() {
   data_.PicLeft = CenteredPicLeft(layout_.SchemePanel.Width, example_.CenteringWidth, example_.ClampPicLeft);
   // The core part: section, working files, background, the reset, the example installed and
   // its scheme read, the procedure table, the first test line.
-  ActivateExample(data_, example_, Cp1251(QDir::currentPath().toStdString()));
+  ActivateExample(data_, example_, ToCp1251(QDir::currentPath()));
   setWindowTitle(ToQString("  " + SectionTitle(data_.Section)));
   SetToolTipBackground(problemField_);
   CreatePictures();

@@ -3,13 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ui/QtText.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/PaintBox.h"
-#include "core/model/Text1251.h"
-
-namespace {
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
 
 void MainWindow::FillProcedureItems() {
   procedureSeparator_->setEnabled(false);
@@ -49,7 +45,7 @@ void MainWindow::SetControlsForProcedure() {
   startItem_->setVisible(false);
   proceduresItem_->setEnabled(false);
   proceduresItem_->setVisible(false);
-  exitItem_->setText(T("Возврат в главный алгоритм"));
+  exitItem_->setText(FromUtf8("Возврат в главный алгоритм"));
   exitItem_->setEnabled(true);
   beginButton_->setEnabled(false);
   beginButton_->setVisible(false);
@@ -63,8 +59,8 @@ void MainWindow::SetControlsForProcedure() {
 void MainWindow::SetControlsForMainScheme() {
   proceduresItem_->setEnabled(true);
   proceduresItem_->setVisible(true);
-  exitItem_->setText(T("Выход"));
-  SetHint(runButton_, T("Исполнить схему алгоритма"));
+  exitItem_->setText(FromUtf8("Выход"));
+  SetHint(runButton_, FromUtf8("Исполнить схему алгоритма"));
   FillProcedureItems();
   ScrollBarsTo(data_.ScrollX, data_.ScrollY);
   tracePaintBox_->update();

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/model/Text1251.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/ParamTableDialog.h"
 #include "ui/dialogs/TableDialog.h"
 #include "ui/dialogs/TableInputDialog.h"
@@ -21,8 +21,6 @@ QColor TraceQColor(TraceColour colour) {
   }
   return QColor(128, 0, 0);
 }
-
-QString FilePath(const std::string& cp1251) { return QString::fromStdString(Utf8(cp1251)); }
 
 }  // namespace
 
@@ -44,9 +42,9 @@ void WindowEngineView::DrawTraceLine(int row, int dy, TraceColour colour, bool t
   window_.WriteTraceLine(row, dy, TraceQColor(colour), title, text);
 }
 
-void WindowEngineView::SaveToFile(const std::string& path) { window_.SaveTrace(FilePath(path)); }
+void WindowEngineView::SaveToFile(const std::string& path) { window_.SaveTrace(FromCp1251(path)); }
 
-void WindowEngineView::LoadFromFile(const std::string& path) { window_.LoadTrace(FilePath(path)); }
+void WindowEngineView::LoadFromFile(const std::string& path) { window_.LoadTrace(FromCp1251(path)); }
 
 void WindowEngineView::Clear(uint32_t color) { window_.FillTrace(ToQColor(color)); }
 

@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/mainwindow/MessageBoxReporter.h"
 #include "core/model/Text1251.h"
+#include "core/texts/MemoryViewTexts.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/DialogSupport.h"
-#include "core/texts/MemoryViewTexts.h"
-#include "ui/dialogs/TableInputDialog.h"
 #include "ui/dialogs/TableDialog.h"
+#include "ui/dialogs/TableInputDialog.h"
 #include "ui/dialogs/VariablesDialog.h"
 
 namespace {
