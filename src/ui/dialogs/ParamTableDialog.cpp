@@ -11,6 +11,7 @@ namespace {
 const QColor PanelColour(0xE0, 0xF0, 0xFF);
 constexpr int VisibleRows = 5;
 constexpr int ColWidth = 120;
+const char* const ColumnHeaders[] = {"Фактические", "Формальные", "Значения"};
 
 }  // namespace
 
@@ -37,11 +38,7 @@ ParamTableDialog::ParamTableDialog(const ParamTableContent& content, QWidget* pa
 }
 
 GridCell ParamTableDialog::CellOf(int col, int row) const {
-  if (row == 0) {
-    static const QString headers[] = {QStringLiteral("Фактические"), QStringLiteral("Формальные"),
-                                      QStringLiteral("Значения")};
-    return {headers[col], true};
-  }
+  if (row == 0) return {FromUtf8(ColumnHeaders[col]), true};
   const ParamRowTexts& r = content_.Rows[static_cast<size_t>(row - 1)];
   switch (col) {
     case 0: return {ToQString(r.Actual), true};

@@ -20,6 +20,7 @@
 #include "core/run/Engine.h"
 #include "core/texts/GuidanceTexts.h"
 #include "ui/draw/StripBitmap.h"
+#include "ui/draw/TileCache.h"
 #include "ui/mainwindow/MainLayout.h"
 #include "ui/mainwindow/MessageBoxReporter.h"
 #include "ui/mainwindow/WindowEngineView.h"
@@ -154,8 +155,9 @@ class MainWindow : public QMainWindow {
   int checkedProc_ = 0;  // the procedure item last chosen, 0 = none
 
   // The pictures hold pixels only where something was drawn: the scheme as one piece, the
-  // trace band by band.
+  // trace band by band. The scheme's tiles drawn last are kept for its next redraw.
   StripBitmap schemePicture_;
+  TileCache schemeTiles_;
   StripBitmap tracePicture_;
 
   // Tool bars and palette.

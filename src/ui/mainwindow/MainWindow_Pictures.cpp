@@ -34,8 +34,9 @@ void MainWindow::BlankPictures() {
 void MainWindow::RedrawScheme() {
   if (schemePicture_.IsNull()) return;
   // Only the part that the tiles reach holds pixels; the rest of the picture is background.
-  schemePicture_.Redraw(SchemeExtent(data_), ToQColor(data_.BackColor),
-                        [this](QImage& scheme) { DrawWholeScheme(scheme, schemePaintBox_->height(), data_); });
+  schemePicture_.Redraw(SchemeExtent(data_), ToQColor(data_.BackColor), [this](QImage& scheme) {
+    DrawWholeScheme(scheme, schemePaintBox_->height(), data_, schemeTiles_);
+  });
   schemePaintBox_->update();
 }
 

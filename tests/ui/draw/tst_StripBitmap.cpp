@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "ui/draw/StripBitmap.h"
+#include "ui/draw/TileCache.h"
 #include "ui/draw/TileProbe.h"
 #include "ui/draw/TracePicture.h"
 
@@ -145,13 +146,14 @@ class StripBitmapTest : public QObject {
     QImage whole = NewBitmap(600, 280, 1);
     StripBitmap part;
     part.Create(QSize(600, 280), 0, 1, Qt::white);
+    TileCache tiles;
     for (const Step& s : steps) {
       f.d.LastBlRow = s.lastRow;
       f.d.LastBlCol = s.lastCol;
       f.d.ScrollX = s.scrollX;
       f.d.ScrollY = s.scrollY;
-      DrawWholeScheme(whole, 250, f.d);
-      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeScheme(img, 250, f.d); });
+      DrawWholeScheme(whole, 250, f.d, tiles);
+      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeScheme(img, 250, f.d, tiles); });
       QVERIFY2(part.ToImage() == whole, qPrintable(QString("scroll %1, %2").arg(s.scrollX).arg(s.scrollY)));
     }
     QCOMPARE(SchemeExtent(f.d), QSize(591, 211));
