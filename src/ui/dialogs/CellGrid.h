@@ -38,8 +38,6 @@ class CellGrid : public QFrame {
   int ColCount() const { return static_cast<int>(colWidths_.size()); }
   GridCell Cell(int col, int row) const { return source_(col, row); }
   QPoint CurrentCell() const { return current_; }
-  QScrollBar* VertScrollBar() const { return verticalBar_; }
-  QScrollBar* HorizScrollBar() const { return horizontalBar_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;

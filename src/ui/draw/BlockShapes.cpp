@@ -92,7 +92,7 @@ void ForHeadTexts(Canvas& c, const LoopTextParts& loop) {
   FitText(c, ForLine2Rule, line2);
 }
 
-}  // namespace
+// --- the shape of each kind ---------------------------------------------------------------
 
 void DrawBeginEnd(Canvas& c, bool begin, QColor fill) {
   StartSymbol(c, fill);
@@ -268,6 +268,8 @@ void DrawLoopExitLine(Canvas& c) {
   DrawLine(c, ExitLineX, 0, ExitLineX, CellHeight + 1);
 }
 
+// Loop head and loop end: the loop type comes from the cell's text, and the engine's loop state
+// is left alone.
 void DrawLoopBegin(Canvas& c, QColor back, int level, const std::string& text, QColor fill) {
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
@@ -326,6 +328,8 @@ void DrawLoopEnd(Canvas& c, QColor back, int arrow, int level, const std::string
   c.SetBrush(fill);
   if (until) LoopCondition(c, "до", loop.Cond, back, fill, 10, 29);
 }
+
+}  // namespace
 
 void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
   QColor back = ToQColor(d.BackColor);

@@ -35,6 +35,9 @@ void DrawArrow(Canvas& c, ArrowDirection direction, int x, int y) {
   c.SetBrush(WhiteColor);
 }
 
+namespace {
+
+// The join point: the flow goes down, the other branch arrives from the right on the lower line.
 void DrawJoinRight(Canvas& c) {
   DrawLine(c, CentreX, CellHeight + 1, CentreX, 49);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
@@ -44,11 +47,14 @@ void DrawJoinRight(Canvas& c) {
   c.SetBrush(WhiteColor);
 }
 
+// The end of a side branch: down to the lower line and out to the left.
 void DrawExitLeft(Canvas& c) {
   c.SetPen(BlackColor);
   DrawLine(c, CentreX, LowerLine, CentreX, 50);
   DrawLine(c, 0, LowerLine, CentreX, LowerLine);
 }
+
+}  // namespace
 
 void DrawOutFlow(Canvas& c, int arrow) {
   switch (arrow) {

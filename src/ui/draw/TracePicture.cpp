@@ -6,10 +6,10 @@
 #include "ui/QtText.h"
 #include "ui/draw/Canvas.h"
 #include "ui/draw/DrawStyle.h"
-#include "ui/draw/ShapeParts.h"
 
 namespace {
 
+// Writes the line into one bitmap: a strip of the trace, `y` counted from the strip's top.
 void WriteTrace(QImage& trace, QColor back, int y, QColor colour, const std::string& text, bool title) {
   QPainter painter(&trace);
   Canvas canvas(painter);
@@ -28,19 +28,6 @@ void WriteTrace(StripBitmap& trace, QColor back, int y, QColor colour, const std
 }
 
 }  // namespace
-
-void ClearTraceBand(QImage& trace, QColor back, int width, int row) {
-  QPainter painter(&trace);
-  painter.fillRect(QRect(0, CellHeight * (row - 1), width, CellHeight), back);
-}
-
-void DrawTraceText(QImage& trace, QColor back, int y, QColor colour, const std::string& text) {
-  WriteTrace(trace, back, y, colour, text, false);
-}
-
-void DrawTraceTitle(QImage& trace, QColor back, int y, QColor colour, const std::string& text) {
-  WriteTrace(trace, back, y, colour, text, true);
-}
 
 void ClearTraceBand(StripBitmap& trace, QColor back, int width, int row) {
   trace.Fill(QRect(0, CellHeight * (row - 1), width, CellHeight), back);

@@ -70,8 +70,8 @@ void AddSeparator(QWidget* bar) {
   AddToBar(bar, line);
 }
 
-// A lowered panel of the scheme colour holding a paint box that fills it.
-QFrame* MakePaintPanel(QWidget* parent, const char* name, const Rect& place, PaintBox*& box, const char* boxName) {
+// A lowered panel of the scheme colour holding a paint box that fills it; returns the paint box.
+PaintBox* MakePaintPanel(QWidget* parent, const char* name, const Rect& place, const char* boxName) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -81,10 +81,10 @@ QFrame* MakePaintPanel(QWidget* parent, const char* name, const Rect& place, Pai
   pal.setColor(QPalette::Window, PanelColour);
   panel->setPalette(pal);
   Place(panel, place);
-  box = new PaintBox(panel);
+  auto* box = new PaintBox(panel);
   box->setObjectName(QString::fromLatin1(boxName));
   box->setGeometry(PanelBevel, PanelBevel, place.Width - 2 * PanelBevel, place.Height - 2 * PanelBevel);
-  return panel;
+  return box;
 }
 
 // A rich-text field on the tool-tip background in bold Times New Roman of the given height.
@@ -146,18 +146,18 @@ void MainWindow::CreateMenu() {
   debugItem_ = add("DebugOpt", " Отладка ");
   helpItem_ = add("HelpOptH", " Справка ");
 
-  proceduresMenu_ = new QMenu(FromUtf8(" Процедуры "), this);
-  proceduresItem_ = bar->addMenu(proceduresMenu_);
+  auto* proceduresMenu = new QMenu(FromUtf8(" Процедуры "), this);
+  proceduresItem_ = bar->addMenu(proceduresMenu);
   proceduresItem_->setObjectName(QStringLiteral("ProcOpt"));
-  procedureSeparator_ = proceduresMenu_->addSeparator();
+  procedureSeparator_ = proceduresMenu->addSeparator();
   procedureSeparator_->setObjectName(QStringLiteral("Separator4"));
-  procedureGroup_ = new QActionGroup(this);
-  procedureGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  auto* procedureGroup = new QActionGroup(this);
+  procedureGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int k = 0; k < MaxProcs; ++k) {
-    QAction* item = proceduresMenu_->addAction(QString());
+    QAction* item = proceduresMenu->addAction(QString());
     item->setObjectName(QStringLiteral("Procedure%1").arg(k + 1));
     item->setCheckable(true);
-    procedureGroup_->addAction(item);
+    procedureGroup->addAction(item);
     connect(item, &QAction::triggered, this, [this, k] { ProcedureChosen(k + 1); });
     procedureItems_[static_cast<size_t>(k)] = item;
   }
@@ -196,24 +196,22 @@ void MainWindow::SetHint(QAction* button, const QString& hint) {
 
 void MainWindow::CreateToolBars() {
   QWidget* client = centralWidget();
-  editBand_ = MakeBand(client, EditBand);
-  editToolBar_ = MakeToolBar(editBand_, Qt::Horizontal);
-  deleteButton_ = AddButton(editToolBar_, "DeleteBtn", "Удалить блок", ButtonPicture::Delete, ToolIconSize);
-  AddSeparator(editToolBar_);
-  editButton_ = AddButton(editToolBar_, "EditBtn", "Редактировать блок", ButtonPicture::Edit, ToolIconSize);
+  QWidget* editBar = MakeToolBar(MakeBand(client, EditBand), Qt::Horizontal);
+  deleteButton_ = AddButton(editBar, "DeleteBtn", "Удалить блок", ButtonPicture::Delete, ToolIconSize);
+  AddSeparator(editBar);
+  editButton_ = AddButton(editBar, "EditBtn", "Редактировать блок", ButtonPicture::Edit, ToolIconSize);
   deleteButton_->setEnabled(false);
   editButton_->setEnabled(false);
 
-  runBand_ = MakeBand(client, RunBand);
-  runToolBar_ = MakeToolBar(runBand_, Qt::Horizontal);
-  auto addRun = [this](const char* name, const char* hint, ButtonPicture picture) {
-    return AddButton(runToolBar_, name, hint, picture, ToolIconSize);
+  QWidget* runBar = MakeToolBar(MakeBand(client, RunBand), Qt::Horizontal);
+  auto addRun = [this, runBar](const char* name, const char* hint, ButtonPicture picture) {
+    return AddButton(runBar, name, hint, picture, ToolIconSize);
   };
   runButton_ = addRun("RunBtn", "Исполнить алгоритм", ButtonPicture::Run);
-  AddSeparator(runToolBar_);
+  AddSeparator(runBar);
   nextBlockButton_ = addRun("NextBlBtn", "Исполнить следующий блок", ButtonPicture::NextBlock);
   toEndButton_ = addRun("ToEndBtn", "Исполнить до конца", ButtonPicture::ToEnd);
-  AddSeparator(runToolBar_);
+  AddSeparator(runBar);
   abortButton_ = addRun("AbortBtn", "Прервать исполнение", ButtonPicture::Abort);
 
   const std::pair<QAction*, QKeySequence> shortcuts[] = {
@@ -244,11 +242,11 @@ void MainWindow::CreateToolBars() {
 }
 
 void MainWindow::CreatePalette() {
-  paletteBand_ = MakeBand(centralWidget(), PaletteBand);
-  paletteBand_->setObjectName(QStringLiteral("DrawCoolBarH"));
-  paletteToolBar_ = MakeToolBar(paletteBand_, Qt::Vertical);
-  auto add = [this](const char* name, const char* hint, ButtonPicture picture) {
-    return AddButton(paletteToolBar_, name, hint, picture, PaletteIconSize);
+  QFrame* band = MakeBand(centralWidget(), PaletteBand);
+  band->setObjectName(QStringLiteral("DrawCoolBarH"));
+  QWidget* bar = MakeToolBar(band, Qt::Vertical);
+  auto add = [this, bar](const char* name, const char* hint, ButtonPicture picture) {
+    return AddButton(bar, name, hint, picture, PaletteIconSize);
   };
   beginButton_ = add("BeginBl", "Начало схемы алгоритма", ButtonPicture::Begin);
   procBeginButton_ = add("BegPrBl", "Начало процедуры", ButtonPicture::ProcBegin);
@@ -276,7 +274,7 @@ void MainWindow::CreateFields() {
 
 void MainWindow::CreatePanels() {
   QWidget* client = centralWidget();
-  schemePanel_ = MakePaintPanel(client, "PanelL", layout_.SchemePanel, schemePaintBox_, "PaintBoxL");
+  schemePaintBox_ = MakePaintPanel(client, "PanelL", layout_.SchemePanel, "PaintBoxL");
   schemePaintBox_->setAccessibleName(FromUtf8("Схема алгоритма"));
   schemePaintBox_->OnPaint = [this](QPainter& p) { PaintScheme(p); };
   schemePaintBox_->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
@@ -286,7 +284,7 @@ void MainWindow::CreatePanels() {
   horizontalScrollBar_->setAccessibleName(FromUtf8("Прокрутка схемы по горизонтали"));
   Place(horizontalScrollBar_, layout_.HorizScroll);
 
-  tracePanel_ = MakePaintPanel(client, "PanelLT", layout_.TracePanel, tracePaintBox_, "PaintBoxLT");
+  tracePaintBox_ = MakePaintPanel(client, "PanelLT", layout_.TracePanel, "PaintBoxLT");
   tracePaintBox_->setAccessibleName(FromUtf8("Трассировка"));
   tracePaintBox_->OnPaint = [this](QPainter& p) { PaintTrace(p); };
   tracePaintBox_->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };

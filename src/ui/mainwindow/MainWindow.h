@@ -26,9 +26,6 @@
 #include "ui/mainwindow/WindowEngineView.h"
 
 class QAction;
-class QActionGroup;
-class QFrame;
-class QMenu;
 class QPainter;
 class QPushButton;
 class QScrollBar;
@@ -53,7 +50,6 @@ class MainWindow : public QMainWindow {
   static constexpr int ScrollRangeX = 1260;
 
   SchemeData& Data() { return data_; }
-  const MainLayout& Layout() const { return layout_; }
   bool Activated() const { return activated_; }
   const StripBitmap& SchemeImage() const { return schemePicture_; }
   const StripBitmap& TraceImage() const { return tracePicture_; }
@@ -127,10 +123,6 @@ class MainWindow : public QMainWindow {
   // The procedures menu.
   void MarkProcedureItem();
   void ProcedureChosen(int n);
-  void Procedure1Click() { ProcedureChosen(1); }
-  void Procedure2Click() { ProcedureChosen(2); }
-  void Procedure3Click() { ProcedureChosen(3); }
-  void Procedure4Click() { ProcedureChosen(4); }
 
   // The pictures, painting and scrolling.
   void CreatePictures();
@@ -161,18 +153,12 @@ class MainWindow : public QMainWindow {
   StripBitmap tracePicture_;
 
   // Tool bars and palette.
-  QFrame* editBand_ = nullptr;
-  QWidget* editToolBar_ = nullptr;
   QAction* deleteButton_ = nullptr;
   QAction* editButton_ = nullptr;
-  QFrame* runBand_ = nullptr;
-  QWidget* runToolBar_ = nullptr;
   QAction* runButton_ = nullptr;
   QAction* nextBlockButton_ = nullptr;
   QAction* toEndButton_ = nullptr;
   QAction* abortButton_ = nullptr;
-  QFrame* paletteBand_ = nullptr;
-  QWidget* paletteToolBar_ = nullptr;
   QAction* beginButton_ = nullptr;
   QAction* procBeginButton_ = nullptr;
   QAction* varDeclButton_ = nullptr;
@@ -187,9 +173,7 @@ class MainWindow : public QMainWindow {
 
   // Fields and panels.
   QTextEdit* problemField_ = nullptr;
-  QFrame* schemePanel_ = nullptr;
   PaintBox* schemePaintBox_ = nullptr;
-  QFrame* tracePanel_ = nullptr;
   PaintBox* tracePaintBox_ = nullptr;
   QScrollBar* verticalScrollBar_ = nullptr;
   QScrollBar* horizontalScrollBar_ = nullptr;
@@ -200,10 +184,8 @@ class MainWindow : public QMainWindow {
   QAction* designItem_ = nullptr;
   QAction* debugItem_ = nullptr;
   QAction* helpItem_ = nullptr;
-  QMenu* proceduresMenu_ = nullptr;
   QAction* proceduresItem_ = nullptr;
   QAction* procedureSeparator_ = nullptr;
   std::array<QAction*, MaxProcs> procedureItems_{};
-  QActionGroup* procedureGroup_ = nullptr;
   QAction* exitItem_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "core/texts/MemoryViewTexts.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/CellGrid.h"
+#include "ui/dialogs/GridProbe.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/TableDialog.h"
 #include "ui/dialogs/TableInputDialog.h"
@@ -144,8 +145,8 @@ void MemoryViewsTest::varsViewSizes() {
   QCOMPARE(gridReal->width(), realWidth);
   QCOMPARE(gridInt->height(), std::min(nInt, 5) * 25 + 29);
   QCOMPARE(InWindow(gridReal).left(), 22 + intWidth + 14);
-  if (nInt > 0) QCOMPARE(gridInt->VertScrollBar()->isHidden(), nInt <= 5);
-  if (nReal > 0) QCOMPARE(gridReal->VertScrollBar()->isHidden(), nReal <= 5);
+  if (nInt > 0) QCOMPARE(ScrollBarOf(gridInt, Qt::Vertical)->isHidden(), nInt <= 5);
+  if (nReal > 0) QCOMPARE(ScrollBarOf(gridReal, Qt::Vertical)->isHidden(), nReal <= 5);
   QWidget* panel = form.findChild<QWidget*>(QStringLiteral("Panel"));
   QCOMPARE(panel->size(), QSize(intWidth + realWidth + 40, panelHeight));
   QCOMPARE(OkOf(form)->pos(), QPoint((panel->width() - 53) / 2, panel->geometry().bottom() + 1 + 7));
@@ -194,10 +195,10 @@ void MemoryViewsTest::tableViewSizes() {
   int titleWidth = TitleWidth(ToQString(content.Title));
   CellGrid* gridArr = GridOf(form, "GridArr");
   QCOMPARE(gridArr->size(), grid);
-  QCOMPARE(gridArr->VertScrollBar()->isHidden(), !vertBar);
-  QCOMPARE(gridArr->HorizScrollBar()->isHidden(), !horizBar);
-  if (vertBar) QCOMPARE(gridArr->VertScrollBar()->maximum(), rows - 5);
-  if (horizBar) QCOMPARE(gridArr->HorizScrollBar()->maximum(), cols - 5);
+  QCOMPARE(ScrollBarOf(gridArr, Qt::Vertical)->isHidden(), !vertBar);
+  QCOMPARE(ScrollBarOf(gridArr, Qt::Horizontal)->isHidden(), !horizBar);
+  if (vertBar) QCOMPARE(ScrollBarOf(gridArr, Qt::Vertical)->maximum(), rows - 5);
+  if (horizBar) QCOMPARE(ScrollBarOf(gridArr, Qt::Horizontal)->maximum(), cols - 5);
   int contentWidth = std::max(titleWidth, grid.width());
   QCOMPARE(form.size(), QSize(std::max(contentWidth + 62, 320), std::min(rows, 5) * 25 + 142 + (cols > 5 ? 16 : 0)));
   QWidget* panel = form.findChild<QWidget*>(QStringLiteral("Panel"));
@@ -289,7 +290,7 @@ void MemoryViewsTest::aClickMakesAValueCellCurrent() {
   QCOMPARE(grid->CurrentCell(), QPoint(2, 3));
   QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(20, 2 + 25 * 2 + 12));  // a row number
   QCOMPARE(grid->CurrentCell(), QPoint(2, 3));
-  grid->VertScrollBar()->setValue(2);  // rows 3.. now start below the header
+  ScrollBarOf(grid, Qt::Vertical)->setValue(2);  // rows 3.. now start below the header
   QTest::mouseClick(grid, Qt::LeftButton, {}, inCell);
   QCOMPARE(grid->CurrentCell(), QPoint(2, 5));
 }

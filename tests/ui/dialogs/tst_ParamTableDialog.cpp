@@ -9,6 +9,7 @@
 #include "ui/dialogs/ParamTableDialog.h"
 #include "core/model/Text1251.h"
 #include "ui/dialogs/CellGrid.h"
+#include "ui/dialogs/GridProbe.h"
 
 namespace {
 
@@ -67,9 +68,9 @@ void ParamTableDialogTest::sizesFollowTheNumberOfRows() {
   QCOMPARE(gridW->geometry(), QRect(QPoint(20, 20), grid));
   QCOMPARE(gridW->RowCount(), n + 1);
   QCOMPARE(gridW->ColCount(), 3);
-  QCOMPARE(gridW->VertScrollBar()->isHidden(), !scrolls);
-  QVERIFY(gridW->HorizScrollBar()->isHidden());
-  if (scrolls) QCOMPARE(gridW->VertScrollBar()->maximum(), n - 5);
+  QCOMPARE(ScrollBarOf(gridW, Qt::Vertical)->isHidden(), !scrolls);
+  QVERIFY(ScrollBarOf(gridW, Qt::Horizontal)->isHidden());
+  if (scrolls) QCOMPARE(ScrollBarOf(gridW, Qt::Vertical)->maximum(), n - 5);
   auto* panel = form.findChild<QWidget*>(QStringLiteral("Panel1"));
   QCOMPARE(panel->geometry(), QRect(20, 12, grid.width() + 40, grid.height() + 41));
   auto* ok = form.findChild<QPushButton*>(QStringLiteral("OkBtn"));

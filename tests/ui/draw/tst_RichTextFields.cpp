@@ -122,18 +122,6 @@ class RichTextFieldsTest : public QObject {
     QVERIFY(FormatAt(field, 16).fontUnderline());   // the full stop of the heading
     QVERIFY(!FormatAt(field, 17).fontUnderline());
   }
-
-  void richFontSetsTheSelection() {
-    QTextEdit field;
-    field.setPlainText("abc");
-    QTextCursor c(field.document());
-    c.setPosition(1);
-    c.setPosition(2, QTextCursor::KeepAnchor);
-    field.setTextCursor(c);
-    SetRichFont(field, 10);
-    QVERIFY(IsRichFont(FormatAt(field, 1), 13));
-    QVERIFY(!IsRichFont(FormatAt(field, 0), 13));
-  }
 };
 
 QTEST_MAIN(RichTextFieldsTest)

@@ -5,6 +5,7 @@
 
 #include "ui/draw/Canvas.h"
 #include "ui/draw/SchemePicture.h"
+#include "ui/draw/StripBitmap.h"
 #include "ui/draw/TileCache.h"
 #include "ui/draw/TracePicture.h"
 #include "ui/draw/TileProbe.h"
@@ -207,25 +208,28 @@ class SchemePictureTest : public QObject {
   }
 
   void traceBandsAndTexts() {
-    QImage trace = NewBitmap(141, 350, 1);
-    trace.fill(Qt::white);
+    StripBitmap trace;
+    trace.Create(QSize(141, 350), 70, 1, Qt::white);
     QColor back = BackTestColor;
     ClearTraceBand(trace, back, 141, 3);
-    QCOMPARE(CountColour(trace, 0, 140, 141, 210, back), 141 * 70);
-    QCOMPARE(CountColour(trace, 0, 0, 141, 140, back), 0);
-    QCOMPARE(CountColour(trace, 0, 210, 141, 350, back), 0);
+    QImage shown = trace.ToImage();
+    QCOMPARE(CountColour(shown, 0, 140, 141, 210, back), 141 * 70);
+    QCOMPARE(CountColour(shown, 0, 0, 141, 140, back), 0);
+    QCOMPARE(CountColour(shown, 0, 210, 141, 350, back), 0);
 
     QColor red(255, 0, 0);
     DrawTraceText(trace, back, 150, red, W("D = 13"));
-    QVERIFY(CountColour(trace, 2, 150, 60, 167, red) > 10);
-    QCOMPARE(InkColumns(trace, 0, 140, 141, 210, back).first, 2);
-    QCOMPARE(CountColour(trace, 0, 140, 141, 150, red), 0);
+    shown = trace.ToImage();
+    QVERIFY(CountColour(shown, 2, 150, 60, 167, red) > 10);
+    QCOMPARE(InkColumns(shown, 0, 140, 141, 210, back).first, 2);
+    QCOMPARE(CountColour(shown, 0, 140, 141, 150, red), 0);
 
     // A title is underlined: a row of ink under the text.
     ClearTraceBand(trace, back, 141, 3);
     DrawTraceTitle(trace, back, 150, red, W("Цикл"));
+    shown = trace.ToImage();
     bool underline = false;
-    for (int y = 160; y < 168; ++y) underline = underline || CountColour(trace, 3, y, 25, y + 1, red) >= 20;
+    for (int y = 160; y < 168; ++y) underline = underline || CountColour(shown, 3, y, 25, y + 1, red) >= 20;
     QVERIFY(underline);
   }
 };

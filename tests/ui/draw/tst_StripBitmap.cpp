@@ -2,6 +2,7 @@
 // and holds pixels only in the strips drawn into.
 #include <QtTest>
 
+#include "ui/draw/Canvas.h"
 #include "ui/draw/StripBitmap.h"
 #include "ui/draw/TileCache.h"
 #include "ui/draw/TileProbe.h"
@@ -14,7 +15,8 @@ constexpr int Height = 350;  // five bands of 70
 const QColor Maroon(128, 0, 0);
 const QColor Green(0, 128, 0);
 
-// The same drawing done on a whole bitmap and on a picture in strips of 70.
+// The same drawing done on a whole bitmap and on a picture in strips of 70. The whole bitmap
+// gets each trace line and band as one drawing on one bitmap.
 struct Pair {
   QImage Whole;
   StripBitmap Strips;
@@ -25,16 +27,20 @@ struct Pair {
   }
   void Text(int y, QColor colour, const char* utf8, bool title = false) {
     QColor back = BackTestColor;
-    if (title) {
-      DrawTraceTitle(Whole, back, y, colour, W(utf8));
-      DrawTraceTitle(Strips, back, y, colour, W(utf8));
-    } else {
-      DrawTraceText(Whole, back, y, colour, W(utf8));
-      DrawTraceText(Strips, back, y, colour, W(utf8));
+    {
+      QPainter painter(&Whole);
+      Canvas canvas(painter);
+      canvas.SetBrush(back);
+      canvas.SetFont(TraceFont(title), colour);
+      canvas.TextOut(2, y, QString::fromUtf8(utf8));
     }
+    if (title)
+      DrawTraceTitle(Strips, back, y, colour, W(utf8));
+    else
+      DrawTraceText(Strips, back, y, colour, W(utf8));
   }
   void Band(int row, QColor back) {
-    ClearTraceBand(Whole, back, Width, row);
+    QPainter(&Whole).fillRect(QRect(0, CellHeight * (row - 1), Width, CellHeight), back);
     ClearTraceBand(Strips, back, Width, row);
   }
 };
