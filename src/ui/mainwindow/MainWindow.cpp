@@ -1,6 +1,5 @@
 #include "ui/mainwindow/MainWindow.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
@@ -13,19 +12,16 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <QBoxLayout>
 #include <QToolButton>
-#include <QToolTip>
 
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/mainwindow/ButtonIcons.h"
 #include "ui/mainwindow/PaintBox.h"
+#include "ui/mainwindow/WindowParts.h"
 
 namespace {
-
-void Place(QWidget* w, const Rect& r) { w->setGeometry(r.Left, r.Top, r.Width, r.Height); }
 
 // Places of the controls that keep their design place whatever the screen.
 constexpr Rect EditBand{40, 0, 80, 34};
@@ -34,77 +30,9 @@ constexpr Rect PaletteBand{0, 104, 30, 368};
 constexpr Rect ControlTestPlace{418, 4, 120, 25};
 constexpr int ToolIconSize = 20;
 constexpr int PaletteIconSize = 22;
-constexpr int PanelBevel = 1;  // the lowered bevel of the panels; the paint boxes fill the rest
 
-const QColor PanelColour(0xE0, 0xE0, 0xE0);
 const QColor Maroon(128, 0, 0);
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
-
-QFrame* MakeBand(QWidget* parent, const Rect& place) {
-  auto* band = new QFrame(parent);
-  band->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-  Place(band, place);
-  return band;
-}
-
-// A row or column of picture buttons inside a band.
-QWidget* MakeToolBar(QFrame* band, Qt::Orientation orientation) {
-  auto* bar = new QWidget(band);
-  auto* box = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, bar);
-  box->setContentsMargins(2, 2, 2, 2);
-  box->setSpacing(1);
-  box->addStretch();
-  bar->setGeometry(1, 1, band->width() - 2, band->height() - 2);
-  return bar;
-}
-
-void AddToBar(QWidget* bar, QWidget* item) {
-  auto* box = static_cast<QBoxLayout*>(bar->layout());
-  box->insertWidget(box->count() - 1, item);
-}
-
-void AddSeparator(QWidget* bar) {
-  auto* line = new QFrame(bar);
-  line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  line->setFixedWidth(6);
-  AddToBar(bar, line);
-}
-
-// A lowered panel of the scheme colour holding a paint box that fills it; returns the paint box.
-PaintBox* MakePaintPanel(QWidget* parent, const char* name, const Rect& place, const char* boxName) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(name));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setLineWidth(PanelBevel);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, PanelColour);
-  panel->setPalette(pal);
-  Place(panel, place);
-  auto* box = new PaintBox(panel);
-  box->setObjectName(QString::fromLatin1(boxName));
-  box->setGeometry(PanelBevel, PanelBevel, place.Width - 2 * PanelBevel, place.Height - 2 * PanelBevel);
-  return box;
-}
-
-// A rich-text field on the tool-tip background in bold Times New Roman of the given height.
-QTextEdit* MakeRichField(QWidget* parent, const char* name, const Rect& place, int pixels, const QColor& text) {
-  auto* field = new QTextEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setFont(PixelFont(TimesNewRoman, pixels, true));
-  field->setAcceptRichText(true);
-  QPalette pal = field->palette();
-  pal.setColor(QPalette::Text, text);
-  field->setPalette(pal);
-  Place(field, place);
-  return field;
-}
-
-void SetToolTipBackground(QTextEdit* field) {
-  QPalette pal = field->palette();
-  pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
-  field->setPalette(pal);
-}
 
 }  // namespace
 
