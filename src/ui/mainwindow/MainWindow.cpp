@@ -350,6 +350,8 @@ void MainWindow::ResetControlsAndPictures() {
 
 void MainWindow::StartClicked() { engine_.StartDemonstration(); }
 
+// " Выход " closes the window; while a procedure is in the grid the item reads "Возврат в
+// главный алгоритм" and brings the caller back.
 void MainWindow::ExitClicked() {
   if (data_.InProcedure) {
     engine_.ReturnToMainScheme();
