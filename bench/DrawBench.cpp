@@ -8,6 +8,7 @@
 
 #include "ui/mainwindow/MainLayout.h"
 #include "ui/draw/SchemePicture.h"
+#include "ui/draw/TileCache.h"
 #include "core/model/Text1251.h"
 
 namespace {
@@ -62,8 +63,9 @@ void BM_DrawWholeScheme(benchmark::State& state) {
   SchemeData d(errors);
   FillGrid(d);
   QImage scheme = NewBitmap(layout.SchemeBitmapWidth, layout.SchemeBitmapHeight, ratio);
+  TileCache tiles;
   for (auto _ : state) {
-    DrawWholeSchemeH(scheme, layout.SchemePanel.Height, d);
+    DrawWholeScheme(scheme, layout.SchemePanel.Height, d, tiles);
     benchmark::DoNotOptimize(scheme.constBits());
   }
 }

@@ -48,11 +48,14 @@ class EngineView : public TraceStorage {
 
   // The states of the run buttons and menus.
   virtual void DemonstrationStarted() = 0;  // " Начать " chosen: "Исполнить алгоритм" enabled
-  virtual void RunStarted() = 0;     // RunOptActiv, DrawDeactiv; " Процедуры " and " Начать " disabled
+  // The run buttons enabled, the palette disabled; " Процедуры " and " Начать " disabled.
+  virtual void RunStarted() = 0;
   virtual void RunToEndStarted() = 0;  // "Исполнить следующий блок" and "Исполнить до конца" disabled
-  virtual void RunStopped() = 0;     // InitRunOpt, " Выход " enabled (and " Процедуры " in section 7)
+  // The run buttons back to their first state; " Выход " enabled (and " Процедуры " in section 7).
+  virtual void RunStopped() = 0;
   virtual void BetweenTests() = 0;   // only "Исполнить алгоритм" and " Выход " enabled
-  virtual void CallEntered() = 0;    // RunOptActiv, EditOptDeactiv, " Разработка " and " Выход " disabled
+  // The run buttons enabled, editing disabled; " Разработка " and " Выход " disabled.
+  virtual void CallEntered() = 0;
   // The menu and palette states of a procedure in the grid and of the main scheme.
   virtual void ProcedureShown() = 0;
   virtual void MainSchemeShown() = 0;

@@ -7,26 +7,26 @@
 #include "ui/dialogs/DialogSupport.h"
 
 ModalDialog::ModalDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {
-  OkBtn = new QPushButton(QStringLiteral("OK"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setFont(CellFont(true));
-  OkBtn->resize(75, 25);
-  OkBtn->setDefault(true);
-  connect(OkBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("OkBtn"));
+  okButton_->setFont(CellFont(true));
+  okButton_->resize(75, 25);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, [this] { OkClicked(); });
 }
 
 bool ModalDialog::event(QEvent* e) {
   bool result = QDialog::event(e);
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    FormActivate();
+    FocusOkButton();
   }
   return result;
 }
 
-void ModalDialog::OKBtnClick() { accept(); }
+void ModalDialog::OkClicked() { accept(); }
 
-void ModalDialog::FormActivate() {
-  OkBtn->setFocus(Qt::OtherFocusReason);
-  QCursor::setPos(OkBtn->mapToGlobal(OkBtn->rect().center()));
+void ModalDialog::FocusOkButton() {
+  okButton_->setFocus(Qt::OtherFocusReason);
+  QCursor::setPos(okButton_->mapToGlobal(okButton_->rect().center()));
 }

@@ -1,6 +1,6 @@
 // The base of the small modal windows: an "OK" button (75 by 25, Times New Roman bold 13
-// pixels) that closes the window (OKBtnClick), and on the first activation the focus on "OK" with the
-// mouse pointer moved onto its centre.
+// pixels) that closes the window (OkClicked), and on the first activation the focus on "OK"
+// with the mouse pointer moved onto its centre.
 #pragma once
 
 #include <QDialog>
@@ -14,13 +14,14 @@ class ModalDialog : public QDialog {
   explicit ModalDialog(QWidget* parent, Qt::WindowFlags flags = Qt::Dialog);
 
   bool event(QEvent* e) override;
-  // Runs once, when the window is first activated (its place on the screen is final then).
-  virtual void FormActivate();
   // "OK": closes the window as accepted.
-  virtual void OKBtnClick();
+  virtual void OkClicked();
 
-  QPushButton* OkBtn = nullptr;
+  QPushButton* okButton_ = nullptr;
 
  private:
+  // Runs once, when the window is first activated (its place on the screen is final then).
+  void FocusOkButton();
+
   bool activated_ = false;
 };

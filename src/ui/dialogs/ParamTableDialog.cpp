@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "ui/mainwindow/MessageBoxReporter.h"
-#include "ui/dialogs/DrawGrid.h"
+#include "ui/QtText.h"
+#include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/DialogSupport.h"
 
 namespace {
@@ -11,6 +11,7 @@ namespace {
 const QColor PanelColour(0xE0, 0xF0, 0xFF);
 constexpr int VisibleRows = 5;
 constexpr int ColWidth = 120;
+const char* const ColumnHeaders[] = {"Фактические", "Формальные", "Значения"};
 
 }  // namespace
 
@@ -24,24 +25,20 @@ ParamTableDialog::ParamTableDialog(const ParamTableContent& content, QWidget* pa
 
   int gridWidth = scrolls ? 382 : 366;
   int gridHeight = std::min(n, VisibleRows) * 25 + 29;
-  Panel1 = MakePanel(this, PanelColour, true);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(20, 12, gridWidth + 40, gridHeight + 41);
-  Grid = new DrawGrid(Panel1, {ColWidth, ColWidth, ColWidth}, n + 1, 0,
-                      [this](int col, int row) { return GridDrawCell(col, row); });
-  Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->setGeometry(20, 20, gridWidth, gridHeight);
+  panel_ = MakePanel(this, PanelColour, true);
+  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setGeometry(20, 12, gridWidth + 40, gridHeight + 41);
+  grid_ = new CellGrid(panel_, {ColWidth, ColWidth, ColWidth}, n + 1, 0,
+                       [this](int col, int row) { return CellOf(col, row); });
+  grid_->setObjectName(QStringLiteral("Grid"));
+  grid_->setGeometry(20, 20, gridWidth, gridHeight);
 
-  OkBtn->move((Panel1->width() - 53) / 2, Panel1->geometry().bottom() + 1 + 7);
+  okButton_->move((panel_->width() - 53) / 2, panel_->geometry().bottom() + 1 + 7);
   CentreOnScreen(this);
 }
 
-GridCell ParamTableDialog::GridDrawCell(int col, int row) const {
-  if (row == 0) {
-    static const QString headers[] = {QStringLiteral("Фактические"), QStringLiteral("Формальные"),
-                                      QStringLiteral("Значения")};
-    return {headers[col], true};
-  }
+GridCell ParamTableDialog::CellOf(int col, int row) const {
+  if (row == 0) return {FromUtf8(ColumnHeaders[col]), true};
   const ParamRowTexts& r = content_.Rows[static_cast<size_t>(row - 1)];
   switch (col) {
     case 0: return {ToQString(r.Actual), true};

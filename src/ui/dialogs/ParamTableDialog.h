@@ -5,7 +5,7 @@
 #include "core/texts/ParamTableTexts.h"
 #include "ui/dialogs/ModalDialog.h"
 
-class DrawGrid;
+class CellGrid;
 struct GridCell;
 class QFrame;
 
@@ -16,9 +16,9 @@ class ParamTableDialog : public ModalDialog {
   explicit ParamTableDialog(const ParamTableContent& content, QWidget* parent = nullptr);
 
  private:
-  GridCell GridDrawCell(int col, int row) const;
+  GridCell CellOf(int col, int row) const;
 
   ParamTableContent content_;
-  QFrame* Panel1 = nullptr;
-  DrawGrid* Grid = nullptr;
+  QFrame* panel_ = nullptr;
+  CellGrid* grid_ = nullptr;
 };

@@ -9,7 +9,7 @@ const QColor TitleColour(80, 80, 0);
 
 TableDialog::TableDialog(const TableViewContent& content, QWidget* parent)
     : TableDialogBase(content, PanelColour, TitleColour, parent) {
-  int contentWidth = std::max(TitleW(), GridWidth());
+  int contentWidth = std::max(TitleLabelWidth(), GridWidth());
   int extraHeight = content.Cols > 5 ? 16 : 0;
   QSize window(std::max(contentWidth + 62, 320), std::min(content.Rows, 5) * 25 + 142 + extraHeight);
   int panelWidth = std::max(contentWidth + 40, 298);

@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/mainwindow/MessageBoxReporter.h"
-#include "ui/dialogs/DrawGrid.h"
+#include "ui/QtText.h"
+#include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/DialogSupport.h"
 
 namespace {
 
 constexpr int VisibleCells = 5;
-constexpr int ScrollBar = DrawGrid::ScrollBarExtent;
+constexpr int ScrollBar = CellGrid::ScrollBarExtent;
 
 std::vector<int> ColumnWidths(const TableViewContent& c) {
   if (!c.IsMatrix) return {90, 90};
@@ -22,16 +22,16 @@ std::vector<int> ColumnWidths(const TableViewContent& c) {
 }  // namespace
 
 TableDialogBase::TableDialogBase(const TableViewContent& content, const QColor& panelColour, const QColor& titleColour,
-                             QWidget* parent)
+                                 QWidget* parent)
     : ModalDialog(parent), content_(content) {
   setWindowTitle(ToQString(content_.Caption));
-  Panel = MakePanel(this, panelColour, false);
-  Panel->setObjectName(QStringLiteral("Panel"));
-  LabTitle = MakeTitleLabel(Panel, ToQString(content_.Title), titleColour);
-  LabTitle->setObjectName(QStringLiteral("LabTitle"));
-  GridArr = new DrawGrid(Panel, ColumnWidths(content_), content_.Rows + 1, 1,
-                         [this](int col, int row) { return CellOf(col, row); });
-  GridArr->setObjectName(QStringLiteral("GridArr"));
+  panel_ = MakePanel(this, panelColour, false);
+  panel_->setObjectName(QStringLiteral("Panel"));
+  titleLabel_ = MakeTitleLabel(panel_, ToQString(content_.Title), titleColour);
+  titleLabel_->setObjectName(QStringLiteral("LabTitle"));
+  grid_ = new CellGrid(panel_, ColumnWidths(content_), content_.Rows + 1, 1,
+                       [this](int col, int row) { return CellOf(col, row); });
+  grid_->setObjectName(QStringLiteral("GridArr"));
 }
 
 int TableDialogBase::GridWidth() const {
@@ -43,14 +43,14 @@ int TableDialogBase::GridHeight() const {
   return std::min(content_.Rows, VisibleCells) * 25 + 29 + (content_.Cols > VisibleCells ? ScrollBar : 0);
 }
 
-int TableDialogBase::TitleW() const { return LabTitle->width(); }
+int TableDialogBase::TitleLabelWidth() const { return titleLabel_->width(); }
 
 void TableDialogBase::Arrange(const QSize& window, int panelWidth, const QPoint& ok) {
   setFixedSize(window);
-  Panel->setGeometry((window.width() - panelWidth) / 2, PanelTop, panelWidth, PanelHeight());
-  GridArr->setGeometry((panelWidth - GridWidth()) / 2, 30, GridWidth(), GridHeight());
-  LabTitle->move((panelWidth - TitleW()) / 2, 4);
-  OkBtn->move(ok);
+  panel_->setGeometry((window.width() - panelWidth) / 2, PanelTop, panelWidth, PanelHeight());
+  grid_->setGeometry((panelWidth - GridWidth()) / 2, 30, GridWidth(), GridHeight());
+  titleLabel_->move((panelWidth - TitleLabelWidth()) / 2, 4);
+  okButton_->move(ok);
   CentreOnScreen(this);
 }
 

@@ -6,7 +6,7 @@
 #include "core/texts/MemoryViewTexts.h"
 #include "ui/dialogs/ModalDialog.h"
 
-class DrawGrid;
+class CellGrid;
 struct GridCell;
 class QFrame;
 class QLabel;
@@ -16,13 +16,13 @@ class TableDialogBase : public ModalDialog {
 
  protected:
   TableDialogBase(const TableViewContent& content, const QColor& panelColour, const QColor& titleColour,
-                QWidget* parent);
+                  QWidget* parent);
 
   // The grid's size: five rows and five columns show, the rest scroll.
   int GridWidth() const;
   int GridHeight() const;
-  // The width of the title label: T.
-  int TitleW() const;
+  // The width the title label takes.
+  int TitleLabelWidth() const;
 
   // Sizes the window; the panel goes at the top, centred, with the given width; the grid and
   // the title are centred in it.
@@ -34,7 +34,7 @@ class TableDialogBase : public ModalDialog {
   GridCell CellOf(int col, int row) const;
 
   TableViewContent content_;
-  QFrame* Panel = nullptr;
-  QLabel* LabTitle = nullptr;
-  DrawGrid* GridArr = nullptr;
+  QFrame* panel_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  CellGrid* grid_ = nullptr;
 };

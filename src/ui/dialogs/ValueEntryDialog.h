@@ -21,17 +21,19 @@ class ValueEntryDialog : public ModalDialog {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void OKBtnClick() override;
+  void OkClicked() override;
 
  private:
-  void EditVarKeyPress();
-  void EditVarExit();
+  // Enter in the field: "OK" takes the focus if the text converts, the field keeps it otherwise.
+  void EnterPressedInField();
+  // The focus left the field: it comes back while the text does not convert.
+  void FieldLostFocus();
   // Converts the field's text with ReadReal (its message shown); true on error.
   bool FieldRefused();
 
   SchemeData& d_;
   EntryContent content_;
   bool closing_ = false;
-  QLabel* LabVar1 = nullptr;
-  QLineEdit* EditVar = nullptr;
+  QLabel* label_ = nullptr;
+  QLineEdit* valueField_ = nullptr;
 };

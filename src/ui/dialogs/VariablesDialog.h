@@ -5,7 +5,7 @@
 #include "core/texts/MemoryViewTexts.h"
 #include "ui/dialogs/ModalDialog.h"
 
-class DrawGrid;
+class CellGrid;
 class QFrame;
 class QLabel;
 
@@ -16,12 +16,12 @@ class VariablesDialog : public ModalDialog {
   explicit VariablesDialog(const VarsViewContent& content, QWidget* parent = nullptr);
 
  private:
-  DrawGrid* MakeGrid(const std::vector<NamedValueText>& list, const char* name);
+  CellGrid* MakeGrid(const std::vector<NamedValueText>& list, const char* name);
 
   VarsViewContent content_;
-  QFrame* Panel = nullptr;
-  QLabel* LabInt = nullptr;
-  QLabel* LabReal = nullptr;
-  DrawGrid* GridInt = nullptr;
-  DrawGrid* GridReal = nullptr;
+  QFrame* panel_ = nullptr;
+  QLabel* integersLabel_ = nullptr;
+  QLabel* realsLabel_ = nullptr;
+  CellGrid* integersGrid_ = nullptr;
+  CellGrid* realsGrid_ = nullptr;
 };

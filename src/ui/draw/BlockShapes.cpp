@@ -1,11 +1,12 @@
 #include "ui/draw/BlockShapes.h"
 
 #include "core/blocks/LoopText.h"
-#include "core/procs/ProcCallText.h"
-#include "ui/draw/DrawStyle.h"
-#include "ui/draw/ShapeParts.h"
 #include "core/expr/Names.h"
 #include "core/model/Text1251.h"
+#include "core/procs/ProcCallText.h"
+#include "ui/QtText.h"
+#include "ui/draw/DrawStyle.h"
+#include "ui/draw/ShapeParts.h"
 
 namespace {
 
@@ -21,18 +22,16 @@ const FitRule LoopCondRule{98, 45, 20, 135, 35, 45, 20, 23};
 const FitRule ForLine1Rule{136, 33, 10, 147, 25, 33, 10, 10};
 const FitRule ForLine2Rule{136, 33, 28, 147, 40, 33, 28, 26};
 
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The content text, or the placeholder when it is empty.
 QString ContentOr(std::string_view text, const char* placeholder) {
-  return text.empty() ? T(placeholder) : ShownText(text);
+  return text.empty() ? FromUtf8(placeholder) : FromCp1251(text);
 }
 
 const char* const ListPlaceholder = "* * * * * * * *";
 
 // A quoted name, or the placeholder of a missing one.
 QString QuotedName(const std::string& name) {
-  return name.empty() ? T("\"***\"") : QString('"') + ShownText(name) + QString('"');
+  return name.empty() ? FromUtf8("\"***\"") : QString('"') + FromCp1251(name) + QString('"');
 }
 
 void StartSymbol(Canvas& c, QColor fill) {
@@ -45,7 +44,7 @@ void UseContentFont(Canvas& c) { c.SetFont(ContentFont(), MaroonColor); }
 
 // A keyword centred as the fork and loop symbols place theirs: one pixel right of the centre.
 void SymbolKeyword(Canvas& c, const char* word) {
-  QString text = T(word);
+  QString text = FromUtf8(word);
   c.TextOut((CellWidth - c.TextWidth(text)) / 2 + 1, 6, text);
 }
 
@@ -56,11 +55,11 @@ void TerminalOutline(Canvas& c) { c.RoundRect(20, 0, 160, 50, 70, 100); }
 // The two lines of "Цел" and "Вещ" lists of a declaration, each cut at its rectangle.
 void DeclLists(Canvas& c, const std::string& ints, const std::string& reals) {
   UseKeywordFont(c);
-  c.TextOut(24, 17, T("Цел"));
-  c.TextOut(24, 33, T("Вещ"));
+  c.TextOut(24, 17, FromUtf8("Цел"));
+  c.TextOut(24, 33, FromUtf8("Вещ"));
   UseContentFont(c);
-  c.TextRect(52, 17, 156, 33, 52, 17, ShownText(ints));
-  c.TextRect(52, 33, 156, 48, 52, 33, ShownText(reals));
+  c.TextRect(52, 17, 156, 33, 52, 17, FromCp1251(ints));
+  c.TextRect(52, 33, 156, 48, 52, 33, FromCp1251(reals));
 }
 
 // One line of a call's parameters: "Цел " list "; " and "Вещ " list ";", each when present.
@@ -78,21 +77,22 @@ void LoopCondition(Canvas& c, const char* keyword, std::string_view cond, QColor
   SymbolKeyword(c, keyword);
   UseContentFont(c);
   FitText(c, LoopCondRule, ContentOr(cond, ListPlaceholder));
-  DrawLabel(c, 100, 50, T("да"), back, fill);
-  DrawLabel(c, noX, noY, T("нет"), back, fill);
+  DrawLabel(c, 100, 50, FromUtf8("да"), back, fill);
+  DrawLabel(c, noX, noY, FromUtf8("нет"), back, fill);
 }
 
 void ForHeadTexts(Canvas& c, const LoopTextParts& loop) {
   c.SetFont(ContentFont(), BlackColor);
-  QString line1 = (loop.Param.empty() ? T("Для  ***") : T("Для  ") + ShownText(loop.Param)) + T("  от  ") +
-                  ContentOr(loop.From, "***");
+  QString line1 = (loop.Param.empty() ? FromUtf8("Для  ***") : FromUtf8("Для  ") + FromCp1251(loop.Param)) +
+                  FromUtf8("  от  ") + ContentOr(loop.From, "***");
   FitText(c, ForLine1Rule, line1);
-  QString line2 = T("до  ") + (loop.To.empty() ? T("***  с шагом  ") : ShownText(loop.To) + T("  с шагом  ")) +
+  QString line2 = FromUtf8("до  ") +
+                  (loop.To.empty() ? FromUtf8("***  с шагом  ") : FromCp1251(loop.To) + FromUtf8("  с шагом  ")) +
                   ContentOr(loop.Step, "***");
   FitText(c, ForLine2Rule, line2);
 }
 
-}  // namespace
+// --- the shape of each kind ---------------------------------------------------------------
 
 void DrawBeginEnd(Canvas& c, bool begin, QColor fill) {
   StartSymbol(c, fill);
@@ -100,8 +100,8 @@ void DrawBeginEnd(Canvas& c, bool begin, QColor fill) {
   if (begin) DrawArrow(c, ArrowDown, CentreX, CellHeight);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 7, begin ? T("Начало") : T("Конец"));
-  CentreText(c, 22, T("схемы алгоритма"));
+  CentreText(c, 7, begin ? FromUtf8("Начало") : FromUtf8("Конец"));
+  CentreText(c, 22, FromUtf8("схемы алгоритма"));
 }
 
 void DrawProcBegin(Canvas& c, const SchemeData& d, QColor fill) {
@@ -112,20 +112,20 @@ void DrawProcBegin(Canvas& c, const SchemeData& d, QColor fill) {
   QString name = QuotedName(d.ProcName);
   UseKeywordFont(c);
   int x0 = (134 - c.TextWidth(name)) / 2;
-  c.TextOut(x0, 2, T("Начало"));
-  c.TextOut(38, 17, T("Вход:"));
-  c.TextOut(38, 33, T("Выход:"));
+  c.TextOut(x0, 2, FromUtf8("Начало"));
+  c.TextOut(38, 17, FromUtf8("Вход:"));
+  c.TextOut(38, 33, FromUtf8("Выход:"));
   UseContentFont(c);
   c.TextOut(x0 + 46, 2, name);
-  c.TextRect(78, 17, 141, 33, 78, 17, ShownText(d.ProcInText));
-  c.TextRect(78, 33, 141, 47, 78, 33, ShownText(d.ProcOutText));
+  c.TextRect(78, 17, 141, 33, 78, 17, FromCp1251(d.ProcInText));
+  c.TextRect(78, 33, 141, 47, 78, 33, FromCp1251(d.ProcOutText));
 }
 
 void DrawProcEnd(Canvas& c, const SchemeData& d, QColor fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
   UseKeywordFont(c);
-  CentreText(c, 9, T("Конец процедуры"));
+  CentreText(c, 9, FromUtf8("Конец процедуры"));
   UseContentFont(c);
   CentreText(c, 26, QuotedName(d.ProcName));
 }
@@ -137,7 +137,7 @@ void DrawInOut(Canvas& c, bool input, int arrow, int level, const std::string& t
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 9, input ? T("Ввод") : T("Вывод"));
+  CentreText(c, 9, input ? FromUtf8("Ввод") : FromUtf8("Вывод"));
   UseContentFont(c);
   FitText(c, InOutRule, ContentOr(text, ListPlaceholder));
 }
@@ -159,7 +159,7 @@ void DrawTableDecl(Canvas& c, int arrow, int level, const std::string& text, QCo
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 2, T("Описание таблиц:"));
+  CentreText(c, 2, FromUtf8("Описание таблиц:"));
   // The lists are cut as they stand: the integer one keeps the blank after "Цел".
   size_t p = text.find(Cp1251("Цел "));
   size_t q = text.find(Cp1251("Вещ "));
@@ -180,7 +180,7 @@ void DrawVarDecl(Canvas& c, int arrow, int level, const std::string& text, QColo
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 2, T("Описание переменных:"));
+  CentreText(c, 2, FromUtf8("Описание переменных:"));
   std::string ints, reals;
   SplitDecl(text, ints, reals);
   DeclLists(c, ints, reals);
@@ -199,13 +199,13 @@ void DrawProcCall(Canvas& c, SchemeData& d, int arrow, int level, const std::str
   QString name = QuotedName(call.Name);
   UseKeywordFont(c);
   int x0 = (138 - c.TextWidth(name)) / 2;
-  c.TextOut(x0, 2, T("Вызов"));
-  c.TextOut(30, 17, T("Вход:"));
-  c.TextOut(30, 33, T("Выход:"));
+  c.TextOut(x0, 2, FromUtf8("Вызов"));
+  c.TextOut(30, 17, FromUtf8("Вход:"));
+  c.TextOut(30, 33, FromUtf8("Выход:"));
   UseContentFont(c);
   c.TextOut(x0 + 44, 2, name);
-  c.TextRect(72, 17, 151, 33, 72, 17, ShownText(CallLine(call.InInts, call.InReals)));
-  c.TextRect(72, 33, 151, 47, 72, 33, ShownText(CallLine(call.OutInts, call.OutReals)));
+  c.TextRect(72, 17, 151, 33, 72, 17, FromCp1251(CallLine(call.InInts, call.InReals)));
+  c.TextRect(72, 33, 151, 47, 72, 33, FromCp1251(CallLine(call.OutInts, call.OutReals)));
 }
 
 void DrawEmptyPlace(Canvas& c, int arrow, int level) {
@@ -230,8 +230,8 @@ void DrawFork(Canvas& c, QColor back, int level, const std::string& text, QColor
   SymbolKeyword(c, "Если");
   UseContentFont(c);
   FitText(c, ForkRule, ContentOr(text, ListPlaceholder));
-  DrawLabel(c, 100, 50, T("да"), back, fill);
-  DrawLabel(c, 162, 10, T("нет"), back, fill);
+  DrawLabel(c, 100, 50, FromUtf8("да"), back, fill);
+  DrawLabel(c, 162, 10, FromUtf8("нет"), back, fill);
 }
 
 void DrawForkTurn(Canvas& c) {
@@ -268,6 +268,8 @@ void DrawLoopExitLine(Canvas& c) {
   DrawLine(c, ExitLineX, 0, ExitLineX, CellHeight + 1);
 }
 
+// Loop head and loop end: the loop type comes from the cell's text, and the engine's loop state
+// is left alone.
 void DrawLoopBegin(Canvas& c, QColor back, int level, const std::string& text, QColor fill) {
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
@@ -326,6 +328,8 @@ void DrawLoopEnd(Canvas& c, QColor back, int arrow, int level, const std::string
   c.SetBrush(fill);
   if (until) LoopCondition(c, "до", loop.Cond, back, fill, 10, 29);
 }
+
+}  // namespace
 
 void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
   QColor back = ToQColor(d.BackColor);

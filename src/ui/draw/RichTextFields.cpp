@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "ui/QtText.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/draw/ShapeParts.h"
 
@@ -40,14 +41,11 @@ void AppendParagraph(QTextEdit& field, const QTextBlockFormat& block, const QTex
   } else {
     cursor.insertBlock(block, chars);
   }
-  cursor.insertText(ShownText(text), chars);
+  cursor.insertText(FromCp1251(text), chars);
   field.setTextCursor(cursor);
 }
 
-}  // namespace
-
-void SetRichFont(QTextEdit& field, int size) { field.mergeCurrentCharFormat(RichFont(size)); }
-
+// Appends a guidance paragraph: size 9, first line indented by 10 points.
 void AddGuidanceLine(QTextEdit& field, const std::string& text) {
   QTextBlockFormat block;
   block.setLeftMargin(0);
@@ -55,6 +53,8 @@ void AddGuidanceLine(QTextEdit& field, const std::string& text) {
   AppendParagraph(field, block, RichFont(GuidanceFontSize), text);
 }
 
+// Appends a problem paragraph: size 10, black, the lines after the first indented by `indent`
+// points.
 void AddHangingLine(QTextEdit& field, int indent, const std::string& text) {
   QTextBlockFormat block;
   block.setLeftMargin(PointsToLayout(indent));
@@ -62,6 +62,7 @@ void AddHangingLine(QTextEdit& field, int indent, const std::string& text) {
   AppendParagraph(field, block, BlackRichFont(ProblemFontSize), text);
 }
 
+// Sets every "-" (and "#") of the field as a minus sign in "Times New Roman" 10 bold black.
 // Each sign is replaced by one character, so the places of the others do not move. Plain
 // searches spare building a regular-expression matcher while the window starts.
 void ShowMinusSigns(QTextEdit& field) {
@@ -72,6 +73,8 @@ void ShowMinusSigns(QTextEdit& field) {
       cursor.insertText(QString(QChar(MinusSign)), minus);
   }
 }
+
+}  // namespace
 
 void ShowParagraph(QTextEdit& field, const GuidanceParagraph& paragraph, bool append) {
   if (!append) field.clear();

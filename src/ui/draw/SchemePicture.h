@@ -12,6 +12,8 @@
 
 #include "core/model/SchemeData.h"
 
+class TileCache;
+
 // A bitmap of `width` by `height` logical pixels at `ratio` device pixels per pixel.
 QImage NewBitmap(int width, int height, qreal ratio);
 
@@ -24,13 +26,11 @@ void ClearPaintBox(QPainter& paintBox, QSize size, QColor back);
 // The tile of a cell drawn on its own, cleared to BackColor first.
 QImage DrawTile(const BlockElem& cell, QColor fill, SchemeData& d, qreal ratio);
 
-// Draws cell (row, col) of Blocks into `scheme` at its place. A tile whose top lies 70 or
-// more pixels above the paint box, or at or below its bottom, is skipped.
-void DrawPictureH(QImage& scheme, int paintBoxHeight, SchemeData& d, int row, int col, QColor fill);
-
-// Clears `scheme` and draws every used cell, the cell (CurRow, CurCol) in the current colour.
-void DrawWholeSchemeH(QImage& scheme, int paintBoxHeight, SchemeData& d);
+// Clears `scheme` and draws every used cell, the cell (CurRow, CurCol) in the current colour,
+// taking kept tiles from `tiles`. A tile whose top lies 70 or more pixels above the paint box,
+// or at or below its bottom, is skipped.
+void DrawWholeScheme(QImage& scheme, int paintBoxHeight, SchemeData& d, TileCache& tiles);
 
 // The part of the scheme bitmap, from its top left corner, that the tiles of the used cells
-// reach at the current scroll offsets; DrawWholeSchemeH leaves the rest background.
+// reach at the current scroll offsets; DrawWholeScheme leaves the rest background.
 QSize SchemeExtent(const SchemeData& d);

@@ -1,8 +1,7 @@
 #include "ui/draw/ShapeParts.h"
 
-#include "ui/draw/DrawStyle.h"
 #include "core/model/SchemeData.h"
-#include "core/model/Text1251.h"
+#include "ui/draw/DrawStyle.h"
 
 namespace {
 constexpr int CentreX = 90;
@@ -36,6 +35,9 @@ void DrawArrow(Canvas& c, ArrowDirection direction, int x, int y) {
   c.SetBrush(WhiteColor);
 }
 
+namespace {
+
+// The join point: the flow goes down, the other branch arrives from the right on the lower line.
 void DrawJoinRight(Canvas& c) {
   DrawLine(c, CentreX, CellHeight + 1, CentreX, 49);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
@@ -45,11 +47,14 @@ void DrawJoinRight(Canvas& c) {
   c.SetBrush(WhiteColor);
 }
 
+// The end of a side branch: down to the lower line and out to the left.
 void DrawExitLeft(Canvas& c) {
   c.SetPen(BlackColor);
   DrawLine(c, CentreX, LowerLine, CentreX, 50);
   DrawLine(c, 0, LowerLine, CentreX, LowerLine);
 }
+
+}  // namespace
 
 void DrawOutFlow(Canvas& c, int arrow) {
   switch (arrow) {
@@ -66,8 +71,6 @@ void DrawLevelLines(Canvas& c, int n) {
 }
 
 int ReturnLineX(int level) { return level <= MaxMarginLines ? 3 * level - 1 : MarginLines[MaxMarginLines - 1]; }
-
-QString ShownText(std::string_view cp1251) { return QString::fromStdString(Utf8(cp1251)); }
 
 void CentreText(Canvas& c, int y, const QString& text) { c.TextOut((CellWidth - c.TextWidth(text)) / 2, y, text); }
 

@@ -5,9 +5,6 @@
 #include <QColor>
 #include <QString>
 
-#include <string>
-#include <string_view>
-
 #include "ui/draw/Canvas.h"
 
 enum ArrowDirection { ArrowDown = 1, ArrowUp = 2, ArrowRight = 3, ArrowLeft = 4 };
@@ -19,22 +16,16 @@ void DrawLine(Canvas& c, int x1, int y1, int x2, int y2);
 // it; leaves a black pen and a white brush.
 void DrawArrow(Canvas& c, ArrowDirection direction, int x, int y);
 
-// The lower part of a block tile by the cell's arrow code: straight down, a join point, the
-// end of a side branch, or nothing.
+// The lower part of a block tile by the cell's arrow code: straight down, a join point (the
+// other branch arriving from the right on the lower line), the end of a side branch (down to
+// the lower line and out to the left), or nothing.
 void DrawOutFlow(Canvas& c, int arrow);
-// The join point: the flow goes down, the other branch arrives from the right on the lower line.
-void DrawJoinRight(Canvas& c);
-// The end of a side branch: down to the lower line and out to the left.
-void DrawExitLeft(Canvas& c);
 
 // Lines down the left margin at x = 2, 5, 8 for the first min(n, 3) enclosing loops.
 void DrawLevelLines(Canvas& c, int n);
 
 // The x of the loop's own return line for a loop at `level`: 2, 5, 8, the third for deeper ones.
 int ReturnLineX(int level);
-
-// A Windows-1251 text of the core as drawn.
-QString ShownText(std::string_view cp1251);
 
 // Text in the current font centred across the tile, its line starting at y.
 void CentreText(Canvas& c, int y, const QString& text);

@@ -1,6 +1,5 @@
 #include "ui/mainwindow/MainWindow.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
@@ -13,102 +12,27 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <QBoxLayout>
 #include <QToolButton>
-#include <QToolTip>
 
-#include "ui/mainwindow/ButtonIcons.h"
 #include "core/run/Startup.h"
-#include "ui/mainwindow/PaintBox.h"
-#include "core/model/Text1251.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "ui/mainwindow/ButtonIcons.h"
+#include "ui/mainwindow/PaintBox.h"
+#include "ui/mainwindow/WindowParts.h"
 
 namespace {
 
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
-void Place(QWidget* w, const Rect& r) { w->setGeometry(r.Left, r.Top, r.Width, r.Height); }
-
 // Places of the controls that keep their design place whatever the screen.
-constexpr Rect OptBand{40, 0, 80, 34};
-constexpr Rect ExecBand{150, 0, 133, 34};
+constexpr Rect EditBand{40, 0, 80, 34};
+constexpr Rect RunBand{150, 0, 133, 34};
 constexpr Rect PaletteBand{0, 104, 30, 368};
-constexpr Rect ReadyPlace{418, 4, 120, 25};
+constexpr Rect ControlTestPlace{418, 4, 120, 25};
 constexpr int ToolIconSize = 20;
 constexpr int PaletteIconSize = 22;
-constexpr int PanelBevel = 1;  // the lowered bevel of the panels; the paint boxes fill the rest
 
-const QColor PanelColour(0xE0, 0xE0, 0xE0);
 const QColor Maroon(128, 0, 0);
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
-
-QFrame* MakeBand(QWidget* parent, const char* name, const Rect& place) {
-  auto* band = new QFrame(parent);
-  band->setObjectName(QString::fromLatin1(name));
-  band->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-  Place(band, place);
-  return band;
-}
-
-// A row or column of picture buttons inside a band.
-QWidget* MakeToolBar(QFrame* band, const char* name, Qt::Orientation orientation) {
-  auto* bar = new QWidget(band);
-  bar->setObjectName(QString::fromLatin1(name));
-  auto* box = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, bar);
-  box->setContentsMargins(2, 2, 2, 2);
-  box->setSpacing(1);
-  box->addStretch();
-  bar->setGeometry(1, 1, band->width() - 2, band->height() - 2);
-  return bar;
-}
-
-void AddToBar(QWidget* bar, QWidget* item) {
-  auto* box = static_cast<QBoxLayout*>(bar->layout());
-  box->insertWidget(box->count() - 1, item);
-}
-
-void AddSeparator(QWidget* bar) {
-  auto* line = new QFrame(bar);
-  line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  line->setFixedWidth(6);
-  AddToBar(bar, line);
-}
-
-// A lowered panel of the scheme colour holding a paint box that fills it.
-QFrame* MakePaintPanel(QWidget* parent, const char* name, const Rect& place, PaintBox*& box, const char* boxName) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(name));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setLineWidth(PanelBevel);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, PanelColour);
-  panel->setPalette(pal);
-  Place(panel, place);
-  box = new PaintBox(panel);
-  box->setObjectName(QString::fromLatin1(boxName));
-  box->setGeometry(PanelBevel, PanelBevel, place.Width - 2 * PanelBevel, place.Height - 2 * PanelBevel);
-  return panel;
-}
-
-// A rich-text field on the tool-tip background in bold Times New Roman of the given height.
-QTextEdit* MakeRichField(QWidget* parent, const char* name, const Rect& place, int pixels, const QColor& text) {
-  auto* field = new QTextEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setFont(PixelFont(TimesNewRoman, pixels, true));
-  field->setAcceptRichText(true);
-  QPalette pal = field->palette();
-  pal.setColor(QPalette::Text, text);
-  field->setPalette(pal);
-  Place(field, place);
-  return field;
-}
-
-void SetToolTipBackground(QTextEdit* field) {
-  QPalette pal = field->palette();
-  pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
-  field->setPalette(pal);
-}
 
 }  // namespace
 
@@ -116,12 +40,10 @@ MainWindow::MainWindow(const WorkedExample& example, QWidget* parent)
     : MainWindow(example, QGuiApplication::primaryScreen()->size(), parent) {}
 
 MainWindow::MainWindow(const WorkedExample& example, const QSize& screen, QWidget* parent)
-    : QMainWindow(parent), example_(example), errors_(this), data_(errors_), engine_(data_, *this) {
+    : QMainWindow(parent), example_(example), errors_(this), data_(errors_), view_(*this), engine_(data_, view_) {
   layout_ = ComputeMainLayout(screen.width(), screen.height());
-  setObjectName(QStringLiteral("HelpFormBS"));
   CreateMenu();
   auto* central = new QWidget(this);
-  central->setObjectName(QStringLiteral("Client"));
   setCentralWidget(central);
   CreateToolBars();
   CreatePalette();
@@ -136,46 +58,46 @@ MainWindow::~MainWindow() {
 }
 
 // --- construction -------------------------------------------------------------------------
+// The object names of the controls are the names the window tests and the benchmark probe find
+// them by.
 
 void MainWindow::CreateMenu() {
   QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("HelpBSMenu"));
   bar->setFont(PixelFont(QStringLiteral("Arial"), 12, false));
   auto add = [&](const char* name, const char* caption) {
-    QAction* a = bar->addAction(T(caption));
+    QAction* a = bar->addAction(FromUtf8(caption));
     a->setObjectName(QString::fromLatin1(name));
     return a;
   };
-  StartOpt = add("StartOpt", " Начать ");
-  DesignOpt = add("DesignOpt", " Разработка ");
-  DebugOpt = add("DebugOpt", " Отладка ");
-  HelpOptH = add("HelpOptH", " Справка ");
+  startItem_ = add("StartOpt", " Начать ");
+  designItem_ = add("DesignOpt", " Разработка ");
+  debugItem_ = add("DebugOpt", " Отладка ");
+  helpItem_ = add("HelpOptH", " Справка ");
 
-  ProcMenu = new QMenu(T(" Процедуры "), this);
-  ProcMenu->setObjectName(QStringLiteral("ProcMenu"));
-  ProcOpt = bar->addMenu(ProcMenu);
-  ProcOpt->setObjectName(QStringLiteral("ProcOpt"));
-  Separator4 = ProcMenu->addSeparator();
-  Separator4->setObjectName(QStringLiteral("Separator4"));
-  ProcGroup = new QActionGroup(this);
-  ProcGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  auto* proceduresMenu = new QMenu(FromUtf8(" Процедуры "), this);
+  proceduresItem_ = bar->addMenu(proceduresMenu);
+  proceduresItem_->setObjectName(QStringLiteral("ProcOpt"));
+  procedureSeparator_ = proceduresMenu->addSeparator();
+  procedureSeparator_->setObjectName(QStringLiteral("Separator4"));
+  auto* procedureGroup = new QActionGroup(this);
+  procedureGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int k = 0; k < MaxProcs; ++k) {
-    QAction* item = ProcMenu->addAction(QString());
+    QAction* item = proceduresMenu->addAction(QString());
     item->setObjectName(QStringLiteral("Procedure%1").arg(k + 1));
     item->setCheckable(true);
-    ProcGroup->addAction(item);
-    connect(item, &QAction::triggered, this, [this, k] { ProcedureClick(k + 1); });
-    Procedures[static_cast<size_t>(k)] = item;
+    procedureGroup->addAction(item);
+    connect(item, &QAction::triggered, this, [this, k] { ProcedureChosen(k + 1); });
+    procedureItems_[static_cast<size_t>(k)] = item;
   }
 
-  ReturnOpt = add("ReturnOpt", " Выход ");
-  connect(StartOpt, &QAction::triggered, this, &MainWindow::StartOptClick);
-  connect(ReturnOpt, &QAction::triggered, this, &MainWindow::ReturnOptClick);
+  exitItem_ = add("ReturnOpt", " Выход ");
+  connect(startItem_, &QAction::triggered, this, &MainWindow::StartClicked);
+  connect(exitItem_, &QAction::triggered, this, &MainWindow::ExitClicked);
 }
 
 // A picture button: the action carries the state (enabled, shown, hint), the tool button shows it.
 QAction* MainWindow::AddButton(QWidget* bar, const char* name, const char* hint, ButtonPicture picture, int iconSize) {
-  auto* button = new QAction(ButtonIcon(picture), T(hint), this);
+  auto* button = new QAction(ButtonIcon(picture), FromUtf8(hint), this);
   button->setObjectName(QString::fromLatin1(name));
   auto* tool = new QToolButton(bar);
   tool->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
@@ -186,7 +108,7 @@ QAction* MainWindow::AddButton(QWidget* bar, const char* name, const char* hint,
   connect(button, &QAction::changed, tool, [button, tool] { tool->setVisible(button->isVisible()); });
   AddToBar(bar, tool);
   addAction(button);  // its keyboard shortcut works anywhere in the window
-  SetHint(button, T(hint));
+  SetHint(button, FromUtf8(hint));
   return button;
 }
 
@@ -202,102 +124,107 @@ void MainWindow::SetHint(QAction* button, const QString& hint) {
 
 void MainWindow::CreateToolBars() {
   QWidget* client = centralWidget();
-  OptCoolBarH = MakeBand(client, "OptCoolBarH", OptBand);
-  OptToolBarH = MakeToolBar(OptCoolBarH, "OptToolBarH", Qt::Horizontal);
-  DeleteBtn = AddButton(OptToolBarH, "DeleteBtn", "Удалить блок", ButtonPicture::Delete, ToolIconSize);
-  AddSeparator(OptToolBarH);
-  EditBtn = AddButton(OptToolBarH, "EditBtn", "Редактировать блок", ButtonPicture::Edit, ToolIconSize);
-  DeleteBtn->setEnabled(false);
-  EditBtn->setEnabled(false);
+  QWidget* editBar = MakeToolBar(MakeBand(client, EditBand), Qt::Horizontal);
+  deleteButton_ = AddButton(editBar, "DeleteBtn", "Удалить блок", ButtonPicture::Delete, ToolIconSize);
+  AddSeparator(editBar);
+  editButton_ = AddButton(editBar, "EditBtn", "Редактировать блок", ButtonPicture::Edit, ToolIconSize);
+  deleteButton_->setEnabled(false);
+  editButton_->setEnabled(false);
 
-  ExecCoolBarH = MakeBand(client, "ExecCoolBarH", ExecBand);
-  ExecToolBarH = MakeToolBar(ExecCoolBarH, "ExecToolBarH", Qt::Horizontal);
-  RunBtn = AddButton(ExecToolBarH, "RunBtn", "Исполнить алгоритм", ButtonPicture::Run, ToolIconSize);
-  AddSeparator(ExecToolBarH);
-  NextBlBtn = AddButton(ExecToolBarH, "NextBlBtn", "Исполнить следующий блок", ButtonPicture::NextBlock, ToolIconSize);
-  ToEndBtn = AddButton(ExecToolBarH, "ToEndBtn", "Исполнить до конца", ButtonPicture::ToEnd, ToolIconSize);
-  AddSeparator(ExecToolBarH);
-  AbortBtn = AddButton(ExecToolBarH, "AbortBtn", "Прервать исполнение", ButtonPicture::Abort, ToolIconSize);
+  QWidget* runBar = MakeToolBar(MakeBand(client, RunBand), Qt::Horizontal);
+  auto addRun = [this, runBar](const char* name, const char* hint, ButtonPicture picture) {
+    return AddButton(runBar, name, hint, picture, ToolIconSize);
+  };
+  runButton_ = addRun("RunBtn", "Исполнить алгоритм", ButtonPicture::Run);
+  AddSeparator(runBar);
+  nextBlockButton_ = addRun("NextBlBtn", "Исполнить следующий блок", ButtonPicture::NextBlock);
+  toEndButton_ = addRun("ToEndBtn", "Исполнить до конца", ButtonPicture::ToEnd);
+  AddSeparator(runBar);
+  abortButton_ = addRun("AbortBtn", "Прервать исполнение", ButtonPicture::Abort);
 
   const std::pair<QAction*, QKeySequence> shortcuts[] = {
-      {RunBtn, QKeySequence(Qt::Key_F9)},
-      {NextBlBtn, QKeySequence(Qt::Key_F8)},
-      {ToEndBtn, QKeySequence(Qt::Key_F5)},
-      {AbortBtn, QKeySequence(Qt::Key_Escape)},
+      {runButton_, QKeySequence(Qt::Key_F9)},
+      {nextBlockButton_, QKeySequence(Qt::Key_F8)},
+      {toEndButton_, QKeySequence(Qt::Key_F5)},
+      {abortButton_, QKeySequence(Qt::Key_Escape)},
   };
   for (const auto& [button, keys] : shortcuts) {
     button->setShortcut(keys);
     button->setShortcutContext(Qt::WindowShortcut);
     SetHint(button, button->text());
   }
-  connect(RunBtn, &QAction::triggered, this, &MainWindow::RunBtnClick);
-  connect(NextBlBtn, &QAction::triggered, this, &MainWindow::NextBlBtnClick);
-  connect(ToEndBtn, &QAction::triggered, this, &MainWindow::ToEndBtnClick);
-  connect(AbortBtn, &QAction::triggered, this, &MainWindow::AbortBtnClick);
+  connect(runButton_, &QAction::triggered, this, &MainWindow::RunClicked);
+  connect(nextBlockButton_, &QAction::triggered, this, &MainWindow::NextBlockClicked);
+  connect(toEndButton_, &QAction::triggered, this, &MainWindow::ToEndClicked);
+  connect(abortButton_, &QAction::triggered, this, &MainWindow::AbortClicked);
 
-  ReadyBtn = new QPushButton(T("Контрольный тест"), client);
-  ReadyBtn->setObjectName(QStringLiteral("ReadyBtn"));
-  ReadyBtn->setFont(PixelFont(TimesNewRoman, 13, true));
-  QPalette pal = ReadyBtn->palette();
+  controlTestButton_ = new QPushButton(FromUtf8("Контрольный тест"), client);
+  controlTestButton_->setObjectName(QStringLiteral("ReadyBtn"));
+  controlTestButton_->setFont(PixelFont(TimesNewRoman, 13, true));
+  QPalette pal = controlTestButton_->palette();
   pal.setColor(QPalette::ButtonText, Qt::red);
   pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 0, 0, 110));
-  ReadyBtn->setPalette(pal);
-  ReadyBtn->setEnabled(false);
-  Place(ReadyBtn, ReadyPlace);
+  controlTestButton_->setPalette(pal);
+  controlTestButton_->setEnabled(false);
+  Place(controlTestButton_, ControlTestPlace);
 }
 
 void MainWindow::CreatePalette() {
-  DrawCoolBarH = MakeBand(centralWidget(), "DrawCoolBarH", PaletteBand);
-  DrawToolBarH = MakeToolBar(DrawCoolBarH, "DrawToolBarH", Qt::Vertical);
-  BeginBl = AddButton(DrawToolBarH, "BeginBl", "Начало схемы алгоритма", ButtonPicture::Begin, PaletteIconSize);
-  BegPrBl = AddButton(DrawToolBarH, "BegPrBl", "Начало процедуры", ButtonPicture::ProcBegin, PaletteIconSize);
-  VarDeclBl = AddButton(DrawToolBarH, "VarDeclBl", "Описание переменных", ButtonPicture::VarDecl, PaletteIconSize);
-  DimArBl = AddButton(DrawToolBarH, "DimArBl", "Описание таблиц", ButtonPicture::TableDecl, PaletteIconSize);
-  InputBl = AddButton(DrawToolBarH, "InputBl", "Ввод данных", ButtonPicture::Input, PaletteIconSize);
-  OutputBl = AddButton(DrawToolBarH, "OutputBl", "Вывод данных", ButtonPicture::Output, PaletteIconSize);
-  AssignBl = AddButton(DrawToolBarH, "AssignBl", "Присваивание", ButtonPicture::Assign, PaletteIconSize);
-  ForkBl = AddButton(DrawToolBarH, "ForkBl", "Ветвление", ButtonPicture::Fork, PaletteIconSize);
-  WhileBl = AddButton(DrawToolBarH, "WhileBl", "Цикл", ButtonPicture::Loop, PaletteIconSize);
-  ProcBl = AddButton(DrawToolBarH, "ProcBl", "Вызов процедуры", ButtonPicture::ProcCall, PaletteIconSize);
+  QFrame* band = MakeBand(centralWidget(), PaletteBand);
+  band->setObjectName(QStringLiteral("DrawCoolBarH"));
+  QWidget* bar = MakeToolBar(band, Qt::Vertical);
+  auto add = [this, bar](const char* name, const char* hint, ButtonPicture picture) {
+    return AddButton(bar, name, hint, picture, PaletteIconSize);
+  };
+  beginButton_ = add("BeginBl", "Начало схемы алгоритма", ButtonPicture::Begin);
+  procBeginButton_ = add("BegPrBl", "Начало процедуры", ButtonPicture::ProcBegin);
+  varDeclButton_ = add("VarDeclBl", "Описание переменных", ButtonPicture::VarDecl);
+  tableDeclButton_ = add("DimArBl", "Описание таблиц", ButtonPicture::TableDecl);
+  inputButton_ = add("InputBl", "Ввод данных", ButtonPicture::Input);
+  outputButton_ = add("OutputBl", "Вывод данных", ButtonPicture::Output);
+  assignButton_ = add("AssignBl", "Присваивание", ButtonPicture::Assign);
+  forkButton_ = add("ForkBl", "Ветвление", ButtonPicture::Fork);
+  loopButton_ = add("WhileBl", "Цикл", ButtonPicture::Loop);
+  procCallButton_ = add("ProcBl", "Вызов процедуры", ButtonPicture::ProcCall);
 }
 
 void MainWindow::CreateFields() {
   QWidget* client = centralWidget();
-  ProblREdit = MakeRichField(client, "ProblREdit", layout_.Problem, 12, Qt::black);
-  ProblREdit->setReadOnly(true);
-  ProblREdit->viewport()->setCursor(Qt::ArrowCursor);
-  ProblREdit->setAccessibleName(T("Условие задачи"));
-  HelpREdit = MakeRichField(client, "HelpREdit", layout_.Guidance, 12, Maroon);
-  HelpREdit->document()->setDocumentMargin(2);  // two lines of guidance fit without scrolling
-  SetToolTipBackground(HelpREdit);
-  HelpREdit->setAccessibleName(T("Пояснения"));
+  problemField_ = MakeRichField(client, "ProblREdit", layout_.Problem, 12, Qt::black);
+  problemField_->setReadOnly(true);
+  problemField_->viewport()->setCursor(Qt::ArrowCursor);
+  problemField_->setAccessibleName(FromUtf8("Условие задачи"));
+  guidanceField_ = MakeRichField(client, "HelpREdit", layout_.Guidance, 12, Maroon);
+  guidanceField_->document()->setDocumentMargin(2);  // two lines of guidance fit without scrolling
+  SetToolTipBackground(guidanceField_);
+  guidanceField_->setAccessibleName(FromUtf8("Пояснения"));
 }
 
 void MainWindow::CreatePanels() {
   QWidget* client = centralWidget();
-  PanelL = MakePaintPanel(client, "PanelL", layout_.SchemePanel, PaintBoxL, "PaintBoxL");
-  PaintBoxL->setAccessibleName(T("Схема алгоритма"));
-  PaintBoxL->OnPaint = [this](QPainter& p) { PaintScheme(p); };
-  PaintBoxL->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
+  schemePaintBox_ = MakePaintPanel(client, "PanelL", layout_.SchemePanel, "PaintBoxL");
+  schemePaintBox_->setAccessibleName(FromUtf8("Схема алгоритма"));
+  schemePaintBox_->OnPaint = [this](QPainter& p) { PaintScheme(p); };
+  schemePaintBox_->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
 
-  HorizScrollBar = new QScrollBar(Qt::Horizontal, client);
-  HorizScrollBar->setObjectName(QStringLiteral("HorizScrollBar"));
-  HorizScrollBar->setAccessibleName(T("Прокрутка схемы по горизонтали"));
-  Place(HorizScrollBar, layout_.HorizScroll);
+  horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, client);
+  horizontalScrollBar_->setObjectName(QStringLiteral("HorizScrollBar"));
+  horizontalScrollBar_->setAccessibleName(FromUtf8("Прокрутка схемы по горизонтали"));
+  Place(horizontalScrollBar_, layout_.HorizScroll);
 
-  PanelLT = MakePaintPanel(client, "PanelLT", layout_.TracePanel, PaintBoxLT, "PaintBoxLT");
-  PaintBoxLT->setAccessibleName(T("Трассировка"));
-  PaintBoxLT->OnPaint = [this](QPainter& p) { PaintTrace(p); };
-  PaintBoxLT->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
+  tracePaintBox_ = MakePaintPanel(client, "PanelLT", layout_.TracePanel, "PaintBoxLT");
+  tracePaintBox_->setAccessibleName(FromUtf8("Трассировка"));
+  tracePaintBox_->OnPaint = [this](QPainter& p) { PaintTrace(p); };
+  tracePaintBox_->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
 
-  VertScrollBar = new QScrollBar(Qt::Vertical, client);
-  VertScrollBar->setObjectName(QStringLiteral("VertScrollBar"));
-  VertScrollBar->setAccessibleName(T("Прокрутка схемы и трассировки по вертикали"));
-  Place(VertScrollBar, layout_.VertScroll);
+  verticalScrollBar_ = new QScrollBar(Qt::Vertical, client);
+  verticalScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
+  verticalScrollBar_->setAccessibleName(FromUtf8("Прокрутка схемы и трассировки по вертикали"));
+  Place(verticalScrollBar_, layout_.VertScroll);
 
-  connect(VertScrollBar, &QScrollBar::valueChanged, this, &MainWindow::VertScrollBarOnChange);
-  connect(HorizScrollBar, &QScrollBar::valueChanged, this, &MainWindow::HorizScrollBarOnChange);
-  InitQuesPrbParam();
+  connect(verticalScrollBar_, &QScrollBar::valueChanged, this, &MainWindow::VerticalScrollChanged);
+  connect(horizontalScrollBar_, &QScrollBar::valueChanged, this, &MainWindow::HorizontalScrollChanged);
+  ResetControlsAndPictures();
 }
 
 // --- activation ---------------------------------------------------------------------------
@@ -306,126 +233,129 @@ bool MainWindow::event(QEvent* e) {
   bool result = QMainWindow::event(e);
   // The first activation installs the example. Without a window manager a window is never
   // activated, so the first show starts it too, once the window is on the screen.
-  if (e->type() == QEvent::WindowActivate) FormActivate();
-  if (e->type() == QEvent::Show && !activated_) QTimer::singleShot(0, this, &MainWindow::FormActivate);
+  if (e->type() == QEvent::WindowActivate) OpenExample();
+  if (e->type() == QEvent::Show && !activated_) QTimer::singleShot(0, this, &MainWindow::OpenExample);
   return result;
 }
 
-void MainWindow::FormActivate() {
+void MainWindow::OpenExample() {
   if (activated_) return;
   activated_ = true;
   data_.PicLeft = CenteredPicLeft(layout_.SchemePanel.Width, example_.CenteringWidth, example_.ClampPicLeft);
   // The core part: section, working files, background, the reset, the example installed and
   // its scheme read, the procedure table, the first test line.
-  ActivateExample(data_, example_, Cp1251(QDir::currentPath().toStdString()));
+  ActivateExample(data_, example_, ToCp1251(QDir::currentPath()));
   setWindowTitle(ToQString("  " + SectionTitle(data_.Section)));
-  SetToolTipBackground(ProblREdit);
-  BitmapsCreate();
-  PaletteBySection();
-  BegPrBl->setEnabled(false);
-  BegPrBl->setVisible(false);
-  HelpOptH->setEnabled(false);
-  ProblREdit->clear();
-  HelpREdit->clear();
-  InitQuesPrbParam();
-  EditOptDeactiv();
-  DesignOpt->setEnabled(false);
+  SetToolTipBackground(problemField_);
+  CreatePictures();
+  ShowPaletteForSection();
+  procBeginButton_->setEnabled(false);
+  procBeginButton_->setVisible(false);
+  helpItem_->setEnabled(false);
+  problemField_->clear();
+  guidanceField_->clear();
+  ResetControlsAndPictures();
+  DisableEditing();
+  designItem_->setEnabled(false);
   FillProcedureItems();
-  ReadyBtn->setEnabled(false);
+  controlTestButton_->setEnabled(false);
   engine_.ShowIntroduction();
 }
 
-void MainWindow::PaletteBySection() {
+void MainWindow::ShowPaletteForSection() {
   int s = data_.Section;
   auto show = [](QAction* a, bool on) {
     a->setVisible(on);
     if (!on) a->setEnabled(false);
   };
-  show(ForkBl, s >= 2);
-  show(DimArBl, s >= 3);
-  show(WhileBl, s >= 3);
-  show(ProcBl, s >= 7);
-  show(ProcOpt, s >= 7);
+  show(forkButton_, s >= 2);
+  show(tableDeclButton_, s >= 3);
+  show(loopButton_, s >= 3);
+  show(procCallButton_, s >= 7);
+  show(proceduresItem_, s >= 7);
 }
 
 // --- enabling -----------------------------------------------------------------------------
 
-void MainWindow::DrawActiv() {
-  (data_.InProcedure ? BegPrBl : BeginBl)->setEnabled(true);
-  for (QAction* a : {VarDeclBl, InputBl, OutputBl, AssignBl}) a->setEnabled(true);
-  if (data_.Section >= 2) ForkBl->setEnabled(true);
+void MainWindow::EnablePalette() {
+  (data_.InProcedure ? procBeginButton_ : beginButton_)->setEnabled(true);
+  for (QAction* a : {varDeclButton_, inputButton_, outputButton_, assignButton_}) a->setEnabled(true);
+  if (data_.Section >= 2) forkButton_->setEnabled(true);
   if (data_.Section >= 3) {
-    DimArBl->setEnabled(true);
-    WhileBl->setEnabled(true);
+    tableDeclButton_->setEnabled(true);
+    loopButton_->setEnabled(true);
   }
-  if (data_.Section == 7) ProcBl->setEnabled(true);
+  if (data_.Section == 7) procCallButton_->setEnabled(true);
 }
 
-void MainWindow::DrawDeactiv() {
-  for (QAction* a : {BeginBl, BegPrBl, VarDeclBl, InputBl, OutputBl, AssignBl}) a->setEnabled(false);
-  if (data_.Section >= 2) ForkBl->setEnabled(false);
+void MainWindow::DisablePalette() {
+  for (QAction* a : {beginButton_, procBeginButton_, varDeclButton_, inputButton_, outputButton_, assignButton_})
+    a->setEnabled(false);
+  if (data_.Section >= 2) forkButton_->setEnabled(false);
   if (data_.Section >= 3) {
-    DimArBl->setEnabled(false);
-    WhileBl->setEnabled(false);
+    tableDeclButton_->setEnabled(false);
+    loopButton_->setEnabled(false);
   }
-  if (data_.Section == 7) ProcBl->setEnabled(false);
+  if (data_.Section == 7) procCallButton_->setEnabled(false);
 }
 
-void MainWindow::EditOptActiv() {
-  if (data_.Section == 7 && !data_.InProcedure) ProcOpt->setEnabled(true);
-  for (QAction* a : {RunBtn, NextBlBtn, ToEndBtn, AbortBtn}) a->setEnabled(false);
-  DrawActiv();
+void MainWindow::EnableEditing() {
+  if (data_.Section == 7 && !data_.InProcedure) proceduresItem_->setEnabled(true);
+  for (QAction* a : {runButton_, nextBlockButton_, toEndButton_, abortButton_}) a->setEnabled(false);
+  EnablePalette();
 }
 
-void MainWindow::EditOptDeactiv() {
-  DeleteBtn->setEnabled(false);
-  EditBtn->setEnabled(false);
-  if (data_.Section == 7) ProcOpt->setEnabled(false);
-  DrawDeactiv();
+void MainWindow::DisableEditing() {
+  deleteButton_->setEnabled(false);
+  editButton_->setEnabled(false);
+  if (data_.Section == 7) proceduresItem_->setEnabled(false);
+  DisablePalette();
 }
 
-void MainWindow::InitRunOpt() {
-  for (QAction* a : {NextBlBtn, ToEndBtn, AbortBtn}) a->setEnabled(false);
-  ReadyBtn->setEnabled(false);
-  RunBtn->setEnabled(true);
-  ReturnOpt->setEnabled(true);
+void MainWindow::ResetRunButtons() {
+  for (QAction* a : {nextBlockButton_, toEndButton_, abortButton_}) a->setEnabled(false);
+  controlTestButton_->setEnabled(false);
+  runButton_->setEnabled(true);
+  exitItem_->setEnabled(true);
 }
 
-void MainWindow::RunOptActiv() {
-  RunBtn->setEnabled(false);
-  ReadyBtn->setEnabled(false);
+void MainWindow::EnableRunButtons() {
+  runButton_->setEnabled(false);
+  controlTestButton_->setEnabled(false);
   if (!engine_.RunToEnd()) {
-    NextBlBtn->setEnabled(true);
-    ToEndBtn->setEnabled(true);
+    nextBlockButton_->setEnabled(true);
+    toEndButton_->setEnabled(true);
   }
-  AbortBtn->setEnabled(true);
+  abortButton_->setEnabled(true);
 }
 
-void MainWindow::InitQuesPrbParam() {
-  EditOptActiv();
-  DesignOpt->setEnabled(true);
-  DebugOpt->setEnabled(false);
-  ReadyBtn->setEnabled(false);
-  VertScrollBar->setSingleStep(1);
-  HorizScrollBar->setSingleStep(1);
-  VertScrollBar->setRange(0, ScrollRangeY);
-  VertScrollBar->setPageStep(RowHeight);
-  HorizScrollBar->setRange(0, ScrollRangeX);
-  HorizScrollBar->setPageStep(ColumnWidth);
+void MainWindow::ResetControlsAndPictures() {
+  EnableEditing();
+  designItem_->setEnabled(true);
+  debugItem_->setEnabled(false);
+  controlTestButton_->setEnabled(false);
+  verticalScrollBar_->setSingleStep(1);
+  horizontalScrollBar_->setSingleStep(1);
+  verticalScrollBar_->setRange(0, ScrollRangeY);
+  verticalScrollBar_->setPageStep(RowHeight);
+  horizontalScrollBar_->setRange(0, ScrollRangeX);
+  horizontalScrollBar_->setPageStep(ColumnWidth);
   data_.ScrollX = data_.ScrollY = 0;
   ScrollBarsTo(0, 0);
-  ClearBitmaps();
-  PaintBoxL->setCursor(Qt::ArrowCursor);
+  BlankPictures();
+  schemePaintBox_->setCursor(Qt::ArrowCursor);
 }
 
 // --- the main menu ------------------------------------------------------------------------
 
-void MainWindow::StartOptClick() { engine_.StartDemonstration(); }
+void MainWindow::StartClicked() { engine_.StartDemonstration(); }
 
-void MainWindow::ReturnOptClick() {
+// " Выход " closes the window; while a procedure is in the grid the item reads "Возврат в
+// главный алгоритм" and brings the caller back.
+void MainWindow::ExitClicked() {
   if (data_.InProcedure) {
     engine_.ReturnToMainScheme();
-    RunBtn->setEnabled(true);
+    runButton_->setEnabled(true);
     return;
   }
   close();
@@ -435,7 +365,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   // A run still stepping to the end stops here, so that its loop ends with the window.
   if (engine_.Running()) engine_.AbortCommand();
   if (activated_ && !cleanedUp_) {
-    BitmapsDestroy();
+    DestroyPictures();
     CleanUpWorkingFiles(data_);
     cleanedUp_ = true;
   }

@@ -1,30 +1,31 @@
 // The program's main window: the problem field, the tool bars and the block palette, the
 // scheme and trace panels with their scroll bars, the guidance field and the main menu. It
 // runs the first activation of the worked example, drives the demonstration through the
-// execution engine, is the engine's view, and removes the working files when it closes.
+// execution engine, shows what the engine's view (WindowEngineView) hands it, and removes the
+// working files when it closes.
 //
 // The methods are spread over four files by concern: construction, layout, activation,
-// enabling and leaving (MainWindow.cpp); the run buttons and the engine view
-// (THelpFormBS_Run.cpp); the pictures, painting and scrolling (THelpFormBS_Paint.cpp); the
-// procedures menu (THelpFormBS_Procs.cpp).
+// enabling and leaving (MainWindow.cpp); the run buttons, the rich-text fields and the states
+// of the controls during a run (MainWindow_RunButtons.cpp); the pictures, painting and
+// scrolling (MainWindow_Pictures.cpp); the procedures menu (MainWindow_ProceduresMenu.cpp).
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <array>
+#include <string>
 
+#include "core/examples/WorkedExample.h"
+#include "core/model/SchemeData.h"
 #include "core/run/Engine.h"
-#include "core/run/EngineView.h"
+#include "core/texts/GuidanceTexts.h"
+#include "ui/draw/StripBitmap.h"
+#include "ui/draw/TileCache.h"
 #include "ui/mainwindow/MainLayout.h"
 #include "ui/mainwindow/MessageBoxReporter.h"
-#include "core/examples/WorkedExample.h"
-#include "ui/draw/StripBitmap.h"
-#include "core/model/SchemeData.h"
+#include "ui/mainwindow/WindowEngineView.h"
 
 class QAction;
-class QDialog;
-class QActionGroup;
-class QFrame;
-class QMenu;
 class QPainter;
 class QPushButton;
 class QScrollBar;
@@ -33,7 +34,7 @@ class QWheelEvent;
 class PaintBox;
 enum class ButtonPicture;
 
-class MainWindow : public QMainWindow, public EngineView {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -49,81 +50,53 @@ class MainWindow : public QMainWindow, public EngineView {
   static constexpr int ScrollRangeX = 1260;
 
   SchemeData& Data() { return data_; }
-  const MainLayout& Layout() const { return layout_; }
   bool Activated() const { return activated_; }
-  const StripBitmap& SchemeImage() const { return SchemeBitmap; }
-  const StripBitmap& TraceImage() const { return TraceBitmap; }
+  const StripBitmap& SchemeImage() const { return schemePicture_; }
+  const StripBitmap& TraceImage() const { return tracePicture_; }
 
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
-  void FormActivate();
+  void OpenExample();
 
   // Palette and " Процедуры " by the current Section (done at activation).
-  void PaletteBySection();
-
-  // Enabling of the palette, the tool bars and the menus.
-  void DrawActiv();
-  void DrawDeactiv();
-  void EditOptActiv();
-  void EditOptDeactiv();
-  void InitRunOpt();
-  void RunOptActiv();
-  // The initial state of the controls and both pictures; the callers reset the scheme itself.
-  void InitQuesPrbParam();
-
-  // The pictures.
-  void BitmapsCreate();
-  void BitmapsDestroy();
-  void DrawWholeSchemeH();
-  void VertScrollBarOnChange();
-  void HorizScrollBarOnChange();
-
-  // The main menu.
-  void StartOptClick();
-  void ReturnOptClick();
-
-  // The procedures menu.
+  void ShowPaletteForSection();
+  // The palette and the editing buttons off.
+  void DisableEditing();
+  // The items of the procedures menu after the procedure table.
   void FillProcedureItems();
-  void MarkProcedureItem();
-  void Procedure1Click() { ProcedureClick(1); }
-  void Procedure2Click() { ProcedureClick(2); }
-  void Procedure3Click() { ProcedureClick(3); }
-  void Procedure4Click() { ProcedureClick(4); }
 
-  // EngineView.
-  void PositionBlock() override;
-  void MarkExecutedBlock(int row, int col) override;
-  void DrawWholeScheme() override;
-  void ClearTrace() override;
-  void ClearTraceBand(int row) override;
-  void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
-  // TraceStorage: the caller's trace kept in a file while a procedure is in the grid.
-  void SaveToFile(const std::string& path) override;
-  void LoadFromFile(const std::string& path) override;
-  void Clear(uint32_t color) override;
-  void ShowGuidanceField(const GuidanceField& field) override;
-  void ShowProblemField(const GuidanceParagraph& paragraph) override;
-  void OpenValueEntry(SchemeData& d) override;
-  void ShowModal(QDialog& form);
-  void OpenVariablesView(const VarsViewContent& content) override;
-  void OpenTableView(const TableViewContent& content) override;
-  void OpenSingleTableView(const TableViewContent& content) override;
-  void OpenParamTable(const ParamTableContent& content) override;
-  void DemonstrationStarted() override;
-  void RunStarted() override;
-  void RunToEndStarted() override;
-  void RunStopped() override;
-  void BetweenTests() override;
-  void CallEntered() override;
-  void ProcedureShown() override;
-  void MainSchemeShown() override;
-  void ClearPictures() override;
-  void ProcessEvents() override;
+  // What the engine's view shows through the window.
+  // The initial state of the controls and both pictures; the callers reset the scheme itself.
+  void ResetControlsAndPictures();
+  // The scheme picture: redrawn; the current cell (CurRow, CurCol) scrolled into view first.
+  void RedrawScheme();
+  void ScrollToCurrentBlock();
+  // The trace picture: filled whole; the band of scheme row `row` cleared; a line at `dy`
+  // pixels below the top of that band, underlined for a title; kept in and taken back from a
+  // bitmap file.
+  void FillTrace(QColor colour);
+  void ClearTraceRow(int row);
+  void WriteTraceLine(int row, int dy, QColor colour, bool title, const std::string& text);
+  void SaveTrace(const QString& path);
+  void LoadTrace(const QString& path);
+  // The rich-text fields.
+  void ShowGuidanceField(const GuidanceField& field);
+  void ShowProblemField(const GuidanceParagraph& paragraph);
+  // The states of the run buttons, the palette and the menus at each turn of a demonstration.
+  void SetControlsForDemonstration();  // " Начать " chosen: "Исполнить алгоритм" on
+  void SetControlsForRun();            // the run buttons on; the palette, " Процедуры " and " Начать " off
+  void SetControlsForRunToEnd();       // the step buttons off
+  void SetControlsForStoppedRun();     // "Исполнить алгоритм" and " Выход " on (and " Процедуры " in section 7)
+  void SetControlsBetweenTests();      // only "Исполнить алгоритм" and " Выход " on
+  void SetControlsForCall();           // the run buttons on; editing, " Разработка " and " Выход " off
+  void SetControlsForProcedure();      // a procedure read into the grid, editing off
+  void SetControlsForMainScheme();     // the caller back in the grid
 
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // Construction.
   void CreateMenu();
   void CreateToolBars();
   void CreatePalette();
@@ -132,23 +105,41 @@ class MainWindow : public QMainWindow, public EngineView {
   QAction* AddButton(QWidget* bar, const char* name, const char* hint, ButtonPicture picture, int iconSize);
   void SetHint(QAction* button, const QString& hint);
 
-  void RunBtnClick();
-  void NextBlBtnClick();
-  void ToEndBtnClick();
-  void AbortBtnClick();
+  // Enabling of the palette, the tool bars and the menus.
+  void EnablePalette();     // the block buttons of the section (and of the side: scheme or procedure)
+  void DisablePalette();
+  void EnableEditing();     // the palette on, the run buttons off
+  void ResetRunButtons();   // only "Исполнить алгоритм" (and the exit item) on
+  void EnableRunButtons();  // a run in progress: the step buttons and "Прервать исполнение" on
 
-  void ProcedureClick(int n);
+  // The main menu and the run buttons.
+  void StartClicked();
+  void ExitClicked();
+  void RunClicked();
+  void NextBlockClicked();
+  void ToEndClicked();
+  void AbortClicked();
 
+  // The procedures menu.
+  void MarkProcedureItem();
+  void ProcedureChosen(int n);
+
+  // The pictures, painting and scrolling.
+  void CreatePictures();
+  void DestroyPictures();
+  void BlankPictures();
   void PaintScheme(QPainter& p);
   void PaintTrace(QPainter& p);
+  void ShowTrace();
+  void VerticalScrollChanged();
+  void HorizontalScrollChanged();
   void WheelScroll(QWheelEvent* e);
   void ScrollBarsTo(int x, int y);
-  void ClearBitmaps();
-  void ShowTrace();
 
   const WorkedExample& example_;
   MessageBoxReporter errors_;
   SchemeData data_;
+  WindowEngineView view_;
   Engine engine_;
   MainLayout layout_;
   bool activated_ = false;
@@ -156,54 +147,45 @@ class MainWindow : public QMainWindow, public EngineView {
   int checkedProc_ = 0;  // the procedure item last chosen, 0 = none
 
   // The pictures hold pixels only where something was drawn: the scheme as one piece, the
-  // trace band by band.
-  StripBitmap SchemeBitmap;
-  StripBitmap TraceBitmap;
+  // trace band by band. The scheme's tiles drawn last are kept for its next redraw.
+  StripBitmap schemePicture_;
+  TileCache schemeTiles_;
+  StripBitmap tracePicture_;
 
   // Tool bars and palette.
-  QFrame* OptCoolBarH = nullptr;
-  QWidget* OptToolBarH = nullptr;
-  QAction* DeleteBtn = nullptr;
-  QAction* EditBtn = nullptr;
-  QFrame* ExecCoolBarH = nullptr;
-  QWidget* ExecToolBarH = nullptr;
-  QAction* RunBtn = nullptr;
-  QAction* NextBlBtn = nullptr;
-  QAction* ToEndBtn = nullptr;
-  QAction* AbortBtn = nullptr;
-  QFrame* DrawCoolBarH = nullptr;
-  QWidget* DrawToolBarH = nullptr;
-  QAction* BeginBl = nullptr;
-  QAction* BegPrBl = nullptr;
-  QAction* VarDeclBl = nullptr;
-  QAction* DimArBl = nullptr;
-  QAction* InputBl = nullptr;
-  QAction* OutputBl = nullptr;
-  QAction* AssignBl = nullptr;
-  QAction* ForkBl = nullptr;
-  QAction* WhileBl = nullptr;
-  QAction* ProcBl = nullptr;
-  QPushButton* ReadyBtn = nullptr;
+  QAction* deleteButton_ = nullptr;
+  QAction* editButton_ = nullptr;
+  QAction* runButton_ = nullptr;
+  QAction* nextBlockButton_ = nullptr;
+  QAction* toEndButton_ = nullptr;
+  QAction* abortButton_ = nullptr;
+  QAction* beginButton_ = nullptr;
+  QAction* procBeginButton_ = nullptr;
+  QAction* varDeclButton_ = nullptr;
+  QAction* tableDeclButton_ = nullptr;
+  QAction* inputButton_ = nullptr;
+  QAction* outputButton_ = nullptr;
+  QAction* assignButton_ = nullptr;
+  QAction* forkButton_ = nullptr;
+  QAction* loopButton_ = nullptr;
+  QAction* procCallButton_ = nullptr;
+  QPushButton* controlTestButton_ = nullptr;
 
   // Fields and panels.
-  QTextEdit* ProblREdit = nullptr;
-  QFrame* PanelL = nullptr;
-  PaintBox* PaintBoxL = nullptr;
-  QFrame* PanelLT = nullptr;
-  PaintBox* PaintBoxLT = nullptr;
-  QScrollBar* VertScrollBar = nullptr;
-  QScrollBar* HorizScrollBar = nullptr;
-  QTextEdit* HelpREdit = nullptr;
+  QTextEdit* problemField_ = nullptr;
+  PaintBox* schemePaintBox_ = nullptr;
+  PaintBox* tracePaintBox_ = nullptr;
+  QScrollBar* verticalScrollBar_ = nullptr;
+  QScrollBar* horizontalScrollBar_ = nullptr;
+  QTextEdit* guidanceField_ = nullptr;
 
   // Main menu.
-  QAction* StartOpt = nullptr;
-  QAction* DesignOpt = nullptr;
-  QAction* DebugOpt = nullptr;
-  QAction* HelpOptH = nullptr;
-  QMenu* ProcMenu = nullptr;
-  QAction* ProcOpt = nullptr;
-  QAction* Separator4 = nullptr;
-  std::array<QAction*, MaxProcs> Procedures{};
-  QActionGroup* ProcGroup = nullptr;
-  QAction* ReturnOpt = nullptr;
+  QAction* startItem_ = nullptr;
+  QAction* designItem_ = nullptr;
+  QAction* debugItem_ = nullptr;
+  QAction* helpItem_ = nullptr;
+  QAction* proceduresItem_ = nullptr;
+  QAction* procedureSeparator_ = nullptr;
+  std::array<QAction*, MaxProcs> procedureItems_{};
+  QAction* exitItem_ = nullptr;
 };

@@ -4,105 +4,84 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "ui/mainwindow/MainWindow.h"
-#include "ui/mainwindow/PaintBox.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/TracePicture.h"
-#include "core/model/Text1251.h"
-
-namespace {
-
-QColor Rgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
-QColor TraceQColor(TraceColour colour) {
-  switch (colour) {
-    case TraceColour::Green: return QColor(0, 128, 0);
-    case TraceColour::Red: return QColor(255, 0, 0);
-    case TraceColour::Maroon: break;
-  }
-  return QColor(128, 0, 0);
-}
-
-QString FilePath(const std::string& cp1251) { return QString::fromStdString(Utf8(cp1251)); }
-
-}  // namespace
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/PaintBox.h"
 
 // --- the pictures -------------------------------------------------------------------------
 
-void MainWindow::BitmapsCreate() {
+void MainWindow::CreatePictures() {
   qreal ratio = devicePixelRatioF();
-  QColor back = Rgb(data_.BackColor);
-  SchemeBitmap.Create(QSize(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight), 0, ratio, back);
-  TraceBitmap.Create(QSize(TraceBitmapWidth, TraceBitmapHeight), CellHeight, ratio, back);
+  QColor back = ToQColor(data_.BackColor);
+  schemePicture_.Create(QSize(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight), 0, ratio, back);
+  tracePicture_.Create(QSize(TraceBitmapWidth, TraceBitmapHeight), CellHeight, ratio, back);
 }
 
-void MainWindow::BitmapsDestroy() {
-  SchemeBitmap.Destroy();
-  TraceBitmap.Destroy();
+void MainWindow::DestroyPictures() {
+  schemePicture_.Destroy();
+  tracePicture_.Destroy();
 }
 
-void MainWindow::ClearBitmaps() {
-  SchemeBitmap.Clear(Rgb(data_.BackColor));
-  TraceBitmap.Clear(Rgb(data_.BackColor));
-  PaintBoxL->update();
-  PaintBoxLT->update();
+void MainWindow::BlankPictures() {
+  schemePicture_.Clear(ToQColor(data_.BackColor));
+  tracePicture_.Clear(ToQColor(data_.BackColor));
+  schemePaintBox_->update();
+  tracePaintBox_->update();
 }
 
-void MainWindow::DrawWholeSchemeH() {
-  if (SchemeBitmap.IsNull()) return;
+void MainWindow::RedrawScheme() {
+  if (schemePicture_.IsNull()) return;
   // Only the part that the tiles reach holds pixels; the rest of the picture is background.
-  SchemeBitmap.Redraw(SchemeExtent(data_), Rgb(data_.BackColor),
-                      [this](QImage& scheme) { ::DrawWholeSchemeH(scheme, PaintBoxL->height(), data_); });
-  PaintBoxL->update();
+  schemePicture_.Redraw(SchemeExtent(data_), ToQColor(data_.BackColor), [this](QImage& scheme) {
+    DrawWholeScheme(scheme, schemePaintBox_->height(), data_, schemeTiles_);
+  });
+  schemePaintBox_->update();
 }
-
-void MainWindow::DrawWholeScheme() { DrawWholeSchemeH(); }
 
 // --- painting -----------------------------------------------------------------------------
 
 void MainWindow::PaintScheme(QPainter& p) {
-  ClearPaintBox(p, PaintBoxL->size(), Rgb(data_.BackColor));
-  SchemeBitmap.Paint(p, QPoint(data_.PicLeft, 0), PaintBoxL->rect());
+  ClearPaintBox(p, schemePaintBox_->size(), ToQColor(data_.BackColor));
+  schemePicture_.Paint(p, QPoint(data_.PicLeft, 0), schemePaintBox_->rect());
 }
 
 void MainWindow::PaintTrace(QPainter& p) {
-  ClearPaintBox(p, PaintBoxLT->size(), Rgb(data_.BackColor));
-  TraceBitmap.Paint(p, QPoint(0, -data_.ScrollY), PaintBoxLT->rect());
+  ClearPaintBox(p, tracePaintBox_->size(), ToQColor(data_.BackColor));
+  tracePicture_.Paint(p, QPoint(0, -data_.ScrollY), tracePaintBox_->rect());
 }
 
-void MainWindow::ShowTrace() { PaintBoxLT->update(); }
+void MainWindow::ShowTrace() { tracePaintBox_->update(); }
 
 // --- the trace ----------------------------------------------------------------------------
 
-void MainWindow::ClearTrace() { Clear(data_.BackColor); }
-
-void MainWindow::Clear(uint32_t color) {
-  TraceBitmap.Clear(Rgb(color));
+void MainWindow::FillTrace(QColor colour) {
+  tracePicture_.Clear(colour);
   ShowTrace();
 }
 
-void MainWindow::ClearTraceBand(int row) {
-  ::ClearTraceBand(TraceBitmap, Rgb(data_.BackColor), TraceBitmapWidth, row);
+void MainWindow::ClearTraceRow(int row) {
+  ClearTraceBand(tracePicture_, ToQColor(data_.BackColor), TraceBitmapWidth, row);
   ShowTrace();
 }
 
-void MainWindow::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
+void MainWindow::WriteTraceLine(int row, int dy, QColor colour, bool title, const std::string& text) {
   int y = RowHeight * (row - 1) + dy;
   if (title)
-    DrawTraceTitle(TraceBitmap, Rgb(data_.BackColor), y, TraceQColor(colour), text);
+    DrawTraceTitle(tracePicture_, ToQColor(data_.BackColor), y, colour, text);
   else
-    DrawTraceText(TraceBitmap, Rgb(data_.BackColor), y, TraceQColor(colour), text);
+    DrawTraceText(tracePicture_, ToQColor(data_.BackColor), y, colour, text);
   ShowTrace();
 }
 
-void MainWindow::SaveToFile(const std::string& path) { TraceBitmap.ToImage().save(FilePath(path), "BMP"); }
+void MainWindow::SaveTrace(const QString& path) { tracePicture_.ToImage().save(path, "BMP"); }
 
-void MainWindow::LoadFromFile(const std::string& path) {
+void MainWindow::LoadTrace(const QString& path) {
   QImage image;
-  if (!image.load(FilePath(path), "BMP")) return;
-  image.setDevicePixelRatio(TraceBitmap.Ratio());
-  TraceBitmap.FromImage(image);
+  if (!image.load(path, "BMP")) return;
+  image.setDevicePixelRatio(tracePicture_.Ratio());
+  tracePicture_.FromImage(image);
   ShowTrace();
 }
 
@@ -110,20 +89,20 @@ void MainWindow::LoadFromFile(const std::string& path) {
 
 // Sets both bars without running their handlers.
 void MainWindow::ScrollBarsTo(int x, int y) {
-  QSignalBlocker blockH(HorizScrollBar), blockV(VertScrollBar);
-  HorizScrollBar->setValue(x);
-  VertScrollBar->setValue(y);
+  QSignalBlocker blockH(horizontalScrollBar_), blockV(verticalScrollBar_);
+  horizontalScrollBar_->setValue(x);
+  verticalScrollBar_->setValue(y);
 }
 
-void MainWindow::VertScrollBarOnChange() {
-  data_.ScrollY = VertScrollBar->value();
-  DrawWholeSchemeH();
+void MainWindow::VerticalScrollChanged() {
+  data_.ScrollY = verticalScrollBar_->value();
+  RedrawScheme();
   ShowTrace();
 }
 
-void MainWindow::HorizScrollBarOnChange() {
-  data_.ScrollX = HorizScrollBar->value();
-  DrawWholeSchemeH();
+void MainWindow::HorizontalScrollChanged() {
+  data_.ScrollX = horizontalScrollBar_->value();
+  RedrawScheme();
 }
 
 // The wheel moves the picture through the scroll bars, half a row or half a column a notch;
@@ -136,36 +115,34 @@ void MainWindow::WheelScroll(QWheelEvent* e) {
     e->ignore();
     return;
   }
-  QScrollBar* bar = sideways ? HorizScrollBar : VertScrollBar;
+  QScrollBar* bar = sideways ? horizontalScrollBar_ : verticalScrollBar_;
   bar->setValue(bar->value() - notches * bar->pageStep() / 2);
   e->accept();
 }
 
-void MainWindow::PositionBlock() {
-  const int h = PaintBoxL->height(), w = PaintBoxL->width();
+void MainWindow::ScrollToCurrentBlock() {
+  const int h = schemePaintBox_->height(), w = schemePaintBox_->width();
   auto scrollTo = [](QScrollBar* bar, int value) {
     QSignalBlocker block(bar);
     bar->setValue(value);  // the bar clamps it to its range
   };
   const int y = RowHeight * data_.CurRow - (RowHeight - 1);
   if (y < data_.ScrollY) {
-    scrollTo(VertScrollBar, y);
-    VertScrollBarOnChange();
+    scrollTo(verticalScrollBar_, y);
+    VerticalScrollChanged();
   }
   if (data_.ScrollY + h < y + RowHeight) {
-    scrollTo(VertScrollBar, y - h + RowHeight);
-    VertScrollBarOnChange();
+    scrollTo(verticalScrollBar_, y - h + RowHeight);
+    VerticalScrollChanged();
   }
   const int x = ColumnWidth * data_.CurCol - (ColumnWidth - 1);
   if (x < data_.ScrollX) {
-    scrollTo(HorizScrollBar, x);
-    HorizScrollBarOnChange();
+    scrollTo(horizontalScrollBar_, x);
+    HorizontalScrollChanged();
   }
   if (data_.ScrollX + w < x + ColumnWidth) {
-    scrollTo(HorizScrollBar, x - w + ColumnWidth);
-    HorizScrollBarOnChange();
+    scrollTo(horizontalScrollBar_, x - w + ColumnWidth);
+    HorizontalScrollChanged();
   }
-  DrawWholeSchemeH();
+  RedrawScheme();
 }
-
-void MainWindow::MarkExecutedBlock(int, int) { PositionBlock(); }

@@ -3,26 +3,22 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ui/QtText.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/PaintBox.h"
-#include "core/model/Text1251.h"
-
-namespace {
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
 
 void MainWindow::FillProcedureItems() {
-  Separator4->setEnabled(false);
-  Separator4->setVisible(false);
-  for (QAction* item : Procedures) {
+  procedureSeparator_->setEnabled(false);
+  procedureSeparator_->setVisible(false);
+  for (QAction* item : procedureItems_) {
     item->setEnabled(false);
     item->setVisible(false);
   }
   if (data_.ProcCount <= 0) return;
-  Separator4->setEnabled(true);
-  Separator4->setVisible(true);
+  procedureSeparator_->setEnabled(true);
+  procedureSeparator_->setVisible(true);
   for (int k = 0; k < std::min(data_.ProcCount, MaxProcs); ++k) {
-    QAction* item = Procedures[static_cast<size_t>(k)];
+    QAction* item = procedureItems_[static_cast<size_t>(k)];
     item->setEnabled(true);
     item->setVisible(true);
     item->setText(ToQString(data_.ProcTable[static_cast<size_t>(k)].Name));
@@ -30,11 +26,12 @@ void MainWindow::FillProcedureItems() {
 }
 
 void MainWindow::MarkProcedureItem() {
-  for (QAction* item : Procedures) item->setChecked(false);
-  if (checkedProc_ >= 1 && checkedProc_ <= MaxProcs) Procedures[static_cast<size_t>(checkedProc_ - 1)]->setChecked(true);
+  for (QAction* item : procedureItems_) item->setChecked(false);
+  if (checkedProc_ >= 1 && checkedProc_ <= MaxProcs)
+    procedureItems_[static_cast<size_t>(checkedProc_ - 1)]->setChecked(true);
 }
 
-void MainWindow::ProcedureClick(int n) {
+void MainWindow::ProcedureChosen(int n) {
   checkedProc_ = n;
   data_.CurProc = n;
   engine_.EnterCurProcedure();
@@ -42,31 +39,29 @@ void MainWindow::ProcedureClick(int n) {
 
 // A procedure has been read into the grid: the menus and the palette of the procedure side,
 // with editing switched off.
-void MainWindow::ProcedureShown() {
+void MainWindow::SetControlsForProcedure() {
   MarkProcedureItem();
-  StartOpt->setEnabled(false);
-  StartOpt->setVisible(false);
-  ProcOpt->setEnabled(false);
-  ProcOpt->setVisible(false);
-  ReturnOpt->setText(T("Возврат в главный алгоритм"));
-  ReturnOpt->setEnabled(true);
-  BeginBl->setEnabled(false);
-  BeginBl->setVisible(false);
-  BegPrBl->setEnabled(true);
-  BegPrBl->setVisible(true);
-  EditOptDeactiv();
-  DesignOpt->setEnabled(false);
+  startItem_->setEnabled(false);
+  startItem_->setVisible(false);
+  proceduresItem_->setEnabled(false);
+  proceduresItem_->setVisible(false);
+  exitItem_->setText(FromUtf8("Возврат в главный алгоритм"));
+  exitItem_->setEnabled(true);
+  beginButton_->setEnabled(false);
+  beginButton_->setVisible(false);
+  procBeginButton_->setEnabled(true);
+  procBeginButton_->setVisible(true);
+  DisableEditing();
+  designItem_->setEnabled(false);
 }
 
 // The caller is back in the grid.
-void MainWindow::MainSchemeShown() {
-  ProcOpt->setEnabled(true);
-  ProcOpt->setVisible(true);
-  ReturnOpt->setText(T("Выход"));
-  SetHint(RunBtn, T("Исполнить схему алгоритма"));
+void MainWindow::SetControlsForMainScheme() {
+  proceduresItem_->setEnabled(true);
+  proceduresItem_->setVisible(true);
+  exitItem_->setText(FromUtf8("Выход"));
+  SetHint(runButton_, FromUtf8("Исполнить схему алгоритма"));
   FillProcedureItems();
   ScrollBarsTo(data_.ScrollX, data_.ScrollY);
-  PaintBoxLT->update();
+  tracePaintBox_->update();
 }
-
-void MainWindow::ClearPictures() { InitQuesPrbParam(); }

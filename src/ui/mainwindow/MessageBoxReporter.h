@@ -8,12 +8,8 @@
 class MessageBoxReporter : public ErrorReporter {
  public:
   explicit MessageBoxReporter(QWidget* parent = nullptr) : parent_(parent) {}
-  void SetParent(QWidget* parent) { parent_ = parent; }
   void ShowError(const std::string& text) override;
 
  private:
   QWidget* parent_;
 };
-
-// A core text (Windows-1251, carriage returns as line breaks) as a QString.
-QString ToQString(const std::string& cp1251);

@@ -7,13 +7,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/mainwindow/MessageBoxReporter.h"
 #include "core/model/Text1251.h"
-#include "ui/dialogs/DrawGrid.h"
-#include "ui/dialogs/DialogSupport.h"
 #include "core/texts/MemoryViewTexts.h"
-#include "ui/dialogs/TableInputDialog.h"
+#include "ui/QtText.h"
+#include "ui/dialogs/CellGrid.h"
+#include "ui/dialogs/GridProbe.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/TableDialog.h"
+#include "ui/dialogs/TableInputDialog.h"
 #include "ui/dialogs/VariablesDialog.h"
 
 namespace {
@@ -61,7 +62,7 @@ SchemeData TableData(bool matrix, int rows, int cols, const std::string& name = 
 
 TableViewContent TablesView(const SchemeData& d) { return ComposeTablesView(d, d.MatrCount > 0 ? 2 : 1, 1); }
 
-DrawGrid* GridOf(QWidget& form, const char* name) { return form.findChild<DrawGrid*>(QString::fromLatin1(name)); }
+CellGrid* GridOf(QWidget& form, const char* name) { return form.findChild<CellGrid*>(QString::fromLatin1(name)); }
 QPushButton* OkOf(QWidget& form) { return form.findChild<QPushButton*>(QStringLiteral("OkBtn")); }
 
 // A grid's place in its window.
@@ -69,7 +70,7 @@ QRect InWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w
 
 }  // namespace
 
-class TestMemoryViews : public QObject {
+class MemoryViewsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -90,11 +91,11 @@ class TestMemoryViews : public QObject {
   void okClosesTheWindow();
 };
 
-void TestMemoryViews::varsViewOfExampleSixAtAllocation() {
+void MemoryViewsTest::varsViewOfExampleSixAtAllocation() {
   VariablesDialog form(ComposeVarsView(ExampleSix(false)));
   QCOMPARE(form.windowTitle(), U(" Переменные программы. Выделение памяти"));
   QCOMPARE(form.size(), QSize(186 + 186 + 62, 4 * 25 + 137));
-  DrawGrid* grid = GridOf(form, "GridInt");
+  CellGrid* grid = GridOf(form, "GridInt");
   QCOMPARE(InWindow(grid), QRect(22, 8 + 26, 186, 129));
   QCOMPARE(grid->RowCount(), 5);
   QCOMPARE(grid->Cell(0, 0).Text, U("Имя"));
@@ -105,16 +106,16 @@ void TestMemoryViews::varsViewOfExampleSixAtAllocation() {
   QVERIFY(!grid->Cell(1, 1).Bold);
 }
 
-void TestMemoryViews::varsViewOfExampleSixAtTheEnd() {
+void MemoryViewsTest::varsViewOfExampleSixAtTheEnd() {
   VariablesDialog form(ComposeVarsView(ExampleSix(true)));
   QCOMPARE(form.windowTitle(), U(" Переменные программы. Выходные значения"));
-  DrawGrid* grid = GridOf(form, "GridInt");
+  CellGrid* grid = GridOf(form, "GridInt");
   QStringList shown;
   for (int row = 1; row <= 4; ++row) shown << grid->Cell(0, row).Text + "=" + grid->Cell(1, row).Text;
   QCOMPARE(shown.join(' '), U("A=5 B=13 C=9 D=13"));
 }
 
-void TestMemoryViews::varsViewSizes_data() {
+void MemoryViewsTest::varsViewSizes_data() {
   QTest::addColumn<int>("nInt");
   QTest::addColumn<int>("nReal");
   QTest::addColumn<QSize>("window");
@@ -128,7 +129,7 @@ void TestMemoryViews::varsViewSizes_data() {
   QTest::newRow("both scroll") << 7 << 9 << QSize(466, 262) << 202 << 202 << 154 + 38;
 }
 
-void TestMemoryViews::varsViewSizes() {
+void MemoryViewsTest::varsViewSizes() {
   QFETCH(int, nInt);
   QFETCH(int, nReal);
   QFETCH(QSize, window);
@@ -138,20 +139,20 @@ void TestMemoryViews::varsViewSizes() {
   VariablesDialog form(ComposeVarsView(VarsData(nInt, nReal)));
   form.show();
   QCOMPARE(form.size(), window);
-  DrawGrid* gridInt = GridOf(form, "GridInt");
-  DrawGrid* gridReal = GridOf(form, "GridReal");
+  CellGrid* gridInt = GridOf(form, "GridInt");
+  CellGrid* gridReal = GridOf(form, "GridReal");
   QCOMPARE(gridInt->width(), intWidth);
   QCOMPARE(gridReal->width(), realWidth);
   QCOMPARE(gridInt->height(), std::min(nInt, 5) * 25 + 29);
   QCOMPARE(InWindow(gridReal).left(), 22 + intWidth + 14);
-  if (nInt > 0) QCOMPARE(gridInt->VertScrollBar()->isHidden(), nInt <= 5);
-  if (nReal > 0) QCOMPARE(gridReal->VertScrollBar()->isHidden(), nReal <= 5);
+  if (nInt > 0) QCOMPARE(ScrollBarOf(gridInt, Qt::Vertical)->isHidden(), nInt <= 5);
+  if (nReal > 0) QCOMPARE(ScrollBarOf(gridReal, Qt::Vertical)->isHidden(), nReal <= 5);
   QWidget* panel = form.findChild<QWidget*>(QStringLiteral("Panel"));
   QCOMPARE(panel->size(), QSize(intWidth + realWidth + 40, panelHeight));
   QCOMPARE(OkOf(form)->pos(), QPoint((panel->width() - 53) / 2, panel->geometry().bottom() + 1 + 7));
 }
 
-void TestMemoryViews::emptyListHidesItsGridButKeepsTheOtherInPlace() {
+void MemoryViewsTest::emptyListHidesItsGridButKeepsTheOtherInPlace() {
   VariablesDialog noIntegers(ComposeVarsView(VarsData(0, 2)));
   QVERIFY(GridOf(noIntegers, "GridInt")->isHidden());
   QVERIFY(!GridOf(noIntegers, "GridInt")->isEnabled());
@@ -165,7 +166,7 @@ void TestMemoryViews::emptyListHidesItsGridButKeepsTheOtherInPlace() {
   QVERIFY(!GridOf(noReals, "GridInt")->isHidden());
 }
 
-void TestMemoryViews::tableViewSizes_data() {
+void MemoryViewsTest::tableViewSizes_data() {
   QTest::addColumn<bool>("matrix");
   QTest::addColumn<int>("rows");
   QTest::addColumn<int>("cols");
@@ -181,7 +182,7 @@ void TestMemoryViews::tableViewSizes_data() {
   QTest::newRow("matrix 8 by 8") << true << 8 << 8 << QSize(396, 170) << true << true;
 }
 
-void TestMemoryViews::tableViewSizes() {
+void MemoryViewsTest::tableViewSizes() {
   QFETCH(bool, matrix);
   QFETCH(int, rows);
   QFETCH(int, cols);
@@ -192,12 +193,12 @@ void TestMemoryViews::tableViewSizes() {
   TableDialog form(content);
   form.show();
   int titleWidth = TitleWidth(ToQString(content.Title));
-  DrawGrid* gridArr = GridOf(form, "GridArr");
+  CellGrid* gridArr = GridOf(form, "GridArr");
   QCOMPARE(gridArr->size(), grid);
-  QCOMPARE(gridArr->VertScrollBar()->isHidden(), !vertBar);
-  QCOMPARE(gridArr->HorizScrollBar()->isHidden(), !horizBar);
-  if (vertBar) QCOMPARE(gridArr->VertScrollBar()->maximum(), rows - 5);
-  if (horizBar) QCOMPARE(gridArr->HorizScrollBar()->maximum(), cols - 5);
+  QCOMPARE(ScrollBarOf(gridArr, Qt::Vertical)->isHidden(), !vertBar);
+  QCOMPARE(ScrollBarOf(gridArr, Qt::Horizontal)->isHidden(), !horizBar);
+  if (vertBar) QCOMPARE(ScrollBarOf(gridArr, Qt::Vertical)->maximum(), rows - 5);
+  if (horizBar) QCOMPARE(ScrollBarOf(gridArr, Qt::Horizontal)->maximum(), cols - 5);
   int contentWidth = std::max(titleWidth, grid.width());
   QCOMPARE(form.size(), QSize(std::max(contentWidth + 62, 320), std::min(rows, 5) * 25 + 142 + (cols > 5 ? 16 : 0)));
   QWidget* panel = form.findChild<QWidget*>(QStringLiteral("Panel"));
@@ -208,14 +209,14 @@ void TestMemoryViews::tableViewSizes() {
   QCOMPARE(OkOf(form)->pos(), QPoint((panel->width() - 53) / 2, panel->geometry().bottom() + 1 + 5));
 }
 
-void TestMemoryViews::sevenColumnsMakeTheTableViewTaller() {
+void MemoryViewsTest::sevenColumnsMakeTheTableViewTaller() {
   TableDialog five(TablesView(TableData(true, 3, 5)));
   TableDialog seven(TablesView(TableData(true, 3, 7)));
   QCOMPARE(seven.height(), five.height() + 16);
   QCOMPARE(seven.width(), five.width());
 }
 
-void TestMemoryViews::aLongTitleWidensTheTableView() {
+void MemoryViewsTest::aLongTitleWidensTheTableView() {
   TableViewContent content = TablesView(TableData(false, 20, 1, "LONGNAME"));
   QCOMPARE(content.Title, Cp1251("Вещественный вектор  LONGNAME[1..20]"));
   TableDialog form(content);
@@ -227,9 +228,9 @@ void TestMemoryViews::aLongTitleWidensTheTableView() {
   QCOMPARE(title->x(), 20);
 }
 
-void TestMemoryViews::tableCellsNumberRowsAndColumns() {
+void MemoryViewsTest::tableCellsNumberRowsAndColumns() {
   TableDialog vector(TablesView(TableData(false, 3, 1)));
-  DrawGrid* v = GridOf(vector, "GridArr");
+  CellGrid* v = GridOf(vector, "GridArr");
   QCOMPARE(v->ColCount(), 2);
   QCOMPARE(v->RowCount(), 4);
   QCOMPARE(v->Cell(0, 0).Text, QString());
@@ -240,7 +241,7 @@ void TestMemoryViews::tableCellsNumberRowsAndColumns() {
   QVERIFY(!v->Cell(1, 3).Bold);
 
   TableDialog matrix(TablesView(TableData(true, 2, 7)));
-  DrawGrid* m = GridOf(matrix, "GridArr");
+  CellGrid* m = GridOf(matrix, "GridArr");
   QCOMPARE(m->ColCount(), 8);
   QCOMPARE(m->Cell(0, 0).Text, QString());
   QCOMPARE(m->Cell(7, 0).Text, U("7"));
@@ -248,7 +249,7 @@ void TestMemoryViews::tableCellsNumberRowsAndColumns() {
   QCOMPARE(m->Cell(7, 2).Text, U("27"));
 }
 
-void TestMemoryViews::singleTableViewSizes_data() {
+void MemoryViewsTest::singleTableViewSizes_data() {
   QTest::addColumn<bool>("matrix");
   QTest::addColumn<int>("rows");
   QTest::addColumn<int>("cols");
@@ -258,7 +259,7 @@ void TestMemoryViews::singleTableViewSizes_data() {
   QTest::newRow("matrix 6 by 7") << true << 6 << 7;
 }
 
-void TestMemoryViews::singleTableViewSizes() {
+void MemoryViewsTest::singleTableViewSizes() {
   QFETCH(bool, matrix);
   QFETCH(int, rows);
   QFETCH(int, cols);
@@ -267,7 +268,7 @@ void TestMemoryViews::singleTableViewSizes() {
   TableViewContent content = ComposeOutPutView(d, Cp1251("Ввод.  Таблица  "));
   TableInputDialog form(content);
   QCOMPARE(form.windowTitle(), U("Ввод.  Таблица  \"X\""));
-  DrawGrid* gridArr = GridOf(form, "GridArr");
+  CellGrid* gridArr = GridOf(form, "GridArr");
   QVERIFY(gridArr->Cell(1, 1).Text != U("..."));
   int g = gridArr->height();
   QCOMPARE(g, std::min(rows, 5) * 25 + 29 + (cols > 5 ? 16 : 0));
@@ -278,10 +279,10 @@ void TestMemoryViews::singleTableViewSizes() {
   QCOMPARE(OkOf(form)->pos(), QPoint((form.width() - 75) / 2, g + 56));
 }
 
-void TestMemoryViews::aClickMakesAValueCellCurrent() {
+void MemoryViewsTest::aClickMakesAValueCellCurrent() {
   TableDialog form(TablesView(TableData(true, 8, 8)));
   form.show();
-  DrawGrid* grid = GridOf(form, "GridArr");
+  CellGrid* grid = GridOf(form, "GridArr");
   QCOMPARE(grid->CurrentCell(), QPoint(1, 1));
   // Cell (2, 3) lies after the 50-pixel row-number column and one 64-pixel column, below the header.
   QPoint inCell(2 + 51 + 65 + 30, 2 + 25 * 3 + 12);
@@ -289,12 +290,12 @@ void TestMemoryViews::aClickMakesAValueCellCurrent() {
   QCOMPARE(grid->CurrentCell(), QPoint(2, 3));
   QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(20, 2 + 25 * 2 + 12));  // a row number
   QCOMPARE(grid->CurrentCell(), QPoint(2, 3));
-  grid->VertScrollBar()->setValue(2);  // rows 3.. now start below the header
+  ScrollBarOf(grid, Qt::Vertical)->setValue(2);  // rows 3.. now start below the header
   QTest::mouseClick(grid, Qt::LeftButton, {}, inCell);
   QCOMPARE(grid->CurrentCell(), QPoint(2, 5));
 }
 
-void TestMemoryViews::okHasTheFocusAndThePointer() {
+void MemoryViewsTest::okHasTheFocusAndThePointer() {
   VariablesDialog vars(ComposeVarsView(ExampleSix(true)));
   TableDialog table(TablesView(TableData(true, 3, 7)));
   SchemeData d = TableData(false, 3, 1);
@@ -309,11 +310,11 @@ void TestMemoryViews::okHasTheFocusAndThePointer() {
   }
 }
 
-void TestMemoryViews::okClosesTheWindow() {
+void MemoryViewsTest::okClosesTheWindow() {
   VariablesDialog form(ComposeVarsView(ExampleSix(true)));
   QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(OkOf(form), Qt::LeftButton); });
   QCOMPARE(form.exec(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestMemoryViews)
+QTEST_MAIN(MemoryViewsTest)
 #include "tst_MemoryViews.moc"

@@ -8,7 +8,8 @@
 
 #include "ui/dialogs/ParamTableDialog.h"
 #include "core/model/Text1251.h"
-#include "ui/dialogs/DrawGrid.h"
+#include "ui/dialogs/CellGrid.h"
+#include "ui/dialogs/GridProbe.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ ParamTableContent Table(int n, bool outputs = false) {
 
 }  // namespace
 
-class TestOutProcParForm : public QObject {
+class ParamTableDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -43,7 +44,7 @@ class TestOutProcParForm : public QObject {
   void okHasTheFocusAndThePointerAndCloses();
 };
 
-void TestOutProcParForm::sizesFollowTheNumberOfRows_data() {
+void ParamTableDialogTest::sizesFollowTheNumberOfRows_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<QSize>("window");
   QTest::addColumn<QSize>("grid");
@@ -55,7 +56,7 @@ void TestOutProcParForm::sizesFollowTheNumberOfRows_data() {
   QTest::newRow("seven") << 7 << QSize(466, 271) << QSize(382, 154) << true;
 }
 
-void TestOutProcParForm::sizesFollowTheNumberOfRows() {
+void ParamTableDialogTest::sizesFollowTheNumberOfRows() {
   QFETCH(int, n);
   QFETCH(QSize, window);
   QFETCH(QSize, grid);
@@ -63,27 +64,27 @@ void TestOutProcParForm::sizesFollowTheNumberOfRows() {
   ParamTableDialog form(Table(n));
   form.show();
   QCOMPARE(form.size(), window);
-  auto* gridW = form.findChild<DrawGrid*>(QStringLiteral("Grid"));
+  auto* gridW = form.findChild<CellGrid*>(QStringLiteral("Grid"));
   QCOMPARE(gridW->geometry(), QRect(QPoint(20, 20), grid));
   QCOMPARE(gridW->RowCount(), n + 1);
   QCOMPARE(gridW->ColCount(), 3);
-  QCOMPARE(gridW->VertScrollBar()->isHidden(), !scrolls);
-  QVERIFY(gridW->HorizScrollBar()->isHidden());
-  if (scrolls) QCOMPARE(gridW->VertScrollBar()->maximum(), n - 5);
+  QCOMPARE(ScrollBarOf(gridW, Qt::Vertical)->isHidden(), !scrolls);
+  QVERIFY(ScrollBarOf(gridW, Qt::Horizontal)->isHidden());
+  if (scrolls) QCOMPARE(ScrollBarOf(gridW, Qt::Vertical)->maximum(), n - 5);
   auto* panel = form.findChild<QWidget*>(QStringLiteral("Panel1"));
   QCOMPARE(panel->geometry(), QRect(20, 12, grid.width() + 40, grid.height() + 41));
   auto* ok = form.findChild<QPushButton*>(QStringLiteral("OkBtn"));
   QCOMPARE(ok->geometry(), QRect((panel->width() - 53) / 2, 12 + panel->height() + 7, 75, 25));
 }
 
-void TestOutProcParForm::captionsOfBothSides() {
+void ParamTableDialogTest::captionsOfBothSides() {
   ParamTableDialog in(Table(1));
   QCOMPARE(in.windowTitle(), U(" Входные параметры процедуры "));
   ParamTableDialog out(Table(1, true));
   QCOMPARE(out.windowTitle(), U(" Выходные параметры процедуры "));
 }
 
-void TestOutProcParForm::cellsOfHeaderAndRows() {
+void ParamTableDialogTest::cellsOfHeaderAndRows() {
   RecordingReporter errors;
   SchemeData d{errors};
   d.ParamActualTexts = {"V[5]", "B"};
@@ -91,7 +92,7 @@ void TestOutProcParForm::cellsOfHeaderAndRows() {
   d.ParamValues = {UndefValue, 2.5L};
   d.InParamCount = 2;
   ParamTableDialog form(ComposeParamTable(d));
-  auto* grid = form.findChild<DrawGrid*>(QStringLiteral("Grid"));
+  auto* grid = form.findChild<CellGrid*>(QStringLiteral("Grid"));
   QStringList header{grid->Cell(0, 0).Text, grid->Cell(1, 0).Text, grid->Cell(2, 0).Text};
   QCOMPARE(header, (QStringList{U("Фактические"), U("Формальные"), U("Значения")}));
   QCOMPARE(grid->Cell(0, 1).Text, U("V[5]"));
@@ -103,7 +104,7 @@ void TestOutProcParForm::cellsOfHeaderAndRows() {
   QVERIFY(!grid->Cell(2, 2).Bold);
 }
 
-void TestOutProcParForm::onlyACloseBox() {
+void ParamTableDialogTest::onlyACloseBox() {
   ParamTableDialog form(Table(1));
   Qt::WindowFlags flags = form.windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -112,7 +113,7 @@ void TestOutProcParForm::onlyACloseBox() {
   QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 }
 
-void TestOutProcParForm::okHasTheFocusAndThePointerAndCloses() {
+void ParamTableDialogTest::okHasTheFocusAndThePointerAndCloses() {
   ParamTableDialog form(Table(7, true));
   auto* ok = form.findChild<QPushButton*>(QStringLiteral("OkBtn"));
   bool active = false, focused = false;
@@ -129,5 +130,5 @@ void TestOutProcParForm::okHasTheFocusAndThePointerAndCloses() {
   QCOMPARE(pointer, ok->mapToGlobal(ok->rect().center()));
 }
 
-QTEST_MAIN(TestOutProcParForm)
+QTEST_MAIN(ParamTableDialogTest)
 #include "tst_ParamTableDialog.moc"

@@ -43,7 +43,7 @@ int ConfirmWithOk(ValueEntryDialog& form, bool* focusedOk = nullptr, QPoint* poi
 
 }  // namespace
 
-class TestInputForm : public QObject {
+class ValueEntryDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -57,7 +57,7 @@ class TestInputForm : public QObject {
   void withNoValueOfferedOkStoresNothing();
 };
 
-void TestInputForm::exampleSixFirstItem() {
+void ValueEntryDialogTest::exampleSixFirstItem() {
   ExampleSix f;
   f.d.EntryValue = 5;
   ValueEntryDialog form(f.d, PrepareEntry(f.d));
@@ -88,7 +88,7 @@ void TestInputForm::exampleSixFirstItem() {
   QVERIFY(f.errors.Messages.empty());
 }
 
-void TestInputForm::okRoundsForIntegerItems_data() {
+void ValueEntryDialogTest::okRoundsForIntegerItems_data() {
   QTest::addColumn<int>("var");
   QTest::addColumn<double>("offered");
   QTest::addColumn<double>("stored");
@@ -97,7 +97,7 @@ void TestInputForm::okRoundsForIntegerItems_data() {
   QTest::newRow("real 2.5") << 5 << 2.5 << 2.5;
 }
 
-void TestInputForm::okRoundsForIntegerItems() {
+void ValueEntryDialogTest::okRoundsForIntegerItems() {
   QFETCH(int, var);
   QFETCH(double, offered);
   QFETCH(double, stored);
@@ -111,7 +111,7 @@ void TestInputForm::okRoundsForIntegerItems() {
   QCOMPARE(static_cast<double>(f.d.EntryValue), stored);
 }
 
-void TestInputForm::enterInTheFieldMovesTheFocusToOk() {
+void ValueEntryDialogTest::enterInTheFieldMovesTheFocusToOk() {
   ExampleSix f;
   f.d.EntryValue = 13;
   ValueEntryDialog form(f.d, PrepareEntry(f.d));
@@ -127,7 +127,7 @@ void TestInputForm::enterInTheFieldMovesTheFocusToOk() {
   QVERIFY(f.errors.Messages.empty());
 }
 
-void TestInputForm::noWayToCancel() {
+void ValueEntryDialogTest::noWayToCancel() {
   ExampleSix f;
   f.d.EntryValue = 9;
   ValueEntryDialog form(f.d, PrepareEntry(f.d));
@@ -140,7 +140,7 @@ void TestInputForm::noWayToCancel() {
   QCOMPARE(f.d.Vars[0].Value, UndefValue);
 }
 
-void TestInputForm::aLongLabelWidensTheForm() {
+void ValueEntryDialogTest::aLongLabelWidensTheForm() {
   ExampleSix f;
   MatrElem m{std::string("MATRIXAB"), TypReal, 10, 10, {}};
   f.d.Matrs[static_cast<size_t>(f.d.MatrCount++)] = m;
@@ -158,7 +158,7 @@ void TestInputForm::aLongLabelWidensTheForm() {
   QVERIFY(std::abs(ok->geometry().center().x() * 2 + 1 - form.width()) <= 2);
 }
 
-void TestInputForm::afterAnIndexErrorOkLeavesWithNothingStored() {
+void ValueEntryDialogTest::afterAnIndexErrorOkLeavesWithNothingStored() {
   ExampleSix f;
   f.d.IOList[0] = InOutElem{ikVect, 1, "7", ""};
   f.d.EntryValue = 4;
@@ -174,7 +174,7 @@ void TestInputForm::afterAnIndexErrorOkLeavesWithNothingStored() {
   QCOMPARE(f.errors.Messages.size(), size_t(1));
 }
 
-void TestInputForm::withNoValueOfferedOkStoresNothing() {
+void ValueEntryDialogTest::withNoValueOfferedOkStoresNothing() {
   ExampleSix f;
   f.d.EntryValue = UndefValue;
   ValueEntryDialog form(f.d, PrepareEntry(f.d));
@@ -184,5 +184,5 @@ void TestInputForm::withNoValueOfferedOkStoresNothing() {
   QCOMPARE(f.Messages(), std::vector<std::string>{"Ошибка ввода в позиции:  1"});
 }
 
-QTEST_MAIN(TestInputForm)
+QTEST_MAIN(ValueEntryDialogTest)
 #include "tst_ValueEntryDialog.moc"

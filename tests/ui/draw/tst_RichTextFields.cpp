@@ -27,7 +27,7 @@ bool IsRichFont(const QTextCharFormat& f, int pixels) {
 
 }  // namespace
 
-class GuidanceTest : public QObject {
+class RichTextFieldsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -122,19 +122,7 @@ class GuidanceTest : public QObject {
     QVERIFY(FormatAt(field, 16).fontUnderline());   // the full stop of the heading
     QVERIFY(!FormatAt(field, 17).fontUnderline());
   }
-
-  void richFontSetsTheSelection() {
-    QTextEdit field;
-    field.setPlainText("abc");
-    QTextCursor c(field.document());
-    c.setPosition(1);
-    c.setPosition(2, QTextCursor::KeepAnchor);
-    field.setTextCursor(c);
-    SetRichFont(field, 10);
-    QVERIFY(IsRichFont(FormatAt(field, 1), 13));
-    QVERIFY(!IsRichFont(FormatAt(field, 0), 13));
-  }
 };
 
-QTEST_MAIN(GuidanceTest)
+QTEST_MAIN(RichTextFieldsTest)
 #include "tst_RichTextFields.moc"

@@ -5,6 +5,8 @@
 
 #include "ui/draw/Canvas.h"
 #include "ui/draw/SchemePicture.h"
+#include "ui/draw/StripBitmap.h"
+#include "ui/draw/TileCache.h"
 #include "ui/draw/TracePicture.h"
 #include "ui/draw/TileProbe.h"
 
@@ -17,6 +19,7 @@ struct SchemeFixture : Fixture {
     d.LastBlRow = row;
     d.LastBlCol = col;
   }
+  TileCache tiles;
 };
 
 bool AnythingDrawn(const QImage& img) {
@@ -73,13 +76,13 @@ class SchemePictureTest : public QObject {
   void tilesArePlacedByRowColumnAndScroll() {
     SchemeFixture f(2, 2);
     QImage scheme = NewBitmap(500, 300, 1);
-    DrawWholeSchemeH(scheme, 300, f.d);
+    DrawWholeScheme(scheme, 300, f.d, f.tiles);
     // The tile of (2, 2) starts at (181, 71); its line runs at x = 10 of the tile.
     QVERIFY(IsBlack(scheme, 191, 71) && IsBlack(scheme, 191, 140));
     QVERIFY(!IsBlack(scheme, 191, 70) && !IsBlack(scheme, 190, 100) && !IsBlack(scheme, 191, 141));
     f.d.ScrollX = 100;
     f.d.ScrollY = 50;
-    DrawWholeSchemeH(scheme, 300, f.d);
+    DrawWholeScheme(scheme, 300, f.d, f.tiles);
     QVERIFY(IsBlack(scheme, 91, 21) && IsBlack(scheme, 91, 90) && !IsBlack(scheme, 191, 100));
   }
 
@@ -98,19 +101,20 @@ class SchemePictureTest : public QObject {
       SchemeFixture f(c.row, 1);
       f.d.ScrollY = c.scrollY;
       QImage scheme = NewBitmap(200, 400, 1);
-      DrawWholeSchemeH(scheme, c.paintBoxHeight, f.d);
+      DrawWholeScheme(scheme, c.paintBoxHeight, f.d, f.tiles);
       QCOMPARE(AnythingDrawn(scheme), c.drawn);
     }
     // Only the vertical extent is tested: a tile far to the side is still drawn where it falls.
     SchemeFixture f(1, 1);
     f.d.ScrollX = -50;
     QImage scheme = NewBitmap(200, 100, 1);
-    DrawWholeSchemeH(scheme, 100, f.d);
+    DrawWholeScheme(scheme, 100, f.d, f.tiles);
     QVERIFY(IsBlack(scheme, 61, 10));
   }
 
   void wholeSchemeMarksTheCurrentBlockAndDrawsOnlyTheUsedPart() {
     Fixture f;
+    TileCache tiles;
     f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
     f.d.Blocks.Cell(2, 1) = MakeCell(bkAssign, "Y := 2");
     f.d.Blocks.Cell(3, 1) = MakeCell(bkAssign, "Z := 3");
@@ -121,7 +125,7 @@ class SchemePictureTest : public QObject {
     f.d.CurCol = 1;
     for (qreal ratio : {1.0, 2.0}) {
       QImage scheme = NewBitmap(400, 250, ratio);
-      DrawWholeSchemeH(scheme, 250, f.d);
+      DrawWholeScheme(scheme, 250, f.d, tiles);
       QVERIFY(WholePixelIs(scheme, 31, 40, WhiteColor));
       QVERIFY(WholePixelIs(scheme, 31, 71 + 40, CurrentColor));
       QVERIFY(WholePixelIs(scheme, 31, 141 + 40, BackTestColor));  // row 3 lies outside LastBlRow
@@ -133,6 +137,7 @@ class SchemePictureTest : public QObject {
   // every kind of change a tile depends on.
   void keptTilesAreTheTilesDrawnAfresh() {
     Fixture f;
+    TileCache tiles;
     f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
     f.d.Blocks.Cell(2, 1) = MakeCell(bkFork, "X > 0");
     f.d.Blocks.Cell(2, 2) = MakeCell(bkForkTurn);
@@ -163,7 +168,7 @@ class SchemePictureTest : public QObject {
       change();
       for (qreal ratio : {1.0, 2.0}) {
         QImage scheme = NewBitmap(400, 160, ratio);
-        DrawWholeSchemeH(scheme, 160, f.d);
+        DrawWholeScheme(scheme, 160, f.d, tiles);
         QCOMPARE(scheme, afresh(ratio));
       }
     }
@@ -171,6 +176,7 @@ class SchemePictureTest : public QObject {
 
   void drawingLoopsLeavesTheEngineLoopStateAlone() {
     Fixture f;
+    TileCache tiles;
     f.d.Blocks.Cell(1, 1) = MakeCell(bkLoop, "3; L1; I; 1; N; 1", 0, 1);
     f.d.Blocks.Cell(2, 1) = MakeCell(bkLoop, "2; L2; X > 0", 0, 2);
     f.d.Blocks.Cell(3, 1) = MakeCell(bkLoopEnd, "1; L3; Y < 1", 0, 1);
@@ -184,7 +190,7 @@ class SchemePictureTest : public QObject {
     f.d.LoopTo = "9";
     f.d.LoopStep = "3";
     QImage scheme = NewBitmap(300, 300, 1);
-    DrawWholeSchemeH(scheme, 300, f.d);
+    DrawWholeScheme(scheme, 300, f.d, tiles);
     QCOMPARE(f.d.LoopType, int(ltUntil));
     QVERIFY(f.d.LoopName == "Mine" && f.d.LoopCond == "A = B" && f.d.LoopParam == "K");
     QVERIFY(f.d.LoopFrom == "2" && f.d.LoopTo == "9" && f.d.LoopStep == "3");
@@ -202,25 +208,28 @@ class SchemePictureTest : public QObject {
   }
 
   void traceBandsAndTexts() {
-    QImage trace = NewBitmap(141, 350, 1);
-    trace.fill(Qt::white);
+    StripBitmap trace;
+    trace.Create(QSize(141, 350), 70, 1, Qt::white);
     QColor back = BackTestColor;
     ClearTraceBand(trace, back, 141, 3);
-    QCOMPARE(CountColour(trace, 0, 140, 141, 210, back), 141 * 70);
-    QCOMPARE(CountColour(trace, 0, 0, 141, 140, back), 0);
-    QCOMPARE(CountColour(trace, 0, 210, 141, 350, back), 0);
+    QImage shown = trace.ToImage();
+    QCOMPARE(CountColour(shown, 0, 140, 141, 210, back), 141 * 70);
+    QCOMPARE(CountColour(shown, 0, 0, 141, 140, back), 0);
+    QCOMPARE(CountColour(shown, 0, 210, 141, 350, back), 0);
 
     QColor red(255, 0, 0);
     DrawTraceText(trace, back, 150, red, W("D = 13"));
-    QVERIFY(CountColour(trace, 2, 150, 60, 167, red) > 10);
-    QCOMPARE(InkColumns(trace, 0, 140, 141, 210, back).first, 2);
-    QCOMPARE(CountColour(trace, 0, 140, 141, 150, red), 0);
+    shown = trace.ToImage();
+    QVERIFY(CountColour(shown, 2, 150, 60, 167, red) > 10);
+    QCOMPARE(InkColumns(shown, 0, 140, 141, 210, back).first, 2);
+    QCOMPARE(CountColour(shown, 0, 140, 141, 150, red), 0);
 
     // A title is underlined: a row of ink under the text.
     ClearTraceBand(trace, back, 141, 3);
     DrawTraceTitle(trace, back, 150, red, W("Цикл"));
+    shown = trace.ToImage();
     bool underline = false;
-    for (int y = 160; y < 168; ++y) underline = underline || CountColour(trace, 3, y, 25, y + 1, red) >= 20;
+    for (int y = 160; y < 168; ++y) underline = underline || CountColour(shown, 3, y, 25, y + 1, red) >= 20;
     QVERIFY(underline);
   }
 };

@@ -2,7 +2,9 @@
 // and holds pixels only in the strips drawn into.
 #include <QtTest>
 
+#include "ui/draw/Canvas.h"
 #include "ui/draw/StripBitmap.h"
+#include "ui/draw/TileCache.h"
 #include "ui/draw/TileProbe.h"
 #include "ui/draw/TracePicture.h"
 
@@ -13,7 +15,8 @@ constexpr int Height = 350;  // five bands of 70
 const QColor Maroon(128, 0, 0);
 const QColor Green(0, 128, 0);
 
-// The same drawing done on a whole bitmap and on a picture in strips of 70.
+// The same drawing done on a whole bitmap and on a picture in strips of 70. The whole bitmap
+// gets each trace line and band as one drawing on one bitmap.
 struct Pair {
   QImage Whole;
   StripBitmap Strips;
@@ -24,16 +27,20 @@ struct Pair {
   }
   void Text(int y, QColor colour, const char* utf8, bool title = false) {
     QColor back = BackTestColor;
-    if (title) {
-      DrawTraceTitle(Whole, back, y, colour, W(utf8));
-      DrawTraceTitle(Strips, back, y, colour, W(utf8));
-    } else {
-      DrawTraceText(Whole, back, y, colour, W(utf8));
-      DrawTraceText(Strips, back, y, colour, W(utf8));
+    {
+      QPainter painter(&Whole);
+      Canvas canvas(painter);
+      canvas.SetBrush(back);
+      canvas.SetFont(TraceFont(title), colour);
+      canvas.TextOut(2, y, QString::fromUtf8(utf8));
     }
+    if (title)
+      DrawTraceTitle(Strips, back, y, colour, W(utf8));
+    else
+      DrawTraceText(Strips, back, y, colour, W(utf8));
   }
   void Band(int row, QColor back) {
-    ClearTraceBand(Whole, back, Width, row);
+    QPainter(&Whole).fillRect(QRect(0, CellHeight * (row - 1), Width, CellHeight), back);
     ClearTraceBand(Strips, back, Width, row);
   }
 };
@@ -145,13 +152,14 @@ class StripBitmapTest : public QObject {
     QImage whole = NewBitmap(600, 280, 1);
     StripBitmap part;
     part.Create(QSize(600, 280), 0, 1, Qt::white);
+    TileCache tiles;
     for (const Step& s : steps) {
       f.d.LastBlRow = s.lastRow;
       f.d.LastBlCol = s.lastCol;
       f.d.ScrollX = s.scrollX;
       f.d.ScrollY = s.scrollY;
-      DrawWholeSchemeH(whole, 250, f.d);
-      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeSchemeH(img, 250, f.d); });
+      DrawWholeScheme(whole, 250, f.d, tiles);
+      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeScheme(img, 250, f.d, tiles); });
       QVERIFY2(part.ToImage() == whole, qPrintable(QString("scroll %1, %2").arg(s.scrollX).arg(s.scrollY)));
     }
     QCOMPARE(SchemeExtent(f.d), QSize(591, 211));

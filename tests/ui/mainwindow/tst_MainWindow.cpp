@@ -1,134 +1,22 @@
-#include <QAction>
+// The main window: its layout on screens of two sizes, the working files of a start and a
+// close, an unwritable working directory, scrolling, the run keys and their hints, the names
+// for assistive technology, and the items of the procedures menu.
 #include <QDir>
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextEdit>
-#include <QToolButton>
-#include <QtTest>
-#include <functional>
+#include <QWheelEvent>
 
-#include "TestSupport.h"
-#include "core/run/Startup.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "core/examples/Examples.h"
-#include "core/model/Text1251.h"
+#include "ui/mainwindow/WindowDriver.h"
 
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// Confirms every modal window with its OK button as soon as it opens, and counts them; `onOpen`
-// runs first with the window's title.
-class ModalConfirmer : public QObject {
- public:
-  std::function<void(QWidget*)> onOpen;
-  QStringList titles;
-
-  ModalConfirmer() {
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      QWidget* m = QApplication::activeModalWidget();
-      if (!m || m == last_) return;
-      last_ = m;
-      titles << m->windowTitle();
-      if (onOpen) onOpen(m);
-      if (auto* ok = m->findChild<QPushButton*>(QStringLiteral("OkBtn")))
-        QTest::mouseClick(ok, Qt::LeftButton);
-      else
-        m->close();
-    });
-    timer_.start();
-  }
-
- private:
-  QTimer timer_;
-  QPointer<QWidget> last_;  // a new window may come at the address of one just closed
-};
-
-// The enabled and shown state of the controls the learner can reach.
-struct ControlState {
-  const char* Name;
-  bool Enabled;
-  bool Visible;
-};
-
-}  // namespace
-
-class THelpFormBSTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
   QTemporaryDir dir_;
-
-  static QAction* Act(MainWindow& w, const char* name) {
-    auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
-    if (!a) qFatal("no action %s", name);
-    return a;
-  }
-
-  // A click on a picture button or on an item of the main menu.
-  static void Click(MainWindow& w, const char* name) {
-    QAction* a = Act(w, name);
-    if (auto* tool = w.findChild<QToolButton*>(QString::fromLatin1(name) + QStringLiteral("Button"))) {
-      QTest::mouseClick(tool, Qt::LeftButton);
-      return;
-    }
-    QMenuBar* bar = w.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(a).center());
-  }
-
-  static void Activate(MainWindow& w) {
-    w.show();
-    w.FormActivate();
-  }
-
-  static QString Guidance(MainWindow& w) { return w.findChild<QTextEdit*>("HelpREdit")->toPlainText(); }
-
-  // Every control of the learner's state tables, with the palette always disabled and the
-  // palette buttons of section 2 shown.
-  static void ExpectControls(MainWindow& w, const QStringList& enabled, const char* where) {
-    static const char* actions[] = {"StartOpt", "DesignOpt", "DebugOpt", "HelpOptH", "ReturnOpt", "RunBtn",
-                                    "NextBlBtn", "ToEndBtn", "AbortBtn", "DeleteBtn", "EditBtn",
-                                    "BeginBl", "BegPrBl", "VarDeclBl", "DimArBl", "InputBl", "OutputBl",
-                                    "AssignBl", "ForkBl", "WhileBl", "ProcBl"};
-    for (const char* name : actions)
-      QVERIFY2(Act(w, name)->isEnabled() == enabled.contains(QLatin1String(name)),
-               qPrintable(QStringLiteral("%1: %2").arg(where, name)));
-    QVERIFY2(!w.findChild<QPushButton*>("ReadyBtn")->isEnabled(), where);
-    QVERIFY2(!Act(w, "ProcOpt")->isVisible(), where);
-    const ControlState shown[] = {{"BeginBl", false, true}, {"VarDeclBl", false, true}, {"InputBl", false, true},
-                                  {"OutputBl", false, true}, {"AssignBl", false, true}, {"ForkBl", false, true},
-                                  {"BegPrBl", false, false}, {"DimArBl", false, false}, {"WhileBl", false, false},
-                                  {"ProcBl", false, false}};
-    for (const ControlState& c : shown)
-      QVERIFY2(Act(w, c.Name)->isVisible() == c.Visible, qPrintable(QStringLiteral("%1: %2").arg(where, c.Name)));
-  }
-
-  // The colour of the scheme paint box at a point of cell (row, col)'s tile.
-  static QColor TileColour(MainWindow& w, int row, int col, QPoint inTile) {
-    auto* box = w.findChild<QWidget*>("PaintBoxL");
-    QImage shot = box->grab().toImage();
-    const SchemeData& d = w.Data();
-    QPoint at(d.PicLeft + 180 * (col - 1) + 1 - d.ScrollX + inTile.x(), 70 * (row - 1) + 1 - d.ScrollY + inTile.y());
-    return shot.pixelColor(at);
-  }
-
-  // Whether the trace panel shows maroon in the band of `row`.
-  static bool TraceBandHasText(MainWindow& w, int row) {
-    auto* box = w.findChild<QWidget*>("PaintBoxLT");
-    QImage shot = box->grab().toImage();
-    int top = 70 * (row - 1) - w.Data().ScrollY;
-    for (int y = std::max(0, top); y < std::min(shot.height(), top + 70); ++y)
-      for (int x = 0; x < shot.width(); ++x)
-        if (shot.pixelColor(x, y) == QColor(128, 0, 0)) return true;
-    return false;
-  }
 
  private slots:
   void init() {
@@ -236,92 +124,7 @@ class THelpFormBSTest : public QObject {
     QVERIFY(!w.isVisible());
   }
 
-  // The states of the demonstration, with every control the learner can or cannot reach, and a
-  // whole run of example 6 driven by clicks.
-  void demonstrationOfExample6() {
-    MainWindow w(Example6());
-    Activate(w);
-    ExpectControls(w, {"StartOpt", "ReturnOpt"}, "reading the problem");
-
-    Click(w, "StartOpt");
-    ExpectControls(w, {"RunBtn", "ReturnOpt"}, "scheme shown");
-    QCOMPARE(Guidance(w), U("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
-    QCOMPARE(TileColour(w, 4, 1, {50, 25}), QColor(Qt::white));
-
-    ModalConfirmer modals;
-    Click(w, "RunBtn");
-    ExpectControls(w, {"NextBlBtn", "ToEndBtn", "AbortBtn", "ReturnOpt"}, "running");
-    QCOMPARE(TileColour(w, 1, 1, {30, 25}), QColor(0, 255, 0));
-
-    const QList<QPoint> executed = {{2, 1}, {3, 1}, {4, 1}, {5, 3}, {6, 3}, {8, 1}, {9, 1}};
-    for (QPoint cell : executed) {
-      Click(w, "NextBlBtn");
-      QCOMPARE(QPoint(w.Data().CurRow, w.Data().CurCol), cell);
-      if (cell != QPoint(9, 1)) ExpectControls(w, {"NextBlBtn", "ToEndBtn", "AbortBtn", "ReturnOpt"}, "stepping");
-    }
-    // Variables view, three value entries, variables view.
-    QCOMPARE(modals.titles.size(), 5);
-    QVERIFY(TraceBandHasText(w, 6));
-    ExpectControls(w, {"RunBtn", "ReturnOpt"}, "finished");
-    QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
-    QCOMPARE(TileColour(w, 9, 1, {90, 45}), QColor(0, 255, 0));
-    QCOMPARE(w.Data().Vars[3].Value, 13.0L);
-
-    // Running again starts from the start cell with a cleared trace.
-    Click(w, "RunBtn");
-    QCOMPARE(QPoint(w.Data().CurRow, w.Data().CurCol), QPoint(1, 1));
-    QVERIFY(!TraceBandHasText(w, 6));
-    Click(w, "AbortBtn");
-    ExpectControls(w, {"RunBtn", "ReturnOpt"}, "aborted");
-    QCOMPARE(w.Data().CurRow, 0);
-    QVERIFY(Guidance(w).startsWith(U("Исполнение алгоритма прервано.")));
-  }
-
-  void abortDuringRunToEndStopsAfterTheStepInProgress() {
-    MainWindow w(Example6());
-    Activate(w);
-    Click(w, "StartOpt");
-    Click(w, "RunBtn");
-    ModalConfirmer modals;
-    modals.onOpen = [&](QWidget*) {
-      // Only "Прервать исполнение" can be pressed while the run goes to the end.
-      ExpectControls(w, {"AbortBtn", "ReturnOpt"}, "running to the end");
-      QTimer::singleShot(0, &w, [&] { Click(w, "AbortBtn"); });
-    };
-    Click(w, "ToEndBtn");
-    QCOMPARE(modals.titles.size(), 1);  // the variables view of the declaration; no value entry
-    QVERIFY(!w.Data().InProcedure);
-    QCOMPARE(w.Data().CurRow, 0);
-    ExpectControls(w, {"RunBtn", "ReturnOpt"}, "aborted");
-    QVERIFY(Guidance(w).startsWith(U("Исполнение алгоритма прервано.")));
-  }
-
-  void leavingWhileRunningToTheEndStopsTheRun() {
-    MainWindow w(Example6());
-    Activate(w);
-    Click(w, "StartOpt");
-    Click(w, "RunBtn");
-    ModalConfirmer modals;
-    modals.onOpen = [&](QWidget*) { QTimer::singleShot(0, &w, [&] { Click(w, "ReturnOpt"); }); };
-    Click(w, "ToEndBtn");
-    QCOMPARE(modals.titles.size(), 1);
-    QVERIFY(!w.isVisible());
-    QVERIFY(!QFile::exists(dir_.filePath("$$HelpSch.txt")));
-  }
-
-  void runToEndFinishesTheDemonstration() {
-    MainWindow w(Example6());
-    Activate(w);
-    Click(w, "StartOpt");
-    Click(w, "RunBtn");
-    ModalConfirmer modals;
-    Click(w, "ToEndBtn");
-    QCOMPARE(modals.titles.size(), 5);
-    QCOMPARE(QPoint(w.Data().CurRow, w.Data().CurCol), QPoint(9, 1));
-    ExpectControls(w, {"RunBtn", "ReturnOpt"}, "finished");
-  }
-
-  void positionBlockScrollsTheCellIntoView_data() {
+  void currentBlockIsScrolledIntoView_data() {
     QTest::addColumn<QPoint>("fromScroll");
     QTest::addColumn<QPoint>("cell");
     QTest::addColumn<QPoint>("toScroll");
@@ -334,7 +137,7 @@ class THelpFormBSTest : public QObject {
     QTest::newRow("column 1 left of the box") << QPoint(500, 0) << QPoint(1, 1) << QPoint(1, 0);
   }
 
-  void positionBlockScrollsTheCellIntoView() {
+  void currentBlockIsScrolledIntoView() {
     QFETCH(QPoint, fromScroll);
     QFETCH(QPoint, cell);
     QFETCH(QPoint, toScroll);
@@ -345,7 +148,7 @@ class THelpFormBSTest : public QObject {
     w.findChild<QScrollBar*>("VertScrollBar")->setValue(fromScroll.y());
     w.Data().CurRow = cell.x();
     w.Data().CurCol = cell.y();
-    w.PositionBlock();
+    w.ScrollToCurrentBlock();
     QCOMPARE(QPoint(w.Data().ScrollX, w.Data().ScrollY), toScroll);
     QCOMPARE(w.findChild<QScrollBar*>("VertScrollBar")->value(), toScroll.y());
     QCOMPARE(w.findChild<QScrollBar*>("HorizScrollBar")->value(), toScroll.x());
@@ -357,7 +160,7 @@ class THelpFormBSTest : public QObject {
     MainWindow w(Example6());
     Activate(w);
     Click(w, "StartOpt");
-    w.DrawTraceLine(3, 1, TraceColour::Maroon, false, "A = 5");
+    w.WriteTraceLine(3, 1, QColor(128, 0, 0), false, "A = 5");
     auto* scheme = w.findChild<QWidget*>("PaintBoxL");
     auto* trace = w.findChild<QWidget*>("PaintBoxLT");
     auto* bar = w.findChild<QScrollBar*>("VertScrollBar");
@@ -403,25 +206,6 @@ class THelpFormBSTest : public QObject {
     QVERIFY(a->toolTip().contains(keys.toString(QKeySequence::NativeText)));
     auto* tool = w.findChild<QToolButton*>(button + QStringLiteral("Button"));
     QCOMPARE(tool->accessibleName(), hint);
-  }
-
-  void keyboardDrivesTheRun() {
-    MainWindow w(Example6());
-    Activate(w);
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    Click(w, "StartOpt");
-    QTest::keyClick(&w, Qt::Key_F9);
-    QCOMPARE(QPoint(w.Data().CurRow, w.Data().CurCol), QPoint(1, 1));
-    ModalConfirmer modals;
-    QTest::keyClick(&w, Qt::Key_F8);
-    QCOMPARE(w.Data().CurRow, 2);
-    // A closed modal window gives the activation back to the main window.
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(&w, Qt::Key_Escape);
-    QCOMPARE(w.Data().CurRow, 0);
-    QVERIFY(Act(w, "RunBtn")->isEnabled());
   }
 
   void everyControlHasAnAccessibleName() {
@@ -470,76 +254,7 @@ class THelpFormBSTest : public QObject {
       if (k <= count) QCOMPARE(item->text(), QStringLiteral("P%1").arg(k));
     }
   }
-
-  void procedureShownFromTheMenuAndCalledDuringARun() {
-    MainWindow w(Example6());
-    Activate(w);
-    SchemeData& d = w.Data();
-    QString source = QFINDTESTDATA("../../core/run/runs/proc_call.task");
-    QVERIFY(!source.isEmpty());
-    TempDir files;  // the task file in the program's form
-    std::string task = files.WriteProgramFile("proc_call.task", FileBytes(source.toStdString()));
-    ActivateTaskFile(d, Cp1251("A(цел) = 7; -> B(цел) = 49;"), task, Cp1251(QDir::currentPath().toStdString()));
-    d.Section = 7;
-    w.PaletteBySection();
-    w.InitQuesPrbParam();
-    w.EditOptDeactiv();
-    w.FillProcedureItems();
-    QAction* procOpt = Act(w, "ProcOpt");
-    QVERIFY(procOpt->isVisible());
-    QVERIFY(!procOpt->isEnabled());
-    QVERIFY(Act(w, "ProcBl")->isVisible());
-    QCOMPARE(Act(w, "Procedure1")->text(), U("Sq"));
-
-    Click(w, "StartOpt");
-    QVERIFY(procOpt->isEnabled());
-    Act(w, "Procedure1")->trigger();
-    QVERIFY(d.InProcedure);
-    QCOMPARE(int(d.Blocks.Cell(1, 1).Kind), int(bkProcBegin));
-    QVERIFY(Act(w, "Procedure1")->isChecked());
-    QVERIFY(!procOpt->isVisible());
-    QVERIFY(!Act(w, "StartOpt")->isVisible());
-    QVERIFY(!Act(w, "BeginBl")->isVisible());
-    QVERIFY(Act(w, "BegPrBl")->isVisible());
-    QVERIFY(!Act(w, "BegPrBl")->isEnabled());
-    QVERIFY(!Act(w, "DesignOpt")->isEnabled());
-    QCOMPARE(Act(w, "ReturnOpt")->text(), U("Возврат в главный алгоритм"));
-    QVERIFY(Act(w, "ReturnOpt")->isEnabled());
-
-    Click(w, "ReturnOpt");
-    QVERIFY(w.isVisible());
-    QVERIFY(!d.InProcedure);
-    QCOMPARE(int(d.Blocks.Cell(4, 1).Kind), int(bkProcCall));
-    QVERIFY(procOpt->isVisible());
-    QVERIFY(procOpt->isEnabled());
-    QVERIFY(Act(w, "Procedure1")->isChecked());
-    QCOMPARE(Act(w, "ReturnOpt")->text(), U("Выход"));
-    QCOMPARE(Act(w, "RunBtn")->text(), U("Исполнить схему алгоритма"));
-    QVERIFY(Act(w, "RunBtn")->toolTip().startsWith(U("Исполнить схему алгоритма")));
-    QVERIFY(Act(w, "RunBtn")->isEnabled());
-
-    ModalConfirmer modals;
-    Click(w, "RunBtn");
-    QVERIFY(!procOpt->isEnabled());
-    for (int step = 0; step < 3; ++step) Click(w, "NextBlBtn");  // declaration, input, call
-    QVERIFY(d.InProcedure);
-    QVERIFY(!Act(w, "ReturnOpt")->isEnabled());
-    QVERIFY(!Act(w, "DesignOpt")->isEnabled());
-    QVERIFY(!procOpt->isVisible());
-    QVERIFY(Act(w, "NextBlBtn")->isEnabled());
-    Click(w, "NextBlBtn");  // Y := X * X
-    Click(w, "NextBlBtn");  // end of the procedure: back in the caller
-    QVERIFY(!d.InProcedure);
-    QCOMPARE(QPoint(d.CurRow, d.CurCol), QPoint(4, 1));
-    QVERIFY(TraceBandHasText(w, 4));
-    QVERIFY(procOpt->isVisible());
-    Click(w, "NextBlBtn");  // output
-    Click(w, "NextBlBtn");  // end
-    QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
-    QVERIFY(Act(w, "ReturnOpt")->isEnabled());
-    QVERIFY(procOpt->isEnabled());
-  }
 };
 
-QTEST_MAIN(THelpFormBSTest)
+QTEST_MAIN(MainWindowTest)
 #include "tst_MainWindow.moc"

@@ -20,7 +20,7 @@ struct GridCell {
   bool Bold = false;  // header cells are always bold
 };
 
-class DrawGrid : public QFrame {
+class CellGrid : public QFrame {
   Q_OBJECT
 
  public:
@@ -32,14 +32,12 @@ class DrawGrid : public QFrame {
   // The texts of cell (col, row), both counted from 0; row 0 is the header.
   using CellSource = std::function<GridCell(int col, int row)>;
 
-  DrawGrid(QWidget* parent, std::vector<int> colWidths, int rowCount, int fixedCols, CellSource source);
+  CellGrid(QWidget* parent, std::vector<int> colWidths, int rowCount, int fixedCols, CellSource source);
 
   int RowCount() const { return rowCount_; }
   int ColCount() const { return static_cast<int>(colWidths_.size()); }
   GridCell Cell(int col, int row) const { return source_(col, row); }
   QPoint CurrentCell() const { return current_; }
-  QScrollBar* VertScrollBar() const { return vert_; }
-  QScrollBar* HorizScrollBar() const { return horiz_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -53,14 +51,14 @@ class DrawGrid : public QFrame {
   // The visible columns and rows in drawing order: fixed ones first, then from the scroll position.
   std::vector<int> VisibleCols() const;
   std::vector<int> VisibleRows() const;
-  void GridDrawCell(QPainter& p, int col, int row, const QRect& rect);
+  void PaintCell(QPainter& p, int col, int row, const QRect& rect);
   bool IsFixed(int col, int row) const { return row == 0 || col < fixedCols_; }
 
   std::vector<int> colWidths_;
   int rowCount_;
   int fixedCols_;
   CellSource source_;
-  QScrollBar* vert_;
-  QScrollBar* horiz_;
+  QScrollBar* verticalBar_;
+  QScrollBar* horizontalBar_;
   QPoint current_;
 };

@@ -1,4 +1,4 @@
-#include "ui/dialogs/DrawGrid.h"
+#include "ui/dialogs/CellGrid.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,28 +11,28 @@
 
 namespace {
 
-constexpr int RowExtent = DrawGrid::RowHeight + DrawGrid::LineWidth;
+constexpr int RowExtent = CellGrid::RowHeight + CellGrid::LineWidth;
 const QColor CellLineColour(192, 192, 192);
 const QColor FixedLineColour(128, 128, 128);
 
 // The extent of a run of cells; the line after the last one may be cut off.
-int RunExtent(int sizes, int count) { return sizes + (count - 1) * DrawGrid::LineWidth; }
+int RunExtent(int sizes, int count) { return sizes + (count - 1) * CellGrid::LineWidth; }
 
 }  // namespace
 
-DrawGrid::DrawGrid(QWidget* parent, std::vector<int> colWidths, int rowCount, int fixedCols, CellSource source)
+CellGrid::CellGrid(QWidget* parent, std::vector<int> colWidths, int rowCount, int fixedCols, CellSource source)
     : QFrame(parent),
       colWidths_(std::move(colWidths)),
       rowCount_(rowCount),
       fixedCols_(fixedCols),
       source_(std::move(source)),
-      vert_(new QScrollBar(Qt::Vertical, this)),
-      horiz_(new QScrollBar(Qt::Horizontal, this)),
+      verticalBar_(new QScrollBar(Qt::Vertical, this)),
+      horizontalBar_(new QScrollBar(Qt::Horizontal, this)),
       current_(fixedCols, 1) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(BorderWidth);
   setFocusPolicy(Qt::NoFocus);
-  for (QScrollBar* bar : {vert_, horiz_}) {
+  for (QScrollBar* bar : {verticalBar_, horizontalBar_}) {
     bar->setFocusPolicy(Qt::NoFocus);
     bar->setSingleStep(1);
     connect(bar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
@@ -40,12 +40,12 @@ DrawGrid::DrawGrid(QWidget* parent, std::vector<int> colWidths, int rowCount, in
   LayoutScrollBars();
 }
 
-void DrawGrid::resizeEvent(QResizeEvent* e) {
+void CellGrid::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
   LayoutScrollBars();
 }
 
-void DrawGrid::LayoutScrollBars() {
+void CellGrid::LayoutScrollBars() {
   QRect area = contentsRect();
   int cols = ColCount();
   int totalW = RunExtent(std::accumulate(colWidths_.begin(), colWidths_.end(), 0), cols);
@@ -63,10 +63,10 @@ void DrawGrid::LayoutScrollBars() {
 
   // Vertically: how many rows below the header fit whole.
   int fitRows = std::max(1, (area.height() - RowExtent + LineWidth) / RowExtent);
-  vert_->setRange(0, std::max(0, rowCount_ - 1 - fitRows));
-  vert_->setPageStep(fitRows);
-  vert_->setGeometry(area.right() + 1, area.top(), ScrollBarExtent, area.height());
-  vert_->setVisible(needV);
+  verticalBar_->setRange(0, std::max(0, rowCount_ - 1 - fitRows));
+  verticalBar_->setPageStep(fitRows);
+  verticalBar_->setGeometry(area.right() + 1, area.top(), ScrollBarExtent, area.height());
+  verticalBar_->setVisible(needV);
 
   // Horizontally: the first scrollable column from which all the rest fit whole.
   int fixedW = 0;
@@ -78,34 +78,34 @@ void DrawGrid::LayoutScrollBars() {
     if (RunExtent(rest, cols - maxLeft) <= area.width() - fixedW) break;
     ++maxLeft;
   }
-  horiz_->setRange(0, maxLeft - fixedCols_);
-  horiz_->setPageStep(1);
-  horiz_->setGeometry(area.left(), area.bottom() + 1, area.width(), ScrollBarExtent);
-  horiz_->setVisible(needH);
+  horizontalBar_->setRange(0, maxLeft - fixedCols_);
+  horizontalBar_->setPageStep(1);
+  horizontalBar_->setGeometry(area.left(), area.bottom() + 1, area.width(), ScrollBarExtent);
+  horizontalBar_->setVisible(needH);
 }
 
-QRect DrawGrid::CellArea() const {
+QRect CellGrid::CellArea() const {
   QRect area = contentsRect();
-  if (!vert_->isHidden()) area.setWidth(area.width() - ScrollBarExtent);
-  if (!horiz_->isHidden()) area.setHeight(area.height() - ScrollBarExtent);
+  if (!verticalBar_->isHidden()) area.setWidth(area.width() - ScrollBarExtent);
+  if (!horizontalBar_->isHidden()) area.setHeight(area.height() - ScrollBarExtent);
   return area;
 }
 
-std::vector<int> DrawGrid::VisibleCols() const {
+std::vector<int> CellGrid::VisibleCols() const {
   std::vector<int> cols;
   for (int c = 0; c < fixedCols_ && c < ColCount(); ++c) cols.push_back(c);
-  for (int c = fixedCols_ + horiz_->value(); c < ColCount(); ++c) cols.push_back(c);
+  for (int c = fixedCols_ + horizontalBar_->value(); c < ColCount(); ++c) cols.push_back(c);
   return cols;
 }
 
-std::vector<int> DrawGrid::VisibleRows() const {
+std::vector<int> CellGrid::VisibleRows() const {
   std::vector<int> rows;
   if (rowCount_ > 0) rows.push_back(0);
-  for (int r = 1 + vert_->value(); r < rowCount_; ++r) rows.push_back(r);
+  for (int r = 1 + verticalBar_->value(); r < rowCount_; ++r) rows.push_back(r);
   return rows;
 }
 
-void DrawGrid::paintEvent(QPaintEvent* e) {
+void CellGrid::paintEvent(QPaintEvent* e) {
   QFrame::paintEvent(e);
   QPainter p(this);
   QRect area = CellArea();
@@ -118,7 +118,7 @@ void DrawGrid::paintEvent(QPaintEvent* e) {
     for (int col : VisibleCols()) {
       if (x > area.right()) break;
       int w = colWidths_[static_cast<size_t>(col)];
-      GridDrawCell(p, col, row, QRect(x, y, w, RowHeight));
+      PaintCell(p, col, row, QRect(x, y, w, RowHeight));
       p.setPen(IsFixed(col, row) ? FixedLineColour : CellLineColour);
       p.drawLine(x + w, y, x + w, y + RowHeight);
       p.drawLine(x, y + RowHeight, x + w, y + RowHeight);
@@ -128,7 +128,7 @@ void DrawGrid::paintEvent(QPaintEvent* e) {
   }
 }
 
-void DrawGrid::GridDrawCell(QPainter& p, int col, int row, const QRect& rect) {
+void CellGrid::PaintCell(QPainter& p, int col, int row, const QRect& rect) {
   bool fixed = IsFixed(col, row);
   bool current = QPoint(col, row) == current_;
   QPalette::ColorRole background = fixed ? QPalette::Button : current ? QPalette::Highlight : QPalette::Base;
@@ -146,7 +146,7 @@ void DrawGrid::GridDrawCell(QPainter& p, int col, int row, const QRect& rect) {
   p.restore();
 }
 
-void DrawGrid::mousePressEvent(QMouseEvent* e) {
+void CellGrid::mousePressEvent(QMouseEvent* e) {
   QRect area = CellArea();
   QPoint at = e->position().toPoint();
   int y = area.top();
@@ -166,8 +166,8 @@ void DrawGrid::mousePressEvent(QMouseEvent* e) {
   QFrame::mousePressEvent(e);
 }
 
-void DrawGrid::wheelEvent(QWheelEvent* e) {
-  QScrollBar* bar = vert_->isHidden() ? horiz_ : vert_;
+void CellGrid::wheelEvent(QWheelEvent* e) {
+  QScrollBar* bar = verticalBar_->isHidden() ? horizontalBar_ : verticalBar_;
   int steps = e->angleDelta().y() / 120;
   if (bar->isHidden() || steps == 0) return QFrame::wheelEvent(e);
   bar->setValue(bar->value() - steps);

@@ -1,0 +1,117 @@
+// Helpers of the main-window tests: driving the window as the learner does (clicks on buttons
+// and menu items, modal windows confirmed as they open) and reading what it shows.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "ui/mainwindow/MainWindow.h"
+
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Confirms every modal window with its OK button as soon as it opens, and counts them; `onOpen`
+// runs first with the window's title.
+class ModalConfirmer : public QObject {
+ public:
+  std::function<void(QWidget*)> onOpen;
+  QStringList titles;
+
+  ModalConfirmer() {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m || m == last_) return;
+      last_ = m;
+      titles << m->windowTitle();
+      if (onOpen) onOpen(m);
+      if (auto* ok = m->findChild<QPushButton*>(QStringLiteral("OkBtn")))
+        QTest::mouseClick(ok, Qt::LeftButton);
+      else
+        m->close();
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+  QPointer<QWidget> last_;  // a new window may come at the address of one just closed
+};
+
+// The enabled and shown state of the controls the learner can reach.
+struct ControlState {
+  const char* Name;
+  bool Enabled;
+  bool Visible;
+};
+
+inline QAction* Act(MainWindow& w, const char* name) {
+  auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
+  if (!a) qFatal("no action %s", name);
+  return a;
+}
+
+// A click on a picture button or on an item of the main menu.
+inline void Click(MainWindow& w, const char* name) {
+  QAction* a = Act(w, name);
+  if (auto* tool = w.findChild<QToolButton*>(QString::fromLatin1(name) + QStringLiteral("Button"))) {
+    QTest::mouseClick(tool, Qt::LeftButton);
+    return;
+  }
+  QMenuBar* bar = w.menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(a).center());
+}
+
+inline void Activate(MainWindow& w) {
+  w.show();
+  w.OpenExample();
+}
+
+inline QString Guidance(MainWindow& w) { return w.findChild<QTextEdit*>("HelpREdit")->toPlainText(); }
+
+// Every control of the learner's state tables, with the palette always disabled and the
+// palette buttons of section 2 shown.
+inline void ExpectControls(MainWindow& w, const QStringList& enabled, const char* where) {
+  static const char* actions[] = {"StartOpt", "DesignOpt", "DebugOpt", "HelpOptH", "ReturnOpt", "RunBtn",
+                                  "NextBlBtn", "ToEndBtn", "AbortBtn", "DeleteBtn", "EditBtn",
+                                  "BeginBl", "BegPrBl", "VarDeclBl", "DimArBl", "InputBl", "OutputBl",
+                                  "AssignBl", "ForkBl", "WhileBl", "ProcBl"};
+  for (const char* name : actions)
+    QVERIFY2(Act(w, name)->isEnabled() == enabled.contains(QLatin1String(name)),
+             qPrintable(QStringLiteral("%1: %2").arg(where, name)));
+  QVERIFY2(!w.findChild<QPushButton*>("ReadyBtn")->isEnabled(), where);
+  QVERIFY2(!Act(w, "ProcOpt")->isVisible(), where);
+  const ControlState shown[] = {{"BeginBl", false, true}, {"VarDeclBl", false, true}, {"InputBl", false, true},
+                                {"OutputBl", false, true}, {"AssignBl", false, true}, {"ForkBl", false, true},
+                                {"BegPrBl", false, false}, {"DimArBl", false, false}, {"WhileBl", false, false},
+                                {"ProcBl", false, false}};
+  for (const ControlState& c : shown)
+    QVERIFY2(Act(w, c.Name)->isVisible() == c.Visible, qPrintable(QStringLiteral("%1: %2").arg(where, c.Name)));
+}
+
+// The colour of the scheme paint box at a point of cell (row, col)'s tile.
+inline QColor TileColour(MainWindow& w, int row, int col, QPoint inTile) {
+  auto* box = w.findChild<QWidget*>("PaintBoxL");
+  QImage shot = box->grab().toImage();
+  const SchemeData& d = w.Data();
+  QPoint at(d.PicLeft + 180 * (col - 1) + 1 - d.ScrollX + inTile.x(), 70 * (row - 1) + 1 - d.ScrollY + inTile.y());
+  return shot.pixelColor(at);
+}
+
+// Whether the trace panel shows maroon in the band of `row`.
+inline bool TraceBandHasText(MainWindow& w, int row) {
+  auto* box = w.findChild<QWidget*>("PaintBoxLT");
+  QImage shot = box->grab().toImage();
+  int top = 70 * (row - 1) - w.Data().ScrollY;
+  for (int y = std::max(0, top); y < std::min(shot.height(), top + 70); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.pixelColor(x, y) == QColor(128, 0, 0)) return true;
+  return false;
+}
