@@ -3,13 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-
 #include <array>
 
-#include "ui/mainwindow/MainLayout.h"
+#include "core/model/Text1251.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/TileCache.h"
-#include "core/model/Text1251.h"
+#include "ui/mainwindow/MainLayout.h"
 
 namespace {
 
@@ -72,7 +71,12 @@ void BM_DrawWholeScheme(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DrawWholeScheme)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawWholeScheme)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The application lives on the stack of main, so that it is gone before the fonts and the
 // platform it uses are unloaded.

@@ -6,18 +6,25 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/run/HeadlessRun.h"
 #include "core/model/Text1251.h"
+#include "core/run/HeadlessRun.h"
 
 namespace {
 
 std::string WriteLoopTask(const std::filesystem::path& dir, long n) {
   std::filesystem::path task = dir / "loop.task";
   std::ofstream f(task, std::ios::binary);
-  const char* lines[] = {"#LastBlRow = 8", "#LastBlCol = 2", "1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
-                         "7\\ Цел  I;  Вещ  S;\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "5\\ S := 0\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", nullptr,
-                         "5\\ S := S + I*I\\ 0\\ 1\\\\  21\\ \\ 0\\ 0\\\\", "16\\ 3;L;\\ 0\\ 1\\\\  20\\ \\ 0\\ 0\\\\",
-                         "4\\ S\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "!"};
+  const char* lines[] = {"#LastBlRow = 8",
+                         "#LastBlCol = 2",
+                         "1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                         "7\\ Цел  I;  Вещ  S;\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                         "5\\ S := 0\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                         nullptr,
+                         "5\\ S := S + I*I\\ 0\\ 1\\\\  21\\ \\ 0\\ 0\\\\",
+                         "16\\ 3;L;\\ 0\\ 1\\\\  20\\ \\ 0\\ 0\\\\",
+                         "4\\ S\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                         "2\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                         "!"};
   for (const char* l : lines) {
     std::string line = l ? l : "15\\ 3;L;I;1;" + std::to_string(n) + ";1\\ 0\\ 1\\\\  19\\ \\ 0\\ 0\\\\";
     f << Cp1251(line) << "\r\n";
@@ -36,7 +43,8 @@ void RunLoop(benchmark::State& state, bool record) {
   run.Record = record;
   for (auto _ : state) benchmark::DoNotOptimize(RunHeadless(run));
   // Each iteration executes the head, the body and the end of the loop.
-  state.counters["steps/s"] = benchmark::Counter(static_cast<double>(3 * n), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["steps/s"] =
+      benchmark::Counter(static_cast<double>(3 * n), benchmark::Counter::kIsIterationInvariantRate);
   std::filesystem::remove_all(dir);
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/expr/ExprParser.h"
 #include "core/expr/ExprEval.h"
+#include "core/expr/ExprParser.h"
 
 namespace {
 

@@ -32,10 +32,11 @@ int main(int argc, char* argv[]) {
     window.menuBar()->addAction(QString::fromUtf8(item));
   auto* central = new QWidget(&window);
   auto* layout = new QVBoxLayout(central);
-  layout->addWidget(Field(central,
-                          QString::fromUtf8("Задача:     Найти  наибольшее  значение  среди  трех  величин:  A,  B,  C.  "
-                                            "Используйте  вложенные  ветвления.       Исходные данные:  A = 5;  B = 13;  C = 9."),
-                          10));
+  layout->addWidget(
+      Field(central,
+            QString::fromUtf8("Задача:     Найти  наибольшее  значение  среди  трех  величин:  A,  B,  C.  "
+                              "Используйте  вложенные  ветвления.       Исходные данные:  A = 5;  B = 13;  C = 9."),
+            10));
   layout->addStretch();
   layout->addWidget(Field(central, QString::fromUtf8("Прочитайте и уясните условие задачи."), 9));
   window.setCentralWidget(central);

@@ -13,14 +13,13 @@
 #include <QFont>
 #include <QScreen>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "ui/mainwindow/MainWindow.h"
 #include "core/examples/Examples.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace {
 
@@ -38,7 +37,8 @@ class Watcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::Show) {
-      if (auto* dialog = qobject_cast<QDialog*>(watched); dialog) QTimer::singleShot(0, dialog, [dialog] { Confirm(*dialog); });
+      if (auto* dialog = qobject_cast<QDialog*>(watched); dialog)
+        QTimer::singleShot(0, dialog, [dialog] { Confirm(*dialog); });
     }
     if (e->type() == QEvent::Paint && Window) {
       auto* widget = qobject_cast<QWidget*>(watched);

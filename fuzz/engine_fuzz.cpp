@@ -11,12 +11,12 @@
 
 #include "FuzzSupport.h"
 #include "RandomScheme.h"
+#include "core/blocks/TestData.h"
+#include "core/files/SchemeFile.h"
+#include "core/procs/ProcHeader.h"
 #include "core/run/Engine.h"
 #include "core/run/RecordingView.h"
 #include "core/run/Startup.h"
-#include "core/procs/ProcHeader.h"
-#include "core/blocks/TestData.h"
-#include "core/files/SchemeFile.h"
 
 namespace {
 

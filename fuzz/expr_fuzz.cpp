@@ -6,9 +6,9 @@
 #include <string>
 
 #include "StoreEntries.h"
-#include "core/expr/ExprParser.h"
 #include "core/expr/DataList.h"
 #include "core/expr/ExprEval.h"
+#include "core/expr/ExprParser.h"
 #include "core/expr/Names.h"
 #include "core/model/SchemeData.h"
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "FuzzSupport.h"
-#include "core/run/RecordingView.h"
-#include "core/run/Startup.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TaskFile.h"
+#include "core/run/RecordingView.h"
+#include "core/run/Startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzscheme;

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "core/files/SchemeFile.h"
+#include "core/files/TextFile.h"
 #include "core/model/SchemeData.h"
 #include "core/model/Text1251.h"
-#include "core/files/TextFile.h"
-#include "core/files/SchemeFile.h"
 
 namespace fuzzscheme {
 
@@ -65,14 +65,32 @@ inline const std::vector<KindTexts>& Dictionary() {
         "Вещ  V[1..0];", "Цел  A[1..1], B[1..1], C[1..1], D[1..1], E[1..1];", "Вещ  M[1..N, 1..3];"}},
       {bkInput, {"A, B, C", "V", "M", "X", "V[I]", "M[1,2]", "A, V, M", "I, N", Repeated("A, ", 20) + "B"}},
       {bkOutput,
-       {"D", "A, X", "V, M[1,2], M", "S", "V[I]", "M[I, J], M", "A, B, C, D, I, J, N, S, X, Y", Repeated("V, ", 20) + "M",
-        Repeated("X, ", 19) + "X"}},
+       {"D", "A, X", "V, M[1,2], M", "S", "V[I]", "M[I, J], M", "A, B, C, D, I, J, N, S, X, Y",
+        Repeated("V, ", 20) + "M", Repeated("X, ", 19) + "X"}},
       {bkAssign,
-       {"D := A", "X := 1 / 0", "S := S + I*I", "I := I + 1", "V[I] := V[I] * 2", "M[I,J] := SQRT(X)",
-        "X := LN(-1)", "A := Q + 1", "X := EXP(100000)", "I := 7", "V[21] := 1", "M[0, 11] := 2", "N := RND(1) * 10",
-        "X := X * X * X * X * X", "Y := X * X", "Y := ARCSIN(2)", "J := J - 1", "X := 1E4000", "S := (A + B) * (C - D) / 3",
-        "X := " + Repeated("(", 300) + "1" + Repeated(")", 300), "X := " + Repeated("-", 300) + "1",
-        "X := " + Repeated("SIN(", 100) + "1" + Repeated(")", 100), "X := " + Repeated("A + ", 200) + "A"}},
+       {"D := A",
+        "X := 1 / 0",
+        "S := S + I*I",
+        "I := I + 1",
+        "V[I] := V[I] * 2",
+        "M[I,J] := SQRT(X)",
+        "X := LN(-1)",
+        "A := Q + 1",
+        "X := EXP(100000)",
+        "I := 7",
+        "V[21] := 1",
+        "M[0, 11] := 2",
+        "N := RND(1) * 10",
+        "X := X * X * X * X * X",
+        "Y := X * X",
+        "Y := ARCSIN(2)",
+        "J := J - 1",
+        "X := 1E4000",
+        "S := (A + B) * (C - D) / 3",
+        "X := " + Repeated("(", 300) + "1" + Repeated(")", 300),
+        "X := " + Repeated("-", 300) + "1",
+        "X := " + Repeated("SIN(", 100) + "1" + Repeated(")", 100),
+        "X := " + Repeated("A + ", 200) + "A"}},
       {bkFork,
        {"A > B", "X >", "(A > B) и (B > C)", "не (I < 3) или X = Y", "I >= N", "V[I] <> M[1,1]", "X = X", "1 < 2",
         Repeated("не ", 200) + "A > B", Repeated("(", 200) + "A > B" + Repeated(")", 200),
@@ -88,8 +106,8 @@ inline const std::vector<KindTexts>& Dictionary() {
         "Sq(Вход: Цел A; Выход: Цел " + Repeated("B, ", 20) + "B)"}},
       {bkProcBegin,
        {"Sq(Вход: Цел X; Выход: Цел Y)", "Sq(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)", "Sq(Вход: Цел A",
-        "Sq(Вход: Вещ X, W; Выход: Вещ Y, M[1..2, 1..2])",
-        "Sq(Вход: Цел " + Numbered("X", 21) + "; Выход: Цел Y)", "Sq(Вход: Цел X; Выход: Цел " + Numbered("Y", 21) + ")",
+        "Sq(Вход: Вещ X, W; Выход: Вещ Y, M[1..2, 1..2])", "Sq(Вход: Цел " + Numbered("X", 21) + "; Выход: Цел Y)",
+        "Sq(Вход: Цел X; Выход: Цел " + Numbered("Y", 21) + ")",
         "Sq(Вход: Цел N; Вещ ; V[1..N], W[1..N], U[1..N], T[1..N], S[1..N]; Выход: Вещ Y)"}},
   };
   return dict;
@@ -136,9 +154,10 @@ inline std::string TextFor(ByteReader& in, uint8_t kind) {
 
 // Kinds that make a scheme run on; raw codes 0..25 come in too.
 inline uint8_t KindFor(ByteReader& in) {
-  static const uint8_t common[] = {bkAssign, bkAssign, bkAssign, bkOutput,   bkInput,  bkVarDecl, bkTableDecl,
-                                   bkFork,   bkForkTurn, bkForkLine, bkJoinLine, bkEmpty, bkLoop,    bkLoopEnd,
-                                   bkProcCall, bkEnd, bkLoopExitTurn, bkLoopExitLine, bkLoopExitJoin, bkNone};
+  static const uint8_t common[] = {bkAssign,   bkAssign,       bkAssign,       bkOutput,       bkInput,
+                                   bkVarDecl,  bkTableDecl,    bkFork,         bkForkTurn,     bkForkLine,
+                                   bkJoinLine, bkEmpty,        bkLoop,         bkLoopEnd,      bkProcCall,
+                                   bkEnd,      bkLoopExitTurn, bkLoopExitLine, bkLoopExitJoin, bkNone};
   uint8_t b = in.Byte();
   if (b < 200) return common[b % sizeof common];
   return static_cast<uint8_t>(b % 26);
@@ -180,10 +199,10 @@ struct LoopPair {
 
 inline const std::vector<LoopPair>& LoopPairs() {
   static const std::vector<LoopPair> pairs = {
-      {"1;L1;I < 3", "1;L1"},         {"1;L1;I < N", "1;L1"},         {"2;L2;", "2;L2;I > 0"},
-      {"2;L2;", "2;L2;J < 0"},        {"3;L3;I;1;3;1", "3;L3"},       {"3;L;I;1;1E6;1", "3;L"},
-      {"3;L;I;5;1;-1", "3;L"},        {"3;L;I;1;10;0", "3;L"},        {"ПОКА; L; X > 0", "ПОКА; L"},
-      {"ДЛЯ; L; J; 1; 4; 1", "ДЛЯ; L"}, {"ДО; L", "ДО; L; I > 5"},     {"3;L3;V[1];1;3;1", "3;L3"},
+      {"1;L1;I < 3", "1;L1"},           {"1;L1;I < N", "1;L1"},    {"2;L2;", "2;L2;I > 0"},
+      {"2;L2;", "2;L2;J < 0"},          {"3;L3;I;1;3;1", "3;L3"},  {"3;L;I;1;1E6;1", "3;L"},
+      {"3;L;I;5;1;-1", "3;L"},          {"3;L;I;1;10;0", "3;L"},   {"ПОКА; L; X > 0", "ПОКА; L"},
+      {"ДЛЯ; L; J; 1; 4; 1", "ДЛЯ; L"}, {"ДО; L", "ДО; L; I > 5"}, {"3;L3;V[1];1;3;1", "3;L3"},
   };
   return pairs;
 }
@@ -202,14 +221,20 @@ class StructuredGrid {
     const int lastRow = 4 + in_.Below(MaxRows - 4);
     while (r < lastRow - 1) {
       switch (in_.Below(5)) {
-        case 0: r = Fork(r, lastRow - 1); break;
-        case 1: r = Loop(r, lastRow - 1); break;
-        default: Simple(r++, 1, arStraight, 0);
+        case 0:
+          r = Fork(r, lastRow - 1);
+          break;
+        case 1:
+          r = Loop(r, lastRow - 1);
+          break;
+        default:
+          Simple(r++, 1, arStraight, 0);
       }
     }
     Put(r, 1, end, "");
     g_.Rows = r;
-    for (int k = in_.Below(4); k > 0; --k) RandomCell(in_, g_.Blocks.Cell(1 + in_.Below(g_.Rows), 1 + in_.Below(g_.Cols)));
+    for (int k = in_.Below(4); k > 0; --k)
+      RandomCell(in_, g_.Blocks.Cell(1 + in_.Below(g_.Rows), 1 + in_.Below(g_.Cols)));
   }
 
  private:
@@ -240,10 +265,14 @@ class StructuredGrid {
     Put(r, 2, bkForkTurn, "");
     for (int row = r + 1; row <= joinRow; ++row) {
       uint8_t last = row == joinRow;
-      if (row - r <= yes) Simple(row, 1, last ? arJoin : arStraight, 0);
-      else Put(row, 1, bkEmpty, "", last ? arJoin : arStraight);
-      if (row - r <= no) Simple(row, 2, last ? arBranchEnd : arStraight, 0);
-      else Put(row, 2, bkEmpty, "", last ? arBranchEnd : arStraight);
+      if (row - r <= yes)
+        Simple(row, 1, last ? arJoin : arStraight, 0);
+      else
+        Put(row, 1, bkEmpty, "", last ? arJoin : arStraight);
+      if (row - r <= no)
+        Simple(row, 2, last ? arBranchEnd : arStraight, 0);
+      else
+        Put(row, 2, bkEmpty, "", last ? arBranchEnd : arStraight);
     }
     return joinRow + 1;
   }
@@ -271,8 +300,10 @@ class StructuredGrid {
 };
 
 inline void FillGrid(ByteReader& in, SchemeGrid& g, uint8_t begin, uint8_t end) {
-  if (in.Below(4) == 0) FillRandomGrid(in, g, begin);
-  else StructuredGrid(in, g).Fill(begin, end);
+  if (in.Below(4) == 0)
+    FillRandomGrid(in, g, begin);
+  else
+    StructuredGrid(in, g).Fill(begin, end);
 }
 
 struct RandomScheme {
@@ -288,8 +319,9 @@ inline RandomScheme SchemeFromBytes(const uint8_t* data, size_t size) {
   int tests = in.Below(MaxTestLines + 1);
   for (int t = 0; t < tests; ++t) {
     const std::vector<std::string>& lines = TestLineDictionary();
-    s.TestLines.push_back(in.Byte() >= 240 ? in.Bytes(static_cast<size_t>(in.Below(64)))
-                                           : Cp1251(lines[static_cast<size_t>(in.Below(static_cast<int>(lines.size())))]));
+    s.TestLines.push_back(in.Byte() >= 240
+                              ? in.Bytes(static_cast<size_t>(in.Below(64)))
+                              : Cp1251(lines[static_cast<size_t>(in.Below(static_cast<int>(lines.size())))]));
   }
   s.HasProc = in.Below(3) == 0;
   if (s.HasProc) FillGrid(in, s.Proc, bkProcBegin, bkProcEnd);

@@ -1,9 +1,9 @@
 // One program of the four: the main window with its worked example, chosen at build time.
 #include <QApplication>
 
-#include "ui/mainwindow/MainWindow.h"
 #include "core/examples/Examples.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "ui/mainwindow/MainWindow.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -12,9 +12,9 @@
 #include <iostream>
 #include <string>
 
-#include "core/run/HeadlessRun.h"
 #include "core/examples/Examples.h"
 #include "core/model/Text1251.h"
+#include "core/run/HeadlessRun.h"
 
 namespace {
 

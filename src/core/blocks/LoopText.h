@@ -10,8 +10,8 @@
 // The fields of a loop text, as parts of the text they were split from.
 struct LoopTextParts {
   int Type = ltNone;
-  bool TypeIsNumber = false;    // the first field is a decimal integer
-  std::string_view TypeField;   // the first field, trimmed
+  bool TypeIsNumber = false;   // the first field is a decimal integer
+  std::string_view TypeField;  // the first field, trimmed
   std::string_view Name, Cond, Param, From, To, Step;
 };
 

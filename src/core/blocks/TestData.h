@@ -39,5 +39,5 @@ bool ParseTestLine(SchemeData& d, const std::string& line);
 // side, records its file name and reads its elements from the file (`path`, as written, from
 // the working directory). Refuses a name already in that list, a fifth vector or matrix, and a
 // table larger than its record (a vector above 20, a matrix above 10 by 10) or empty.
-[[nodiscard]] bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, int kind, int n, int m, int type,
-                  int side);
+[[nodiscard]] bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, int kind, int n, int m,
+                                int type, int side);

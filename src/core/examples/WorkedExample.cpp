@@ -3,7 +3,8 @@
 #include "core/model/Text1251.h"
 
 std::vector<std::string> TaskFileLines(const WorkedExample& ex) {
-  std::vector<std::string> lines = {"#LastBlRow = " + std::to_string(ex.Rows), "#LastBlCol = " + std::to_string(ex.Cols)};
+  std::vector<std::string> lines = {"#LastBlRow = " + std::to_string(ex.Rows),
+                                    "#LastBlCol = " + std::to_string(ex.Cols)};
   for (int r = 1; r <= ex.Rows; ++r) {
     std::string line;
     for (int c = 1; c <= ex.Cols; ++c) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/expr/ExprParser.h"
 #include "core/expr/ExprEval.h"
 #include "core/expr/ExprMessages.h"
+#include "core/expr/ExprParser.h"
 #include "core/expr/Names.h"
 #include "core/model/Text1251.h"
 

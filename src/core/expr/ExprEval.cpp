@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/expr/ExprParser.h"
-#include "core/expr/ExprMessages.h"
 #include "core/expr/Builtins.h"
+#include "core/expr/ExprMessages.h"
+#include "core/expr/ExprParser.h"
 #include "core/expr/ParseCache.h"
 
 namespace {

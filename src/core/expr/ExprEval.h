@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/expr/ExprTree.h"
 #include "core/expr/ExprTables.h"
+#include "core/expr/ExprTree.h"
 #include "core/model/SchemeData.h"
 
 // The value of an arithmetic tree (0 when the evaluation fails).

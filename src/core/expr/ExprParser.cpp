@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/expr/ExprMessages.h"
 #include "core/expr/Builtins.h"
+#include "core/expr/ExprMessages.h"
 #include "core/expr/Names.h"
 #include "core/model/Text1251.h"
 

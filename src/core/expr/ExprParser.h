@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/expr/ExprTree.h"
 #include "core/expr/ExprTables.h"
+#include "core/expr/ExprTree.h"
 #include "core/model/SchemeData.h"
 
 // Only the first ParseWindow characters of a text take part in a parse.

@@ -25,7 +25,8 @@ void CopyNames(std::vector<std::string>& names, std::span<const T> table) {
 }  // namespace
 
 bool ParseCache::SameNames(const ExprTables& tables) const {
-  return NamesEqual(varNames_, tables.Vars) && NamesEqual(vectNames_, tables.Vects) && NamesEqual(matrNames_, tables.Matrs);
+  return NamesEqual(varNames_, tables.Vars) && NamesEqual(vectNames_, tables.Vects) &&
+         NamesEqual(matrNames_, tables.Matrs);
 }
 
 void ParseCache::TakeNames(const ExprTables& tables) {

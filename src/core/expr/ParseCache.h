@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/expr/ExprTree.h"
 #include "core/expr/ExprTables.h"
+#include "core/expr/ExprTree.h"
 
 enum class ParsedKind : uint8_t { Formula, Condition };
 
@@ -50,4 +50,3 @@ class ParseCache {
   std::array<Recent, 8> recent_{};
   size_t nextRecent_ = 0;
 };
-

@@ -16,8 +16,8 @@ std::string CannotFindFile(const std::string& path) {
 }
 std::string EmptyFile(const std::string& path) { return S("Пустой файл!\r") + path; }
 std::string ParamWithoutEquals(const std::string& lineWithoutHash) {
-  return S("Ошибка в записи параметра\r#") + lineWithoutHash + "\r" + "\r" + S("Отсутствует знак = между именем") + "\r" +
-         S("параметра и его значением.");
+  return S("Ошибка в записи параметра\r#") + lineWithoutHash + "\r" + "\r" + S("Отсутствует знак = между именем") +
+         "\r" + S("параметра и его значением.");
 }
 std::string ParamWithoutValue(const std::string& name) { return S("Отсутствует значение параметра ") + name; }
 std::string IncompleteParamList() { return S("Ошибка ввода данных!\r\rНеполный список параметров в файле."); }
@@ -25,15 +25,16 @@ std::string BadParam(const std::string& name) { return S("Ошибка при в
 std::string BadRowCount() { return S("Ошибка в записи числа\rрядов блоков!"); }
 std::string BadColCount() { return S("Ошибка в записи числа\rстолбцов блоков!"); }
 std::string RowCountRange(int n) {
-  return S("Ошибка:   N = ") + N(n) + " !" + "\r" + "\r" + S("Число рядов блоков") + "\r" + S("должно принадлежать интервалу [1,") +
-         "50" + ").";
+  return S("Ошибка:   N = ") + N(n) + " !" + "\r" + "\r" + S("Число рядов блоков") + "\r" +
+         S("должно принадлежать интервалу [1,") + "50" + ").";
 }
 std::string ColCountRange(int m) {
   return S("Ошибка:   M = ") + N(m) + " !" + "\r" + "\r" + S("Число столбцов блоков") + "\r" +
          S("должно принадлежать интервалу [1,") + "10" + ").";
 }
 std::string RowCountMismatch(int rows, int counter) {
-  return S("Число строк блоков не равно\rвведенному значению LastBlRow:\r\rLastBlRow = ") + N(rows) + "\r" + "N = " + N(counter);
+  return S("Число строк блоков не равно\rвведенному значению LastBlRow:\r\rLastBlRow = ") + N(rows) + "\r" +
+         "N = " + N(counter);
 }
 std::string BadKind(int r, int c) { return S("Ошибка в записи типа блока ") + Cell(r, c); }
 std::string BadArrow(int r, int c) { return S("Ошибка в записи стрелки блока ") + Cell(r, c); }
@@ -41,9 +42,7 @@ std::string BadLevel(int r, int c) { return S("Ошибка в записи ур
 std::string FieldOutOfRange(const std::string& fieldMessage) {
   return fieldMessage + "\r\r" + S("Значение должно быть целым числом от 0 до 255.");
 }
-std::string TooManyRows() {
-  return S("Ошибка в записи схемы!\r\rЧисло рядов блоков больше ") + N(MaxRows) + ".";
-}
+std::string TooManyRows() { return S("Ошибка в записи схемы!\r\rЧисло рядов блоков больше ") + N(MaxRows) + "."; }
 std::string TooManyCells(int r) {
   return S("Ошибка в записи схемы!\r\rЧисло блоков в ряду ") + N(r) + S(" больше ") + N(MaxCols) + ".";
 }
@@ -51,7 +50,8 @@ std::string MissingColCount() {
   return S("Ошибка в записи файла заданий\rОтсутствует число столбцов правильной \rсхемы алгоритма.");
 }
 std::string TooManyProcedures() {
-  return S("Ошибка в записи файла заданий\r\rВ файле больше ") + N(MaxProcs) + S(" процедур;\rлишние процедуры не прочитаны.");
+  return S("Ошибка в записи файла заданий\r\rВ файле больше ") + N(MaxProcs) +
+         S(" процедур;\rлишние процедуры не прочитаны.");
 }
 
 std::string NoTableValues() { return S("Ошибка ввода данных!\r\rОтсутствуют значения таблицы."); }
@@ -70,8 +70,8 @@ std::string BadMatrixElem(const std::string& table, int i, int j) {
   return S("Ошибка в записи элемента ") + table + "[" + N(i) + "," + N(j) + "] !";
 }
 std::string TooFewMatrixCols(int j) {
-  return S("Ошибка ввода данных!\r\rНедостаточно столбцов матрицы в файле.\rПоследний введенный элемент строки: k = ") + N(j) +
-         ".";
+  return S("Ошибка ввода данных!\r\rНедостаточно столбцов матрицы в файле.\rПоследний введенный элемент строки: k = ") +
+         N(j) + ".";
 }
 
 }  // namespace FileMessages

@@ -1,9 +1,9 @@
 #include "core/files/TableFile.h"
 
-#include "core/files/FileMessages.h"
 #include "core/files/DataLines.h"
-#include "core/model/Text1251.h"
+#include "core/files/FileMessages.h"
 #include "core/files/TextFile.h"
+#include "core/model/Text1251.h"
 
 namespace M = FileMessages;
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "core/model/SchemeData.h"
 #include "core/model/ErrorReporter.h"
+#include "core/model/SchemeData.h"
 
 // Fills elements 1..rows of the vector. Returns true (failed) after a reported error; the
 // elements stored before it keep their new values. Values of an integer table are rounded.
-[[nodiscard]] bool ReadTableFile(const std::string& fileName, const std::string& tableName, int rows, uint8_t typ, VectElem& target,
-                   ErrorReporter& er);
+[[nodiscard]] bool ReadTableFile(const std::string& fileName, const std::string& tableName, int rows, uint8_t typ,
+                                 VectElem& target, ErrorReporter& er);
 
 // Fills elements (1..rows, 1..cols) of the matrix, as above.
-[[nodiscard]] bool ReadTableFile(const std::string& fileName, const std::string& tableName, int rows, int cols, uint8_t typ,
-                   MatrElem& target, ErrorReporter& er);
+[[nodiscard]] bool ReadTableFile(const std::string& fileName, const std::string& tableName, int rows, int cols,
+                                 uint8_t typ, MatrElem& target, ErrorReporter& er);

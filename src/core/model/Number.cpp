@@ -1,12 +1,12 @@
 #include "core/model/Number.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -19,8 +19,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Scans the longest prefix of text[pos..] that is a real number in the accepted form and
 // returns the index just after it; npos-like -1 when no digit was found in the mantissa.
 struct Scan {
-  size_t end = 0;       // index after the accepted number
-  bool valid = false;   // a mantissa digit was seen
+  size_t end = 0;      // index after the accepted number
+  bool valid = false;  // a mantissa digit was seen
 };
 
 Scan ScanReal(std::string_view t, size_t pos, bool allowFraction) {
@@ -28,20 +28,35 @@ Scan ScanReal(std::string_view t, size_t pos, bool allowFraction) {
   size_t i = pos;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   size_t digits = 0;
-  while (i < t.size() && IsDigit(t[i])) { ++i; ++digits; }
+  while (i < t.size() && IsDigit(t[i])) {
+    ++i;
+    ++digits;
+  }
   if (allowFraction && i < t.size() && t[i] == '.') {
     size_t j = i + 1;
     size_t frac = 0;
-    while (j < t.size() && IsDigit(t[j])) { ++j; ++frac; }
-    if (digits + frac > 0) { i = j; digits += frac; }
+    while (j < t.size() && IsDigit(t[j])) {
+      ++j;
+      ++frac;
+    }
+    if (digits + frac > 0) {
+      i = j;
+      digits += frac;
+    }
   }
-  if (digits == 0) { s.end = i; return s; }
+  if (digits == 0) {
+    s.end = i;
+    return s;
+  }
   s.valid = true;
   if (allowFraction && i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
     size_t j = i + 1;
     if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
     size_t expDigits = 0;
-    while (j < t.size() && IsDigit(t[j])) { ++j; ++expDigits; }
+    while (j < t.size() && IsDigit(t[j])) {
+      ++j;
+      ++expDigits;
+    }
     if (expDigits > 0) i = j;
   }
   s.end = i;
@@ -113,7 +128,8 @@ bool WholeMagnitude(Real v, unsigned long long& n) {
   unsigned long long significand = 0;
   uint16_t signAndExponent = 0;
   std::memcpy(&significand, &v, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand, sizeof signAndExponent);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand,
+              sizeof signAndExponent);
   const int exponent = (signAndExponent & 0x7FFF) - 16383;
   if (exponent < 0 || exponent > 63) return false;
   const int fractionBits = 63 - exponent;

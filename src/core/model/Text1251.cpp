@@ -33,18 +33,38 @@ std::string Cp1251(std::string_view utf8) {
     }
     char32_t cp;
     size_t len;
-    if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
-    else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; len = 3; }
-    else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; len = 4; }
-    else { out[n++] = '?'; ++i; continue; }
-    if (i + len > utf8.size()) { out[n++] = '?'; break; }
+    if ((b & 0xE0) == 0xC0) {
+      cp = b & 0x1F;
+      len = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+      cp = b & 0x0F;
+      len = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+      cp = b & 0x07;
+      len = 4;
+    } else {
+      out[n++] = '?';
+      ++i;
+      continue;
+    }
+    if (i + len > utf8.size()) {
+      out[n++] = '?';
+      break;
+    }
     bool ok = true;
     for (size_t k = 1; k < len; ++k) {
       auto c = static_cast<unsigned char>(utf8[i + k]);
-      if ((c & 0xC0) != 0x80) { ok = false; break; }
+      if ((c & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (c & 0x3F);
     }
-    if (!ok) { out[n++] = '?'; ++i; continue; }
+    if (!ok) {
+      out[n++] = '?';
+      ++i;
+      continue;
+    }
     out[n++] = text1251::FromCodePoint(cp);
     i += len;
   }
@@ -57,9 +77,12 @@ std::string Utf8(std::string_view cp1251) {
   out.reserve(cp1251.size() * 2);
   for (char ch : cp1251) {
     auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80) out += ch;
-    else if (b >= 0xC0) AppendUtf8(out, 0x0410 + (b - 0xC0));
-    else AppendUtf8(out, text1251::High[b - 0x80] ? text1251::High[b - 0x80] : U'?');
+    if (b < 0x80)
+      out += ch;
+    else if (b >= 0xC0)
+      AppendUtf8(out, 0x0410 + (b - 0xC0));
+    else
+      AppendUtf8(out, text1251::High[b - 0x80] ? text1251::High[b - 0x80] : U'?');
   }
   return out;
 }

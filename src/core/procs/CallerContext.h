@@ -3,8 +3,8 @@
 // back unchanged, except for what the output parameters wrote into them, when it leaves.
 #pragma once
 
-#include "core/procs/TraceStorage.h"
 #include "core/model/SchemeData.h"
+#include "core/procs/TraceStorage.h"
 
 // Saves the scheme in the grid with its data into SavedBlocks and its trace picture into the
 // file BmpFileName, then turns the background to the procedure colour and clears the picture.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/procs/ProcMessages.h"
 #include "core/expr/ExprTables.h"
 #include "core/expr/Names.h"
+#include "core/procs/ProcMessages.h"
 
 namespace {
 

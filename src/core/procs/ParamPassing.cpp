@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/procs/ProcMessages.h"
 #include "core/expr/DataList.h"
 #include "core/expr/ExprEval.h"
 #include "core/expr/ExprTables.h"
+#include "core/procs/ProcMessages.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ bool IsSingleValue(const InOutElem& a) { return a.Kind == ikConst || a.Kind == i
 // The actual item still names an entry of the caller's data (or one of the call's constants).
 bool ActualExists(const SchemeData& d, const InOutElem& a, bool constAllowed) {
   const SavedScheme& s = d.SavedBlocks;
-  int count = a.Kind == ikConst ? (constAllowed ? MaxConsts : 0)
-              : a.Kind == ikVar ? s.VarCount
+  int count = a.Kind == ikConst  ? (constAllowed ? MaxConsts : 0)
+              : a.Kind == ikVar  ? s.VarCount
               : a.Kind == ikVect ? s.VectCount
                                  : s.MatrCount;
   return a.Num >= 1 && a.Num <= count;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/procs/ProcCallText.h"
-#include "core/procs/ProcMessages.h"
 #include "core/expr/DataList.h"
 #include "core/expr/ExprTables.h"
+#include "core/procs/ProcCallText.h"
+#include "core/procs/ProcMessages.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/procs/ProcHeader.h"
 #include "core/model/SchemeData.h"
+#include "core/procs/ProcHeader.h"
 
 // Analyses a call text: sets CurProc to the called procedure (0 when there is none) and fills
 // ActualIns (constants allowed, their values in ConstList) and ActualOuts. A call while a
@@ -14,4 +14,5 @@
 
 // Analyses one side's actual list, the integer list followed by the real list, into ActualIns
 // or ActualOuts; after an error they keep their previous contents. Returns true on an error.
-[[nodiscard]] bool AnalActualList(SchemeData& d, ParamSide side, const std::string& intList, const std::string& realList);
+[[nodiscard]] bool AnalActualList(SchemeData& d, ParamSide side, const std::string& intList,
+                                  const std::string& realList);

@@ -1,8 +1,8 @@
 #include "core/procs/ProcCallText.h"
 
 #include "core/expr/Names.h"
-#include "core/procs/ProcMessages.h"
 #include "core/model/Text1251.h"
+#include "core/procs/ProcMessages.h"
 
 bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts) {
   parts = {};

@@ -1,10 +1,10 @@
 #include "core/procs/ProcHeader.h"
 
-#include "core/procs/ProcMessages.h"
 #include "core/expr/ExprParser.h"
 #include "core/expr/ExprTables.h"
 #include "core/expr/Names.h"
 #include "core/model/Text1251.h"
+#include "core/procs/ProcMessages.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ void CollectBoundVars(SchemeData& d) {
   d.BoundVarCount = 0;
   for (int k = 0; k < d.InParamCount; ++k) {
     const FormParam& p = d.InParams[static_cast<size_t>(k)];
-    if (p.Kind == ikVar && p.Typ == TypInt) d.BoundVars[static_cast<size_t>(d.BoundVarCount++)] = {p.Name, TypInt, UndefValue};
+    if (p.Kind == ikVar && p.Typ == TypInt)
+      d.BoundVars[static_cast<size_t>(d.BoundVarCount++)] = {p.Name, TypInt, UndefValue};
   }
 }
 

@@ -40,7 +40,8 @@ std::string TooManyTables() {
   return S("Ошибка:  слишком много массивов!\r\rЧисло массивов должно быть\r") + Limit(MaxTables);
 }
 std::string ParamVarNameUsed(const std::string& name) {
-  return S("Ошибка !\r\rИмя формального параметра ") + name + S(" уже") + "\r" + S("использовано для описания переменной.");
+  return S("Ошибка !\r\rИмя формального параметра ") + name + S(" уже") + "\r" +
+         S("использовано для описания переменной.");
 }
 std::string ParamVectNameUsed(const std::string& name) {
   return S("Ошибка !\r\rИмя формального параметра ") + name + S(" уже использовано") + "\r" +
@@ -94,8 +95,9 @@ std::string MatrRowsMismatch() {
   return S("Ошибка !\r\rНе совпадает число строк формального\rи фактического параметров-матриц.");
 }
 std::string OutMatrRowsMismatch(const std::string& formal, const std::string& actual, int formalRows, int actualRows) {
-  return S("Ошибка !\r\rНе совпадает число строк формального (") + formal + ")" + "\r" + S("и фактического (") + actual +
-         S(") параметров-матриц:") + "\r" + S("N_форм = ") + N(formalRows) + "\r" + S("N_факт = ") + N(actualRows);
+  return S("Ошибка !\r\rНе совпадает число строк формального (") + formal + ")" + "\r" + S("и фактического (") +
+         actual + S(") параметров-матриц:") + "\r" + S("N_форм = ") + N(formalRows) + "\r" + S("N_факт = ") +
+         N(actualRows);
 }
 std::string MatrColsMismatch() {
   return S("Ошибка !\r\rНе совпадает число столбцов формального\rи фактического параметров-матриц.");

@@ -1,30 +1,30 @@
 #include "core/run/Engine.h"
 
-#include "core/run/EngineMessages.h"
 #include "core/blocks/Assignment.h"
 #include "core/blocks/Conditions.h"
 #include "core/blocks/ForLoop.h"
 #include "core/blocks/InOutList.h"
 #include "core/blocks/LoopText.h"
-#include "core/procs/ParamPassing.h"
-#include "core/procs/CallerContext.h"
-#include "core/procs/ProcCall.h"
-#include "core/procs/ProcHeader.h"
-#include "core/procs/FormalParams.h"
 #include "core/blocks/TableDecl.h"
 #include "core/blocks/TestData.h"
 #include "core/blocks/VarDecl.h"
 #include "core/files/SchemeFile.h"
 #include "core/model/Text1251.h"
+#include "core/procs/CallerContext.h"
+#include "core/procs/FormalParams.h"
+#include "core/procs/ParamPassing.h"
+#include "core/procs/ProcCall.h"
+#include "core/procs/ProcHeader.h"
+#include "core/run/EngineMessages.h"
 #include "core/texts/MemoryViewTexts.h"
 
 namespace {
 
 // Where the trace lines sit in a row's band of 70 pixels, from its top.
-constexpr int kConditionLine = 12;         // a condition, with its verdict below it
-constexpr int kVerdictGap = 17;            // from a condition to its "- Истина" or "- Ложь"
-constexpr int kAssignmentLine = 17;        // "target = value"
-constexpr int kCounterLine = 2;            // a "ДЛЯ" counter's value, with its condition below
+constexpr int kConditionLine = 12;   // a condition, with its verdict below it
+constexpr int kVerdictGap = 17;      // from a condition to its "- Истина" or "- Ложь"
+constexpr int kAssignmentLine = 17;  // "target = value"
+constexpr int kCounterLine = 2;      // a "ДЛЯ" counter's value, with its condition below
 constexpr int kCounterConditionLine = 19;
 // The line of item k of an input or output list: 13 pixels apart from the top.
 constexpr int ItemLine(int k) { return 1 + 13 * (k - 1); }
@@ -153,18 +153,24 @@ bool Engine::MoveFromCurrent() {
 bool Engine::MoveByKind(const BlockElem& cell) {
   switch (cell.Kind) {
     case bkBegin:
-    case bkProcBegin: return StepTo(d_.CurRow + 1, d_.CurCol);
+    case bkProcBegin:
+      return StepTo(d_.CurRow + 1, d_.CurCol);
     case bkInput:
     case bkOutput:
     case bkAssign:
     case bkTableDecl:
     case bkVarDecl:
     case bkProcCall:
-    case bkEmpty: return MoveFromFlowBlock(cell);
-    case bkFork: return MoveFromFork();
-    case bkLoop: return MoveFromLoopHead(cell);
-    case bkLoopEnd: return MoveFromLoopEnd(cell);
-    default: return true;  // end blocks, connectors and unknown kinds stop the step
+    case bkEmpty:
+      return MoveFromFlowBlock(cell);
+    case bkFork:
+      return MoveFromFork();
+    case bkLoop:
+      return MoveFromLoopHead(cell);
+    case bkLoopEnd:
+      return MoveFromLoopEnd(cell);
+    default:
+      return true;  // end blocks, connectors and unknown kinds stop the step
   }
 }
 
@@ -238,22 +244,41 @@ void Engine::ExecuteCurrent() {
   const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
   const std::string& text = cell.Text;
   switch (cell.Kind) {
-    case bkInput: ExecInput(text); break;
-    case bkOutput: ExecOutput(text); break;
-    case bkAssign: ExecAssign(text); break;
-    case bkTableDecl: ExecTableDecl(text); break;
-    case bkVarDecl: ExecVarDecl(text); break;
+    case bkInput:
+      ExecInput(text);
+      break;
+    case bkOutput:
+      ExecOutput(text);
+      break;
+    case bkAssign:
+      ExecAssign(text);
+      break;
+    case bkTableDecl:
+      ExecTableDecl(text);
+      break;
+    case bkVarDecl:
+      ExecVarDecl(text);
+      break;
     case bkProcCall:  // the call replaces the grid that holds the text
       if (ExecProcCall(std::string(text)) == StepEnd::AsItIs) return;
       break;
-    case bkFork: ExecFork(text); break;
-    case bkLoop: ExecLoopHead(text); break;
-    case bkLoopEnd: ExecLoopEnd(text); break;
+    case bkFork:
+      ExecFork(text);
+      break;
+    case bkLoop:
+      ExecLoopHead(text);
+      break;
+    case bkLoopEnd:
+      ExecLoopEnd(text);
+      break;
     case bkEnd:
       if (ExecEnd() == StepEnd::AsItIs) return;
       break;
-    case bkProcEnd: ExecProcEnd(); break;
-    default: break;
+    case bkProcEnd:
+      ExecProcEnd();
+      break;
+    default:
+      break;
   }
   view_.DrawWholeScheme();
 }
@@ -313,9 +338,14 @@ void Engine::ExecLoopHead(const std::string& text) {
       EvalLoopCondition(d_, d_.LoopCond);
       ConditionLines(kConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
       break;
-    case ltUntil: ShowStepComment(scUntilHead, d_.LoopCond); break;
-    case ltFor: ForCounterStep(); break;
-    default: break;
+    case ltUntil:
+      ShowStepComment(scUntilHead, d_.LoopCond);
+      break;
+    case ltFor:
+      ForCounterStep();
+      break;
+    default:
+      break;
   }
   lastLoopName_ = d_.LoopName;
 }
@@ -324,13 +354,16 @@ void Engine::ExecLoopEnd(const std::string& text) {
   ReadLoopText(d_, text);
   switch (d_.LoopType) {
     case ltWhile:
-    case ltFor: ShowStepComment(scLoopEndReturns, ""); break;
+    case ltFor:
+      ShowStepComment(scLoopEndReturns, "");
+      break;
     case ltUntil:
       ShowStepComment(scUntilEnd, d_.LoopCond);
       EvalLoopCondition(d_, d_.LoopCond);
       ConditionLines(kConditionLine, gmLoopEndsOnTrue, gmLoopReturns);
       break;
-    default: break;
+    default:
+      break;
   }
   lastLoopName_ = d_.LoopName;
 }
@@ -392,7 +425,8 @@ void Engine::CopyTestTable(const InOutElem& item) {
     for (int t = 0; t < d_.TestInMatrCount; ++t)
       if (d_.TestInMatrs[static_cast<size_t>(t)].Name == m.Name)
         for (int i = 1; i <= m.Rows && i <= MaxMatrDim; ++i)
-          for (int j = 1; j <= m.Cols && j <= MaxMatrDim; ++j) m.At(i, j) = d_.TestInMatrs[static_cast<size_t>(t)].At(i, j);
+          for (int j = 1; j <= m.Cols && j <= MaxMatrDim; ++j)
+            m.At(i, j) = d_.TestInMatrs[static_cast<size_t>(t)].At(i, j);
   }
 }
 
@@ -473,7 +507,8 @@ void Engine::ExecProcEnd() {
   PrepareProgramEnter();
   d_.InProcedure = false;
   d_.IOCount = d_.ActualOutCount;
-  for (int k = 0; k < d_.ActualOutCount && k < MaxIOItems; ++k) d_.IOList[static_cast<size_t>(k)] = d_.ActualOuts[static_cast<size_t>(k)];
+  for (int k = 0; k < d_.ActualOutCount && k < MaxIOItems; ++k)
+    d_.IOList[static_cast<size_t>(k)] = d_.ActualOuts[static_cast<size_t>(k)];
   OutputDataList();
 }
 

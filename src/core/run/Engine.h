@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/expr/ParseCache.h"
+#include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
 #include "core/texts/GuidanceTexts.h"
-#include "core/model/SchemeData.h"
 
 class Engine {
  public:

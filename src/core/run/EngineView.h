@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "core/texts/ParamTableTexts.h"
 #include "core/procs/TraceStorage.h"
 #include "core/texts/GuidanceTexts.h"
 #include "core/texts/MemoryViewTexts.h"
+#include "core/texts/ParamTableTexts.h"
 
 enum class TraceColour { Maroon, Green, Red };
 
@@ -53,7 +53,7 @@ class EngineView : public TraceStorage {
   virtual void RunToEndStarted() = 0;  // "Исполнить следующий блок" and "Исполнить до конца" disabled
   // The run buttons back to their first state; " Выход " enabled (and " Процедуры " in section 7).
   virtual void RunStopped() = 0;
-  virtual void BetweenTests() = 0;   // only "Исполнить алгоритм" and " Выход " enabled
+  virtual void BetweenTests() = 0;  // only "Исполнить алгоритм" and " Выход " enabled
   // The run buttons enabled, editing disabled; " Разработка " and " Выход " disabled.
   virtual void CallEntered() = 0;
   // The menu and palette states of a procedure in the grid and of the main scheme.

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/run/RecordingView.h"
 #include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
+#include "core/run/RecordingView.h"
 
 struct HeadlessRun {
   const WorkedExample* Example = nullptr;  // a built-in example, or
@@ -16,7 +16,7 @@ struct HeadlessRun {
   std::string TestLine;                    // an optional test data line
   std::string WorkingDir;                  // where the working files go
   long MaxSteps = 100000;
-  bool Record = true;                      // false: the view keeps no lines
+  bool Record = true;  // false: the view keeps no lines
 };
 
 // Runs and returns the event log (Windows-1251 lines); the working files are removed after.

@@ -1,18 +1,27 @@
 #include "core/run/RecordingView.h"
 
-#include "core/texts/ValueEntryTexts.h"
 #include "core/model/Text1251.h"
+#include "core/texts/ValueEntryTexts.h"
 
 std::string EscapeLogField(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

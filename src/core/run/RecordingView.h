@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/run/EngineView.h"
-#include "core/model/SchemeData.h"
 #include "core/model/ErrorReporter.h"
+#include "core/model/SchemeData.h"
+#include "core/run/EngineView.h"
 
 class RecordingView : public EngineView, public ErrorReporter {
  public:

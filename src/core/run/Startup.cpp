@@ -1,12 +1,12 @@
 #include "core/run/Startup.h"
 
-#include "core/procs/ProcHeader.h"
-#include "core/run/EngineMessages.h"
 #include "core/blocks/TestData.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TaskFile.h"
-#include "core/model/Text1251.h"
 #include "core/files/TextFile.h"
+#include "core/model/Text1251.h"
+#include "core/procs/ProcHeader.h"
+#include "core/run/EngineMessages.h"
 
 namespace {
 constexpr char PathSeparator = '/';

@@ -65,16 +65,26 @@ std::string StepCommentText(const SchemeData& d, int number, std::string_view da
   auto loopStart = [&] { return S("Начало цикла "_cp) + d.LoopName + S(kPause); };
   auto loopEnd = [&] { return S("Конец цикла "_cp) + d.LoopName + S(kPause); };
   switch (number) {
-    case scInputOne: return S("Выпоняется ввод значения переменной  "_cp) + S(data);
-    case scInputMany: return S("Выпоняется ввод значений переменных  "_cp) + S(data);
-    case scOutputOne: return S("Выпоняется вывод значения переменной  "_cp) + S(data);
-    case scOutputMany: return S("Выпоняется вывод значений переменных  "_cp) + S(data);
-    case scAssignment: return S("Вычисляется значение переменной  "_cp) + S(data);
-    case scFork: return S("Проверяеется условие  "_cp) + S(data) + ".";
-    case scWhileHead: return loopStart() + S(kContinue) + S(data) + ".";
-    case scLoopEndReturns: return loopEnd() + S("Выполняется возврат к началу цикла."_cp);
-    case scUntilHead: return loopStart() + S("Исполняется тело цикла."_cp);
-    case scUntilEnd: return loopEnd() + S("Проверяется условие завершения  "_cp) + S(data) + ".";
+    case scInputOne:
+      return S("Выпоняется ввод значения переменной  "_cp) + S(data);
+    case scInputMany:
+      return S("Выпоняется ввод значений переменных  "_cp) + S(data);
+    case scOutputOne:
+      return S("Выпоняется вывод значения переменной  "_cp) + S(data);
+    case scOutputMany:
+      return S("Выпоняется вывод значений переменных  "_cp) + S(data);
+    case scAssignment:
+      return S("Вычисляется значение переменной  "_cp) + S(data);
+    case scFork:
+      return S("Проверяеется условие  "_cp) + S(data) + ".";
+    case scWhileHead:
+      return loopStart() + S(kContinue) + S(data) + ".";
+    case scLoopEndReturns:
+      return loopEnd() + S("Выполняется возврат к началу цикла."_cp);
+    case scUntilHead:
+      return loopStart() + S("Исполняется тело цикла."_cp);
+    case scUntilEnd:
+      return loopEnd() + S("Проверяется условие завершения  "_cp) + S(data) + ".";
     case scForHead:
       return loopStart() + S("Вычисляется параметр цикла  "_cp) + d.LoopParam + S(kPause) + S(kContinue) + d.LoopParam +
              " <= " + d.LoopTo + ".";
@@ -82,7 +92,8 @@ std::string StepCommentText(const SchemeData& d, int number, std::string_view da
       return S(
           "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
           "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp);
-    default: return {};
+    default:
+      return {};
   }
 }
 

@@ -24,9 +24,9 @@ inline constexpr int TestIndent = 93;           // hanging indent under the cont
 
 struct GuidanceParagraph {
   ParagraphKind Kind = ParagraphKind::Guidance;
-  std::string Text;        // Windows-1251, as the field shows it
-  int HeadingLength = 0;   // Problem: the first characters form the heading
-  int HangingIndent = 0;   // Problem: indent of the lines after the first, in points
+  std::string Text;       // Windows-1251, as the field shows it
+  int HeadingLength = 0;  // Problem: the first characters form the heading
+  int HangingIndent = 0;  // Problem: indent of the lines after the first, in points
   // Problem paragraphs show every "-" of Text as a minus sign.
   bool operator==(const GuidanceParagraph&) const = default;
 };
@@ -41,21 +41,21 @@ struct GuidanceField {
 
 // The numbered guidance messages of the help field.
 enum GuidanceNumber : int {
-  gmPressOk = 7,                // "(Нажмите кнопку "OK" в панели диалога)."
-  gmDemonstrationOver = 12,     // the last test line has run to its end
-  gmClickNextBlock = 13,        // how to go on block by block
-  gmClickAbort = 14,            // how to stop a run to the end
-  gmVariablesAllocated = 24,    // singular or plural by VarCount
+  gmPressOk = 7,              // "(Нажмите кнопку "OK" в панели диалога)."
+  gmDemonstrationOver = 12,   // the last test line has run to its end
+  gmClickNextBlock = 13,      // how to go on block by block
+  gmClickAbort = 14,          // how to stop a run to the end
+  gmVariablesAllocated = 24,  // singular or plural by VarCount
   gmTableAllocated = 25,
   gmMemoryAfterRun = 26,
-  gmClickRun = 27,              // how to start a run
+  gmClickRun = 27,  // how to start a run
   gmRunAborted = 28,
   gmForkTrue = 40,
   gmForkFalse = 41,
-  gmLoopBodyRuns = 42,          // a "ПОКА" or "ДЛЯ" condition holds
-  gmLoopEndsOnFalse = 43,       // a "ПОКА" or "ДЛЯ" condition fails
-  gmLoopEndsOnTrue = 44,        // a "ДО" condition holds
-  gmLoopReturns = 45,           // a "ДО" condition fails
+  gmLoopBodyRuns = 42,     // a "ПОКА" or "ДЛЯ" condition holds
+  gmLoopEndsOnFalse = 43,  // a "ПОКА" or "ДЛЯ" condition fails
+  gmLoopEndsOnTrue = 44,   // a "ДО" condition holds
+  gmLoopReturns = 45,      // a "ДО" condition fails
   gmReadTheProblem = 46,
   gmClickStart = 47,
   gmInputParamTable = 50,

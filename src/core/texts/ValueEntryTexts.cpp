@@ -39,21 +39,27 @@ bool TakeItem(const SchemeData& d, EntryContent& e) {
 bool Fits(const SchemeData& d, const EntryContent& e) {
   size_t n = static_cast<size_t>(e.Num - 1);
   switch (e.Kind) {
-    case ikVar: return InStore(e.Num, d.VarCount, MaxVars);
-    case ikVect: return InStore(e.Num, d.VectCount, MaxTables) && InStore(e.I, d.Vects[n].Len, MaxVectLen);
+    case ikVar:
+      return InStore(e.Num, d.VarCount, MaxVars);
+    case ikVect:
+      return InStore(e.Num, d.VectCount, MaxTables) && InStore(e.I, d.Vects[n].Len, MaxVectLen);
     case ikMatr:
       return InStore(e.Num, d.MatrCount, MaxTables) && InStore(e.I, d.Matrs[n].Rows, MaxMatrDim) &&
              InStore(e.J, d.Matrs[n].Cols, MaxMatrDim);
-    default: return false;
+    default:
+      return false;
   }
 }
 
 std::string ItemName(const SchemeData& d, const EntryContent& e) {
   size_t n = static_cast<size_t>(e.Num - 1);
   switch (e.Kind) {
-    case ikVar: return d.Vars[n].Name;
-    case ikVect: return d.Vects[n].Name + "[" + std::to_string(e.I) + "]";
-    default: return d.Matrs[n].Name + "[" + std::to_string(e.I) + "," + std::to_string(e.J) + "]";
+    case ikVar:
+      return d.Vars[n].Name;
+    case ikVect:
+      return d.Vects[n].Name + "[" + std::to_string(e.I) + "]";
+    default:
+      return d.Matrs[n].Name + "[" + std::to_string(e.I) + "," + std::to_string(e.J) + "]";
   }
 }
 
@@ -70,8 +76,7 @@ std::string FieldText(Real v) {
 EntryContent PrepareEntry(SchemeData& d) {
   EntryContent e;
   e.Caption = Cp1251(d.InProcedure ? "Ввод значений входных параметров процедуры" : "   Ввод данных");
-  if (!TakeItem(d, e) ||
-      ResolveIndices(d, d.IOList[static_cast<size_t>(d.IOItem - 1)], SchemeTables(d), e.I, e.J)) {
+  if (!TakeItem(d, e) || ResolveIndices(d, d.IOList[static_cast<size_t>(d.IOItem - 1)], SchemeTables(d), e.I, e.J)) {
     e.IndexError = true;
     return e;
   }
@@ -89,9 +94,15 @@ bool StoreEntry(SchemeData& d, const EntryContent& e, const std::string& fieldTe
   d.EntryValue = e.Typ == TypInt ? RoundHalfEven(value) : value;
   size_t n = static_cast<size_t>(e.Num - 1);
   switch (e.Kind) {
-    case ikVar: d.Vars[n].Value = d.EntryValue; break;
-    case ikVect: d.Vects[n].At(e.I) = d.EntryValue; break;
-    default: d.Matrs[n].At(e.I, e.J) = d.EntryValue; break;
+    case ikVar:
+      d.Vars[n].Value = d.EntryValue;
+      break;
+    case ikVect:
+      d.Vects[n].At(e.I) = d.EntryValue;
+      break;
+    default:
+      d.Matrs[n].At(e.I, e.J) = d.EntryValue;
+      break;
   }
   return false;
 }

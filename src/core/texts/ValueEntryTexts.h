@@ -9,8 +9,8 @@
 
 struct EntryContent {
   std::string Caption;
-  std::string Label;  // «Введите значение переменной A:»; empty after an index error
-  std::string Field;  // EntryValue, up to 15 significant digits with "."; empty when undefined
+  std::string Label;        // «Введите значение переменной A:»; empty after an index error
+  std::string Field;        // EntryValue, up to 15 significant digits with "."; empty when undefined
   bool IndexError = false;  // the item cannot take a value: nothing is stored for it
   // The item in hand: its kind, the position of its variable or table, the evaluated indices
   // (0 where there is none) and its type.

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
-
 #include <numeric>
 
 #include "ui/dialogs/DialogSupport.h"

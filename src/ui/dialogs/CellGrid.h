@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QPoint>
 #include <QString>
-
 #include <functional>
 #include <vector>
 

@@ -41,8 +41,11 @@ GridCell ParamTableDialog::CellOf(int col, int row) const {
   if (row == 0) return {FromUtf8(ColumnHeaders[col]), true};
   const ParamRowTexts& r = content_.Rows[static_cast<size_t>(row - 1)];
   switch (col) {
-    case 0: return {ToQString(r.Actual), true};
-    case 1: return {ToQString(r.Formal), false};
-    default: return {ToQString(r.Value), false};
+    case 0:
+      return {ToQString(r.Actual), true};
+    case 1:
+      return {ToQString(r.Formal), false};
+    default:
+      return {ToQString(r.Value), false};
   }
 }

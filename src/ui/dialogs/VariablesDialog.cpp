@@ -15,8 +15,8 @@ constexpr int VisibleRows = 5;
 constexpr int PanelLeft = 11;
 constexpr int PanelTop = 8;
 constexpr int IntegersGridLeft = 22;  // in the window
-constexpr int GridTop = 26;      // in the panel
-constexpr int LabelTop = 4;      // in the panel
+constexpr int GridTop = 26;           // in the panel
+constexpr int LabelTop = 4;           // in the panel
 
 // Grid width for n variables: two columns of 90, wider by a scroll bar past five rows.
 int GridWidth(int n) { return n <= VisibleRows ? 186 : 202; }
@@ -34,7 +34,7 @@ VariablesDialog::VariablesDialog(const VarsViewContent& content, QWidget* parent
   panel_ = MakePanel(this, PanelColour, false);
   panel_->setObjectName(QStringLiteral("Panel"));
   panel_->setGeometry(PanelLeft, PanelTop, GridWidth(nInt) + GridWidth(nReal) + 40,
-                     std::max(GridHeight(nInt), GridHeight(nReal)) + 38);
+                      std::max(GridHeight(nInt), GridHeight(nReal)) + 38);
 
   integersGrid_ = MakeGrid(content_.Integers, "GridInt");
   integersGrid_->setGeometry(IntegersGridLeft - PanelLeft, GridTop, GridWidth(nInt), GridHeight(nInt));

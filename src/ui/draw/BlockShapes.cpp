@@ -71,8 +71,7 @@ std::string CallLine(const std::string& ints, const std::string& reals) {
 }
 
 // The condition of a "ПОКА" head or a "ДО" end with its labels.
-void LoopCondition(Canvas& c, const char* keyword, std::string_view cond, QColor back, QColor fill, int noX,
-                   int noY) {
+void LoopCondition(Canvas& c, const char* keyword, std::string_view cond, QColor back, QColor fill, int noX, int noY) {
   UseKeywordFont(c);
   SymbolKeyword(c, keyword);
   UseContentFont(c);
@@ -274,14 +273,19 @@ void DrawLoopBegin(Canvas& c, QColor back, int level, const std::string& text, Q
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
   switch (loop.Type) {
-    case ltWhile: Diamond(c); break;
+    case ltWhile:
+      Diamond(c);
+      break;
     case ltUntil:
       c.Ellipse(75, 10, 105, 40);
       DrawLine(c, CentreX, 0, CentreX, 10);
       DrawLine(c, CentreX, 40, CentreX, CellHeight + 1);
       break;
-    case ltFor: c.Polygon({{35, 50}, {20, UpperLine}, {35, 0}, {145, 0}, {160, UpperLine}, {145, 50}}); break;
-    default: break;
+    case ltFor:
+      c.Polygon({{35, 50}, {20, UpperLine}, {35, 0}, {145, 0}, {160, UpperLine}, {145, 50}});
+      break;
+    default:
+      break;
   }
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
   int x = ReturnLineX(level);
@@ -334,26 +338,67 @@ void DrawLoopEnd(Canvas& c, QColor back, int arrow, int level, const std::string
 void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
   QColor back = ToQColor(d.BackColor);
   switch (cell.Kind) {
-    case bkBegin: DrawBeginEnd(c, true, fill); break;
-    case bkEnd: DrawBeginEnd(c, false, fill); break;
-    case bkInput: DrawInOut(c, true, cell.Arrow, cell.Level, cell.Text, fill); break;
-    case bkOutput: DrawInOut(c, false, cell.Arrow, cell.Level, cell.Text, fill); break;
-    case bkAssign: DrawAssign(c, cell.Arrow, cell.Level, cell.Text, fill); break;
-    case bkTableDecl: DrawTableDecl(c, cell.Arrow, cell.Level, cell.Text, fill); break;
-    case bkVarDecl: DrawVarDecl(c, cell.Arrow, cell.Level, cell.Text, fill); break;
-    case bkProcCall: DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill); break;
-    case bkEmpty: DrawEmptyPlace(c, cell.Arrow, cell.Level); break;
-    case bkFork: DrawFork(c, back, cell.Level, cell.Text, fill); break;
-    case bkForkTurn: DrawForkTurn(c); break;
-    case bkForkLine: DrawForkLine(c); break;
-    case bkJoinLine: DrawJoinLine(c); break;
-    case bkLoop: DrawLoopBegin(c, back, cell.Level, cell.Text, fill); break;
-    case bkLoopEnd: DrawLoopEnd(c, back, cell.Arrow, cell.Level, cell.Text, fill); break;
-    case bkProcBegin: DrawProcBegin(c, d, fill); break;
-    case bkProcEnd: DrawProcEnd(c, d, fill); break;
-    case bkLoopExitTurn: DrawLoopExitTurn(c); break;
-    case bkLoopExitJoin: DrawLoopExitJoin(c); break;
-    case bkLoopExitLine: DrawLoopExitLine(c); break;
-    default: break;
+    case bkBegin:
+      DrawBeginEnd(c, true, fill);
+      break;
+    case bkEnd:
+      DrawBeginEnd(c, false, fill);
+      break;
+    case bkInput:
+      DrawInOut(c, true, cell.Arrow, cell.Level, cell.Text, fill);
+      break;
+    case bkOutput:
+      DrawInOut(c, false, cell.Arrow, cell.Level, cell.Text, fill);
+      break;
+    case bkAssign:
+      DrawAssign(c, cell.Arrow, cell.Level, cell.Text, fill);
+      break;
+    case bkTableDecl:
+      DrawTableDecl(c, cell.Arrow, cell.Level, cell.Text, fill);
+      break;
+    case bkVarDecl:
+      DrawVarDecl(c, cell.Arrow, cell.Level, cell.Text, fill);
+      break;
+    case bkProcCall:
+      DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill);
+      break;
+    case bkEmpty:
+      DrawEmptyPlace(c, cell.Arrow, cell.Level);
+      break;
+    case bkFork:
+      DrawFork(c, back, cell.Level, cell.Text, fill);
+      break;
+    case bkForkTurn:
+      DrawForkTurn(c);
+      break;
+    case bkForkLine:
+      DrawForkLine(c);
+      break;
+    case bkJoinLine:
+      DrawJoinLine(c);
+      break;
+    case bkLoop:
+      DrawLoopBegin(c, back, cell.Level, cell.Text, fill);
+      break;
+    case bkLoopEnd:
+      DrawLoopEnd(c, back, cell.Arrow, cell.Level, cell.Text, fill);
+      break;
+    case bkProcBegin:
+      DrawProcBegin(c, d, fill);
+      break;
+    case bkProcEnd:
+      DrawProcEnd(c, d, fill);
+      break;
+    case bkLoopExitTurn:
+      DrawLoopExitTurn(c);
+      break;
+    case bkLoopExitJoin:
+      DrawLoopExitJoin(c);
+      break;
+    case bkLoopExitLine:
+      DrawLoopExitLine(c);
+      break;
+    default:
+      break;
   }
 }

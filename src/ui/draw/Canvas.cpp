@@ -1,7 +1,6 @@
 #include "ui/draw/Canvas.h"
 
 #include <QPolygonF>
-
 #include <algorithm>
 #include <vector>
 
@@ -60,13 +59,9 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
   }
 }
 
-void Canvas::Rectangle(int left, int top, int right, int bottom) {
-  painter_.drawRect(Box(left, top, right, bottom));
-}
+void Canvas::Rectangle(int left, int top, int right, int bottom) { painter_.drawRect(Box(left, top, right, bottom)); }
 
-void Canvas::Ellipse(int left, int top, int right, int bottom) {
-  painter_.drawEllipse(Box(left, top, right, bottom));
-}
+void Canvas::Ellipse(int left, int top, int right, int bottom) { painter_.drawEllipse(Box(left, top, right, bottom)); }
 
 void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
   QRectF box = Box(left, top, right, bottom);

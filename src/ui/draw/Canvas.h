@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
-
 #include <initializer_list>
 
 class Canvas {
@@ -47,7 +46,7 @@ class Canvas {
   QRectF Box(int left, int top, int right, int bottom) const;
 
   QPainter& painter_;
-  bool cosmetic_;      // ratio 1: cosmetic pen on whole pixels
+  bool cosmetic_;  // ratio 1: cosmetic pen on whole pixels
   QColor brush_ = Qt::white;
   QColor textColour_ = Qt::black;
   QFontMetrics metrics_;

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QFont>
-
 #include <cstdint>
 
 inline constexpr int CellWidth = 180;
@@ -14,7 +13,7 @@ inline constexpr int CellHeight = 70;
 inline const QColor WhiteColor{255, 255, 255};
 inline const QColor CurrentColor{0, 255, 0};  // lime: the block being executed
 inline const QColor BlackColor{0, 0, 0};
-inline const QColor MaroonColor{128, 0, 0};   // block contents
+inline const QColor MaroonColor{128, 0, 0};  // block contents
 
 // A colour of the data module (0xRRGGBB).
 QColor ToQColor(uint32_t rgb);

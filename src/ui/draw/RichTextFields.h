@@ -5,11 +5,10 @@
 #pragma once
 
 #include <QTextEdit>
-
 #include <string>
 
-#include "core/texts/GuidanceTexts.h"
 #include "core/model/SchemeData.h"
+#include "core/texts/GuidanceTexts.h"
 
 // The minus sign that stands for every "-" of the problem field.
 inline constexpr char16_t MinusSign = u'\u2212';

@@ -58,10 +58,17 @@ void DrawExitLeft(Canvas& c) {
 
 void DrawOutFlow(Canvas& c, int arrow) {
   switch (arrow) {
-    case arStraight: DrawArrow(c, ArrowDown, CentreX, CellHeight); break;
-    case arJoin: DrawJoinRight(c); break;
-    case arBranchEnd: DrawExitLeft(c); break;
-    default: break;
+    case arStraight:
+      DrawArrow(c, ArrowDown, CentreX, CellHeight);
+      break;
+    case arJoin:
+      DrawJoinRight(c);
+      break;
+    case arBranchEnd:
+      DrawExitLeft(c);
+      break;
+    default:
+      break;
   }
 }
 

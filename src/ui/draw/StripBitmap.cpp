@@ -36,7 +36,8 @@ void StripBitmap::Destroy() {
 }
 
 int StripBitmap::DrawnStrips() const {
-  return static_cast<int>(std::count_if(strips_.begin(), strips_.end(), [](const Strip& s) { return !s.Pixels.isNull(); }));
+  return static_cast<int>(
+      std::count_if(strips_.begin(), strips_.end(), [](const Strip& s) { return !s.Pixels.isNull(); }));
 }
 
 QRect StripBitmap::StripRect(size_t k) const {

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
-
 #include <functional>
 #include <vector>
 

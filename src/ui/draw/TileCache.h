@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QImage>
-
 #include <array>
 
 #include "core/model/SchemeData.h"

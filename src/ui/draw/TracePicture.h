@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QColor>
-
 #include <string>
 
 #include "ui/draw/StripBitmap.h"

@@ -11,12 +11,12 @@ struct Rect {
 struct MainLayout {
   int WindowWidth = 0, WindowHeight = 0;
   int WindowLeft = 0, WindowTop = 0;  // centred on the screen
-  Rect Problem;       // problem statement field
-  Rect SchemePanel;   // the panel of the scheme picture
+  Rect Problem;                       // problem statement field
+  Rect SchemePanel;                   // the panel of the scheme picture
   Rect HorizScroll;
-  Rect TracePanel;    // the panel of the trace picture
+  Rect TracePanel;  // the panel of the trace picture
   Rect VertScroll;
-  Rect Guidance;      // guidance field
+  Rect Guidance;  // guidance field
   int SchemeBitmapWidth = 0, SchemeBitmapHeight = 0;
 };
 

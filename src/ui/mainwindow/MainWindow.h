@@ -83,13 +83,13 @@ class MainWindow : public QMainWindow {
   void ShowProblemField(const GuidanceParagraph& paragraph);
   // The states of the run buttons, the palette and the menus at each turn of a demonstration.
   void SetControlsForDemonstration();  // " Начать " chosen: "Исполнить алгоритм" on
-  void SetControlsForRun();            // the run buttons on; the palette, " Процедуры " and " Начать " off
-  void SetControlsForRunToEnd();       // the step buttons off
-  void SetControlsForStoppedRun();     // "Исполнить алгоритм" and " Выход " on (and " Процедуры " in section 7)
-  void SetControlsBetweenTests();      // only "Исполнить алгоритм" and " Выход " on
-  void SetControlsForCall();           // the run buttons on; editing, " Разработка " and " Выход " off
-  void SetControlsForProcedure();      // a procedure read into the grid, editing off
-  void SetControlsForMainScheme();     // the caller back in the grid
+  void SetControlsForRun();       // the run buttons on; the palette, " Процедуры " and " Начать " off
+  void SetControlsForRunToEnd();  // the step buttons off
+  void SetControlsForStoppedRun();  // "Исполнить алгоритм" and " Выход " on (and " Процедуры " in section 7)
+  void SetControlsBetweenTests();   // only "Исполнить алгоритм" and " Выход " on
+  void SetControlsForCall();        // the run buttons on; editing, " Разработка " and " Выход " off
+  void SetControlsForProcedure();   // a procedure read into the grid, editing off
+  void SetControlsForMainScheme();  // the caller back in the grid
 
  protected:
   bool event(QEvent* e) override;
@@ -106,7 +106,7 @@ class MainWindow : public QMainWindow {
   void SetHint(QAction* button, const QString& hint);
 
   // Enabling of the palette, the tool bars and the menus.
-  void EnablePalette();     // the block buttons of the section (and of the side: scheme or procedure)
+  void EnablePalette();  // the block buttons of the section (and of the side: scheme or procedure)
   void DisablePalette();
   void EnableEditing();     // the palette on, the run buttons off
   void ResetRunButtons();   // only "Исполнить алгоритм" (and the exit item) on

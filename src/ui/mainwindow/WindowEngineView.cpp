@@ -15,9 +15,12 @@ namespace {
 
 QColor TraceQColor(TraceColour colour) {
   switch (colour) {
-    case TraceColour::Green: return QColor(0, 128, 0);
-    case TraceColour::Red: return QColor(255, 0, 0);
-    case TraceColour::Maroon: break;
+    case TraceColour::Green:
+      return QColor(0, 128, 0);
+    case TraceColour::Red:
+      return QColor(255, 0, 0);
+    case TraceColour::Maroon:
+      break;
   }
   return QColor(128, 0, 0);
 }

@@ -73,8 +73,8 @@ TEST(ExecAssignTest, WritesTheTarget) {
 struct FailCase {
   const char* name;
   const char* text;
-  std::string message;        // the first message, Windows-1251
-  Real assignValue = 42;      // what AssignValue holds afterwards: 0 when the evaluation failed
+  std::string message;    // the first message, Windows-1251
+  Real assignValue = 42;  // what AssignValue holds afterwards: 0 when the evaluation failed
 };
 
 class FailingAssignTest : public ::testing::TestWithParam<FailCase> {};

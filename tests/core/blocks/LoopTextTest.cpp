@@ -1,9 +1,8 @@
-#include "core/blocks/LoopText.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "core/blocks/BlockMessages.h"
+#include "core/blocks/LoopText.h"
 
 namespace {
 
@@ -39,18 +38,18 @@ TEST_P(ReadLoopTextTest, SplitsTheFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadLoopTextTest,
-    ::testing::Values(
-        LoopCase{"While", " 1 ; L1 ;  I <= N ", 1, "L1", "I <= N", "", "", "", ""},
-        LoopCase{"UntilKeepsSemicolonsOfTheCondition", "2;L2;A > 0; B", 2, "L2", "A > 0; B", "", "", "", ""},
-        LoopCase{"For", "3; L3; I ; 1 ; N ; 2 ", 3, "L3", "", "I", "1", "N", "2"},
-        LoopCase{"ForWithoutStepField", "3;L;I;1;N", 3, "L", "", "I", "1", "", "N"},
-        LoopCase{"ForWithCounterOnly", "3;L;I", 3, "L", "", "", "", "", "I"},
-        LoopCase{"ForWithEmptyFields", "3;L;;;;", 3, "L", "", "", "", "", ""},
-        LoopCase{"TypeOnly", "1", 1, "", "", "", "", "", ""},
-        LoopCase{"TypeAndSemicolon", "3 ;  ", 3, "", "", "", "", "", ""},
-        LoopCase{"NameWithoutSemicolon", "1; Цикл", 1, "Цикл", "", "", "", "", ""},
-        LoopCase{"OtherTypeNumberReadsAsFor", "7;L;I;1;5;1", 7, "L", "", "I", "1", "5", "1"},
-        LoopCase{"LowTypeNumberReadsAsCondition", "0;L;X < 1", 0, "L", "X < 1", "", "", "", ""}),
+    ::testing::Values(LoopCase{"While", " 1 ; L1 ;  I <= N ", 1, "L1", "I <= N", "", "", "", ""},
+                      LoopCase{"UntilKeepsSemicolonsOfTheCondition", "2;L2;A > 0; B", 2, "L2", "A > 0; B", "", "", "",
+                               ""},
+                      LoopCase{"For", "3; L3; I ; 1 ; N ; 2 ", 3, "L3", "", "I", "1", "N", "2"},
+                      LoopCase{"ForWithoutStepField", "3;L;I;1;N", 3, "L", "", "I", "1", "", "N"},
+                      LoopCase{"ForWithCounterOnly", "3;L;I", 3, "L", "", "", "", "", "I"},
+                      LoopCase{"ForWithEmptyFields", "3;L;;;;", 3, "L", "", "", "", "", ""},
+                      LoopCase{"TypeOnly", "1", 1, "", "", "", "", "", ""},
+                      LoopCase{"TypeAndSemicolon", "3 ;  ", 3, "", "", "", "", "", ""},
+                      LoopCase{"NameWithoutSemicolon", "1; Цикл", 1, "Цикл", "", "", "", "", ""},
+                      LoopCase{"OtherTypeNumberReadsAsFor", "7;L;I;1;5;1", 7, "L", "", "I", "1", "5", "1"},
+                      LoopCase{"LowTypeNumberReadsAsCondition", "0;L;X < 1", 0, "L", "X < 1", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadLoopTextTest, ReportsATypeThatIsNotANumber) {

@@ -94,8 +94,9 @@ TEST(EvalFormulaTest, ASyntaxErrorLeavesTheValueAsItWas) {
 // Texts of digits alone skip the parse; they and their near misses must come out as the parse
 // and the evaluation of the tree give them, messages included.
 TEST(EvalFormulaTest, NumbersWrittenInDigitsAloneGiveWhatTheirParseGives) {
-  const char* texts[] = {"7", "  42  ", "007", "123456789012345678", "1234567890123456789",
-                         "1 000", "12a", "", "   ", "\t5", "5\t", "-3", "+3", "3.0", "3!"};
+  const char* texts[] = {
+      "7",  "  42  ", "007", "123456789012345678", "1234567890123456789", "1 000", "12a", "", "   ", "\t5", "5\t", "-3",
+      "+3", "3.0",    "3!"};
   for (const char* text : texts) {
     ExprFixture quick, parsed;
     Real fast = -1, slow = -1;

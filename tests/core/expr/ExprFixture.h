@@ -5,9 +5,9 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "core/expr/Builtins.h"
 #include "core/expr/ExprParser.h"
 #include "core/expr/ExprTables.h"
-#include "core/expr/Builtins.h"
 
 // A run-time error message as shown: the error's text, then where it happened (or only ".").
 inline std::string RunMessage(const std::string& text, const std::string& tail = ".") {

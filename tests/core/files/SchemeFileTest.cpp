@@ -1,9 +1,8 @@
-#include "core/files/DataLines.h"
-#include "core/files/SchemeFile.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/files/DataLines.h"
+#include "core/files/SchemeFile.h"
 
 namespace {
 
@@ -21,9 +20,10 @@ struct SchemeFile : ::testing::Test {
 };
 
 TEST_F(SchemeFile, ReadsCellsOfAWellFormedFile) {
-  Read("#LastBlRow = 2\r\n#LastBlCol = 2\r\n"
-       "1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\\r\n"
-       "5\\ C := A\\ 1\\ 2\\\\  12\\ \\ 0\\ 0\\\\\r\n");
+  Read(
+      "#LastBlRow = 2\r\n#LastBlCol = 2\r\n"
+      "1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\\r\n"
+      "5\\ C := A\\ 1\\ 2\\\\  12\\ \\ 0\\ 0\\\\\r\n");
   EXPECT_FALSE(failed);
   EXPECT_TRUE(f.Messages().empty());
   EXPECT_EQ(rows, 2);
@@ -40,7 +40,7 @@ TEST_F(SchemeFile, WrittenSchemeReadsBackIdentically) {
     for (int c = 1; c <= MaxCols; ++c)
       g.Cell(r, c) = BlockElem{static_cast<uint8_t>(n % 22), n % 3 ? W("A := B + ") + std::to_string(n) : "",
                                static_cast<uint8_t>(n % 4), static_cast<uint8_t>(n % 5)},
-      ++n;
+                ++n;
   g.Cell(3, 3).Text = W("Цел  A, B;  Вещ  X;");
   std::string path = dir.File("w.txt");
   ASSERT_FALSE(WriteScheme(path, g, MaxRows, MaxCols));
@@ -123,7 +123,9 @@ TEST_P(SchemeHeader, ReportsAsDescribed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SchemeHeader,
     ::testing::Values(
-        HeaderCase{"FiftyRowsAccepted", "#LastBlRow = 50\n#LastBlCol = 1\n", false,
+        HeaderCase{"FiftyRowsAccepted",
+                   "#LastBlRow = 50\n#LastBlCol = 1\n",
+                   false,
                    {"Число строк блоков не равно\rвведенному значению LastBlRow:\r\rLastBlRow = 50\rN = 0"}},
         HeaderCase{"FiftyOneRows",
                    "#LastBlRow = 51\n#LastBlCol = 1\n",
@@ -133,45 +135,63 @@ INSTANTIATE_TEST_SUITE_P(
                    "#LastBlRow = 5\n#LastBlCol = 11\n",
                    false,
                    {"Ошибка:   M = 11 !\r\rЧисло столбцов блоков\rдолжно принадлежать интервалу [1,10)."}},
-        HeaderCase{"NoEqualsSign",
-                   "#LastBlRow 5\n",
-                   true,
-                   {"Ошибка в записи параметра\r#LastBlRow 5\r\rОтсутствует знак = между именем\rпараметра и его "
-                    "значением.",
-                    "Ошибка ввода данных!\r\rНеполный список параметров в файле.", "Ошибка в записи числа\rрядов блоков!"}},
-        HeaderCase{"NoValue",
-                   "#LastBlRow =  \n",
-                   true,
-                   {"Отсутствует значение параметра LastBlRow ",
-                    "Ошибка ввода данных!\r\rНеполный список параметров в файле.", "Ошибка в записи числа\rрядов блоков!"}},
-        HeaderCase{"NoHeaderLine",
-                   "1\\ \\ 0\\ 0\\\\\n",
-                   true,
-                   {"Ошибка ввода данных!\r\rНеполный список параметров в файле.", "Ошибка в записи числа\rрядов блоков!"}},
+        HeaderCase{
+            "NoEqualsSign",
+            "#LastBlRow 5\n",
+            true,
+            {"Ошибка в записи параметра\r#LastBlRow 5\r\rОтсутствует знак = между именем\rпараметра и его "
+             "значением.",
+             "Ошибка ввода данных!\r\rНеполный список параметров в файле.", "Ошибка в записи числа\rрядов блоков!"}},
+        HeaderCase{
+            "NoValue",
+            "#LastBlRow =  \n",
+            true,
+            {"Отсутствует значение параметра LastBlRow ", "Ошибка ввода данных!\r\rНеполный список параметров в файле.",
+             "Ошибка в записи числа\rрядов блоков!"}},
+        HeaderCase{
+            "NoHeaderLine",
+            "1\\ \\ 0\\ 0\\\\\n",
+            true,
+            {"Ошибка ввода данных!\r\rНеполный список параметров в файле.", "Ошибка в записи числа\rрядов блоков!"}},
         HeaderCase{"MinusInsideNumber",
                    "#LastBlRow = 1-2\n",
                    true,
                    {"Ошибка при вводе параметра LastBlRow !", "Ошибка в записи числа\rрядов блоков!"}},
-        HeaderCase{"PlusSignAccepted", "#LastBlRow = +3\n#LastBlCol = 2\n", false,
+        HeaderCase{"PlusSignAccepted",
+                   "#LastBlRow = +3\n#LastBlCol = 2\n",
+                   false,
                    {"Число строк блоков не равно\rвведенному значению LastBlRow:\r\rLastBlRow = 3\rN = 0"}},
         HeaderCase{"BadColumnNumber",
                    "#LastBlRow = 2\n#LastBlCol = x\n",
                    true,
                    {"Ошибка при вводе параметра LastBlCol !", "Ошибка в записи числа\rстолбцов блоков!"}},
-        HeaderCase{"BadKind", "#LastBlRow = 1\n#LastBlCol = 2\n1\\ \\ 0\\ 0\\\\  x\\ \\ 0\\ 0\\\\\n", true,
+        HeaderCase{"BadKind",
+                   "#LastBlRow = 1\n#LastBlCol = 2\n1\\ \\ 0\\ 0\\\\  x\\ \\ 0\\ 0\\\\\n",
+                   true,
                    {"Ошибка в записи типа блока Blocks[1,2] !"}},
-        HeaderCase{"EmptyKind", "#LastBlRow = 1\n#LastBlCol = 1\n\\ A\\ 0\\ 0\\\\\n", true,
+        HeaderCase{"EmptyKind",
+                   "#LastBlRow = 1\n#LastBlCol = 1\n\\ A\\ 0\\ 0\\\\\n",
+                   true,
                    {"Ошибка в записи типа блока Blocks[1,1] !"}},
-        HeaderCase{"BadArrow", "#LastBlRow = 1\n#LastBlCol = 1\n3\\ A\\ a\\ 0\\\\\n", true,
+        HeaderCase{"BadArrow",
+                   "#LastBlRow = 1\n#LastBlCol = 1\n3\\ A\\ a\\ 0\\\\\n",
+                   true,
                    {"Ошибка в записи стрелки блока Blocks[1,1] !"}},
-        HeaderCase{"BadLevel", "#LastBlRow = 1\n#LastBlCol = 1\n3\\ A\\ 0\\ 1x\\\\\n", true,
+        HeaderCase{"BadLevel",
+                   "#LastBlRow = 1\n#LastBlCol = 1\n3\\ A\\ 0\\ 1x\\\\\n",
+                   true,
                    {"Ошибка в записи уровня блока Blocks[1,1] !"}},
-        HeaderCase{"KindAbove255", "#LastBlRow = 1\n#LastBlCol = 1\n300\\ \\ 0\\ 0\\\\\n", true,
+        HeaderCase{"KindAbove255",
+                   "#LastBlRow = 1\n#LastBlCol = 1\n300\\ \\ 0\\ 0\\\\\n",
+                   true,
                    {"Ошибка в записи типа блока Blocks[1,1] !\r\rЗначение должно быть целым числом от 0 до 255."}},
-        HeaderCase{"NegativeLevel", "#LastBlRow = 1\n#LastBlCol = 1\n3\\ A\\ 0\\ -1\\\\\n", true,
+        HeaderCase{"NegativeLevel",
+                   "#LastBlRow = 1\n#LastBlCol = 1\n3\\ A\\ 0\\ -1\\\\\n",
+                   true,
                    {"Ошибка в записи уровня блока Blocks[1,1] !\r\rЗначение должно быть целым числом от 0 до 255."}},
         HeaderCase{"EleventhCell",
-                   "#LastBlRow = 1\n#LastBlCol = 10\n0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\\n", true,
+                   "#LastBlRow = 1\n#LastBlCol = 10\n0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\0\\\\\n",
+                   true,
                    {"Ошибка в записи схемы!\r\rЧисло блоков в ряду 1 больше 10."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -209,9 +229,8 @@ TEST(ReadNumberTest, TakesOneNumberFromTheFront) {
     std::string rest;
   };
   const std::vector<Row> rows = {
-      {"  12 3", false, 12, " 3"}, {"\t-1.5e1,2", false, -15, ",2"}, {"+4", false, 4, ""},
-      {"1-2 x", true, 0, " x"},    {"", true, 0, ""},                {"abc", true, 0, "abc"},
-      {"   ", true, 0, ""},        {"1,5", false, 1, ",5"},
+      {"  12 3", false, 12, " 3"}, {"\t-1.5e1,2", false, -15, ",2"}, {"+4", false, 4, ""}, {"1-2 x", true, 0, " x"},
+      {"", true, 0, ""},           {"abc", true, 0, "abc"},          {"   ", true, 0, ""}, {"1,5", false, 1, ",5"},
   };
   for (const Row& r : rows) {
     std::string text = r.text;

@@ -1,8 +1,7 @@
-#include "core/files/TableFile.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/files/TableFile.h"
 
 namespace {
 
@@ -74,13 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TooFewVectorElements", "@\n1\n2\n", false, 3, 1,
                 "Ошибка ввода данных!\r\rНедостаточно элементов вектора в файле.\rПоследний введенный элемент вектора: "
                 "i = 2."},
-        BadCase{"ClosedAfterTwoRows", "@\n1 2 3\n4 5 6\n@\n7 8 9\n", true, 3, 3,
-                "Ошибка ввода данных!\r\rНедостаточно строк матрицы в файле.\rПоследняя введенная строка матрицы: i = 2."},
-        BadCase{"EndsAfterTwoRows", "@\n1 2 3\n4 5 6\n", true, 3, 3,
-                "Ошибка ввода данных!\r\rНедостаточно строк матрицы в файле.\rПоследняя введенная строка матрицы: i = 2."},
-        BadCase{"TwoValuesForThreeColumns", "@\n1 2\n", true, 1, 3,
-                "Ошибка ввода данных!\r\rНедостаточно столбцов матрицы в файле.\rПоследний введенный элемент строки: k = "
-                "2."},
+        BadCase{
+            "ClosedAfterTwoRows", "@\n1 2 3\n4 5 6\n@\n7 8 9\n", true, 3, 3,
+            "Ошибка ввода данных!\r\rНедостаточно строк матрицы в файле.\rПоследняя введенная строка матрицы: i = 2."},
+        BadCase{
+            "EndsAfterTwoRows", "@\n1 2 3\n4 5 6\n", true, 3, 3,
+            "Ошибка ввода данных!\r\rНедостаточно строк матрицы в файле.\rПоследняя введенная строка матрицы: i = 2."},
+        BadCase{
+            "TwoValuesForThreeColumns", "@\n1 2\n", true, 1, 3,
+            "Ошибка ввода данных!\r\rНедостаточно столбцов матрицы в файле.\rПоследний введенный элемент строки: k = "
+            "2."},
         BadCase{"BadVectorElement", "@\n1\nx\n", false, 2, 1, "Ошибка в записи элемента V[2] !"},
         BadCase{"BadMatrixElement", "@\n1 1-2\n", true, 1, 2, "Ошибка в записи элемента M[1,2] !"},
         BadCase{"EmptyFileNamesItself", "", false, 1, 1, nullptr}),

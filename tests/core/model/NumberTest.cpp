@@ -1,5 +1,3 @@
-#include "core/model/Number.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "core/model/Number.h"
 
 namespace {
 
@@ -29,10 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GenTextTest,
     ::testing::Values(GenCase{0, 8, 3, "0"}, GenCase{13, 8, 3, "13"}, GenCase{-2.5L, 8, 3, "-2.5"},
                       GenCase{1.0L / 3, 8, 3, "0.33333333"}, GenCase{123456789, 8, 3, "1.2345679E008"},
-                      GenCase{12345678, 8, 3, "12345678"}, GenCase{100000, 5, 2, "1E05"},
-                      GenCase{99999, 5, 2, "99999"}, GenCase{0.00001L, 5, 2, "0.00001"},
-                      GenCase{0.000001L, 5, 2, "1E-06"}, GenCase{1E20L, 9, 0, "1E20"},
-                      GenCase{2.0L / 3, 5, 2, "0.66667"}, GenCase{999999.5L, 6, 0, "1E6"},
+                      GenCase{12345678, 8, 3, "12345678"}, GenCase{100000, 5, 2, "1E05"}, GenCase{99999, 5, 2, "99999"},
+                      GenCase{0.00001L, 5, 2, "0.00001"}, GenCase{0.000001L, 5, 2, "1E-06"},
+                      GenCase{1E20L, 9, 0, "1E20"}, GenCase{2.0L / 3, 5, 2, "0.66667"}, GenCase{999999.5L, 6, 0, "1E6"},
                       GenCase{-0.000012345L, 8, 3, "-0.000012345"}, GenCase{3.141592653589L, 15, 0, "3.141592653589"},
                       // Whole values rounded to fewer digits: halves to even, carries into the exponent.
                       GenCase{125, 2, 0, "1.2E2"}, GenCase{135, 2, 0, "1.4E2"}, GenCase{-125, 2, 0, "-1.2E2"},
@@ -67,7 +65,8 @@ TEST(GenTextTest, WholeValuesRoundLikeTheExponentForm) {
   for (long double v : values)
     for (int digits = 1; digits <= 18; ++digits) {
       if (std::fabs(v) < std::pow(10.0L, digits)) continue;  // fixed notation: the integer text
-      EXPECT_EQ(GenText(v, digits, 0), expected(v, digits)) << static_cast<double>(v) << " with " << digits << " digits";
+      EXPECT_EQ(GenText(v, digits, 0), expected(v, digits))
+          << static_cast<double>(v) << " with " << digits << " digits";
     }
 }
 
@@ -105,9 +104,9 @@ TEST_P(TextToRealTest, ReportsTheFirstUnusableCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextToRealTest,
                          ::testing::Values(ConvCase{"12", 0, 12}, ConvCase{"  -2.5", 0, -2.5L}, ConvCase{"+7", 0, 7},
-                                           ConvCase{"1E3", 0, 1000}, ConvCase{"1.5e-2", 0, 0.015L},
-                                           ConvCase{"", 1, 0}, ConvCase{"12a", 3, 0}, ConvCase{"1,5", 2, 0},
-                                           ConvCase{"1-2", 2, 0}, ConvCase{"-", 2, 0}, ConvCase{"1E5000", 0, HUGE_VALL}));
+                                           ConvCase{"1E3", 0, 1000}, ConvCase{"1.5e-2", 0, 0.015L}, ConvCase{"", 1, 0},
+                                           ConvCase{"12a", 3, 0}, ConvCase{"1,5", 2, 0}, ConvCase{"1-2", 2, 0},
+                                           ConvCase{"-", 2, 0}, ConvCase{"1E5000", 0, HUGE_VALL}));
 
 TEST(TextToIntTest, AcceptsDigitsOnly) {
   int v = 0;

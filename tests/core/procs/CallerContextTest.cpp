@@ -1,8 +1,7 @@
-#include "core/procs/CallerContext.h"
-
 #include <gtest/gtest.h>
 
 #include "ProcFixture.h"
+#include "core/procs/CallerContext.h"
 
 namespace {
 

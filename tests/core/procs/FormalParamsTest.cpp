@@ -1,8 +1,7 @@
-#include "core/procs/FormalParams.h"
-
 #include <gtest/gtest.h>
 
 #include "ProcFixture.h"
+#include "core/procs/FormalParams.h"
 
 namespace {
 
@@ -104,13 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NameClashTest,
     ::testing::Values(
         ClashCase{"Variable", "P(Вход: Цел N; Выход: Вещ T)",
-                  "Ошибка !\r\rИмя формального параметра T уже\rиспользовано для описания переменной.", "N I T | W | Q"},
-        ClashCase{"Vector", "P(Вход: Цел N, W)",
-                  "Ошибка !\r\rИмя формального параметра W уже использовано\rдля описания одномерного массива (вектора).",
+                  "Ошибка !\r\rИмя формального параметра T уже\rиспользовано для описания переменной.",
                   "N I T | W | Q"},
-        ClashCase{"Matrix", "P(Выход: Вещ Q)",
-                  "Ошибка !\r\rИмя формального параметра Q уже использовано\rдля описания двумерного массива (матрицы).",
-                  "I T | W | Q"}),
+        ClashCase{
+            "Vector", "P(Вход: Цел N, W)",
+            "Ошибка !\r\rИмя формального параметра W уже использовано\rдля описания одномерного массива (вектора).",
+            "N I T | W | Q"},
+        ClashCase{
+            "Matrix", "P(Выход: Вещ Q)",
+            "Ошибка !\r\rИмя формального параметра Q уже использовано\rдля описания двумерного массива (матрицы).",
+            "I T | W | Q"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AllocFormalParamsTest, FifthTableIsRefused) {
@@ -130,8 +132,9 @@ TEST(AllocFormalParamsTest, FiftyFirstVariableIsRefused) {
   for (int k = 1; k <= MaxVars - 1; ++k) f.Var("L" + std::to_string(k), TypInt);
   ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел A, B)")));
   EXPECT_TRUE(AllocFormalParams(f.d));
-  EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка:  слишком много переменных!\r\rЧисло переменных должно быть\r"
-                                                   "в пределах от  1  до  50."});
+  EXPECT_EQ(f.Messages(),
+            std::vector<std::string>{"Ошибка:  слишком много переменных!\r\rЧисло переменных должно быть\r"
+                                     "в пределах от  1  до  50."});
   EXPECT_EQ(f.d.VarCount, MaxVars);
   EXPECT_EQ(f.d.Vars[0].Name, "A");
   EXPECT_EQ(f.d.InParams[1].Slot, 0);

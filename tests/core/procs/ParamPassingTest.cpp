@@ -1,8 +1,7 @@
-#include "core/procs/ParamPassing.h"
-
 #include <gtest/gtest.h>
 
 #include "ProcFixture.h"
+#include "core/procs/ParamPassing.h"
 
 namespace {
 
@@ -99,7 +98,9 @@ const char* const kMatrHeader = "P(Вход: Цел R, C; Вещ ; Q[1..R, 1..C]
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedInputTest,
     ::testing::Values(
-        RefusedCase{"OneActualTooMany", "P(Вход: Цел X)", "P(Вход: Цел A, K)",
+        RefusedCase{"OneActualTooMany",
+                    "P(Вход: Цел X)",
+                    "P(Вход: Цел A, K)",
                     {"Ошибка !\r\rНе совпадает число входных формальных\rи фактических параметров процедуры."}},
         RefusedCase{"RealVariableForInteger", "P(Вход: Цел X)", "P(Вход: Вещ B)", {kTypes}},
         RefusedCase{"RealVectorForInteger", "P(Вход: Цел N; T[1..N])", "P(Вход: Цел 5, V)", {kTypes}},
@@ -112,16 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ShorterVector", kVectHeader, "P(Вход: Цел 4; Вещ V)", {kLengths}},
         RefusedCase{"BoundZero", kVectHeader, "P(Вход: Цел 0; Вещ V)", {kLengths}},
         RefusedCase{"BoundNegative", kVectHeader, "P(Вход: Цел -3; Вещ V)", {kLengths}},
-        RefusedCase{"LengthAboveLimit", kVectHeader, "P(Вход: Цел 21; Вещ V)",
+        RefusedCase{"LengthAboveLimit",
+                    kVectHeader,
+                    "P(Вход: Цел 21; Вещ V)",
                     {"Ошибка !\r\rДлина массива = 21 превышает\rпредельно допустимое значение Max = 20."}},
-        RefusedCase{"HugeLength", "P(Вход: Цел N; Вещ ; T[1..N*N])", "P(Вход: Цел 100000; Вещ V)",
+        RefusedCase{"HugeLength",
+                    "P(Вход: Цел N; Вещ ; T[1..N*N])",
+                    "P(Вход: Цел 100000; Вещ V)",
                     {"Ошибка !\r\rДлина массива = 10000000000 превышает\rпредельно допустимое значение Max = 20."}},
         RefusedCase{"OtherRowCount", kMatrHeader, "P(Вход: Цел 3, 3; Вещ M)", {kRows}},
         RefusedCase{"RowsBelowOne", kMatrHeader, "P(Вход: Цел 0, 3; Вещ M)", {kRows}},
         RefusedCase{"OtherColumnCount", kMatrHeader, "P(Вход: Цел 2, 2; Вещ M)", {kCols}},
-        RefusedCase{"RowsAboveLimit", kMatrHeader, "P(Вход: Цел 11, 3; Вещ M)",
+        RefusedCase{"RowsAboveLimit",
+                    kMatrHeader,
+                    "P(Вход: Цел 11, 3; Вещ M)",
                     {"Ошибка !\r\rЧисло строк матрицы = 11 превышает\rпредельно допустимое значение Max = 10."}},
-        RefusedCase{"ColumnsAboveLimit", kMatrHeader, "P(Вход: Цел 2, 11; Вещ M)",
+        RefusedCase{"ColumnsAboveLimit",
+                    kMatrHeader,
+                    "P(Вход: Цел 2, 11; Вещ M)",
                     {"Ошибка !\r\rЧисло столбцов матрицы = 11 превышает\rпредельно допустимое значение Max = 10."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -288,17 +297,23 @@ TEST_P(RefusedOutputTest, ShowsMessageAndLeavesTheCallerAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedOutputTest,
     ::testing::Values(
-        RefusedCase{"OneActualTooMany", "P(Выход: Вещ S)", "P(Выход: Вещ B, U)",
+        RefusedCase{"OneActualTooMany",
+                    "P(Выход: Вещ S)",
+                    "P(Выход: Вещ B, U)",
                     {"Ошибка !\r\rНе совпадает число выходных формальных\rи фактических параметров процедуры."}},
         RefusedCase{"IntegerIntoReal", "P(Выход: Цел S)", "P(Выход: Вещ B)", {kTypes}},
         RefusedCase{"ScalarIntoWholeVector", "P(Выход: Вещ S)", "P(Выход: Вещ V)", {kDims}},
         RefusedCase{"VectorIntoElement", "P(Выход: Вещ ; T[1..2])", "P(Выход: Вещ V[1])", {kDims}},
         RefusedCase{"ShorterVector", "P(Выход: Вещ ; T[1..4])", "P(Выход: Вещ V)", {kLengths}},
-        RefusedCase{"OtherRowCount", "P(Выход: Вещ ; Q[1..3, 1..3])", "P(Выход: Вещ M)",
+        RefusedCase{"OtherRowCount",
+                    "P(Выход: Вещ ; Q[1..3, 1..3])",
+                    "P(Выход: Вещ M)",
                     {"Ошибка !\r\rНе совпадает число строк формального (Q)\rи фактического (M) параметров-матриц:\r"
                      "N_форм = 3\rN_факт = 2"}},
         RefusedCase{"OtherColumnCount", "P(Выход: Вещ ; Q[1..2, 1..4])", "P(Выход: Вещ M)", {kCols}},
-        RefusedCase{"LengthAboveLimit", "P(Выход: Вещ ; T[1..25])", "P(Выход: Вещ V)",
+        RefusedCase{"LengthAboveLimit",
+                    "P(Выход: Вещ ; T[1..25])",
+                    "P(Выход: Вещ V)",
                     {"Ошибка !\r\rДлина массива = 25 превышает\rпредельно допустимое значение Max = 20."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -312,7 +327,8 @@ TEST(ReturnOutParamsTest, ActualMissingFromTheCallersDataIsRefused) {
   ASSERT_FALSE(AnalProcHeader(f.d, W("P(Выход: Вещ S)")));
   ASSERT_FALSE(AllocFormalParams(f.d));
   EXPECT_TRUE(ReturnOutParams(f.d));
-  EXPECT_EQ(f.Messages(), Texts{"Ошибка !\r\rФактический параметр процедуры отсутствует\rв данных вызывающего алгоритма."});
+  EXPECT_EQ(f.Messages(),
+            Texts{"Ошибка !\r\rФактический параметр процедуры отсутствует\rв данных вызывающего алгоритма."});
 }
 
 }  // namespace

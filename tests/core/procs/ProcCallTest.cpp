@@ -1,9 +1,8 @@
-#include "core/procs/ProcCall.h"
-
 #include <gtest/gtest.h>
 
 #include "ProcFixture.h"
 #include "core/expr/ExprMessages.h"
+#include "core/procs/ProcCall.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "core/procs/ProcCallText.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "core/expr/ExprMessages.h"
 #include "core/expr/Names.h"
+#include "core/procs/ProcCallText.h"
 
 namespace {
 
@@ -36,15 +35,14 @@ TEST_P(SplitProcCallTest, SplitsNameAndLists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitProcCallTest,
-    ::testing::Values(
-        CallCase{"Empty", "   ", "", "", "", "", ""},
-        CallCase{"NameOnly", " Proc ", "Proc", "", "", "", ""},
-        CallCase{"NothingAfterParen", "Proc(", "Proc", "", "", "", ""},
-        CallCase{"Full", "Summa(Вход: Цел N; Вещ V;  Выход: Вещ S;)", "Summa", "N", "V", "", "S"},
-        CallCase{"BothTypesOnEachSide", "P(Вход: Цел A, 3;  Вещ X, 2.5;  Выход: Цел B;  Вещ Y;)", "P", "A, 3",
-                 "X, 2.5", "B", "Y"},
-        CallCase{"OutputOnly", "P (Выход: Цел B)", "P", "", "", "B", ""},
-        CallCase{"TextAfterParenIgnored", "P(Вход: Цел A) extra", "P", "A", "", "", ""}),
+    ::testing::Values(CallCase{"Empty", "   ", "", "", "", "", ""},
+                      CallCase{"NameOnly", " Proc ", "Proc", "", "", "", ""},
+                      CallCase{"NothingAfterParen", "Proc(", "Proc", "", "", "", ""},
+                      CallCase{"Full", "Summa(Вход: Цел N; Вещ V;  Выход: Вещ S;)", "Summa", "N", "V", "", "S"},
+                      CallCase{"BothTypesOnEachSide", "P(Вход: Цел A, 3;  Вещ X, 2.5;  Выход: Цел B;  Вещ Y;)", "P",
+                               "A, 3", "X, 2.5", "B", "Y"},
+                      CallCase{"OutputOnly", "P (Выход: Цел B)", "P", "", "", "B", ""},
+                      CallCase{"TextAfterParenIgnored", "P(Вход: Цел A) extra", "P", "A", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitProcCallTest, MissingParenIsReportedAndKeepsTheName) {

@@ -1,8 +1,7 @@
-#include "core/procs/ProcHeader.h"
-
 #include <gtest/gtest.h>
 
 #include "ProcFixture.h"
+#include "core/procs/ProcHeader.h"
 
 namespace {
 
@@ -31,12 +30,11 @@ TEST_P(AcceptedHeaderTest, GivesNameParametersAndBoundNames) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptedHeaderTest,
     ::testing::Values(
-        HeaderCase{"Empty", "  ", "", "", "", ""},
-        HeaderCase{"NameOnly", " P ", "P", "", "", ""},
+        HeaderCase{"Empty", "  ", "", "", "", ""}, HeaderCase{"NameOnly", " P ", "P", "", "", ""},
         HeaderCase{"EmptyParentheses", "P()", "P", "", "", ""},
         HeaderCase{"BlankParts", "P(Вход: ; Выход: )", "P", "", "", ""},
-        HeaderCase{"Summa", "Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)", "Summa", "N(цел) V[N](вещ)",
-                   "S(вещ)", "N"},
+        HeaderCase{"Summa", "Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)", "Summa", "N(цел) V[N](вещ)", "S(вещ)",
+                   "N"},
         HeaderCase{"TablesAfterSemicolon", "P(Вход: Цел N; V[1..N])", "P", "N(цел) V[N](цел)", "", "N"},
         HeaderCase{"BothTypesBothSides", "P(Вход: Цел A, B; Вещ X;  Выход: Цел C;  Вещ Y, Z)", "P",
                    "A(цел) B(цел) X(вещ)", "C(цел) Y(вещ) Z(вещ)", "A B"},
@@ -95,15 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadHeaderCase{"BoundNamesOutput", "P(Вход: Цел N; Выход: Цел K; V[1..K])", {kDimError}, "N(цел)"},
         BadHeaderCase{"BoundWithoutRangeStart", "P(Вход: Цел N; V[N])", {kDimError}, "N(цел)"},
         BadHeaderCase{"MatrixColumnBoundWithoutRangeStart", "P(Вход: Цел N; M[1..N, N])", {kDimError}, "N(цел)"},
-        BadHeaderCase{"TablesWithoutSeparator", "P(Вход: Цел N; V[1..N] W[1..N])",
-                      {"Ошибка в записи разделителя массивов!"}, "N(цел) V[N](цел)"},
-        BadHeaderCase{"RestIsNotATable", "P(Вход: Цел N; V[1..N], W)",
-                      {"Ошибка !\r\rСтрока Wне является\rописанием массива."}, "N(цел) V[N](цел)"},
-        BadHeaderCase{"TableItemWithoutBracket", "P(Вход: Цел N; A], B[1..2])", {"Ошибка в записи массива!"},
-                      "N(цел)"},
+        BadHeaderCase{"TablesWithoutSeparator",
+                      "P(Вход: Цел N; V[1..N] W[1..N])",
+                      {"Ошибка в записи разделителя массивов!"},
+                      "N(цел) V[N](цел)"},
+        BadHeaderCase{"RestIsNotATable",
+                      "P(Вход: Цел N; V[1..N], W)",
+                      {"Ошибка !\r\rСтрока Wне является\rописанием массива."},
+                      "N(цел) V[N](цел)"},
+        BadHeaderCase{"TableItemWithoutBracket", "P(Вход: Цел N; A], B[1..2])", {"Ошибка в записи массива!"}, "N(цел)"},
         BadHeaderCase{"TableWithoutName", "P(Вход: Цел [1..2])", {"Ошибка!\r\rНе задано имя массива."}, ""},
-        BadHeaderCase{"BadScalarNameKeepsEarlierOnes", "P(Вход: Цел A, B, 1C)",
-                      {"Ошибка!\r\rСтрока  1C  не является\rименем переменной."}, "A(цел) B(цел)"},
+        BadHeaderCase{"BadScalarNameKeepsEarlierOnes",
+                      "P(Вход: Цел A, B, 1C)",
+                      {"Ошибка!\r\rСтрока  1C  не является\rименем переменной."},
+                      "A(цел) B(цел)"},
         BadHeaderCase{"EmptyScalarName", "P(Вход: Цел A,,B)", {"Ошибка!\r\rНе задано имя переменной."}, "A(цел)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -112,7 +115,8 @@ TEST(ProcHeaderTest, BadProcedureNameLeavesNameEmpty) {
   f.d.ProcName = "Old";
   EXPECT_TRUE(AnalProcHeader(f.d, W("Сумма(Вход: Цел A)")));
   EXPECT_TRUE(f.d.ProcName.empty());
-  EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка!\r\rСтрока  Сумма  не является\rименем процедуры (русская буква С)."});
+  EXPECT_EQ(f.Messages(),
+            std::vector<std::string>{"Ошибка!\r\rСтрока  Сумма  не является\rименем процедуры (русская буква С)."});
   EXPECT_EQ(f.d.InParamCount, 0);
 }
 

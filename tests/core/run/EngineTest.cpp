@@ -3,19 +3,18 @@
 // event log NAME.log; the worked examples are exampleN.log. The files are UTF-8 text with LF line
 // ends, so that a change to them reads as a diff; a run gets its task file and the table file
 // v.tab written into its temporary directory in the program's form (Windows-1251, CR LF).
-#include "core/run/Engine.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "TestSupport.h"
+#include "core/examples/Examples.h"
+#include "core/files/SchemeFile.h"
+#include "core/run/Engine.h"
 #include "core/run/HeadlessRun.h"
 #include "core/run/RecordingView.h"
 #include "core/run/Startup.h"
-#include "core/examples/Examples.h"
-#include "core/files/SchemeFile.h"
 
 namespace {
 
@@ -104,7 +103,8 @@ struct EngineRun : ::testing::Test {
   std::vector<std::string> Executed() const {
     std::vector<std::string> cells;
     for (const std::string& l : view.Lines())
-      if (l.rfind("exec\t", 0) == 0) cells.push_back(l.substr(5, l.find('\t', 5) - 5) + "," + l.substr(l.rfind('\t') + 1));
+      if (l.rfind("exec\t", 0) == 0)
+        cells.push_back(l.substr(5, l.find('\t', 5) - 5) + "," + l.substr(l.rfind('\t') + 1));
     return cells;
   }
   std::vector<std::string> Messages() const {
@@ -159,8 +159,9 @@ TEST_F(EngineRun, AbortDuringRunToEndEndsAfterTheStepInProgress) {
   EXPECT_FALSE(engine.Running());
   EXPECT_FALSE(engine.RunToEnd());
   EXPECT_EQ(d.CurRow, 0);
-  EXPECT_EQ(LastGuidance(), "Исполнение алгоритма прервано.  Если хотите посмотреть снова, щёлкните по кнопке "
-                            "\"Исполнить алгоритм\", иначе щёлкните пункт меню \"Выход\".");
+  EXPECT_EQ(LastGuidance(),
+            "Исполнение алгоритма прервано.  Если хотите посмотреть снова, щёлкните по кнопке "
+            "\"Исполнить алгоритм\", иначе щёлкните пункт меню \"Выход\".");
 }
 
 // A scheme with procedures: their files go to the working directory, made the scheme's own
@@ -239,13 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Ошибка !\r\rНет описания переменной\rс именем A."}},
         StopCase{"DownFromRowFifty", FiftyRows(), {"50,1"}, {"Ошибка !\r\rНет описания переменной\rс именем A."}},
         StopCase{"ForkWithoutTurn",
-                 {"#LastBlRow = 3", "#LastBlCol = 2", "1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "11\\ 1 > 2\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
-                  "2\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\"},
+                 {"#LastBlRow = 3", "#LastBlCol = 2", "1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                  "11\\ 1 > 2\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\"},
                  {"2,1"},
                  {}},
         StopCase{"LoopEndWithoutType",
-                 {"#LastBlRow = 4", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "15\\ 2;L;\\ 0\\ 1\\\\", "16\\ x;L\\ 0\\ 1\\\\",
-                  "2\\ \\ 0\\ 0\\\\"},
+                 {"#LastBlRow = 4", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "15\\ 2;L;\\ 0\\ 1\\\\",
+                  "16\\ x;L\\ 0\\ 1\\\\", "2\\ \\ 0\\ 0\\\\"},
                  {"2,1", "3,1"},
                  {"Ошибка!\r\rТип цикла  x  не является\rцелым числом.",
                   "Ошибка!\r\rНе определён тип цикла в блоке конца цикла Blocks[3,1].\rИсполнение алгоритма "

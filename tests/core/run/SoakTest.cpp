@@ -16,8 +16,8 @@
 
 #include "RandomScheme.h"
 #include "TestSupport.h"
-#include "core/run/HeadlessRun.h"
 #include "core/files/TextFile.h"
+#include "core/run/HeadlessRun.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ long ResidentKb() {
 
 long OpenFiles() {
   long n = 0;
-  for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator(); ++it)
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator();
+       ++it)
     ++n;
   return n;
 }

@@ -1,10 +1,9 @@
-#include "core/run/Startup.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "core/examples/Examples.h"
 #include "core/files/SchemeFile.h"
+#include "core/run/Startup.h"
 
 namespace {
 
@@ -106,9 +105,13 @@ TEST(StartupFiles, UnwritableDirectoryReportsAndLeavesAnEmptyScheme) {
   ActivateExample(f.d, Example6(), "/nonexistent-dir/x");
   std::vector<std::string> m = f.Messages();
   ASSERT_EQ(m.size(), 3u);
-  EXPECT_EQ(m[0], "Невозможно найти файл\r/nonexistent-dir/x/$$HelpEx14.txt !\r\rУбедитесь в правильности пути и имени файла.");
+  EXPECT_EQ(
+      m[0],
+      "Невозможно найти файл\r/nonexistent-dir/x/$$HelpEx14.txt !\r\rУбедитесь в правильности пути и имени файла.");
   EXPECT_EQ(m[1], "Ошибка в записи схемы\rк задаче!");
-  EXPECT_EQ(m[2], "Невозможно найти файл\r/nonexistent-dir/x/$$HelpSch.txt !\r\rУбедитесь в правильности пути и имени файла.");
+  EXPECT_EQ(
+      m[2],
+      "Невозможно найти файл\r/nonexistent-dir/x/$$HelpSch.txt !\r\rУбедитесь в правильности пути и имени файла.");
   EXPECT_EQ(f.d.LastBlRow, 0);
 }
 

@@ -1,8 +1,7 @@
-#include "core/texts/MemoryViewTexts.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/texts/MemoryViewTexts.h"
 
 namespace {
 
@@ -20,24 +19,23 @@ TEST_P(ShownValueTest, FollowsTheDisplayRules) {
   EXPECT_EQ(ShownValue(c.value, c.typ), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShownValueTest,
-    ::testing::Values(ShownCase{"UndefinedInteger", UndefValue, TypInt, "..."},
-                      ShownCase{"UndefinedReal", UndefValue, TypReal, "..."},
-                      ShownCase{"AboveTheLimit", 5E25L, TypReal, "..."},
-                      ShownCase{"AtTheLimitIsAValue", 9.99E19L, TypReal, "9.99E19"},
-                      ShownCase{"IntegerHalfDown", 2.5L, TypInt, "2"},
-                      ShownCase{"IntegerHalfUp", 3.5L, TypInt, "4"},
-                      ShownCase{"NegativeIntegerHalf", -2.5L, TypInt, "-2"},
-                      ShownCase{"Integer", 13, TypInt, "13"},
-                      ShownCase{"RealFraction", 2.5L, TypReal, "2.5"},
-                      ShownCase{"RealSixDigits", 1.0L / 3, TypReal, "0.333333"},
-                      ShownCase{"RealSixIntegerDigits", 123456, TypReal, "123456"},
-                      ShownCase{"RealSevenIntegerDigits", 1234567, TypReal, "1.23457E6"},
-                      ShownCase{"RealSmallestFixed", 0.00001L, TypReal, "0.00001"},
-                      ShownCase{"RealTooSmallForFixed", 0.0000012L, TypReal, "1.2E-6"},
-                      ShownCase{"RealNegative", -0.125L, TypReal, "-0.125"}),
-    [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShownValueTest,
+                         ::testing::Values(ShownCase{"UndefinedInteger", UndefValue, TypInt, "..."},
+                                           ShownCase{"UndefinedReal", UndefValue, TypReal, "..."},
+                                           ShownCase{"AboveTheLimit", 5E25L, TypReal, "..."},
+                                           ShownCase{"AtTheLimitIsAValue", 9.99E19L, TypReal, "9.99E19"},
+                                           ShownCase{"IntegerHalfDown", 2.5L, TypInt, "2"},
+                                           ShownCase{"IntegerHalfUp", 3.5L, TypInt, "4"},
+                                           ShownCase{"NegativeIntegerHalf", -2.5L, TypInt, "-2"},
+                                           ShownCase{"Integer", 13, TypInt, "13"},
+                                           ShownCase{"RealFraction", 2.5L, TypReal, "2.5"},
+                                           ShownCase{"RealSixDigits", 1.0L / 3, TypReal, "0.333333"},
+                                           ShownCase{"RealSixIntegerDigits", 123456, TypReal, "123456"},
+                                           ShownCase{"RealSevenIntegerDigits", 1234567, TypReal, "1.23457E6"},
+                                           ShownCase{"RealSmallestFixed", 0.00001L, TypReal, "0.00001"},
+                                           ShownCase{"RealTooSmallForFixed", 0.0000012L, TypReal, "1.2E-6"},
+                                           ShownCase{"RealNegative", -0.125L, TypReal, "-0.125"}),
+                         [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
 
 TEST(ShownValueTest, RealsUseTheRegionalSeparator) {
   DecimalSeparatorScope comma(',');
@@ -123,7 +121,8 @@ TEST_F(TableViewTest, MatrixCellsRowByRow) {
   d.ShowOutputs = true;
   TableViewContent c = ComposeTablesView(d, 2, 1);
   EXPECT_EQ(Utf8(RecordTableView(c)),
-            "table\t Таблицы программы. Выходные значения\tЦелая матрица  M[1..2,1..7]\t1 2 3 4 5 6 7 / 2 ... ... ... ... ... ...");
+            "table\t Таблицы программы. Выходные значения\tЦелая матрица  M[1..2,1..7]\t1 2 3 4 5 6 7 / 2 ... ... ... "
+            "... ... ...");
   EXPECT_TRUE(c.IsMatrix);
   EXPECT_EQ(c.Cols, 7);
 }

@@ -1,8 +1,7 @@
-#include "core/texts/ParamTableTexts.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/texts/ParamTableTexts.h"
 
 namespace {
 

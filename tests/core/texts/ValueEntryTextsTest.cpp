@@ -1,8 +1,7 @@
-#include "core/texts/ValueEntryTexts.h"
-
 #include <gtest/gtest.h>
 
 #include "core/expr/ExprFixture.h"
+#include "core/texts/ValueEntryTexts.h"
 
 namespace {
 
@@ -87,14 +86,13 @@ TEST_P(EntryFieldTest, ShowsFifteenDigitsThatReadRealAccepts) {
   EXPECT_EQ(GenText(d.Vars[4].Value, 15), GenText(c.value, 15));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EntryFieldTest,
-    ::testing::Values(FieldCase{"Integer", 13, '.', "13"}, FieldCase{"Fraction", 2.5L, '.', "2.5"},
-                      FieldCase{"RegionalCommaStillGivesPoint", 2.5L, ',', "2.5"},
-                      FieldCase{"FifteenDigits", 1.0L / 3, ',', "0.333333333333333"},
-                      FieldCase{"Exponent", -1.5E30L, ',', "-1.5E30"},
-                      FieldCase{"UndefinedIsEmpty", UndefValue, '.', ""}),
-    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EntryFieldTest,
+                         ::testing::Values(FieldCase{"Integer", 13, '.', "13"}, FieldCase{"Fraction", 2.5L, '.', "2.5"},
+                                           FieldCase{"RegionalCommaStillGivesPoint", 2.5L, ',', "2.5"},
+                                           FieldCase{"FifteenDigits", 1.0L / 3, ',', "0.333333333333333"},
+                                           FieldCase{"Exponent", -1.5E30L, ',', "-1.5E30"},
+                                           FieldCase{"UndefinedIsEmpty", UndefValue, '.', ""}),
+                         [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 struct StoreCase {
   const char* name;
@@ -114,20 +112,20 @@ TEST_P(EntryStoreTest, RoundsForIntegerItemsOnly) {
   EntryContent e = PrepareEntry(d);
   EXPECT_FALSE(StoreEntry(d, e, e.Field));
   EXPECT_EQ(d.EntryValue, c.stored);
-  Real held = c.kind == ikVar ? d.Vars[static_cast<size_t>(c.num - 1)].Value
-              : c.kind == ikVect ? d.Vects[0].At(2) : d.Matrs[0].At(2, 1);
+  Real held = c.kind == ikVar    ? d.Vars[static_cast<size_t>(c.num - 1)].Value
+              : c.kind == ikVect ? d.Vects[0].At(2)
+                                 : d.Matrs[0].At(2, 1);
   EXPECT_EQ(held, c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EntryStoreTest,
-    ::testing::Values(StoreCase{"IntegerHalfToEvenDown", ikVar, 1, "", 2.5L, 2},
-                      StoreCase{"IntegerHalfToEvenUp", ikVar, 1, "", 3.5L, 4},
-                      StoreCase{"IntegerNegative", ikVar, 2, "", -2.6L, -3},
-                      StoreCase{"RealKeepsFraction", ikVar, 5, "", 2.5L, 2.5L},
-                      StoreCase{"IntegerVectorElement", ikVect, 1, "2", 2.5L, 2},
-                      StoreCase{"RealMatrixElement", ikMatr, 1, "2", 2.5L, 2.5L}),
-    [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EntryStoreTest,
+                         ::testing::Values(StoreCase{"IntegerHalfToEvenDown", ikVar, 1, "", 2.5L, 2},
+                                           StoreCase{"IntegerHalfToEvenUp", ikVar, 1, "", 3.5L, 4},
+                                           StoreCase{"IntegerNegative", ikVar, 2, "", -2.6L, -3},
+                                           StoreCase{"RealKeepsFraction", ikVar, 5, "", 2.5L, 2.5L},
+                                           StoreCase{"IntegerVectorElement", ikVect, 1, "2", 2.5L, 2},
+                                           StoreCase{"RealMatrixElement", ikMatr, 1, "2", 2.5L, 2.5L}),
+                         [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EntryTest, AfterAnIndexErrorNothingIsStored) {
   d.EntryValue = 9;
@@ -160,9 +158,9 @@ TEST_F(EntryTest, ItemsThatAreNoSingleValueTakeNothing) {
     InOutElem item;
     int ioItem;
   };
-  for (const Bad& b : {Bad{InOutElem{ikVar, 1, "", ""}, 2}, Bad{InOutElem{ikVar, 9, "", ""}, 1},
-                       Bad{InOutElem{ikVect, 1, "", ""}, 1}, Bad{InOutElem{ikMatr, 3, "1", "1"}, 1},
-                       Bad{InOutElem{ikConst, 1, "", ""}, 1}}) {
+  for (const Bad& b :
+       {Bad{InOutElem{ikVar, 1, "", ""}, 2}, Bad{InOutElem{ikVar, 9, "", ""}, 1}, Bad{InOutElem{ikVect, 1, "", ""}, 1},
+        Bad{InOutElem{ikMatr, 3, "1", "1"}, 1}, Bad{InOutElem{ikConst, 1, "", ""}, 1}}) {
     d.IOList[0] = b.item;
     d.IOCount = 1;
     d.IOItem = b.ioItem;

@@ -11,8 +11,8 @@
 #include "core/texts/MemoryViewTexts.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/CellGrid.h"
-#include "ui/dialogs/GridProbe.h"
 #include "ui/dialogs/DialogSupport.h"
+#include "ui/dialogs/GridProbe.h"
 #include "ui/dialogs/TableDialog.h"
 #include "ui/dialogs/TableInputDialog.h"
 #include "ui/dialogs/VariablesDialog.h"
@@ -24,8 +24,10 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 SchemeData VarsData(int nInt, int nReal) {
   RecordingReporter errors;
   SchemeData d{errors};
-  for (int k = 0; k < nInt; ++k) d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"I" + std::to_string(k), TypInt, UndefValue};
-  for (int k = 0; k < nReal; ++k) d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"R" + std::to_string(k), TypReal, UndefValue};
+  for (int k = 0; k < nInt; ++k)
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"I" + std::to_string(k), TypInt, UndefValue};
+  for (int k = 0; k < nReal; ++k)
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"R" + std::to_string(k), TypReal, UndefValue};
   return d;
 }
 
@@ -35,7 +37,8 @@ SchemeData ExampleSix(bool atEnd) {
   SchemeData d{errors};
   Real values[] = {5, 13, 9, 13};
   const char* names[] = {"A", "B", "C", "D"};
-  for (int k = 0; k < 4; ++k) d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{names[k], TypInt, atEnd ? values[k] : UndefValue};
+  for (int k = 0; k < 4; ++k)
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{names[k], TypInt, atEnd ? values[k] : UndefValue};
   d.ShowOutputs = atEnd;
   return d;
 }

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/dialogs/ParamTableDialog.h"
 #include "core/model/Text1251.h"
 #include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/GridProbe.h"
+#include "ui/dialogs/ParamTableDialog.h"
 
 namespace {
 

@@ -18,12 +18,14 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // Example 6: A, B, C, D integer and the input list "A, B, C"; a real X and a vector V[1..5].
 struct ExampleSix : Fixture {
   ExampleSix() {
-    for (const char* n : {"A", "B", "C", "D"}) d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{n, TypInt, UndefValue};
+    for (const char* n : {"A", "B", "C", "D"})
+      d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{n, TypInt, UndefValue};
     d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"X", TypReal, UndefValue};
     VectElem v{std::string("V"), TypInt, 5, {}};
     v.Elems.fill(UndefValue);
     d.Vects[static_cast<size_t>(d.VectCount++)] = v;
-    for (int k = 0; k < 3; ++k) d.IOList[static_cast<size_t>(k)] = InOutElem{ikVar, static_cast<uint8_t>(k + 1), "", ""};
+    for (int k = 0; k < 3; ++k)
+      d.IOList[static_cast<size_t>(k)] = InOutElem{ikVar, static_cast<uint8_t>(k + 1), "", ""};
     d.IOCount = 3;
     d.IOItem = 1;
   }

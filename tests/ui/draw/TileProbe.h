@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
-
 #include <string>
 
 #include "TestSupport.h"

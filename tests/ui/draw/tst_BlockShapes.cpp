@@ -237,7 +237,7 @@ class BlockShapesTest : public QObject {
     for (auto [level, x] : {std::pair{1, 2}, {2, 5}, {3, 8}, {4, 8}}) {
       QImage tile = Tile(MakeCell(bkLoop, "1; L; X > 0", 0, level));
       QVERIFY(IsBlack(tile, x, 40));
-      QVERIFY(IsBlack(tile, x + 1, 25));  // the line into the symbol
+      QVERIFY(IsBlack(tile, x + 1, 25));             // the line into the symbol
       QVERIFY(IsBlack(tile, x, 10) == (level > 3));  // above the turn only an enclosing loop's line
     }
     QCOMPARE(Tile(MakeCell(bkLoop, "1; L; X > 0", 0, 4)), Tile(MakeCell(bkLoop, "1; L; X > 0", 0, 9)));
@@ -260,8 +260,8 @@ class BlockShapesTest : public QObject {
     QImage fork = DrawTile(MakeCell(bkFork, "A > B"), CurrentColor, f.d, 1);
     QColor back = ToQColor(ProcBackColor);
     QVERIFY(PixelAt(fork, 100, 51) == back);
-    QVERIFY(CountColour(fork, 100, 50, 120, 64, BlackColor) > 5);   // "да"
-    QVERIFY(CountColour(fork, 162, 10, 180, 24, BlackColor) > 5);   // "нет"
+    QVERIFY(CountColour(fork, 100, 50, 120, 64, BlackColor) > 5);  // "да"
+    QVERIFY(CountColour(fork, 162, 10, 180, 24, BlackColor) > 5);  // "нет"
     QImage until = DrawTile(MakeCell(bkLoopEnd, "2; L; X > 0", 0, 1), CurrentColor, f.d, 1);
     QVERIFY(CountColour(until, 10, 29, 30, 43, BlackColor) > 5);
   }

@@ -75,8 +75,7 @@ class RichTextFieldsTest : public QObject {
       QVERIFY(!f.fontUnderline());
       QVERIFY(!f.hasProperty(QTextFormat::ForegroundBrush));  // the field's own colour
     }
-    QCOMPARE(field.toPlainText().split('\n').first(),
-             Q("Начало цикла L.    Проверяется условие продолжения  I < N."));
+    QCOMPARE(field.toPlainText().split('\n').first(), Q("Начало цикла L.    Проверяется условие продолжения  I < N."));
     ShowParagraph(field, GuidanceLine(StepCommentText(d, 14, "")), false);
     QCOMPARE(field.document()->blockCount(), 1);
   }
@@ -96,8 +95,8 @@ class RichTextFieldsTest : public QObject {
 
     QString text = field.toPlainText();
     QString minus{QChar(MinusSign)};
-    QCOMPARE(text, Q("Задача:     Найти  ") + minus + Q("X  и ") + minus + Q("Y.     Протестируйте схему с данными: A = ") +
-                       minus + Q("5 ."));
+    QCOMPARE(text, Q("Задача:     Найти  ") + minus + Q("X  и ") + minus +
+                       Q("Y.     Протестируйте схему с данными: A = ") + minus + Q("5 ."));
     QString heading = Q("Задача:");
     for (int i = 0; i < text.size(); ++i) {
       QTextCharFormat f = FormatAt(field, i);
@@ -119,7 +118,7 @@ class RichTextFieldsTest : public QObject {
     ShowParagraph(field, TaskParagraph(d, TaskMode::TestOnly), false);
     QCOMPARE(field.toPlainText(), Q("Контрольный тест.     Протестируйте схему с данными: A = 5 ."));
     QCOMPARE(field.document()->begin().blockFormat().leftMargin(), Points(93));
-    QVERIFY(FormatAt(field, 16).fontUnderline());   // the full stop of the heading
+    QVERIFY(FormatAt(field, 16).fontUnderline());  // the full stop of the heading
     QVERIFY(!FormatAt(field, 17).fontUnderline());
   }
 };

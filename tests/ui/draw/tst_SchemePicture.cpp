@@ -1,14 +1,13 @@
 // The canvas rules, the placement of tiles in the scheme picture and the trace bands.
 #include <QtTest>
-
 #include <functional>
 
 #include "ui/draw/Canvas.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/StripBitmap.h"
 #include "ui/draw/TileCache.h"
-#include "ui/draw/TracePicture.h"
 #include "ui/draw/TileProbe.h"
+#include "ui/draw/TracePicture.h"
 
 namespace {
 
@@ -49,10 +48,12 @@ class SchemePictureTest : public QObject {
       }
       for (QPoint p : {QPoint(2, 2), QPoint(7, 2), QPoint(2, 5), QPoint(7, 5), QPoint(0, 10), QPoint(9, 10),
                        QPoint(20, 20), QPoint(20, 13), QPoint(12, 4), QPoint(19, 4), QPoint(16, 0), QPoint(16, 7)})
-        QVERIFY2(WholePixelIs(img, p.x(), p.y(), BlackColor), qPrintable(QString("%1,%2 at %3").arg(p.x()).arg(p.y()).arg(ratio)));
+        QVERIFY2(WholePixelIs(img, p.x(), p.y(), BlackColor),
+                 qPrintable(QString("%1,%2 at %3").arg(p.x()).arg(p.y()).arg(ratio)));
       for (QPoint p : {QPoint(8, 2), QPoint(2, 6), QPoint(10, 10), QPoint(20, 12), QPoint(20, 21), QPoint(20, 4),
                        QPoint(16, 8), QPoint(11, 4)})
-        QVERIFY2(WholePixelIs(img, p.x(), p.y(), BackTestColor), qPrintable(QString("%1,%2 at %3").arg(p.x()).arg(p.y()).arg(ratio)));
+        QVERIFY2(WholePixelIs(img, p.x(), p.y(), BackTestColor),
+                 qPrintable(QString("%1,%2 at %3").arg(p.x()).arg(p.y()).arg(ratio)));
       QVERIFY(WholePixelIs(img, 4, 4, WhiteColor));  // the fill
     }
   }
@@ -67,7 +68,8 @@ class SchemePictureTest : public QObject {
     QCOMPARE(TraceFont(false).pixelSize(), 13);
     QCOMPARE(QFontInfo(KeywordFont()).family(), QString("Liberation Sans"));
     QCOMPARE(QFontInfo(TraceFont(true)).family(), QString("Liberation Serif"));
-    for (const QString& text : {QString("A, B, C"), QString::fromUtf8("* * * * * * * *"), QString::fromUtf8("Описание переменных:")}) {
+    for (const QString& text :
+         {QString("A, B, C"), QString::fromUtf8("* * * * * * * *"), QString::fromUtf8("Описание переменных:")}) {
       qreal w = QFontMetricsF(ContentFont()).horizontalAdvance(text);
       QCOMPARE(w, qreal(qRound(w)));
     }

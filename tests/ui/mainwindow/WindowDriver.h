@@ -79,18 +79,17 @@ inline QString Guidance(MainWindow& w) { return w.findChild<QTextEdit*>("HelpREd
 // Every control of the learner's state tables, with the palette always disabled and the
 // palette buttons of section 2 shown.
 inline void ExpectControls(MainWindow& w, const QStringList& enabled, const char* where) {
-  static const char* actions[] = {"StartOpt", "DesignOpt", "DebugOpt", "HelpOptH", "ReturnOpt", "RunBtn",
-                                  "NextBlBtn", "ToEndBtn", "AbortBtn", "DeleteBtn", "EditBtn",
-                                  "BeginBl", "BegPrBl", "VarDeclBl", "DimArBl", "InputBl", "OutputBl",
-                                  "AssignBl", "ForkBl", "WhileBl", "ProcBl"};
+  static const char* actions[] = {"StartOpt", "DesignOpt", "DebugOpt",  "HelpOptH", "ReturnOpt", "RunBtn",  "NextBlBtn",
+                                  "ToEndBtn", "AbortBtn",  "DeleteBtn", "EditBtn",  "BeginBl",   "BegPrBl", "VarDeclBl",
+                                  "DimArBl",  "InputBl",   "OutputBl",  "AssignBl", "ForkBl",    "WhileBl", "ProcBl"};
   for (const char* name : actions)
     QVERIFY2(Act(w, name)->isEnabled() == enabled.contains(QLatin1String(name)),
              qPrintable(QStringLiteral("%1: %2").arg(where, name)));
   QVERIFY2(!w.findChild<QPushButton*>("ReadyBtn")->isEnabled(), where);
   QVERIFY2(!Act(w, "ProcOpt")->isVisible(), where);
-  const ControlState shown[] = {{"BeginBl", false, true}, {"VarDeclBl", false, true}, {"InputBl", false, true},
-                                {"OutputBl", false, true}, {"AssignBl", false, true}, {"ForkBl", false, true},
-                                {"BegPrBl", false, false}, {"DimArBl", false, false}, {"WhileBl", false, false},
+  const ControlState shown[] = {{"BeginBl", false, true},  {"VarDeclBl", false, true}, {"InputBl", false, true},
+                                {"OutputBl", false, true}, {"AssignBl", false, true},  {"ForkBl", false, true},
+                                {"BegPrBl", false, false}, {"DimArBl", false, false},  {"WhileBl", false, false},
                                 {"ProcBl", false, false}};
   for (const ControlState& c : shown)
     QVERIFY2(Act(w, c.Name)->isVisible() == c.Visible, qPrintable(QStringLiteral("%1: %2").arg(where, c.Name)));

@@ -31,7 +31,8 @@ class DemonstrationTest : public QObject {
 
     Click(w, "StartOpt");
     ExpectControls(w, {"RunBtn", "ReturnOpt"}, "scheme shown");
-    QCOMPARE(Guidance(w), U("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
+    QCOMPARE(Guidance(w),
+             U("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
     QCOMPARE(TileColour(w, 4, 1, {50, 25}), QColor(Qt::white));
 
     ModalConfirmer modals;

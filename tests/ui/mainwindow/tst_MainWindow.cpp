@@ -85,7 +85,8 @@ class MainWindowTest : public QObject {
     QVERIFY(task.open(QIODevice::ReadOnly));
     QCOMPARE(task.readLine(), QByteArray("#LastBlRow = 9\r\n"));
     QVERIFY(w.findChild<QTextEdit*>("ProblREdit")->toPlainText().startsWith(U("Задача:")));
-    QCOMPARE(Guidance(w), U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
+    QCOMPARE(Guidance(w),
+             U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
     // The scheme is loaded but not drawn yet; neither picture holds pixels.
     QCOMPARE(TileColour(w, 1, 1, {30, 25}), QColor(0xE0, 0xE0, 0xE0));
     QCOMPARE(w.SchemeImage().DrawnStrips(), 0);
@@ -93,7 +94,8 @@ class MainWindowTest : public QObject {
 
     Click(w, "ReturnOpt");
     QVERIFY(!w.isVisible());
-    for (const char* f : {"$$HelpEx14.txt", "$$HelpSch.txt", "$$BmpTFile.bmp"}) QVERIFY(!QFile::exists(dir_.filePath(f)));
+    for (const char* f : {"$$HelpEx14.txt", "$$HelpSch.txt", "$$BmpTFile.bmp"})
+      QVERIFY(!QFile::exists(dir_.filePath(f)));
   }
 
   // A working directory where no file can be made: the three messages of the failed writing
@@ -113,10 +115,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(texts[1], U("Ошибка в записи схемы\nк задаче!"));
     QCOMPARE(texts[2], U("Невозможно найти файл\n/proc/$$HelpSch.txt") + advice);
     QCOMPARE(w.Data().LastBlRow, 0);
-    QCOMPARE(Guidance(w), U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
+    QCOMPARE(Guidance(w),
+             U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
 
     Click(w, "StartOpt");
-    QCOMPARE(Guidance(w), U("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
+    QCOMPARE(Guidance(w),
+             U("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
     Click(w, "RunBtn");
     Click(w, "NextBlBtn");  // nothing to execute: no crash, no message
     QCOMPARE(texts.size(), 3);
@@ -174,8 +178,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(trace1.copy(0, 0, trace1.width(), th), trace0.copy(0, 70, trace0.width(), th));
 
     // One notch of the wheel over the trace scrolls half a row down, through the bar.
-    QWheelEvent notch(QPointF(10, 10), trace->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent notch(QPointF(10, 10), trace->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(trace, &notch);
     QCOMPARE(bar->value(), 105);
     QCOMPARE(w.Data().ScrollY, 105);
@@ -215,8 +219,8 @@ class MainWindowTest : public QObject {
     QStringList named;
     for (QWidget* c : widgets) {
       if (c->objectName().isEmpty()) continue;  // the inner parts of a field or button
-      bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QScrollBar*>(c) ||
-                     qobject_cast<QTextEdit*>(c) || c->objectName().startsWith(QLatin1String("PaintBox"));
+      bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QScrollBar*>(c) || qobject_cast<QTextEdit*>(c) ||
+                     c->objectName().startsWith(QLatin1String("PaintBox"));
       if (!control) continue;
       QString name = c->accessibleName();
       if (name.isEmpty())
