@@ -1,7 +1,9 @@
 #include "ui/dialogs/ModalDialog.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "ui/dialogs/DialogSupport.h"
@@ -22,6 +24,20 @@ bool ModalDialog::event(QEvent* e) {
     FocusOkButton();
   }
   return result;
+}
+
+// Escape would reject the window, which the run takes as going on: a learner pressing it to
+// stop would be misled, so it does nothing here.
+void ModalDialog::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) return e->accept();
+  QDialog::keyPressEvent(e);
+}
+
+// The close box does what "OK" does, in every one of these windows (memory views, table
+// views, parameter table, value entry): there is no way to cancel, and the run goes on alike.
+void ModalDialog::closeEvent(QCloseEvent* e) {
+  if (isVisible()) OkClicked();
+  e->accept();
 }
 
 void ModalDialog::OkClicked() { accept(); }

@@ -1,6 +1,5 @@
 #include "ui/dialogs/ValueEntryDialog.h"
 
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,16 +73,4 @@ void ValueEntryDialog::OkClicked() {
   closing_ = true;
   StoreEntry(d_, content_, ToCp1251(valueField_->text()));
   accept();
-}
-
-void ValueEntryDialog::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) return e->accept();
-  ModalDialog::keyPressEvent(e);
-}
-
-void ValueEntryDialog::closeEvent(QCloseEvent* e) {
-  if (closing_)
-    e->accept();
-  else
-    e->ignore();
 }

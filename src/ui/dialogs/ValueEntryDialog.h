@@ -1,8 +1,8 @@
 // The value-entry form: shows the value offered for one variable or table element of an input
 // list, read-only, and stores it when the learner confirms with "OK". The texts and the item
-// come from PrepareEntry; there is no way to cancel, so the form has no close box and ignores
-// Escape. After an index error (or with no value to offer) the field is empty and disabled and
-// "OK" closes the form without storing anything.
+// come from PrepareEntry; there is no way to cancel, so the form offers no close box (one a
+// window manager adds anyway does what "OK" does) and ignores Escape. After an index error (or with no value to offer)
+// the field is empty and disabled and "OK" closes the form without storing anything.
 #pragma once
 
 #include "core/texts/ValueEntryTexts.h"
@@ -19,8 +19,6 @@ class ValueEntryDialog : public ModalDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
   void OkClicked() override;
 
  private:

@@ -13,6 +13,7 @@
 #include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/GridProbe.h"
+#include "ui/dialogs/ModalProbe.h"
 #include "ui/dialogs/TableDialog.h"
 #include "ui/dialogs/TableInputDialog.h"
 #include "ui/dialogs/VariablesDialog.h"
@@ -92,6 +93,7 @@ class MemoryViewsTest : public QObject {
   void aClickMakesAValueCellCurrent();
   void okHasTheFocusAndThePointer();
   void okClosesTheWindow();
+  void escapeDoesNothingAndTheCloseBoxActsAsOk();
 };
 
 void MemoryViewsTest::varsViewOfExampleSixAtAllocation() {
@@ -317,6 +319,19 @@ void MemoryViewsTest::okClosesTheWindow() {
   VariablesDialog form(ComposeVarsView(ExampleSix(true)));
   QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(OkOf(form), Qt::LeftButton); });
   QCOMPARE(form.exec(), int(QDialog::Accepted));
+}
+
+void MemoryViewsTest::escapeDoesNothingAndTheCloseBoxActsAsOk() {
+  VariablesDialog vars(ComposeVarsView(ExampleSix(true)));
+  TableDialog table(TablesView(TableData(true, 3, 7)));
+  SchemeData d = TableData(false, 3, 1);
+  TableInputDialog put(ComposeOutPutView(d, Cp1251("Вывод.  Таблица  ")));
+  for (QDialog* form : std::initializer_list<QDialog*>{&vars, &table, &put}) {
+    EscapeThenCloseBox seen = PressEscapeThenCloseBox(*form);
+    QVERIFY(seen.activated);
+    QVERIFY(seen.visibleAfterEscape);
+    QCOMPARE(seen.result, int(QDialog::Accepted));
+  }
 }
 
 QTEST_MAIN(MemoryViewsTest)

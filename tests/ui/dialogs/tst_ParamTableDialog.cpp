@@ -1,5 +1,5 @@
 // The parameter table of a call: sizes by the number of rows, captions, the cells of the grid,
-// the close box and "OK" with the focus and the pointer.
+// the close box and "OK" with the focus and the pointer; Escape does nothing, the close box acts as "OK".
 #include <QCursor>
 #include <QPushButton>
 #include <QScrollBar>
@@ -9,6 +9,7 @@
 #include "core/model/Text1251.h"
 #include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/GridProbe.h"
+#include "ui/dialogs/ModalProbe.h"
 #include "ui/dialogs/ParamTableDialog.h"
 
 namespace {
@@ -42,6 +43,7 @@ class ParamTableDialogTest : public QObject {
   void cellsOfHeaderAndRows();
   void onlyACloseBox();
   void okHasTheFocusAndThePointerAndCloses();
+  void escapeDoesNothingAndTheCloseBoxActsAsOk();
 };
 
 void ParamTableDialogTest::sizesFollowTheNumberOfRows_data() {
@@ -128,6 +130,14 @@ void ParamTableDialogTest::okHasTheFocusAndThePointerAndCloses() {
   QVERIFY(active);
   QVERIFY(focused);
   QCOMPARE(pointer, ok->mapToGlobal(ok->rect().center()));
+}
+
+void ParamTableDialogTest::escapeDoesNothingAndTheCloseBoxActsAsOk() {
+  ParamTableDialog form(Table(2));
+  EscapeThenCloseBox seen = PressEscapeThenCloseBox(form);
+  QVERIFY(seen.activated);
+  QVERIFY(seen.visibleAfterEscape);
+  QCOMPARE(seen.result, int(QDialog::Accepted));
 }
 
 QTEST_MAIN(ParamTableDialogTest)

@@ -1,6 +1,6 @@
 // The value-entry form: controls and texts, "OK" with the focus and the pointer, storing the
-// value with integer rounding, Enter in the field, no way to cancel, and the way out after an
-// index error with nothing stored.
+// value with integer rounding, Enter in the field, no way to cancel (Escape does nothing, a close
+// box stores the value as "OK" does), and the way out after an index error with nothing stored.
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "ui/dialogs/ModalProbe.h"
 #include "ui/dialogs/ValueEntryDialog.h"
 
 namespace {
@@ -133,13 +134,12 @@ void ValueEntryDialogTest::noWayToCancel() {
   ExampleSix f;
   f.d.EntryValue = 9;
   ValueEntryDialog form(f.d, PrepareEntry(f.d));
-  form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
-  QTest::keyClick(&form, Qt::Key_Escape);
-  QVERIFY(form.isVisible());
-  QVERIFY(!form.close());
-  QVERIFY(form.isVisible());
-  QCOMPARE(f.d.Vars[0].Value, UndefValue);
+  EscapeThenCloseBox seen = PressEscapeThenCloseBox(form);
+  QVERIFY(seen.activated);
+  QVERIFY(seen.visibleAfterEscape);
+  QCOMPARE(seen.result, int(QDialog::Accepted));
+  QCOMPARE(f.d.Vars[0].Value, 9.0L);
+  QCOMPARE(f.d.TargetText, std::string("A"));
 }
 
 void ValueEntryDialogTest::aLongLabelWidensTheForm() {
