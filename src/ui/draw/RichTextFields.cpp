@@ -62,16 +62,23 @@ void AddHangingLine(QTextEdit& field, int indent, const std::string& text) {
   AppendParagraph(field, block, BlackRichFont(ProblemFontSize), text);
 }
 
-// Sets every "-" (and "#") of the field as a minus sign in "Times New Roman" 10 bold black.
-// Each sign is replaced by one character, so the places of the others do not move. Plain
-// searches spare building a regular-expression matcher while the window starts.
-void ShowMinusSigns(QTextEdit& field) {
-  QTextCharFormat minus = BlackRichFont(ProblemFontSize);
-  for (QChar sign : {QLatin1Char('-'), QLatin1Char('#')}) {
-    QTextCursor cursor(field.document());
-    while (!(cursor = field.document()->find(QString(sign), cursor)).isNull())
-      cursor.insertText(QString(QChar(MinusSign)), minus);
-  }
+// Replaces every `from` of the field by `to`, of the same length, in `format`; the places of
+// the other characters do not move. Plain searches spare building a regular-expression matcher
+// while the window starts.
+void ReplaceAll(QTextEdit& field, const QString& from, const QString& to, const QTextCharFormat& format) {
+  QTextCursor cursor(field.document());
+  while (!(cursor = field.document()->find(from, cursor)).isNull()) cursor.insertText(to, format);
+}
+
+// Sets every "-" (and "#") of the field as a minus sign, and the blanks around each " = " as
+// non-breaking spaces so that a line never breaks inside a "name = value", in "Times New
+// Roman" 10 bold black.
+void ShowSigns(QTextEdit& field) {
+  QTextCharFormat black = BlackRichFont(ProblemFontSize);
+  const QString minus{QChar(MinusSign)}, blank{QChar(NoBreakSpace)};
+  ReplaceAll(field, QStringLiteral("-"), minus, black);
+  ReplaceAll(field, QStringLiteral("#"), minus, black);
+  ReplaceAll(field, QStringLiteral(" = "), blank + u'=' + blank, black);
 }
 
 }  // namespace
@@ -90,5 +97,5 @@ void ShowParagraph(QTextEdit& field, const GuidanceParagraph& paragraph, bool ap
   QTextCharFormat underlined = BlackRichFont(ProblemFontSize);
   underlined.setFontUnderline(true);
   heading.mergeCharFormat(underlined);
-  ShowMinusSigns(field);
+  ShowSigns(field);
 }

@@ -1,6 +1,7 @@
 // The help field and the problem field laid out on rich-text fields.
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -16,6 +17,19 @@ QTextCharFormat FormatAt(QTextEdit& field, int pos) {
   c.setPosition(pos);
   c.setPosition(pos + 1, QTextCursor::KeepAnchor);
   return c.charFormat();
+}
+
+// The lines the field's first paragraph breaks into at the given width.
+QStringList LinesAt(QTextEdit& field, int width) {
+  field.document()->setTextWidth(width);
+  QTextBlock block = field.document()->begin();
+  QTextLayout* layout = block.layout();
+  QStringList lines;
+  for (int i = 0; i < layout->lineCount(); ++i) {
+    QTextLine line = layout->lineAt(i);
+    lines << block.text().mid(line.textStart(), line.textLength());
+  }
+  return lines;
 }
 
 qreal Points(int points) { return points * 96.0 / 72.0; }
@@ -107,6 +121,31 @@ class RichTextFieldsTest : public QObject {
     // The composed paragraph, which a recording view prints, keeps a plain "-".
     QCOMPARE(Utf8(TaskParagraph(d, TaskMode::ProblemAndTest).Text),
              "Задача:     Найти  -X  и -Y.     Протестируйте схему с данными: A = -5 .");
+  }
+
+  // Example 6's invitation at every width from a narrow field to a wide one: a line never ends
+  // or starts at the "=" of a "name = value", while the composed text keeps plain blanks.
+  void problemFieldKeepsEachNameAndValueTogether() {
+    QTextEdit field;
+    RecordingReporter errors;
+    SchemeData d{errors};
+    d.ProblemText = W("Найти наибольшее из трёх целых чисел A, B, C и присвоить его D.");
+    d.TestPrompt = W("Протестируйте схему с данными: A = 5;  B = 13;  C = 9 .");
+    GuidanceParagraph paragraph = TaskParagraph(d, TaskMode::ProblemAndTest);
+    ShowParagraph(field, paragraph, false);
+    const QString blank{QChar(NoBreakSpace)};
+    QVERIFY(field.document()->toRawText().contains(Q("B") + blank + Q("=") + blank + Q("13;")));
+    for (int width = 120; width <= 900; width += 3) {
+      const QStringList lines = LinesAt(field, width);
+      for (int i = 0; i < lines.size(); ++i) {
+        QString why = QStringLiteral("width %1: %2").arg(width).arg(lines.join(QLatin1Char('|')));
+        QVERIFY2(!lines[i].trimmed().endsWith(QLatin1Char('=')), qPrintable(why));
+        QVERIFY2(i == 0 || !lines[i].startsWith(QLatin1Char('=')), qPrintable(why));
+      }
+    }
+    QCOMPARE(Utf8(paragraph.Text),
+             "Задача:     Найти наибольшее из трёх целых чисел A, B, C и присвоить его D.     "
+             "Протестируйте схему с данными: A = 5;  B = 13;  C = 9 .");
   }
 
   void controlTestHangsAt93Points() {
