@@ -161,9 +161,9 @@ void MainWindow::CreateToolBars() {
   controlTestButton_ = new QPushButton(FromUtf8("Контрольный тест"), client);
   controlTestButton_->setObjectName(QStringLiteral("ReadyBtn"));
   controlTestButton_->setFont(PixelFont(TimesNewRoman, 13, true));
+  // The button stays disabled, yet its caption keeps the full red of every colour group.
   QPalette pal = controlTestButton_->palette();
   pal.setColor(QPalette::ButtonText, Qt::red);
-  pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 0, 0, 110));
   controlTestButton_->setPalette(pal);
   controlTestButton_->setEnabled(false);
   Place(controlTestButton_, ControlTestPlace);

@@ -1,6 +1,7 @@
-// The main window: its layout on screens of two sizes, the working files of a start and a
-// close, an unwritable working directory, scrolling, the run keys and their hints, the names
-// for assistive technology, and the items of the procedures menu.
+// The main window: its layout on screens of two sizes, the disabled "Контрольный тест" in red,
+// the working files of a start and a close, an unwritable working directory, scrolling, the run
+// keys and their hints, the names for assistive technology, and the items of the
+// procedures menu.
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -64,6 +65,20 @@ class MainWindowTest : public QObject {
     auto* h = w.findChild<QScrollBar*>("HorizScrollBar");
     QCOMPARE(QList<int>({v->minimum(), v->maximum(), v->singleStep(), v->pageStep()}), QList<int>({0, 3150, 1, 70}));
     QCOMPARE(QList<int>({h->minimum(), h->maximum(), h->singleStep(), h->pageStep()}), QList<int>({0, 1260, 1, 180}));
+  }
+
+  // Always disabled, the button still draws its bold caption in pure red, not a faded tint.
+  void controlTestCaptionIsRedAndBoldWhileDisabled() {
+    MainWindow w(Example6());
+    Activate(w);
+    auto* button = w.findChild<QPushButton*>("ReadyBtn");
+    QVERIFY(!button->isEnabled());
+    QVERIFY(button->font().bold());
+    QImage caption = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < caption.height(); ++y)
+      for (int x = 0; x < caption.width(); ++x) red += caption.pixel(x, y) == qRgb(255, 0, 0);
+    QVERIFY2(red >= 40, qPrintable(QString::number(red)));
   }
 
   // A program killed during a run leaves its three working files behind; the next start
