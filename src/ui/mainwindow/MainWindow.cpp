@@ -51,6 +51,9 @@ MainWindow::MainWindow(const WorkedExample& example, const QSize& screen, QWidge
   CreatePanels();
   setFixedSize(layout_.WindowWidth, layout_.WindowHeight);
   move(layout_.WindowLeft, layout_.WindowTop);
+  // Qt shows hints only over the active window; without a window manager the window is not
+  // active until clicked, yet its tool-bar hints should appear on hover from the start.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 MainWindow::~MainWindow() {

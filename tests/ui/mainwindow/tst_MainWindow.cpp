@@ -1,6 +1,6 @@
 // The main window: its layout on screens of two sizes, the disabled "Контрольный тест" in red,
 // the working files of a start and a close, an unwritable working directory, scrolling, the run
-// keys and their hints, the names for assistive technology, and the items of the
+// keys and their hints (shown over an inactive window too), the names for assistive technology, and the items of the
 // procedures menu.
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "core/examples/Examples.h"
@@ -225,6 +226,23 @@ class MainWindowTest : public QObject {
     QVERIFY(a->toolTip().contains(keys.toString(QKeySequence::NativeText)));
     auto* tool = w.findChild<QToolButton*>(button + QStringLiteral("Button"));
     QCOMPARE(tool->accessibleName(), hint);
+  }
+
+  // With another window active, as before the first click where no window manager activates
+  // ours, resting the pointer on a run button still shows its hint.
+  void hintsAppearOverAnInactiveWindow() {
+    MainWindow w(Example6());
+    Activate(w);
+    QWidget other;
+    other.setGeometry(w.geometry().right() + 10, 0, 50, 50);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!w.isActiveWindow());
+    auto* tool = w.findChild<QToolButton*>("RunBtnButton");
+    QTest::mouseMove(tool, tool->rect().center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), U("Исполнить алгоритм  (F9)"));
   }
 
   void everyControlHasAnAccessibleName() {
