@@ -190,7 +190,9 @@ Significand GeneralSignificand(Real v, int digits) {
 char* Fill(char* p, size_t n, char c) { return std::fill_n(p, n, c); }
 char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
 
-std::string FormatGeneral(Real v, int digits, int minExpDigits, char separator) {
+}  // namespace
+
+std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
   if (digits < 1) digits = 1;
@@ -234,12 +236,6 @@ std::string FormatGeneral(Real v, int digits, int minExpDigits, char separator) 
     }
   }
   return std::string(out, p);
-}
-
-}  // namespace
-
-std::string GenText(Real v, int digits, int minExpDigits, char separator) {
-  return FormatGeneral(v, digits, minExpDigits, separator);
 }
 
 void SetDecimalSeparator(char sep) { decimalSeparator = sep; }
