@@ -2,6 +2,7 @@
 
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 Canvas::Canvas(QPainter& painter)
@@ -61,13 +62,47 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) { painter_.drawRect(Box(left, top, right, bottom)); }
 
-void Canvas::Ellipse(int left, int top, int right, int bottom) { painter_.drawEllipse(Box(left, top, right, bottom)); }
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  RoundRect(left, top, right, bottom, right - left, bottom - top);
+}
 
+namespace {
+
+// How many pixels row `row` of a rounded figure `rows` high is indented at each side: a pixel
+// belongs to the figure when its centre lies inside. Rows are measured from the nearer edge, so
+// that the figure is symmetric top to bottom and left to right whatever the rounding.
+int RowIndent(int row, int rows, double cornerA, double cornerB) {
+  double fromEdge = std::min(row, rows - 1 - row) + 0.5;
+  double dy = std::max(0.0, cornerB - fromEdge);
+  double dx = cornerA * std::sqrt(std::max(0.0, 1 - (dy / cornerB) * (dy / cornerB)));
+  return std::max(0, static_cast<int>(std::ceil(cornerA - dx - 0.5)));
+}
+
+}  // namespace
+
+// The figure is laid out pixel by pixel, row by row; its outline is the pixels of each row that
+// the rows above and below do not cover, and the rest is filled with the brush.
 void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
-  QRectF box = Box(left, top, right, bottom);
-  qreal rx = std::min<qreal>(cornerWidth / 2.0, box.width() / 2);
-  qreal ry = std::min<qreal>(cornerHeight / 2.0, box.height() / 2);
-  painter_.drawRoundedRect(box, rx, ry, Qt::AbsoluteSize);
+  int rows = bottom - top, columns = right - left;
+  if (rows <= 0 || columns <= 0) return;
+  double cornerA = std::min(cornerWidth, columns) / 2.0, cornerB = std::min(cornerHeight, rows) / 2.0;
+  std::vector<int> indent(rows);
+  for (int row = 0; row < rows; ++row)
+    indent[row] = cornerB > 0 ? RowIndent(row, rows, cornerA, cornerB) : 0;
+  QColor pen = painter_.pen().color();
+  for (int row = 0; row < rows; ++row) {
+    int first = left + indent[row], last = right - 1 - indent[row];
+    int y = top + row;
+    if (row == 0 || row == rows - 1) {
+      FillRect(first, y, last + 1, y + 1, pen);
+      continue;
+    }
+    int inner = std::max({indent[row - 1], indent[row + 1], indent[row] + 1});
+    int edge = std::min(inner - indent[row], (last - first + 1) / 2);
+    FillRect(first, y, first + edge, y + 1, pen);
+    FillRect(first + edge, y, last + 1 - edge, y + 1, brush_);
+    FillRect(last + 1 - edge, y, last + 1, y + 1, pen);
+  }
 }
 
 void Canvas::Polygon(std::initializer_list<QPoint> points) {

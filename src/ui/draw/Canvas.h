@@ -5,7 +5,8 @@
 //
 // Nothing is antialiased. At a device-pixel ratio of 1 the outlines are one-pixel cosmetic
 // lines on whole pixels; at a higher ratio they are one logical pixel wide and centred on the
-// logical pixels, so that a picture keeps its geometry and stays sharp.
+// logical pixels, so that a picture keeps its geometry and stays sharp. Rounded rectangles and
+// ellipses are laid out in whole logical pixels, the same at every ratio.
 #pragma once
 
 #include <QColor>

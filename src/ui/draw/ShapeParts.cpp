@@ -7,28 +7,44 @@ namespace {
 constexpr int CentreX = 90;
 constexpr int LowerLine = 60;
 constexpr int MarginLines[] = {2, 5, 8};
+constexpr int HeadLength = 9;
+
+// A black head with its tip at (x, y), its base HeadLength pixels back along (backX, backY) and
+// ±2 pixels wide. It is laid out pixel by pixel: k pixels behind the tip it reaches round(2k / 9)
+// to either side of the flow line, the pixels of the triangle's edges from the tip to the base
+// corners, so that it is symmetric about the line at any device-pixel ratio.
+void DrawHead(Canvas& c, int x, int y, int backX, int backY) {
+  for (int k = 0; k <= HeadLength; ++k) {
+    int half = (4 * k + HeadLength) / (2 * HeadLength);
+    int px = x + backX * k, py = y + backY * k;
+    if (backY != 0)
+      c.FillRect(px - half, py, px + half + 1, py + 1, BlackColor);
+    else
+      c.FillRect(px, py - half, px + 1, py + half + 1, BlackColor);
+  }
+}
+
 }  // namespace
 
 void DrawLine(Canvas& c, int x1, int y1, int x2, int y2) { c.Line(x1, y1, x2, y2); }
 
 void DrawArrow(Canvas& c, ArrowDirection direction, int x, int y) {
   c.SetPen(BlackColor);
-  c.SetBrush(BlackColor);
   switch (direction) {
     case ArrowDown:
-      c.Polygon({{x, y}, {x - 2, y - 9}, {x + 2, y - 9}});
+      DrawHead(c, x, y, 0, -1);
       DrawLine(c, x, y, x, y - 21);
       break;
     case ArrowUp:
-      c.Polygon({{x, y}, {x - 2, y + 9}, {x + 2, y + 9}});
+      DrawHead(c, x, y, 0, 1);
       DrawLine(c, x, y, x, y + 21);
       break;
     case ArrowRight:
-      c.Polygon({{x, y}, {x - 9, y - 2}, {x - 9, y + 2}});
+      DrawHead(c, x, y, -1, 0);
       DrawLine(c, x - 11, y, x, y);
       break;
     case ArrowLeft:
-      c.Polygon({{x, y}, {x + 9, y - 2}, {x + 9, y + 2}});
+      DrawHead(c, x, y, 1, 0);
       DrawLine(c, x + 21, y, x, y);
       break;
   }
@@ -41,10 +57,8 @@ namespace {
 void DrawJoinRight(Canvas& c) {
   DrawLine(c, CentreX, CellHeight + 1, CentreX, 49);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
-  c.SetBrush(BlackColor);
-  c.Polygon({{CentreX, LowerLine}, {99, 58}, {99, 62}});
+  DrawHead(c, CentreX, LowerLine, 1, 0);
   DrawLine(c, CentreX, LowerLine, CellWidth, LowerLine);
-  c.SetBrush(WhiteColor);
 }
 
 // The end of a side branch: down to the lower line and out to the left.

@@ -52,6 +52,29 @@ QImage Tile(const BlockElem& cell, QColor fill = WhiteColor, qreal ratio = 1) {
 
 bool HasMaroon(const QImage& tile) { return HasMaroonInk(tile); }
 
+// How far a head reaches to either side of its flow line k pixels behind its tip: the pixels of
+// the edges from the tip to the base corners 9 pixels back and 2 to the side.
+int HeadHalfWidth(int k) { return k <= 2 ? 0 : k <= 6 ? 1 : 2; }
+
+// The black columns of row y in [x0, x1), as a string of '#' and '.'.
+QString RowPattern(const QImage& img, int y, int x0, int x1) {
+  QString row;
+  for (int x = x0; x < x1; ++x) row += WholePixelIs(img, x, y, BlackColor) ? '#' : '.';
+  return row;
+}
+
+QString ColumnPattern(const QImage& img, int x, int y0, int y1) {
+  QString column;
+  for (int y = y0; y < y1; ++y) column += WholePixelIs(img, x, y, BlackColor) ? '#' : '.';
+  return column;
+}
+
+QString ExpectedHead(int half, int around) {
+  QString pattern(2 * around + 1, '.');
+  for (int i = around - half; i <= around + half; ++i) pattern[i] = '#';
+  return pattern;
+}
+
 struct ClipCase {
   const char* name;
   int kind;
@@ -218,6 +241,37 @@ class BlockShapesTest : public QObject {
     QImage pass = Tile(MakeCell(bkEmpty, "", arPass));
     QVERIFY(IsBlack(pass, 90, 50));
     QVERIFY(!IsBlack(pass, 90, 51));
+  }
+
+  void arrowHeadsArePixelExactTriangles() {
+    for (qreal ratio : {1.0, 2.0}) {
+      QImage straight = Tile(MakeCell(bkAssign, "X := 1", arStraight), WhiteColor, ratio);
+      for (int y = 61; y < CellHeight; ++y)
+        QCOMPARE(RowPattern(straight, y, 86, 95), ExpectedHead(HeadHalfWidth(CellHeight - y), 4));
+      QCOMPARE(RowPattern(straight, 60, 86, 95), ExpectedHead(0, 4));  // the tail alone
+      // The join's head points left onto the centre line at (90, 60), its base at x = 99; below
+      // the line, next to the centre, the down arrow's head begins.
+      QImage join = Tile(MakeCell(bkAssign, "X := 1", arJoin), WhiteColor, ratio);
+      for (int x = 93; x <= 99; ++x) QCOMPARE(ColumnPattern(join, x, 56, 65), ExpectedHead(HeadHalfWidth(x - 90), 4));
+      for (int x = 91; x <= 92; ++x) QCOMPARE(ColumnPattern(join, x, 56, 61), QString("....#"));
+      QCOMPARE(ColumnPattern(join, 100, 56, 65), ExpectedHead(0, 4));
+    }
+  }
+
+  void terminalOvalsSpanTheirRectangleSymmetrically() {
+    for (int kind : {bkBegin, bkEnd, bkProcBegin, bkProcEnd}) {
+      for (qreal ratio : {1.0, 2.0}) {
+        QImage tile = Tile(MakeCell(kind), CurrentColor, ratio);
+        QCOMPARE(InkColumns(tile, 0, 0, CellWidth, 50, BackTestColor), std::make_pair(20, 159));
+        for (int y = 0; y < 50; ++y) {
+          auto [first, last] = InkColumns(tile, 0, y, CellWidth, y + 1, BackTestColor);
+          QCOMPARE(first + last, 20 + 159);
+          QCOMPARE(InkColumns(tile, 0, 49 - y, CellWidth, 50 - y, BackTestColor), std::make_pair(first, last));
+          QVERIFY(WholePixelIs(tile, first, y, BlackColor) && WholePixelIs(tile, last, y, BlackColor));
+        }
+        QCOMPARE(InkColumns(tile, 0, 24, CellWidth, 26, BackTestColor), std::make_pair(20, 159));
+      }
+    }
   }
 
   void levelLinesRunDownTheLeftMargin() {
