@@ -87,8 +87,7 @@ void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth
   if (rows <= 0 || columns <= 0) return;
   double cornerA = std::min(cornerWidth, columns) / 2.0, cornerB = std::min(cornerHeight, rows) / 2.0;
   std::vector<int> indent(rows);
-  for (int row = 0; row < rows; ++row)
-    indent[row] = cornerB > 0 ? RowIndent(row, rows, cornerA, cornerB) : 0;
+  for (int row = 0; row < rows; ++row) indent[row] = cornerB > 0 ? RowIndent(row, rows, cornerA, cornerB) : 0;
   QColor pen = painter_.pen().color();
   for (int row = 0; row < rows; ++row) {
     int first = left + indent[row], last = right - 1 - indent[row];
