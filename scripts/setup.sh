@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format
   fonts-liberation fonts-urw-base35 fontconfig
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick openbox
   lua5.4 time
   "$@"
 )

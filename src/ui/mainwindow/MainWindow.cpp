@@ -238,7 +238,19 @@ bool MainWindow::event(QEvent* e) {
   // activated, so the first show starts it too, once the window is on the screen.
   if (e->type() == QEvent::WindowActivate) OpenExample();
   if (e->type() == QEvent::Show && !activated_) QTimer::singleShot(0, this, &MainWindow::OpenExample);
+  if (e->type() == QEvent::Move || e->type() == QEvent::Resize) FitFrameToDesign();
   return result;
+}
+
+// The design's size and place are the whole window's, title bar and borders included. Once a
+// window manager has framed the window, the inside shrinks by the frame and the frame goes to
+// the design's place; without a frame the inside keeps the whole size.
+void MainWindow::FitFrameToDesign() {
+  QSize frame = frameGeometry().size() - geometry().size();
+  QSize inside(layout_.WindowWidth - frame.width(), layout_.WindowHeight - frame.height());
+  if (size() != inside) setFixedSize(inside);
+  QPoint place(layout_.WindowLeft, layout_.WindowTop);
+  if (frameGeometry().topLeft() != place) move(place);
 }
 
 void MainWindow::OpenExample() {

@@ -104,6 +104,7 @@ class MainWindow : public QMainWindow {
   void CreatePanels();
   QAction* AddButton(QWidget* bar, const char* name, const char* hint, ButtonPicture picture, int iconSize);
   void SetHint(QAction* button, const QString& hint);
+  void FitFrameToDesign();
 
   // Enabling of the palette, the tool bars and the menus.
   void EnablePalette();  // the block buttons of the section (and of the side: scheme or procedure)
