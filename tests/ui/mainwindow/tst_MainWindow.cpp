@@ -40,8 +40,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, picLeft);
     MainWindow w(Example6(), screen);
     Activate(w);
-    QCOMPARE(w.size(), window.size());
-    QCOMPARE(w.pos(), window.topLeft());
+    QCOMPARE(w.frameGeometry(), window);  // the frame, when there is one, is part of the given size
     const int ww = window.width(), wh = window.height();
     auto place = [&](const char* name) {
       auto* c = w.findChild<QWidget*>(QString::fromLatin1(name));
