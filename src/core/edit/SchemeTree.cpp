@@ -1,0 +1,37 @@
+#include "core/edit/SchemeTree.h"
+
+#include "core/blocks/LoopText.h"
+
+bool ExitsAtHead(const SchemeStep& loop) {
+  int type = SplitLoopText(loop.Text).Type;
+  return type == ltWhile || type == ltFor;
+}
+
+namespace {
+
+StepList* SubList(SchemeStep& step, Branch branch) {
+  if (step.Kind == bkFork && branch == Branch::Yes) return &step.Yes;
+  if (step.Kind == bkFork && branch == Branch::No) return &step.No;
+  if (step.Kind == bkLoop && branch == Branch::Body) return &step.Body;
+  return nullptr;
+}
+
+}  // namespace
+
+StepList* ListOf(StepList& steps, const StepPath& path) {
+  if (path.Hops.empty() || path.Hops.front().first != Branch::Main) return nullptr;
+  StepList* list = &steps;
+  for (size_t k = 1; k < path.Hops.size(); ++k) {
+    size_t index = path.Hops[k - 1].second;
+    if (index >= list->size()) return nullptr;
+    list = SubList((*list)[index], path.Hops[k].first);
+    if (!list) return nullptr;
+  }
+  return list;
+}
+
+SchemeStep* StepAt(StepList& steps, const StepPath& path) {
+  StepList* list = ListOf(steps, path);
+  if (!list || path.Hops.back().second >= list->size()) return nullptr;
+  return &(*list)[path.Hops.back().second];
+}
