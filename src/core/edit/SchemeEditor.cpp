@@ -1,0 +1,139 @@
+#include "core/edit/SchemeEditor.h"
+
+#include <set>
+
+#include "core/blocks/LoopText.h"
+
+namespace {
+
+StepPath After(const StepPath& path) {
+  StepPath next = path;
+  ++next.Hops.back().second;
+  return next;
+}
+
+StepPath Into(const StepPath& path, Branch branch) {
+  StepPath inner = path;
+  inner.Hops.emplace_back(branch, 0);
+  return inner;
+}
+
+void CollectLoopNames(const StepList& steps, std::set<std::string>& names) {
+  for (const SchemeStep& step : steps) {
+    if (step.Kind == bkLoop) names.insert(std::string(SplitLoopText(step.Text).Name));
+    CollectLoopNames(step.Yes, names);
+    CollectLoopNames(step.No, names);
+    CollectLoopNames(step.Body, names);
+  }
+}
+
+}  // namespace
+
+SchemeEditor::SchemeEditor(StepList steps, int beginKind, int endKind)
+    : beginKind_(beginKind), endKind_(endKind), steps_(std::move(steps)) {
+  if (steps_.empty()) steps_ = {SchemeStep{beginKind, {}, {}, {}, {}, {}}, SchemeStep{endKind, {}, {}, {}, {}, {}}};
+  (void)LayOutScheme(steps_, layout_);
+}
+
+bool SchemeEditor::IsFixed(const SchemeStep& step) const { return step.Kind == beginKind_ || step.Kind == endKind_; }
+
+std::optional<StepPath> SchemeEditor::PlaceBelow(int r, int c) const {
+  if (!InGrid(r, c)) return std::nullopt;
+  const CellOwner& owner = layout_.Owner(r, c);
+  switch (owner.Part) {
+    case CellPart::Block:
+      if (layout_.Grid.Cell(r, c).Kind == endKind_) return std::nullopt;
+      return After(owner.Path);
+    case CellPart::ForkHead:
+      return Into(owner.Path, Branch::Yes);
+    case CellPart::NoBranchStart:
+      return Into(owner.Path, Branch::No);
+    case CellPart::LoopHead:
+      return Into(owner.Path, Branch::Body);
+    case CellPart::ForkJoin:
+    case CellPart::LoopEnd:
+      return After(owner.Path);
+    case CellPart::EmptyPlace:
+      return owner.Path;
+    case CellPart::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+SchemeStep SchemeEditor::NewStep(int kind, int loopType) const {
+  SchemeStep step{kind, {}, {}, {}, {}, {}};
+  if (kind != bkLoop) return step;
+  std::set<std::string> names;
+  CollectLoopNames(steps_, names);
+  int number = 1;
+  while (names.count("L" + std::to_string(number))) ++number;
+  std::string name = "L" + std::to_string(number);
+  std::string type = std::to_string(loopType);
+  step.Text = type + ";" + name + ";";
+  step.EndText = loopType == ltUntil ? type + ";" + name + ";" : type + ";" + name;
+  return step;
+}
+
+bool SchemeEditor::Insert(const StepPath& place, SchemeStep step) {
+  StepList edited = steps_;
+  StepList* list = ListOf(edited, place);
+  size_t index = place.Hops.empty() ? 0 : place.Hops.back().second;
+  if (!list || index > list->size()) return true;
+  bool beforeBegin = list == &edited && index == 0;
+  bool afterEnd = index > 0 && (*list)[index - 1].Kind == endKind_;
+  if (beforeBegin || afterEnd || IsFixed(step)) return true;
+  list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(step));
+  return Keep(std::move(edited));
+}
+
+bool SchemeEditor::Remove(const StepPath& path) {
+  StepList edited = steps_;
+  StepList* list = ListOf(edited, path);
+  SchemeStep* step = StepAt(edited, path);
+  if (!step || IsFixed(*step)) return true;
+  list->erase(list->begin() + static_cast<std::ptrdiff_t>(path.Hops.back().second));
+  return Keep(std::move(edited));
+}
+
+bool SchemeEditor::SetText(const StepPath& path, const std::string& text) {
+  StepList edited = steps_;
+  SchemeStep* step = StepAt(edited, path);
+  if (!step || step->Text == text) return true;
+  step->Text = text;
+  return Keep(std::move(edited));
+}
+
+bool SchemeEditor::SetEndText(const StepPath& loopPath, const std::string& text) {
+  StepList edited = steps_;
+  SchemeStep* step = StepAt(edited, loopPath);
+  if (!step || step->Kind != bkLoop || step->EndText == text) return true;
+  step->EndText = text;
+  return Keep(std::move(edited));
+}
+
+bool SchemeEditor::Keep(StepList edited) {
+  SchemeLayout layout;
+  if (LayOutScheme(edited, layout)) return true;
+  undo_.push_back(std::move(steps_));
+  redo_.clear();
+  steps_ = std::move(edited);
+  layout_ = std::move(layout);
+  return false;
+}
+
+void SchemeEditor::Undo() {
+  if (undo_.empty()) return;
+  redo_.push_back(std::move(steps_));
+  steps_ = std::move(undo_.back());
+  undo_.pop_back();
+  (void)LayOutScheme(steps_, layout_);
+}
+
+void SchemeEditor::Redo() {
+  if (redo_.empty()) return;
+  undo_.push_back(std::move(steps_));
+  steps_ = std::move(redo_.back());
+  redo_.pop_back();
+  (void)LayOutScheme(steps_, layout_);
+}

@@ -1,0 +1,51 @@
+// An edit session over the steps of one scheme. Every edit is laid out before it is kept, so an
+// edit after which the scheme would not fit the grid is refused and the scheme stays as it was;
+// every kept edit can be undone and redone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/edit/SchemeLayout.h"
+#include "core/edit/SchemeTree.h"
+
+class SchemeEditor {
+ public:
+  // `steps` must fit the grid; an empty list starts from a begin and an end block.
+  explicit SchemeEditor(StepList steps, int beginKind = bkBegin, int endKind = bkEnd);
+
+  const StepList& Steps() const { return steps_; }
+  const SchemeLayout& Layout() const { return layout_; }
+
+  // Where a step inserted below cell (r, c) goes: after a block, at the start of a fork's "да"
+  // branch (below its diamond) or "нет" branch (below its turn), after a fork (its join line),
+  // at the start of a loop's body (below its head), after a loop (below its end), or into an
+  // empty place. Nothing goes below the end block or a line.
+  std::optional<StepPath> PlaceBelow(int r, int c) const;
+
+  // A new step of `kind`: a block with no text, a fork with two empty branches, or a loop of
+  // `loopType` with an empty body and a name no other loop of the scheme has.
+  SchemeStep NewStep(int kind, int loopType = ltWhile) const;
+
+  // The edits; each returns true when it was refused and changed nothing.
+  [[nodiscard]] bool Insert(const StepPath& place, SchemeStep step);
+  // A fork or loop goes with everything inside it. The begin and end blocks stay.
+  [[nodiscard]] bool Remove(const StepPath& path);
+  [[nodiscard]] bool SetText(const StepPath& path, const std::string& text);
+  [[nodiscard]] bool SetEndText(const StepPath& loopPath, const std::string& text);
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  void Undo();
+  void Redo();
+
+ private:
+  bool Keep(StepList edited);
+  bool IsFixed(const SchemeStep& step) const;
+
+  int beginKind_, endKind_;
+  StepList steps_;
+  SchemeLayout layout_;
+  std::vector<StepList> undo_, redo_;
+};
