@@ -1,0 +1,13 @@
+// Checks the text of one block of a scheme being built, as the engine analyses it when it runs
+// the block, without running anything: names are looked up in the declarations of the scheme
+// (and, in a procedure, its formal parameters), expressions and conditions are parsed but not
+// evaluated. The result is the engine's own first message, with the "?" at a syntax error.
+#pragma once
+
+#include <string>
+
+#include "core/edit/SchemeTree.h"
+
+// `kind` is the block's kind; a loop's end is checked with kind bkLoopEnd. Returns the first
+// message the analysis gives, empty when the text is right.
+std::string CheckBlockText(const StepList& scheme, int kind, const std::string& text);
