@@ -1,0 +1,132 @@
+#include "core/run/ControlTest.h"
+
+#include <algorithm>
+
+#include "core/run/Engine.h"
+#include "core/run/RecordingView.h"
+#include "core/run/Startup.h"
+#include "core/texts/MemoryViewTexts.h"
+
+namespace {
+
+// A value a run gave: the variable or element and its value as shown, and the block it came from.
+struct GivenValue {
+  std::string Name, Shown;
+  int Row = 0, Col = 0;
+  bool operator==(const GivenValue& other) const { return Name == other.Name && Shown == other.Shown; }
+};
+
+// A view that keeps nothing but the error messages and the block each step executes.
+class CheckingView : public RecordingView {
+ public:
+  CheckingView() : RecordingView(false) {}
+  void ShowError(const std::string& text) override { Messages.push_back(text); }
+  void MarkExecutedBlock(int row, int col) override {
+    Row = row;
+    Col = col;
+  }
+  std::vector<std::string> Messages;
+  int Row = 0, Col = 0;
+};
+
+// Every scalar and table element of the data module by name, as shown.
+std::vector<std::pair<std::string, std::string>> Snapshot(const SchemeData& d) {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (int k = 0; k < d.VarCount; ++k) values.emplace_back(d.Vars[k].Name, ShownValue(d.Vars[k].Value, d.Vars[k].Typ));
+  for (int k = 0; k < d.VectCount; ++k) {
+    const VectElem& v = d.Vects[k];
+    for (int i = 1; i <= std::min<int>(v.Len, MaxVectLen); ++i)
+      values.emplace_back(v.Name + "[" + std::to_string(i) + "]", ShownValue(v.At(i), v.Typ));
+  }
+  for (int k = 0; k < d.MatrCount; ++k) {
+    const MatrElem& m = d.Matrs[k];
+    for (int i = 1; i <= m.Rows; ++i)
+      for (int j = 1; j <= m.Cols; ++j)
+        values.emplace_back(m.Name + "[" + std::to_string(i) + "," + std::to_string(j) + "]",
+                            ShownValue(m.At(i, j), m.Typ));
+  }
+  return values;
+}
+
+struct RunRecord {
+  std::vector<GivenValue> Given;  // in the order the run gave them
+  std::vector<std::pair<std::string, std::string>> Final;
+  std::vector<std::string> Messages;
+};
+
+// Runs a task file on one test line step by step, noting each value a step changes.
+RunRecord RunOnLine(const std::string& taskFile, const std::string& line, const ControlTest& test) {
+  CheckingView view;
+  SchemeData d(view);
+  ActivateTaskFile(d, line, taskFile, test.WorkingDir);
+  Engine engine(d, view);
+  engine.StartDemonstration();
+  engine.RunProgram();
+  RunRecord record;
+  auto before = Snapshot(d);
+  for (long step = 0; step < test.MaxSteps && engine.Running() && d.CurRow != 0; ++step) {
+    engine.NextBlockCommand();
+    auto after = Snapshot(d);
+    for (const auto& [name, shown] : after) {
+      auto old = std::find_if(before.begin(), before.end(), [&](const auto& v) { return v.first == name; });
+      if (old == before.end() || old->second != shown) record.Given.push_back({name, shown, view.Row, view.Col});
+    }
+    before = std::move(after);
+  }
+  CleanUpWorkingFiles(d, false);
+  record.Final = std::move(before);
+  record.Messages = std::move(view.Messages);
+  return record;
+}
+
+std::string FinalValue(const RunRecord& run, const std::string& name) {
+  for (const auto& [n, shown] : run.Final)
+    if (n == name) return shown;
+  return {};
+}
+
+std::optional<Departure> FirstDeparture(const RunRecord& learner, const RunRecord& correct) {
+  size_t n = std::min(learner.Given.size(), correct.Given.size());
+  for (size_t k = 0; k < n; ++k) {
+    const GivenValue& l = learner.Given[k];
+    const GivenValue& c = correct.Given[k];
+    if (!(l == c))
+      return Departure{l.Row, l.Col, c.Name, c.Shown, l.Name == c.Name ? l.Shown : FinalValue(learner, c.Name)};
+  }
+  if (correct.Given.size() > n) return Departure{0, 0, correct.Given[n].Name, correct.Given[n].Shown, {}};
+  if (learner.Given.size() > n) {
+    const GivenValue& l = learner.Given[n];
+    return Departure{l.Row, l.Col, l.Name, {}, l.Shown};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool ControlTestResult::Passed() const {
+  return Messages.empty() &&
+         std::all_of(Outputs.begin(), Outputs.end(), [](const OutputCheck& o) { return o.Holds(); });
+}
+
+std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {
+  std::vector<ControlTestResult> results;
+  for (const std::string& line : test.TestLines) {
+    RunRecord correct = RunOnLine(test.CorrectTaskFile, line, test);
+    RunRecord learner = RunOnLine(test.LearnerTaskFile, line, test);
+    ControlTestResult result;
+    result.TestLine = line;
+    // The expected outputs are those of the line, after "->".
+    RecordingReporter quiet;
+    SchemeData expected(quiet);
+    ActivateTaskFile(expected, line, test.CorrectTaskFile, test.WorkingDir);
+    CleanUpWorkingFiles(expected, false);
+    for (int k = 0; k < expected.TestOutCount; ++k) {
+      const VarElem& out = expected.TestOuts[static_cast<size_t>(k)];
+      result.Outputs.push_back({out.Name, ShownValue(out.Value, out.Typ), FinalValue(learner, out.Name)});
+    }
+    result.Messages = learner.Messages;
+    result.FirstDeparture = FirstDeparture(learner, correct);
+    results.push_back(std::move(result));
+  }
+  return results;
+}
