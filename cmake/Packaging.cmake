@@ -11,18 +11,53 @@ foreach(program IN LISTS scheme_programs)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endforeach()
 
+# Manual pages, made by help2man from each program's --help and --version, and the Debian
+# changelog, both compressed as Debian keeps them.
+set(SCHEME_MAINTAINER "schemedemo maintainers <maintainers@schemedemo.invalid>"
+    CACHE STRING "The package maintainer: name and e-mail address")
+set(scheme_docdir ${CMAKE_INSTALL_DATADIR}/doc/schemedemo)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+                   COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/packaging/changelog
+                   DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog)
+set(scheme_package_files ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${scheme_docdir})
+
+find_program(HELP2MAN help2man REQUIRED)
+set(manual_names
+    "schemedemo3\;demonstrate worked example 3 of algorithm flowcharts"
+    "schemedemo4\;demonstrate worked example 4 of algorithm flowcharts"
+    "schemedemo5\;demonstrate worked example 5 of algorithm flowcharts"
+    "schemedemo6\;demonstrate worked example 6 of algorithm flowcharts"
+    "schemerun\;run an algorithm flowchart without windows")
+foreach(entry IN LISTS manual_names)
+  list(GET entry 0 program)
+  list(GET entry 1 summary)
+  set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
+  add_custom_command(OUTPUT ${page}.gz
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+                     COMMAND ${HELP2MAN} --locale=C.UTF-8 --no-info --no-discard-stderr --section=1 "--name=${summary}"
+                             --output=${page} $<TARGET_FILE:${program}>
+                     COMMAND gzip -9nf ${page}
+                     DEPENDS ${program} ${CMAKE_SOURCE_DIR}/src/programs/CommandLine.cpp)
+  list(APPEND scheme_package_files ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(package_files ALL DEPENDS ${scheme_package_files})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME schemedemo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "schemedemo")
-set(CPACK_PACKAGE_CONTACT "schemedemo maintainers <maintainers@schemedemo.invalid>")
+set(CPACK_PACKAGE_CONTACT "${SCHEME_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian-language teaching programs about algorithm flowcharts")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Four programs, schemedemo3 .. schemedemo6, each demonstrating one worked example\n\
-of an algorithm flowchart with branching: the problem, the correct flowchart and\n\
-a run of it block by block on test data, with a trace, commentary and views of\n\
-the memory; and schemerun, which runs a flowchart without windows and prints\n\
-what happened.")
+    "Four programs, schemedemo3 .. schemedemo6, each demonstrating one\n\
+worked example of an algorithm flowchart with branching: the problem,\n\
+the correct flowchart and a run of it block by block on test data, with\n\
+a trace, commentary and views of the memory; and schemerun, which runs\n\
+a flowchart without windows and prints what happened.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

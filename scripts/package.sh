@@ -4,9 +4,9 @@
 # the package's library dependencies with dpkg-shlibdeps. Installs the tools it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh dpkg-dev file
+bash scripts/setup.sh dpkg-dev file lintian
 
 bash scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j 2 --target schemedemo3 schemedemo4 schemedemo5 schemedemo6 schemerun
+cmake --build build -j 2 --target schemedemo3 schemedemo4 schemedemo5 schemedemo6 schemerun package_files
 (cd build && cpack -G DEB)
 ls build/*.deb

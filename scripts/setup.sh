@@ -11,7 +11,7 @@ packages=(
   clang clang-format
   fonts-liberation fonts-urw-base35 fontconfig
   xvfb xauth imagemagick openbox
-  lua5.4 time
+  lua5.4 time help2man
   "$@"
 )
 

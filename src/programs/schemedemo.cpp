@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "core/examples/Examples.h"
+#include "programs/CommandLine.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/mainwindow/MainWindow.h"
 
 int main(int argc, char* argv[]) {
+  if (auto answered = AnswerStandardOptions(argc, argv, DemonstrationHelp(SCHEME_EXAMPLE))) return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("schemedemo%1").arg(SCHEME_EXAMPLE));
   QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));

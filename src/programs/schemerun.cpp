@@ -15,8 +15,30 @@
 #include "core/examples/Examples.h"
 #include "core/model/Text1251.h"
 #include "core/run/HeadlessRun.h"
+#include "programs/CommandLine.h"
 
 namespace {
+
+const char* const Help =
+    "Usage: schemerun [--test LINE] [--max-steps N] TASKFILE\n"
+    "  or:  schemerun [--max-steps N] --example N\n"
+    "Runs an algorithm flowchart without windows, as a learner would in a program: \" Начать \",\n"
+    "\"Исполнить алгоритм\", then \"Исполнить следующий блок\" until the run ends, every window\n"
+    "confirmed with OK at once, and prints the event log in UTF-8, one event per line.\n"
+    "\n"
+    "Options:\n"
+    "  --test LINE    the test data line of the run, as in a worked example\n"
+    "  --max-steps N  stop after N steps (default 100000)\n"
+    "  --example N    run the built-in worked example N (3 to 6) instead of a task file\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "\n"
+    "The task file is split into working files in the current directory, as the programs\n"
+    "do at start-up, and they are deleted at the end.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the run ended\n"
+    "  2  unusable arguments or an unreadable task file\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "schemerun: " << problem << "\n"
@@ -34,6 +56,7 @@ bool ParseCount(const char* text, long& value) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (auto answered = AnswerStandardOptions(argc, argv, Help)) return *answered;
   std::string testLine, taskFile;
   long maxSteps = 100000, example = 0;
   for (int i = 1; i < argc; ++i) {
