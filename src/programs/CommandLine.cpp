@@ -10,6 +10,29 @@ const char* ProgramName(const char* path) {
   return slash ? slash + 1 : path;
 }
 
+// "{N}" stands for the example's number.
+const char* const DemonstrationHelpText =
+    "Usage: schemedemo{N} [--help | --version]\n"
+    "Demonstrates worked example {N} of the Russian-language course on algorithm\n"
+    "flowcharts: the problem, the correct flowchart, and a run of it block by block on\n"
+    "the test data, with a trace beside each row, a commentary on every step and windows\n"
+    "that show the memory. Choose \" Начать \" in the menu to begin.\n"
+    "\n"
+    "Keys:\n"
+    "  F9         \"Исполнить алгоритм\": start a run of the scheme\n"
+    "  F8         \"Исполнить следующий блок\": execute the next block\n"
+    "  F5         \"Исполнить до конца\": run to the end\n"
+    "  Esc        \"Прервать исполнение\": abort the run\n"
+    "  Enter      OK in the memory views and the value entry\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Files:\n"
+    "  The program keeps its working files ($$HelpEx14.txt, $$HelpSch.txt, $ProcHlp1.prc\n"
+    "  and the like) in the current directory while it runs and deletes them at exit.\n";
+
 }  // namespace
 
 std::optional<int> AnswerStandardOptions(int argc, char* argv[], const std::string& help) {
@@ -26,25 +49,7 @@ std::optional<int> AnswerStandardOptions(int argc, char* argv[], const std::stri
 }
 
 std::string DemonstrationHelp(int example) {
-  const std::string n = std::to_string(example);
-  return "Usage: schemedemo" + n + " [--help | --version]\n"
-         "Demonstrates worked example " + n + " of the Russian-language course on algorithm\n"
-         "flowcharts: the problem, the correct flowchart, and a run of it block by block on\n"
-         "the test data, with a trace beside each row, a commentary on every step and windows\n"
-         "that show the memory. Choose \" Начать \" in the menu to begin.\n"
-         "\n"
-         "Keys:\n"
-         "  F9         \"Исполнить алгоритм\": start a run of the scheme\n"
-         "  F8         \"Исполнить следующий блок\": execute the next block\n"
-         "  F5         \"Исполнить до конца\": run to the end\n"
-         "  Esc        \"Прервать исполнение\": abort the run\n"
-         "  Enter      OK in the memory views and the value entry\n"
-         "\n"
-         "Options:\n"
-         "  --help     show this help and exit\n"
-         "  --version  show the version and exit\n"
-         "\n"
-         "Files:\n"
-         "  The program keeps its working files ($$HelpEx14.txt, $$HelpSch.txt, $ProcHlp1.prc\n"
-         "  and the like) in the current directory while it runs and deletes them at exit.\n";
+  std::string help = DemonstrationHelpText;
+  for (size_t at; (at = help.find("{N}")) != std::string::npos;) help.replace(at, 3, std::to_string(example));
+  return help;
 }
