@@ -1,0 +1,160 @@
+// Every worked example of the course: it loads, every test line runs through the engine
+// without an error message, the scheme gives the outputs its line names after "->", and the
+// course as a whole shows what it promises (two examples a section, every block kind, the
+// three loops).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "TestSupport.h"
+#include "core/examples/ExampleFile.h"
+#include "core/model/SchemeData.h"
+#include "core/run/Engine.h"
+#include "core/run/HeadlessRun.h"
+#include "core/run/Startup.h"
+
+namespace {
+
+const std::filesystem::path CourseDir = std::filesystem::path(SCHEME_TEST_DATA).parent_path() / "course";
+
+std::vector<std::filesystem::path> CourseFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(CourseDir))
+    if (entry.path().extension() == ExampleFileExtension) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+WorkedExample Loaded(const std::filesystem::path& file) {
+  WorkedExample ex{};
+  std::string error;
+  EXPECT_FALSE(LoadExampleFile(file, ex, error)) << Utf8(error);
+  return ex;
+}
+
+// Whether a value as the scheme holds it is shown as the expected one: an integer is shown
+// rounded, a real with eight significant digits.
+bool Shows(Real value, uint8_t typ, Real expected) {
+  if (typ == TypInt) return RoundHalfEven(value) == expected;
+  return std::fabs(value - expected) <= 1e-7L * std::max<Real>(1, std::fabs(expected));
+}
+
+// The expected outputs of the test line in use that the scheme's data do not show, as
+// "name = value".
+std::vector<std::string> UnmetOutputs(const SchemeData& d) {
+  std::vector<std::string> unmet;
+  for (int k = 0; k < d.TestOutCount; ++k) {
+    const VarElem& out = d.TestOuts[static_cast<size_t>(k)];
+    bool met = false;
+    for (int v = 0; v < d.VarCount; ++v)
+      if (d.Vars[static_cast<size_t>(v)].Name == out.Name)
+        met = Shows(d.Vars[static_cast<size_t>(v)].Value, out.Typ, out.Value);
+    if (!met) unmet.push_back(Utf8(out.Name) + " = " + GenText(out.Value, 8, 3));
+  }
+  for (int k = 0; k < d.TestOutVectCount; ++k) {
+    const VectElem& out = d.TestOutVects[static_cast<size_t>(k)];
+    bool met = false;
+    for (int v = 0; v < d.VectCount; ++v) {
+      const VectElem& vect = d.Vects[static_cast<size_t>(v)];
+      if (vect.Name != out.Name || vect.Len != out.Len) continue;
+      met = true;
+      for (int i = 1; i <= out.Len; ++i) met = met && Shows(vect.At(i), out.Typ, out.At(i));
+    }
+    if (!met) unmet.push_back(Utf8(out.Name) + "[]");
+  }
+  for (int k = 0; k < d.TestOutMatrCount; ++k) {
+    const MatrElem& out = d.TestOutMatrs[static_cast<size_t>(k)];
+    bool met = false;
+    for (int m = 0; m < d.MatrCount; ++m) {
+      const MatrElem& matr = d.Matrs[static_cast<size_t>(m)];
+      if (matr.Name != out.Name || matr.Rows != out.Rows || matr.Cols != out.Cols) continue;
+      met = true;
+      for (int i = 1; i <= out.Rows; ++i)
+        for (int j = 1; j <= out.Cols; ++j) met = met && Shows(matr.At(i, j), out.Typ, out.At(i, j));
+    }
+    if (!met) unmet.push_back(Utf8(out.Name) + "[,]");
+  }
+  return unmet;
+}
+
+std::vector<std::string> Messages(const std::vector<std::string>& log) {
+  std::vector<std::string> messages;
+  for (const std::string& line : Utf8Lines(log))
+    if (line.rfind("message\t", 0) == 0) messages.push_back(line);
+  return messages;
+}
+
+class CourseExample : public ::testing::TestWithParam<std::filesystem::path> {
+ protected:
+  TempDir dir;
+  CurrentDirScope inDir{dir.Path()};  // procedure files are cut into the working directory
+};
+
+// All test lines in one demonstration, the later ones as control tests.
+TEST_P(CourseExample, RunsThroughAllItsTestLinesWithoutAnErrorMessage) {
+  const WorkedExample ex = Loaded(GetParam());
+  EXPECT_GE(ex.TestLines.size(), 2u);
+  HeadlessRun run;
+  run.Example = &ex;
+  run.WorkingDir = W(dir.Path());
+  const std::vector<std::string> log = RunHeadless(run);
+  EXPECT_EQ(Messages(log), std::vector<std::string>{});
+  // The problem at the start, then the control-test text before each further line.
+  size_t problemTexts = 0;
+  for (const std::string& line : log) problemTexts += line.rfind("problem\t", 0) == 0;
+  EXPECT_EQ(problemTexts, ex.TestLines.size());
+}
+
+// Each line alone, its expected outputs compared with what the scheme leaves at its end.
+TEST_P(CourseExample, EveryTestLineGivesItsExpectedOutputs) {
+  const WorkedExample ex = Loaded(GetParam());
+  for (const std::string& line : ex.TestLines) {
+    WorkedExample one = ex;
+    one.TestLines = {line};
+    RecordingView view;
+    SchemeData d(view);
+    ActivateExample(d, one, W(dir.Path()));
+    Engine engine(d, view);
+    engine.RunProgram();
+    for (int step = 0; step < 100000 && engine.Running(); ++step) engine.NextBlockCommand();
+    EXPECT_FALSE(engine.Running()) << line;
+    EXPECT_GT(d.TestOutCount + d.TestOutVectCount + d.TestOutMatrCount, 0) << line;
+    EXPECT_EQ(UnmetOutputs(d), std::vector<std::string>{}) << line;
+    EXPECT_EQ(Messages(view.Lines()), std::vector<std::string>{}) << line;
+    CleanUpWorkingFiles(d);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Course, CourseExample, ::testing::ValuesIn(CourseFiles()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                           std::string name =
+                               info.param.parent_path().filename().string() + "_" + info.param.stem().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+TEST(Course, ShowsEverySectionBlockKindAndLoop) {
+  std::map<int, int> perSection;
+  std::set<int> kinds, loops;
+  for (const std::filesystem::path& file : CourseFiles()) {
+    const WorkedExample ex = Loaded(file);
+    ++perSection[ex.Section];
+    std::vector<ExampleScheme> schemes = ex.Procedures;
+    schemes.push_back(ex.Main);
+    for (const ExampleScheme& s : schemes)
+      for (const ExampleCell& cell : s.Cells) {
+        kinds.insert(cell.Kind);
+        if (cell.Kind == bkLoop) loops.insert(cell.Text.front() - '0');
+      }
+  }
+  for (int section = 1; section <= 7; ++section) EXPECT_GE(perSection[section], 2) << section;
+  for (int kind = bkBegin; kind <= bkLoopExitLine; ++kind) {
+    if (kind == 9) continue;  // no block has this code
+    EXPECT_TRUE(kinds.contains(kind)) << kind;
+  }
+  EXPECT_EQ(loops, (std::set<int>{ltWhile, ltUntil, ltFor}));
+}
+
+}  // namespace
