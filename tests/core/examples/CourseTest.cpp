@@ -8,6 +8,7 @@
 #include <set>
 
 #include "TestSupport.h"
+#include "core/examples/Course.h"
 #include "core/examples/ExampleFile.h"
 #include "core/model/SchemeData.h"
 #include "core/run/Engine.h"
@@ -20,9 +21,7 @@ const std::filesystem::path CourseDir = std::filesystem::path(SCHEME_TEST_DATA).
 
 std::vector<std::filesystem::path> CourseFiles() {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(CourseDir))
-    if (entry.path().extension() == ExampleFileExtension) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  for (const CourseEntry& entry : LoadCourse(CourseDir).Examples) files.push_back(entry.File);
   return files;
 }
 
@@ -136,10 +135,15 @@ INSTANTIATE_TEST_SUITE_P(Course, CourseExample, ::testing::ValuesIn(CourseFiles(
                          });
 
 TEST(Course, ShowsEverySectionBlockKindAndLoop) {
+  const Course course = LoadCourse(CourseDir);
+  EXPECT_EQ(Utf8Lines(course.Refusals), std::vector<std::string>{});
   std::map<int, int> perSection;
   std::set<int> kinds, loops;
-  for (const std::filesystem::path& file : CourseFiles()) {
-    const WorkedExample ex = Loaded(file);
+  int lastSection = 0;
+  for (const CourseEntry& entry : course.Examples) {
+    const WorkedExample& ex = entry.Example;
+    EXPECT_GE(ex.Section, lastSection) << "listed by section";
+    lastSection = ex.Section;
     ++perSection[ex.Section];
     std::vector<ExampleScheme> schemes = ex.Procedures;
     schemes.push_back(ex.Main);
@@ -155,6 +159,18 @@ TEST(Course, ShowsEverySectionBlockKindAndLoop) {
     EXPECT_TRUE(kinds.contains(kind)) << kind;
   }
   EXPECT_EQ(loops, (std::set<int>{ltWhile, ltUntil, ltFor}));
+}
+
+// The program finds the course beside its build tree, or under the prefix it is installed into.
+TEST(Course, FolderIsFoundBesideTheBuildTreeOrUnderTheInstallPrefix) {
+  TempDir root;
+  const std::filesystem::path top(root.Path());
+  std::filesystem::create_directories(top / "bin");
+  EXPECT_EQ(FindCourseFolder(top / "bin"), std::filesystem::path());
+  std::filesystem::create_directories(top / "share" / "schemedemo" / "course");
+  EXPECT_EQ(FindCourseFolder(top / "bin"), top / "share" / "schemedemo" / "course");
+  std::filesystem::create_directories(top / "course");
+  EXPECT_EQ(FindCourseFolder(top / "bin"), top / "course");
 }
 
 }  // namespace
