@@ -173,4 +173,46 @@ TEST(Course, FolderIsFoundBesideTheBuildTreeOrUnderTheInstallPrefix) {
   EXPECT_EQ(FindCourseFolder(top / "bin"), top / "course");
 }
 
+// The complete example of the format document is a working example.
+TEST(Course, FormatDocumentExampleRuns) {
+  const std::string doc =
+      FileBytes(std::filesystem::path(SCHEME_TEST_DATA).parent_path() / "docs" / "worked-example-format.md");
+  const size_t start = doc.find("```example\n");
+  ASSERT_NE(start, std::string::npos);
+  const size_t from = start + std::string("```example\n").size();
+  TempDir dir;
+  std::ofstream(std::filesystem::path(dir.Path()) / "doc.example") << doc.substr(from, doc.find("```", from) - from);
+  const WorkedExample ex = Loaded(std::filesystem::path(dir.Path()) / "doc.example");
+  HeadlessRun run;
+  run.Example = &ex;
+  run.WorkingDir = W(dir.Path());
+  EXPECT_EQ(Messages(RunHeadless(run)), std::vector<std::string>{});
+  EXPECT_EQ(ex.TestLines.size(), 2u);
+}
+
+// Whole demonstrations of one example a section, all test lines, as recorded event logs
+// (runs/FOLDER_FILE.log, UTF-8): what the learner would see, step by step.
+class RecordedCourseRun : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RecordedCourseRun, LogIsAsExpected) {
+  const std::string name = GetParam();
+  const WorkedExample ex = Loaded(CourseDir / (name + ExampleFileExtension));
+  TempDir dir;
+  CurrentDirScope inDir(dir.Path());
+  HeadlessRun run;
+  run.Example = &ex;
+  run.WorkingDir = W(dir.Path());
+  std::string expected = FileBytes(std::filesystem::path(SCHEME_TEST_DATA) / "core" / "examples" / "runs" /
+                                   (name.substr(0, name.find('/')) + "_" + name.substr(name.find('/') + 1) + ".log"));
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = expected.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(expected.substr(start, end - start));
+  EXPECT_EQ(Utf8Lines(RunHeadless(run)), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneASection, RecordedCourseRun,
+                         ::testing::Values("1-linear/1-sum-and-product", "2-branching/3-larger-of-two-full",
+                                           "3-while/1-sum-to-n", "4-until/1-digit-count", "5-for/1-factorial",
+                                           "6-tables/2-matrix-diagonal", "7-procedures/2-order-two"));
+
 }  // namespace
