@@ -1,10 +1,13 @@
-# Installation and the Debian package: the four programs and the runner into bin/, and for
+# Installation and the Debian package: the programs and the runner into bin/, the course into
+# share/schemedemo/course, and for
 # each program a desktop entry and a scalable icon (packaging/). `cmake --install build
 # --prefix DIR` installs into DIR; `cpack` in build/ makes the .deb (scripts/package.sh).
 include(GNUInstallDirs)
 
 set(scheme_programs schemedemo3 schemedemo4 schemedemo5 schemedemo6)
-install(TARGETS ${scheme_programs} schemerun RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${scheme_programs} schemes schemerun RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The course beside the programs' data, where schemes looks for it (../share/schemedemo/course).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/course DESTINATION ${CMAKE_INSTALL_DATADIR}/schemedemo)
 foreach(program IN LISTS scheme_programs)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/${program}.svg

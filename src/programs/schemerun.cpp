@@ -1,6 +1,7 @@
 // schemerun: runs a scheme headless as a learner would in a program, and prints the event log.
 //
 //   schemerun [--test LINE] [--max-steps N] TASKFILE
+//   schemerun [--max-steps N] FILE.example        (a worked-example file, all its test lines)
 //   schemerun [--max-steps N] --example N        (N = 3..6, a built-in example)
 //
 // The task file is split in the current directory as at start-up; then " Начать ",
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
 #include "core/model/Text1251.h"
 #include "core/run/HeadlessRun.h"
@@ -43,6 +45,7 @@ const char* const Help =
 int Usage(const std::string& problem) {
   std::cerr << "schemerun: " << problem << "\n"
             << "usage: schemerun [--test LINE] [--max-steps N] TASKFILE\n"
+            << "       schemerun [--max-steps N] FILE.example\n"
             << "       schemerun [--max-steps N] --example N   (N = 3..6)\n";
   return 2;
 }
@@ -82,8 +85,17 @@ int main(int argc, char* argv[]) {
     std::fclose(f);
   }
 
+  WorkedExample fromFile{};
+  const bool exampleFile = taskFile.ends_with(ExampleFileExtension);
+  std::string error;
+  if (exampleFile && LoadExampleFile(taskFile, fromFile, error)) {
+    for (char& c : error) c = c == '\r' ? '\n' : c;
+    std::cerr << Utf8(error) << "\n";
+    return 2;
+  }
+
   HeadlessRun run;
-  run.Example = example != 0 ? FindExample(static_cast<int>(example)) : nullptr;
+  run.Example = example != 0 ? FindExample(static_cast<int>(example)) : exampleFile ? &fromFile : nullptr;
   run.TaskFile = Cp1251(taskFile);
   run.TestLine = Cp1251(testLine);
   run.WorkingDir = Cp1251(std::filesystem::current_path().string());

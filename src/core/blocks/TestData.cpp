@@ -48,6 +48,12 @@ int TypeOf(const std::string& typeText) {
   return 0;
 }
 
+// The table file named `path` in a test line, looked up in the table folder of the example.
+std::string TableFilePath(const SchemeData& d, const std::string& path) {
+  if (d.TableFileDir.empty() || StartsWith(path, "/")) return path;
+  return d.TableFileDir + "/" + path;
+}
+
 // A whole text as a decimal integer, blanks around it allowed; no message.
 bool ReadDim(const std::string& text, int& value) { return TextToInt(Trim(text), value) != 0; }
 
@@ -65,7 +71,7 @@ bool AddTestVect(SchemeData& d, SideLists s, const std::string& path, const std:
   s.Vects[k] = VectElem{name, static_cast<uint8_t>(type), n, {}};
   s.VectFiles[k] = path;
   DataReporter reporter(d);
-  return ReadTableFile(path, name, n, static_cast<uint8_t>(type), s.Vects[k], reporter);
+  return ReadTableFile(TableFilePath(d, path), name, n, static_cast<uint8_t>(type), s.Vects[k], reporter);
 }
 
 bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std::string& name, int n, int m, int type) {
@@ -82,7 +88,7 @@ bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std:
   s.Matrs[k] = MatrElem{name, static_cast<uint8_t>(type), static_cast<uint8_t>(n), static_cast<uint8_t>(m), {}};
   s.MatrFiles[k] = path;
   DataReporter reporter(d);
-  return ReadTableFile(path, name, n, m, static_cast<uint8_t>(type), s.Matrs[k], reporter);
+  return ReadTableFile(TableFilePath(d, path), name, n, m, static_cast<uint8_t>(type), s.Matrs[k], reporter);
 }
 
 // "Протестируйте схему с данными: A = 5;  B = 13;  C = 9 ." with the tables «V (из файла v.txt)».

@@ -2,25 +2,39 @@
 
 #include "core/model/Text1251.h"
 
-std::vector<std::string> TaskFileLines(const WorkedExample& ex) {
-  std::vector<std::string> lines = {"#LastBlRow = " + std::to_string(ex.Rows),
-                                    "#LastBlCol = " + std::to_string(ex.Cols)};
-  for (int r = 1; r <= ex.Rows; ++r) {
+namespace {
+
+const ExampleCell* FindCell(const ExampleScheme& scheme, int row, int col) {
+  for (const ExampleCell& cell : scheme.Cells)
+    if (cell.Row == row && cell.Col == col) return &cell;
+  return nullptr;
+}
+
+std::string CellText(const ExampleCell* cell) {
+  if (!cell) return "0\\ \\ 0\\ 0\\\\";
+  return std::to_string(cell->Kind) + "\\ " + Cp1251(cell->Text) + "\\ " + std::to_string(cell->Arrow) + "\\ " +
+         std::to_string(cell->Level) + "\\\\";
+}
+
+void AppendScheme(std::vector<std::string>& lines, const ExampleScheme& scheme) {
+  lines.push_back("#LastBlRow = " + std::to_string(scheme.Rows));
+  lines.push_back("#LastBlCol = " + std::to_string(scheme.Cols));
+  for (int r = 1; r <= scheme.Rows; ++r) {
     std::string line;
-    for (int c = 1; c <= ex.Cols; ++c) {
-      int kind = 0, arrow = 0;
-      std::string text;
-      for (const ExampleCell& cell : ex.Cells)
-        if (cell.Row == r && cell.Col == c) {
-          kind = cell.Kind;
-          arrow = cell.Arrow;
-          text = Cp1251(cell.Text);
-        }
-      line += std::to_string(kind) + "\\ " + text + "\\ " + std::to_string(arrow) + "\\ 0\\\\";
-      if (c < ex.Cols) line += "  ";
+    for (int c = 1; c <= scheme.Cols; ++c) {
+      line += CellText(FindCell(scheme, r, c));
+      if (c < scheme.Cols) line += "  ";
     }
     lines.push_back(line);
   }
+}
+
+}  // namespace
+
+std::vector<std::string> TaskFileLines(const WorkedExample& ex) {
+  std::vector<std::string> lines;
+  AppendScheme(lines, ex.Main);
+  for (const ExampleScheme& proc : ex.Procedures) AppendScheme(lines, proc);
   lines.push_back("!");
   return lines;
 }

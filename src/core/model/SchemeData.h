@@ -247,6 +247,9 @@ struct SchemeData {
   uint32_t BackColor = MainBackColor;
 
   std::string CurDir, SchemeFileName, TaskFileName, BmpFileName, ProcFileDir;
+  // Where the table files named by the test lines are opened: a worked-example file's own
+  // folder, or empty for the working directory. The test lines keep the names as written.
+  std::string TableFileDir;
 };
 
 // The title of section 1..7 (Windows-1251); empty outside that range.

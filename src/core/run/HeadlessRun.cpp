@@ -15,8 +15,12 @@ std::vector<std::string> RunHeadless(const HeadlessRun& run) {
   engine.ShowIntroduction();
   engine.StartDemonstration();
   engine.RunProgram();
-  // A run also ends when a test line that is not the last has ended (no current cell).
-  for (long step = 0; step < run.MaxSteps && engine.Running() && d.CurRow != 0; ++step) engine.NextBlockCommand();
+  // A test line that is not the last ends with no current cell; "Исполнить алгоритм" then
+  // runs the next one.
+  for (long step = 0; step < run.MaxSteps && engine.Running(); ++step) {
+    if (d.CurRow == 0) engine.RunProgram();
+    engine.NextBlockCommand();
+  }
   CleanUpWorkingFiles(d, run.Example != nullptr);
   return view.Lines();
 }

@@ -1,7 +1,8 @@
 // A run without windows, as a learner would make it in a program: the start-up with a worked
 // example or a task file in the working directory, " Начать ", "Исполнить алгоритм", then
 // "Исполнить следующий блок" until the run ends or the step limit is reached, every window
-// confirmed at once. Used by the schemerun program, the engine tests and the benchmarks.
+// confirmed at once, and "Исполнить алгоритм" again after each test line but the last. Used
+// by the schemerun program, the engine tests and the benchmarks.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@
 #include "core/run/RecordingView.h"
 
 struct HeadlessRun {
-  const WorkedExample* Example = nullptr;  // a built-in example, or
+  const WorkedExample* Example = nullptr;  // a built-in or loaded example, or
   std::string TaskFile;                    // a task file (Windows-1251 path) with
   std::string TestLine;                    // an optional test data line
   std::string WorkingDir;                  // where the working files go

@@ -34,9 +34,12 @@ void ParseFirstTestLine(SchemeData& d) {
 }  // namespace
 
 void InstallExample(SchemeData& d, const WorkedExample& ex) {
+  d.Section = ex.Section;
   d.ProblemText = Cp1251(ex.ProblemText);
-  d.TestCount = 1;
-  d.TestLines[0] = Cp1251(ex.TestLine);
+  d.TableFileDir = Cp1251(ex.TableDir);
+  d.TestCount = 0;
+  for (const std::string& line : ex.TestLines)
+    if (d.TestCount < MaxTestLines) d.TestLines[static_cast<size_t>(d.TestCount++)] = Cp1251(line);
   d.TestNo = 1;
   ParseFirstTestLine(d);
   WriteTextFile(d.TaskFileName, TaskFileLines(ex));

@@ -11,12 +11,14 @@
 // CurDir := the directory followed by the path separator, and the paths of the working files.
 void SetWorkingFiles(SchemeData& d, const std::string& currentDir);
 
-// Sets the problem and the test data, writes the task file and cuts it into scheme files.
+// Sets the section, the problem and the test lines, writes the task file and cuts it into
+// scheme files.
 void InstallExample(SchemeData& d, const WorkedExample& ex);
 
 // The core steps of the first activation, in order: section 2, working files, the main
-// background, the reset of the scheme and its data, the example installed, its scheme read
-// into Blocks, the procedure table taken from the task file, the first test line selected.
+// background, the reset of the scheme and its data, the example installed (which sets its own
+// section), its scheme read into Blocks, the procedure table taken from the task file, the
+// first test line selected.
 void ActivateExample(SchemeData& d, const WorkedExample& ex, const std::string& currentDir);
 
 // The same for a task file given by its path (the headless runner): the test line, if not

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/examples/CourseTexts.h"
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/DialogSupport.h"
@@ -362,6 +363,20 @@ void MainWindow::ResetControlsAndPictures() {
 }
 
 // --- the main menu ------------------------------------------------------------------------
+
+void MainWindow::OfferChooser(std::function<void()> back) {
+  chooserItem_ = new QAction(ToQString(CourseTexts::ChooserMenuItem()), this);
+  chooserItem_->setObjectName(QStringLiteral("ChooserOpt"));
+  menuBar()->insertAction(exitItem_, chooserItem_);
+  connect(chooserItem_, &QAction::triggered, this, [this, back = std::move(back)] {
+    back();
+    close();
+  });
+}
+
+void MainWindow::EnableChooserItem(bool on) {
+  if (chooserItem_) chooserItem_->setEnabled(on);
+}
 
 void MainWindow::StartClicked() { engine_.StartDemonstration(); }
 

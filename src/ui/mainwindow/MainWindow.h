@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/examples/WorkedExample.h"
@@ -56,6 +57,10 @@ class MainWindow : public QMainWindow {
 
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
   void OpenExample();
+
+  // Adds the main menu item " Выбор примера " before " Выход ": it calls `back` and closes the
+  // window. It is enabled whenever no run is in progress.
+  void OfferChooser(std::function<void()> back);
 
   // Palette and " Процедуры " by the current Section (done at activation).
   void ShowPaletteForSection();
@@ -112,6 +117,7 @@ class MainWindow : public QMainWindow {
   void EnableEditing();     // the palette on, the run buttons off
   void ResetRunButtons();   // only "Исполнить алгоритм" (and the exit item) on
   void EnableRunButtons();  // a run in progress: the step buttons and "Прервать исполнение" on
+  void EnableChooserItem(bool on);
 
   // The main menu and the run buttons.
   void StartClicked();
@@ -189,4 +195,5 @@ class MainWindow : public QMainWindow {
   QAction* procedureSeparator_ = nullptr;
   std::array<QAction*, MaxProcs> procedureItems_{};
   QAction* exitItem_ = nullptr;
+  QAction* chooserItem_ = nullptr;  // only in a program with a chooser
 };

@@ -46,6 +46,7 @@ void MainWindow::SetControlsForRun() {
   DisablePalette();
   proceduresItem_->setEnabled(false);
   startItem_->setEnabled(false);
+  EnableChooserItem(false);
 }
 
 void MainWindow::SetControlsForRunToEnd() {
@@ -57,12 +58,14 @@ void MainWindow::SetControlsForStoppedRun() {
   ResetRunButtons();
   exitItem_->setEnabled(true);
   if (data_.Section == 7) proceduresItem_->setEnabled(true);
+  EnableChooserItem(true);
 }
 
 void MainWindow::SetControlsBetweenTests() {
   for (QAction* a : {nextBlockButton_, toEndButton_, abortButton_}) a->setEnabled(false);
   runButton_->setEnabled(true);
   exitItem_->setEnabled(true);
+  EnableChooserItem(true);
 }
 
 void MainWindow::SetControlsForCall() {

@@ -24,7 +24,7 @@ std::string Scalars(const std::array<VarElem, MaxVars>& list, int count) {
 
 TEST(ParseTestLineTest, WorkedExampleSix) {
   Fixture f;
-  ASSERT_FALSE(ParseTestLine(f.d, W(Example6().TestLine)));
+  ASSERT_FALSE(ParseTestLine(f.d, W(Example6().TestLines[0])));
   EXPECT_EQ(Scalars(f.d.TestIns, f.d.TestInCount), "A:1=5 B:1=13 C:1=9");
   EXPECT_EQ(Scalars(f.d.TestOuts, f.d.TestOutCount), "D:1=120");
   EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: A = 5;  B = 13;  C = 9 .");
@@ -34,11 +34,11 @@ TEST(ParseTestLineTest, WorkedExampleSix) {
 TEST(ParseTestLineTest, EveryWorkedExampleParses) {
   for (int n : {3, 4, 5, 6}) {
     Fixture f;
-    EXPECT_FALSE(ParseTestLine(f.d, W(FindExample(n)->TestLine))) << n;
+    EXPECT_FALSE(ParseTestLine(f.d, W(FindExample(n)->TestLines[0]))) << n;
     EXPECT_EQ(f.d.TestOutCount, 1) << n;
   }
   Fixture f;
-  ParseTestLine(f.d, W(Example3().TestLine));
+  ParseTestLine(f.d, W(Example3().TestLines[0]));
   EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: A = 5;  B = 13 .");
 }
 

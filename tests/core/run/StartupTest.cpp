@@ -16,10 +16,10 @@ struct Startup : ::testing::TestWithParam<int> {
 TEST_P(Startup, TaskFileReadsBackIntoTheExampleGrid) {
   ActivateExample(f.d, ex(), W(dir.Path()));
   EXPECT_TRUE(f.Messages().empty());
-  EXPECT_EQ(f.d.LastBlRow, ex().Rows);
-  EXPECT_EQ(f.d.LastBlCol, ex().Cols);
+  EXPECT_EQ(f.d.LastBlRow, ex().Main.Rows);
+  EXPECT_EQ(f.d.LastBlCol, ex().Main.Cols);
   BlockGrid expected;
-  for (const ExampleCell& c : ex().Cells)
+  for (const ExampleCell& c : ex().Main.Cells)
     expected.Cell(c.Row, c.Col) = BlockElem{static_cast<uint8_t>(c.Kind), W(c.Text), static_cast<uint8_t>(c.Arrow), 0};
   EXPECT_TRUE(f.d.Blocks == expected);
   EXPECT_EQ(f.d.Section, 2);
@@ -76,7 +76,7 @@ TEST(StartupFiles, TestLineThatDoesNotParseLeavesNoTestData) {
   Fixture f;
   SetWorkingFiles(f.d, W(dir.Path()));
   WorkedExample ex = Example6();
-  ex.TestLine = "A(цел) = 5; B(цел) = 13; -> D(цел) = x;";
+  ex.TestLines = {"A(цел) = 5; B(цел) = 13; -> D(цел) = x;"};
   InstallExample(f.d, ex);
   EXPECT_EQ(f.d.TestInCount, 0);
   EXPECT_EQ(f.d.TestOutCount, 0);
@@ -84,7 +84,7 @@ TEST(StartupFiles, TestLineThatDoesNotParseLeavesNoTestData) {
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0], "Ошибка в файле заданий.\r\rВыходные данные\rD(цел) = x;");
   EXPECT_EQ(m[1], "Ошибка в файле заданий.\rA(цел) = 5; B(цел) = 13; -> D(цел) = x;");
-  ex.TestLine = "A(цел) = 5";  // no "->": reported here only
+  ex.TestLines = {"A(цел) = 5"};  // no "->": reported here only
   Fixture g;
   SetWorkingFiles(g.d, W(dir.Path()));
   InstallExample(g.d, ex);

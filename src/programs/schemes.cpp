@@ -1,0 +1,90 @@
+// schemes: the course of worked examples. Without arguments a chooser lists the course by
+// section; "schemes FILE" opens one worked-example file. The chosen example runs in the main
+// window as in the single-example programs, and the window's " Выбор примера " leads back to
+// the chooser. The course folder is found beside the build tree or under the install prefix.
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <optional>
+
+#include "core/examples/Course.h"
+#include "core/examples/CourseTexts.h"
+#include "core/examples/ExampleFile.h"
+#include "ui/QtText.h"
+#include "ui/chooser/ExampleChooser.h"
+#include "ui/dialogs/DialogSupport.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/MessageBoxReporter.h"
+
+namespace {
+
+struct Chosen {
+  std::filesystem::path File;
+  WorkedExample Example;
+};
+
+std::optional<Chosen> LoadFile(const std::filesystem::path& file, ErrorReporter& errors) {
+  Chosen chosen{file, WorkedExample{}};
+  std::string error;
+  if (!LoadExampleFile(file, chosen.Example, error)) return chosen;
+  errors.ShowError(error);
+  return std::nullopt;
+}
+
+std::filesystem::path ProgramDir() {
+  return std::filesystem::path(QFile::encodeName(QApplication::applicationDirPath()).toStdString());
+}
+
+// The course read afresh, the files it refused reported the first time; then the chooser.
+std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& refusalsShown, ErrorReporter& errors) {
+  const std::filesystem::path folder = FindCourseFolder(ProgramDir());
+  if (folder.empty()) {
+    errors.ShowError(CourseTexts::NoCourseFolder());
+    return std::nullopt;
+  }
+  const Course course = LoadCourse(folder);
+  if (!course.Refusals.empty() && !refusalsShown) {
+    std::string text = CourseTexts::RefusedFiles();
+    for (const std::string& refusal : course.Refusals) text += "\r\r" + refusal;
+    errors.ShowError(text);
+    refusalsShown = true;
+  }
+  if (course.Examples.empty()) {
+    errors.ShowError(CourseTexts::EmptyCourse(ToCp1251(QFile::decodeName(folder.c_str()))));
+    return std::nullopt;
+  }
+  ExampleChooser chooser(course, last);
+  if (chooser.exec() != QDialog::Accepted || chooser.ChosenIndex() < 0) return std::nullopt;
+  const CourseEntry& entry = course.Examples[static_cast<size_t>(chooser.ChosenIndex())];
+  return Chosen{entry.File, entry.Example};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("schemes"));
+  QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));
+  MessageBoxReporter errors;
+  bool refusalsShown = false;
+
+  std::optional<Chosen> chosen;
+  if (argc > 1) {
+    chosen = LoadFile(argv[1], errors);
+    if (!chosen) return 1;
+  } else {
+    chosen = ChooseExample({}, refusalsShown, errors);
+  }
+  while (chosen) {
+    bool back = false;
+    {
+      MainWindow window(chosen->Example);
+      window.OfferChooser([&back] { back = true; });
+      window.show();
+      app.exec();
+    }
+    if (!back) break;
+    chosen = ChooseExample(chosen->File, refusalsShown, errors);
+  }
+  return 0;
+}

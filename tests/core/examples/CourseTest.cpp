@@ -1,0 +1,218 @@
+// Every worked example of the course: it loads, every test line runs through the engine
+// without an error message, the scheme gives the outputs its line names after "->", and the
+// course as a whole shows what it promises (two examples a section, every block kind, the
+// three loops).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "TestSupport.h"
+#include "core/examples/Course.h"
+#include "core/examples/ExampleFile.h"
+#include "core/model/SchemeData.h"
+#include "core/run/Engine.h"
+#include "core/run/HeadlessRun.h"
+#include "core/run/Startup.h"
+
+namespace {
+
+const std::filesystem::path CourseDir = std::filesystem::path(SCHEME_TEST_DATA).parent_path() / "course";
+
+std::vector<std::filesystem::path> CourseFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const CourseEntry& entry : LoadCourse(CourseDir).Examples) files.push_back(entry.File);
+  return files;
+}
+
+WorkedExample Loaded(const std::filesystem::path& file) {
+  WorkedExample ex{};
+  std::string error;
+  EXPECT_FALSE(LoadExampleFile(file, ex, error)) << Utf8(error);
+  return ex;
+}
+
+// Whether a value as the scheme holds it is shown as the expected one: an integer is shown
+// rounded, a real with eight significant digits.
+bool Shows(Real value, uint8_t typ, Real expected) {
+  if (typ == TypInt) return RoundHalfEven(value) == expected;
+  return std::fabs(value - expected) <= 1e-7L * std::max<Real>(1, std::fabs(expected));
+}
+
+// The expected outputs of the test line in use that the scheme's data do not show, as
+// "name = value".
+std::vector<std::string> UnmetOutputs(const SchemeData& d) {
+  std::vector<std::string> unmet;
+  for (int k = 0; k < d.TestOutCount; ++k) {
+    const VarElem& out = d.TestOuts[static_cast<size_t>(k)];
+    bool met = false;
+    for (int v = 0; v < d.VarCount; ++v)
+      if (d.Vars[static_cast<size_t>(v)].Name == out.Name)
+        met = Shows(d.Vars[static_cast<size_t>(v)].Value, out.Typ, out.Value);
+    if (!met) unmet.push_back(Utf8(out.Name) + " = " + GenText(out.Value, 8, 3));
+  }
+  for (int k = 0; k < d.TestOutVectCount; ++k) {
+    const VectElem& out = d.TestOutVects[static_cast<size_t>(k)];
+    bool met = false;
+    for (int v = 0; v < d.VectCount; ++v) {
+      const VectElem& vect = d.Vects[static_cast<size_t>(v)];
+      if (vect.Name != out.Name || vect.Len != out.Len) continue;
+      met = true;
+      for (int i = 1; i <= out.Len; ++i) met = met && Shows(vect.At(i), out.Typ, out.At(i));
+    }
+    if (!met) unmet.push_back(Utf8(out.Name) + "[]");
+  }
+  for (int k = 0; k < d.TestOutMatrCount; ++k) {
+    const MatrElem& out = d.TestOutMatrs[static_cast<size_t>(k)];
+    bool met = false;
+    for (int m = 0; m < d.MatrCount; ++m) {
+      const MatrElem& matr = d.Matrs[static_cast<size_t>(m)];
+      if (matr.Name != out.Name || matr.Rows != out.Rows || matr.Cols != out.Cols) continue;
+      met = true;
+      for (int i = 1; i <= out.Rows; ++i)
+        for (int j = 1; j <= out.Cols; ++j) met = met && Shows(matr.At(i, j), out.Typ, out.At(i, j));
+    }
+    if (!met) unmet.push_back(Utf8(out.Name) + "[,]");
+  }
+  return unmet;
+}
+
+std::vector<std::string> Messages(const std::vector<std::string>& log) {
+  std::vector<std::string> messages;
+  for (const std::string& line : Utf8Lines(log))
+    if (line.rfind("message\t", 0) == 0) messages.push_back(line);
+  return messages;
+}
+
+class CourseExample : public ::testing::TestWithParam<std::filesystem::path> {
+ protected:
+  TempDir dir;
+  CurrentDirScope inDir{dir.Path()};  // procedure files are cut into the working directory
+};
+
+// All test lines in one demonstration, the later ones as control tests.
+TEST_P(CourseExample, RunsThroughAllItsTestLinesWithoutAnErrorMessage) {
+  const WorkedExample ex = Loaded(GetParam());
+  EXPECT_GE(ex.TestLines.size(), 2u);
+  HeadlessRun run;
+  run.Example = &ex;
+  run.WorkingDir = W(dir.Path());
+  const std::vector<std::string> log = RunHeadless(run);
+  EXPECT_EQ(Messages(log), std::vector<std::string>{});
+  // The problem at the start, then the control-test text before each further line.
+  size_t problemTexts = 0;
+  for (const std::string& line : log) problemTexts += line.rfind("problem\t", 0) == 0;
+  EXPECT_EQ(problemTexts, ex.TestLines.size());
+}
+
+// Each line alone, its expected outputs compared with what the scheme leaves at its end.
+TEST_P(CourseExample, EveryTestLineGivesItsExpectedOutputs) {
+  const WorkedExample ex = Loaded(GetParam());
+  for (const std::string& line : ex.TestLines) {
+    WorkedExample one = ex;
+    one.TestLines = {line};
+    RecordingView view;
+    SchemeData d(view);
+    ActivateExample(d, one, W(dir.Path()));
+    Engine engine(d, view);
+    engine.RunProgram();
+    for (int step = 0; step < 100000 && engine.Running(); ++step) engine.NextBlockCommand();
+    EXPECT_FALSE(engine.Running()) << line;
+    EXPECT_GT(d.TestOutCount + d.TestOutVectCount + d.TestOutMatrCount, 0) << line;
+    EXPECT_EQ(UnmetOutputs(d), std::vector<std::string>{}) << line;
+    EXPECT_EQ(Messages(view.Lines()), std::vector<std::string>{}) << line;
+    CleanUpWorkingFiles(d);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Course, CourseExample, ::testing::ValuesIn(CourseFiles()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                           std::string name =
+                               info.param.parent_path().filename().string() + "_" + info.param.stem().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+TEST(Course, ShowsEverySectionBlockKindAndLoop) {
+  const Course course = LoadCourse(CourseDir);
+  EXPECT_EQ(Utf8Lines(course.Refusals), std::vector<std::string>{});
+  std::map<int, int> perSection;
+  std::set<int> kinds, loops;
+  int lastSection = 0;
+  for (const CourseEntry& entry : course.Examples) {
+    const WorkedExample& ex = entry.Example;
+    EXPECT_GE(ex.Section, lastSection) << "listed by section";
+    lastSection = ex.Section;
+    ++perSection[ex.Section];
+    std::vector<ExampleScheme> schemes = ex.Procedures;
+    schemes.push_back(ex.Main);
+    for (const ExampleScheme& s : schemes)
+      for (const ExampleCell& cell : s.Cells) {
+        kinds.insert(cell.Kind);
+        if (cell.Kind == bkLoop) loops.insert(cell.Text.front() - '0');
+      }
+  }
+  for (int section = 1; section <= 7; ++section) EXPECT_GE(perSection[section], 2) << section;
+  for (int kind = bkBegin; kind <= bkLoopExitLine; ++kind) {
+    if (kind == 9) continue;  // no block has this code
+    EXPECT_TRUE(kinds.contains(kind)) << kind;
+  }
+  EXPECT_EQ(loops, (std::set<int>{ltWhile, ltUntil, ltFor}));
+}
+
+// The program finds the course beside its build tree, or under the prefix it is installed into.
+TEST(Course, FolderIsFoundBesideTheBuildTreeOrUnderTheInstallPrefix) {
+  TempDir root;
+  const std::filesystem::path top(root.Path());
+  std::filesystem::create_directories(top / "bin");
+  EXPECT_EQ(FindCourseFolder(top / "bin"), std::filesystem::path());
+  std::filesystem::create_directories(top / "share" / "schemedemo" / "course");
+  EXPECT_EQ(FindCourseFolder(top / "bin"), top / "share" / "schemedemo" / "course");
+  std::filesystem::create_directories(top / "course");
+  EXPECT_EQ(FindCourseFolder(top / "bin"), top / "course");
+}
+
+// The complete example of the format document is a working example.
+TEST(Course, FormatDocumentExampleRuns) {
+  const std::string doc =
+      FileBytes(std::filesystem::path(SCHEME_TEST_DATA).parent_path() / "docs" / "worked-example-format.md");
+  const size_t start = doc.find("```example\n");
+  ASSERT_NE(start, std::string::npos);
+  const size_t from = start + std::string("```example\n").size();
+  TempDir dir;
+  std::ofstream(std::filesystem::path(dir.Path()) / "doc.example") << doc.substr(from, doc.find("```", from) - from);
+  const WorkedExample ex = Loaded(std::filesystem::path(dir.Path()) / "doc.example");
+  HeadlessRun run;
+  run.Example = &ex;
+  run.WorkingDir = W(dir.Path());
+  EXPECT_EQ(Messages(RunHeadless(run)), std::vector<std::string>{});
+  EXPECT_EQ(ex.TestLines.size(), 2u);
+}
+
+// Whole demonstrations of one example a section, all test lines, as recorded event logs
+// (runs/FOLDER_FILE.log, UTF-8): what the learner would see, step by step.
+class RecordedCourseRun : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RecordedCourseRun, LogIsAsExpected) {
+  const std::string name = GetParam();
+  const WorkedExample ex = Loaded(CourseDir / (name + ExampleFileExtension));
+  TempDir dir;
+  CurrentDirScope inDir(dir.Path());
+  HeadlessRun run;
+  run.Example = &ex;
+  run.WorkingDir = W(dir.Path());
+  std::string expected = FileBytes(std::filesystem::path(SCHEME_TEST_DATA) / "core" / "examples" / "runs" /
+                                   (name.substr(0, name.find('/')) + "_" + name.substr(name.find('/') + 1) + ".log"));
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = expected.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(expected.substr(start, end - start));
+  EXPECT_EQ(Utf8Lines(RunHeadless(run)), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneASection, RecordedCourseRun,
+                         ::testing::Values("1-linear/1-sum-and-product", "2-branching/3-larger-of-two-full",
+                                           "3-while/1-sum-to-n", "4-until/1-digit-count", "5-for/1-factorial",
+                                           "6-tables/2-matrix-diagonal", "7-procedures/2-order-two"));
+
+}  // namespace
