@@ -1,14 +1,15 @@
 # Installation and the Debian package: the programs and the runner into bin/, the course into
-# share/schemedemo/course, and for
-# each program a desktop entry and a scalable icon (packaging/). `cmake --install build
-# --prefix DIR` installs into DIR; `cpack` in build/ makes the .deb (scripts/package.sh).
+# share/schemedemo/course, a desktop entry and a scalable icon for each window program
+# (packaging/), manual pages, and the worked-example format beside the changelog. `cmake
+# --install build --prefix DIR` installs into DIR; `cpack` in build/ makes the .deb
+# (scripts/package.sh).
 include(GNUInstallDirs)
 
 set(scheme_programs schemedemo3 schemedemo4 schemedemo5 schemedemo6)
 install(TARGETS ${scheme_programs} schemes schemerun RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The course beside the programs' data, where schemes looks for it (../share/schemedemo/course).
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/course DESTINATION ${CMAKE_INSTALL_DATADIR}/schemedemo)
-foreach(program IN LISTS scheme_programs)
+foreach(program IN LISTS scheme_programs ITEMS schemes)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/${program}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -25,6 +26,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
                    DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog)
 set(scheme_package_files ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
+              ${CMAKE_SOURCE_DIR}/docs/worked-example-format.md
         DESTINATION ${scheme_docdir})
 
 find_program(HELP2MAN help2man REQUIRED)
@@ -33,6 +35,7 @@ set(manual_names
     "schemedemo4\;demonstrate worked example 4 of algorithm flowcharts"
     "schemedemo5\;demonstrate worked example 5 of algorithm flowcharts"
     "schemedemo6\;demonstrate worked example 6 of algorithm flowcharts"
+    "schemes\;open a course of worked examples of algorithm flowcharts"
     "schemerun\;run an algorithm flowchart without windows")
 foreach(entry IN LISTS manual_names)
   list(GET entry 0 program)
@@ -56,11 +59,12 @@ set(CPACK_PACKAGE_VENDOR "schemedemo")
 set(CPACK_PACKAGE_CONTACT "${SCHEME_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian-language teaching programs about algorithm flowcharts")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Four programs, schemedemo3 .. schemedemo6, each demonstrating one\n\
-worked example of an algorithm flowchart with branching: the problem,\n\
-the correct flowchart and a run of it block by block on test data, with\n\
-a trace, commentary and views of the memory; and schemerun, which runs\n\
-a flowchart without windows and prints what happened.")
+    "A course of worked examples of algorithm flowcharts in seven sections\n\
+(schemes), and four programs, schemedemo3 .. schemedemo6, each showing\n\
+one worked example with branching: the problem, the correct flowchart\n\
+and a run of it block by block on test data, with a trace, commentary\n\
+and views of the memory; and schemerun, which runs a flowchart or a\n\
+worked-example file without windows and prints what happened.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the icon of each program (packaging/icons/schemedemoN.svg): the flowchart of its
 worked example in miniature, a begin terminal, the forks and blocks, and an end terminal, with
-the example's number in a corner. Run it from anywhere; it rewrites the four SVG files."""
+the example's number in a corner; and the course program's icon (packaging/icons/schemes.svg), a
+loop with a fork in its body. Run it from anywhere; it rewrites the five SVG files."""
 
 from pathlib import Path
 
@@ -58,6 +59,14 @@ def example6():
     return parts
 
 
+def course():
+    """A "ПОКА" loop: its head, a fork in its body, the return line on the left, the exit on the right."""
+    parts = [line((24, 8), (24, 56)), line((24, 46), (8, 46), (8, 16), (24, 16)), line((24, 16), (50, 16), (50, 52), (24, 52))]
+    parts += branch(24, 28, 40, 40, True, True, 9)
+    parts.append(fork(24, 16))
+    return parts
+
+
 def icon(number, shapes):
     body = "\n    ".join(shapes + [terminal(shapes_x(number), 7), terminal(shapes_x(number), 57)])
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
@@ -72,7 +81,7 @@ def icon(number, shapes):
 
 
 def shapes_x(number):
-    return 14 if number == 6 else 20
+    return {6: 14, "": 24}.get(number, 20)
 
 
 def main():
@@ -80,6 +89,7 @@ def main():
     out.mkdir(exist_ok=True)
     for number, draw in ((3, example3), (4, example4), (5, example5), (6, example6)):
         (out / f"schemedemo{number}.svg").write_text(icon(number, draw()), encoding="utf-8")
+    (out / "schemes.svg").write_text(icon("", course()), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -19,12 +19,16 @@ touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 dpkg_root() { dpkg --root="$root" --force-not-root --force-depends --log=/dev/null "$@"; }
 
 quietly dpkg_root -i "$deb"  # the dependencies are the host's, not the empty root's
-for program in schemedemo3 schemedemo4 schemedemo5 schemedemo6 schemerun; do
+for program in schemedemo3 schemedemo4 schemedemo5 schemedemo6 schemes schemerun; do
   "$root/usr/bin/$program" --version | grep -qx "$program [0-9.]*"
   "$root/usr/bin/$program" --help | grep -q "^Usage: $program"
   test -s "$root/usr/share/man/man1/$program.1.gz"
 done
 (cd "$work" && "$root/usr/bin/schemerun" --example 6 | grep -q "^exec")
+course="$root/usr/share/schemedemo/course"
+(cd "$work" && "$root/usr/bin/schemerun" "$course/5-for/1-factorial.example" | grep -q "^exec")
+test -s "$root/usr/share/doc/schemedemo/worked-example-format.md"
+test -s "$root/usr/share/applications/schemes.desktop"
 test -z "$(ls -A "$work")"  # the working files are gone
 
 quietly dpkg_root -r schemedemo

@@ -23,6 +23,7 @@ namespace {
 
 const char* const Help =
     "Usage: schemerun [--test LINE] [--max-steps N] TASKFILE\n"
+    "  or:  schemerun [--max-steps N] FILE.example\n"
     "  or:  schemerun [--max-steps N] --example N\n"
     "Runs an algorithm flowchart without windows, as a learner would in a program: \" Начать \",\n"
     "\"Исполнить алгоритм\", then \"Исполнить следующий блок\" until the run ends, every window\n"
@@ -32,6 +33,8 @@ const char* const Help =
     "  --test LINE    the test data line of the run, as in a worked example\n"
     "  --max-steps N  stop after N steps (default 100000)\n"
     "  --example N    run the built-in worked example N (3 to 6) instead of a task file\n"
+    "\n"
+    "A worked-example file (FILE.example, as in the course) is run through all its test lines.\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "\n"

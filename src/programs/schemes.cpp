@@ -10,6 +10,7 @@
 #include "core/examples/Course.h"
 #include "core/examples/CourseTexts.h"
 #include "core/examples/ExampleFile.h"
+#include "programs/CommandLine.h"
 #include "ui/QtText.h"
 #include "ui/chooser/ExampleChooser.h"
 #include "ui/dialogs/DialogSupport.h"
@@ -17,6 +18,35 @@
 #include "ui/mainwindow/MessageBoxReporter.h"
 
 namespace {
+
+const char* const Help =
+    "Usage: schemes [FILE.example]\n"
+    "  or:  schemes --help | --version\n"
+    "Opens the Russian-language course on algorithm flowcharts. Without a file, a chooser\n"
+    "lists the course's worked examples by section (linear schemes, branching, the three\n"
+    "kinds of loop, tables, procedures); with one, that worked-example file is opened. The\n"
+    "example runs as in the demonstration programs: the problem, the correct flowchart,\n"
+    "and a run of it block by block on every test line. \" Выбор примера \" in the menu\n"
+    "leads back to the chooser once a run has ended or was aborted.\n"
+    "\n"
+    "Keys:\n"
+    "  F9         \"Исполнить алгоритм\": start a run of the scheme\n"
+    "  F8         \"Исполнить следующий блок\": execute the next block\n"
+    "  F5         \"Исполнить до конца\": run to the end\n"
+    "  Esc        \"Прервать исполнение\": abort the run\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Files:\n"
+    "  The course is read from /usr/share/schemedemo/course (or the course folder beside\n"
+    "  the build tree); the format of a worked-example file is described in\n"
+    "  /usr/share/doc/schemedemo/worked-example-format.md.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  closed normally\n"
+    "  1  the worked-example file given could not be used\n";
 
 struct Chosen {
   std::filesystem::path File;
@@ -62,6 +92,7 @@ std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& ref
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (auto answered = AnswerStandardOptions(argc, argv, Help)) return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("schemes"));
   QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "core/edit/SchemeLayout.h"
 #include "core/edit/SchemeReading.h"
+#include "core/examples/Course.h"
 #include "core/examples/Examples.h"
 #include "core/run/HeadlessRun.h"
 
@@ -17,13 +18,14 @@ struct Grid {
   int Rows = 0, Cols = 0;
 };
 
-Grid GridOf(const WorkedExample& ex) {
-  Grid g{{}, ex.Rows, ex.Cols};
-  for (const ExampleCell& c : ex.Cells) {
+Grid GridOf(const ExampleScheme& scheme) {
+  Grid g{{}, scheme.Rows, scheme.Cols};
+  for (const ExampleCell& c : scheme.Cells) {
     BlockElem& cell = g.Cells.Cell(c.Row, c.Col);
     cell.Kind = static_cast<uint8_t>(c.Kind);
     cell.Text = W(c.Text);
     cell.Arrow = static_cast<uint8_t>(c.Arrow);
+    cell.Level = static_cast<uint8_t>(c.Level);
   }
   return g;
 }
@@ -65,7 +67,7 @@ void ExpectRoundTrip(const Grid& g) {
 TEST(SchemeLayout, GivenSchemesReadBackAndLayOutCellForCell) {
   for (int n = 3; n <= 6; ++n) {
     SCOPED_TRACE(n);
-    ExpectRoundTrip(GridOf(*FindExample(n)));
+    ExpectRoundTrip(GridOf(FindExample(n)->Main));
   }
   // The loops of the recorded runs: a "ДЛЯ" loop with its exit line, and a "ДО" loop without.
   ExpectRoundTrip(GridOf({
@@ -88,6 +90,16 @@ TEST(SchemeLayout, GivenSchemesReadBackAndLayOutCellForCell) {
   }));
   ExpectRoundTrip(GridOf(
       {{Cell(bkProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)")}, {Cell(bkAssign, "Y := X * X")}, {Cell(bkProcEnd)}}));
+}
+
+TEST(SchemeLayout, CourseSchemesReadBackAndLayOutCellForCell) {
+  const Course course = LoadCourse(std::filesystem::path(SCHEME_TEST_DATA) / ".." / "course");
+  ASSERT_FALSE(course.Examples.empty());
+  for (const CourseEntry& entry : course.Examples) {
+    SCOPED_TRACE(entry.File.string());
+    ExpectRoundTrip(GridOf(entry.Example.Main));
+    for (const ExampleScheme& procedure : entry.Example.Procedures) ExpectRoundTrip(GridOf(procedure));
+  }
 }
 
 TEST(SchemeLayout, NestedStepsGetTheirColumnsLinesAndLevels) {
