@@ -43,18 +43,20 @@ Engine::~Engine() { d_.Parsed = nullptr; }
 // --- the guidance field -------------------------------------------------------------------
 
 void Engine::ShowGuidance(int number, bool append) {
-  if (!view_.ShowsTexts()) return;
+  if (!view_.Shows(EventKind::Guidance)) return;
   help_.Show(GuidanceLine(GuidanceText(d_, number)), append);
   view_.ShowGuidanceField(help_);
 }
 
 void Engine::ShowStepComment(int number, const std::string& data) {
-  if (!view_.ShowsTexts()) return;
+  if (!view_.Shows(EventKind::Guidance)) return;
   help_.Show(GuidanceLine(StepCommentText(d_, number, data)), false);
   view_.ShowGuidanceField(help_);
 }
 
-void Engine::ShowTaskText(TaskMode mode) { view_.ShowProblemField(TaskParagraph(d_, mode)); }
+void Engine::ShowTaskText(TaskMode mode) {
+  if (view_.Shows(EventKind::Problem)) view_.ShowProblemField(TaskParagraph(d_, mode));
+}
 
 // --- the demonstration ---------------------------------------------------------------------
 
@@ -75,6 +77,7 @@ void Engine::StartDemonstration() {
 void Engine::RunProgram() {
   parsed_.Clear();
   runToEnd_ = false;
+  waitsForNextTest_ = false;
   running_ = true;
   view_.ClearTrace();
   d_.CurRow = 1;
@@ -107,6 +110,7 @@ void Engine::ToEndCommand() {
 
 void Engine::AbortCommand() {
   running_ = false;
+  waitsForNextTest_ = false;
   if (d_.InProcedure) {
     RestoreCallerContext(d_, view_);
     PrepareProgramEnter();
@@ -235,7 +239,8 @@ void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool tit
 }
 
 void Engine::TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits) {
-  if (view_.ShowsTexts()) Trace(dy, TraceColour::Maroon, name + " = " + GenText(value, digits, minExpDigits));
+  if (view_.Shows(EventKind::Trace))
+    Trace(dy, TraceColour::Maroon, name + " = " + GenText(value, digits, minExpDigits));
 }
 
 void Engine::ExecuteCurrent() {
@@ -376,18 +381,22 @@ void Engine::ForCounterStep() {
 }
 
 void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
-  if (!view_.ShowsTexts()) return;
-  TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
-  Trace(dy, colour, d_.CondText);
-  Trace(dy + kVerdictGap, colour, std::string(EngineMessages::ConditionVerdict(d_.CondResult)), true);
+  if (view_.Shows(EventKind::Trace)) {
+    TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
+    Trace(dy, colour, d_.CondText);
+    Trace(dy + kVerdictGap, colour, std::string(EngineMessages::ConditionVerdict(d_.CondResult)), true);
+  }
   ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
 }
 
 // --- memory views and lists ---------------------------------------------------------------
 
-void Engine::ShowVariablesView() { view_.OpenVariablesView(ComposeVarsView(d_)); }
+void Engine::ShowVariablesView() {
+  if (view_.Shows(EventKind::Vars)) view_.OpenVariablesView(ComposeVarsView(d_));
+}
 
 void Engine::ShowTableViews() {
+  if (!view_.Shows(EventKind::Table)) return;
   for (int n = 1; n <= d_.VectCount; ++n) view_.OpenTableView(ComposeTablesView(d_, 1, n));
   for (int n = 1; n <= d_.MatrCount; ++n) view_.OpenTableView(ComposeTablesView(d_, 2, n));
 }
@@ -463,6 +472,7 @@ Engine::StepEnd Engine::ExecEnd() {
   d_.CurRow = d_.CurCol = 0;
   view_.DrawWholeScheme();
   runToEnd_ = false;
+  waitsForNextTest_ = true;
   view_.BetweenTests();
   ShowTaskText(TaskMode::TestOnly);
   ShowStepComment(scNextTestLine, "");
@@ -473,7 +483,7 @@ Engine::StepEnd Engine::ExecEnd() {
 
 void Engine::ShowParamTable(bool outputs) {
   d_.ShowOutParams = outputs;
-  view_.OpenParamTable(ComposeParamTable(d_));
+  if (view_.Shows(EventKind::Params)) view_.OpenParamTable(ComposeParamTable(d_));
 }
 
 Engine::StepEnd Engine::ExecProcCall(const std::string& text) {

@@ -32,6 +32,9 @@ class Engine {
 
   bool Running() const { return running_; }
   bool RunToEnd() const { return runToEnd_; }
+  // A test line that is not the last has ended: the run waits for "Исполнить алгоритм" to
+  // go on with the next line.
+  bool WaitsForNextTest() const { return waitsForNextTest_; }
 
   // Procedure switching: brings procedure CurProc into the grid (the caller saved; true when
   // it cannot be entered), and the way back to the main scheme from a procedure shown from
@@ -91,6 +94,7 @@ class Engine {
   EngineView& view_;
   bool running_ = false;
   bool runToEnd_ = false;
+  bool waitsForNextTest_ = false;
   int lastKind_ = bkNone;
   std::string lastLoopName_;
   GuidanceField help_;

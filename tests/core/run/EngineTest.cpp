@@ -58,7 +58,7 @@ TEST_P(RecordedRun, LogIsAsExpected) {
     run.Example = FindExample(name.back() - '0');
   } else {
     run.TaskFile = TaskFileOf(dir, name);
-    run.TestLine = TestLineOf(name);
+    if (const std::string line = TestLineOf(name); !line.empty()) run.TestLines = {line};
   }
   std::vector<std::string> log = Utf8Lines(RunHeadless(run));
 
