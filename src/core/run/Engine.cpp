@@ -34,11 +34,17 @@ bool IsSingleValue(const InOutElem& item) { return item.Kind == ikVar || !item.I
 // "ПОКА" and "ДЛЯ" loops decide at their head, "ДО" loops at their end.
 bool IsCheckedAtHead(int loopType) { return loopType == ltWhile || loopType == ltFor; }
 
+// Blocks after which the names of the tables may have changed: declarations, and the calls and
+// returns that bring another scheme's names.
+bool DeclaresNames(int kind) {
+  return kind == bkVarDecl || kind == bkTableDecl || kind == bkProcCall || kind == bkProcEnd;
+}
+
 }  // namespace
 
-Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) { d_.Parsed = &parsed_; }
+Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) {}
 
-Engine::~Engine() { d_.Parsed = nullptr; }
+Engine::~Engine() = default;
 
 // --- the guidance field -------------------------------------------------------------------
 
@@ -75,7 +81,8 @@ void Engine::StartDemonstration() {
 // --- run buttons --------------------------------------------------------------------------
 
 void Engine::RunProgram() {
-  parsed_.Clear();
+  prepared_.Clear();
+  namesMayChange_ = true;
   runToEnd_ = false;
   waitsForNextTest_ = false;
   running_ = true;
@@ -243,10 +250,16 @@ void Engine::TraceValue(int dy, const std::string& name, Real value, int digits,
     Trace(dy, TraceColour::Maroon, name + " = " + GenText(value, digits, minExpDigits));
 }
 
+int Engine::SchemeInGrid() const {
+  return d_.InProcedure && d_.CurProc >= 1 && d_.CurProc <= MaxProcs ? d_.CurProc : 0;
+}
+
 void Engine::ExecuteCurrent() {
   view_.MarkExecutedBlock(d_.CurRow, d_.CurCol);
   view_.ClearTraceBand(d_.CurRow);
   const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
+  if (namesMayChange_) prepared_.CheckNames(SchemeInGrid(), SchemeTables(d_));
+  namesMayChange_ = DeclaresNames(cell.Kind);
   const std::string& text = cell.Text;
   switch (cell.Kind) {
     case bkInput:
@@ -289,7 +302,7 @@ void Engine::ExecuteCurrent() {
 }
 
 void Engine::ExecInput(const std::string& text) {
-  AnalInOutList(d_, text);
+  AnalInOutList(d_, text, Prepared<PreparedList>());
   ShowStepComment(d_.IOCount == 1 ? scInputOne : scInputMany, text);
   ShowGuidance(gmPressOk, true);
   EnterDataList();
@@ -297,13 +310,13 @@ void Engine::ExecInput(const std::string& text) {
 }
 
 void Engine::ExecOutput(const std::string& text) {
-  AnalInOutList(d_, text);
+  AnalInOutList(d_, text, Prepared<PreparedList>());
   ShowStepComment(d_.IOCount == 1 ? scOutputOne : scOutputMany, text);
   OutputDataList();
 }
 
 void Engine::ExecAssign(const std::string& text) {
-  ExecAssignBlock(d_, text);
+  ExecAssignBlock(d_, text, Prepared<PreparedAssign>());
   ShowStepComment(scAssignment, d_.TargetText);
   TraceValue(kAssignmentLine, d_.TargetText, d_.AssignValue, 8, 3);
 }
@@ -330,24 +343,25 @@ void Engine::ExecVarDecl(const std::string& text) {
 }
 
 void Engine::ExecFork(const std::string& text) {
-  EvalForkCondition(d_, text);
+  EvalForkCondition(d_, text, Prepared<PreparedExpr>());
   ShowStepComment(scFork, text);
   ConditionLines(kConditionLine, gmForkTrue, gmForkFalse);
 }
 
 void Engine::ExecLoopHead(const std::string& text) {
-  ReadLoopText(d_, text);
+  PreparedLoop& loop = Prepared<PreparedLoop>();
+  ReadLoopText(d_, text, loop.Text);
   switch (d_.LoopType) {
     case ltWhile:
       ShowStepComment(scWhileHead, d_.LoopCond);
-      EvalLoopCondition(d_, d_.LoopCond);
+      EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
       ConditionLines(kConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
       break;
     case ltUntil:
       ShowStepComment(scUntilHead, d_.LoopCond);
       break;
     case ltFor:
-      ForCounterStep();
+      ForCounterStep(loop.Counter);
       break;
     default:
       break;
@@ -356,7 +370,8 @@ void Engine::ExecLoopHead(const std::string& text) {
 }
 
 void Engine::ExecLoopEnd(const std::string& text) {
-  ReadLoopText(d_, text);
+  PreparedLoop& loop = Prepared<PreparedLoop>();
+  ReadLoopText(d_, text, loop.Text);
   switch (d_.LoopType) {
     case ltWhile:
     case ltFor:
@@ -364,7 +379,7 @@ void Engine::ExecLoopEnd(const std::string& text) {
       break;
     case ltUntil:
       ShowStepComment(scUntilEnd, d_.LoopCond);
-      EvalLoopCondition(d_, d_.LoopCond);
+      EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
       ConditionLines(kConditionLine, gmLoopEndsOnTrue, gmLoopReturns);
       break;
     default:
@@ -373,8 +388,8 @@ void Engine::ExecLoopEnd(const std::string& text) {
   lastLoopName_ = d_.LoopName;
 }
 
-void Engine::ForCounterStep() {
-  StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep);
+void Engine::ForCounterStep(PreparedCounter& counter) {
+  StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep, counter);
   ShowStepComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
   TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
   ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);

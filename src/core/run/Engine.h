@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/expr/ParseCache.h"
 #include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
+#include "core/run/PreparedBlocks.h"
 #include "core/texts/GuidanceTexts.h"
 
 class Engine {
@@ -62,6 +62,13 @@ class Engine {
   [[nodiscard]] bool StepTo(int row, int col);
   void ExecuteCurrent();
 
+  // The prepared form of the current cell, and the scheme in the grid (0 main, k procedure k).
+  template <typename Form>
+  Form& Prepared() {
+    return prepared_.Of<Form>(SchemeInGrid(), d_.CurRow, d_.CurCol);
+  }
+  int SchemeInGrid() const;
+
   void ExecInput(const std::string& text);
   void ExecOutput(const std::string& text);
   void ExecAssign(const std::string& text);
@@ -74,7 +81,7 @@ class Engine {
   void ExecProcEnd();
   StepEnd ExecEnd();
 
-  void ForCounterStep();
+  void ForCounterStep(PreparedCounter& counter);
   void ConditionLines(int dy, int trueGuidance, int falseGuidance);
   void EnterDataList();
   void CopyTestTable(const InOutElem& item);
@@ -98,5 +105,6 @@ class Engine {
   int lastKind_ = bkNone;
   std::string lastLoopName_;
   GuidanceField help_;
-  ParseCache parsed_;  // the trees of the block texts met in this run
+  PreparedBlocks prepared_;     // the cells' texts analysed in this run
+  bool namesMayChange_ = true;  // a declaration ran since the names were last compared
 };
