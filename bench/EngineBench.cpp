@@ -1,6 +1,6 @@
 // Whole headless runs: a "ДЛЯ" loop S := S + I*I for I = 1..N through the engine, with the
-// recording view keeping every event, and with a view that keeps nothing (the engine then
-// composes no trace lines, guidance or step comments).
+// recording view keeping every event, and with a view that shows nothing (the engine then
+// composes no text).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -40,8 +40,11 @@ void RunLoop(benchmark::State& state, bool record) {
   run.TaskFile = WriteLoopTask(dir, n);
   run.WorkingDir = Cp1251(dir.string());
   run.MaxSteps = 10 * n + 100;
-  run.Record = record;
-  for (auto _ : state) benchmark::DoNotOptimize(RunHeadless(run));
+  for (auto _ : state) {
+    KeptLog log;
+    RecordingView view(log, record ? EventKinds::All() : EventKinds::None());
+    benchmark::DoNotOptimize(RunHeadless(run, view));
+  }
   // Each iteration executes the head, the body and the end of the loop.
   state.counters["steps/s"] =
       benchmark::Counter(static_cast<double>(3 * n), benchmark::Counter::kIsIterationInvariantRate);

@@ -9,7 +9,7 @@ build=$root/build
 runs=${BENCH_RUNS:-11}   # processes per side for the start-up figure
 
 need() { [ -x "$1" ] || { echo "run.sh: $1 is missing; build first (scripts/build.sh)" >&2; exit 1; }; }
-for exe in "$build/bench/WindowProbe" "$build/bench/MinimalWindow" "$build/bench/TextWindow" "$build/EngineBench" "$build/DrawBench"; do need "$exe"; done
+for exe in "$build/bench/WindowProbe" "$build/bench/MinimalWindow" "$build/bench/TextWindow" "$build/EngineBench" "$build/DrawBench" "$build/schemerun"; do need "$exe"; done
 command -v lua5.4 >/dev/null || { echo "run.sh: lua5.4 is missing" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "run.sh: GNU time (/usr/bin/time) is missing" >&2; exit 1; }
 
@@ -27,6 +27,8 @@ cd "$work/run"   # the window writes its working files in the current directory
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "nan"; exit } m = int((NR + 1) / 2); print (NR % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }'; }
 ms_of() { local t0 t1; t0=$(date +%s%N); "$@" >/dev/null 2>&1; t1=$(date +%s%N); awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", (b - a) / 1e6 }'; }
 kb_of() { /usr/bin/time -f %M -o "$work/kb" "$@" >/dev/null 2>&1; cat "$work/kb"; }
+# Processor milliseconds (user and system) and peak KiB of one process, its output to /dev/null.
+cpu_kb_of() { /usr/bin/time -f '%U %S %M' -o "$work/cpu" "$@" >/dev/null 2>&1; awk '{ printf "%.0f %s\n", ($1 + $2) * 1000, $3 }' "$work/cpu"; }
 # A Google Benchmark figure from the csv output: the column of the line named $2 ($3: real_time or cpu_time).
 gb_value() { awk -F, -v n="\"$2\"" -v col="$3" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == col) c = i } $1 == n { print $c }' "$1"; }
 
@@ -80,7 +82,33 @@ lua_ms=$(lua5.4 "$root/bench/loop.lua" 1000000 5)
 line engine "$engine_ms" ms "$lua_ms" "ms(Lua)" 90
 echo "             (processor times; Lua with S a global variable: $(lua5.4 "$root/bench/loop.lua" 1000000 5 global) ms)"
 
-# 5. Peak resident memory through a whole demonstration, against the minimal Qt window.
+# 5. The same loop through the schemerun program, its whole event log to /dev/null, and with
+# only the messages and variables views printed, against the engine alone; its peak memory
+# against a fixed bound, and at 10 000, 100 000 and 1 000 000 turns to show it stays flat.
+loop_task() {  # turns -> task file in the program's form
+  printf '%s\n' '#LastBlRow = 8' '#LastBlCol = 2' '1\ \ 0\ 0\\  0\ \ 0\ 0\\' \
+    '7\ Цел  I;  Вещ  S;\ 0\ 0\\  0\ \ 0\ 0\\' '5\ S := 0\ 0\ 0\\  0\ \ 0\ 0\\' \
+    "15\\ 3;L;I;1;$1;1\\ 0\\ 1\\\\  19\\ \\ 0\\ 0\\\\" '5\ S := S + I*I\ 0\ 1\\  21\ \ 0\ 0\\' \
+    '16\ 3;L;\ 0\ 1\\  20\ \ 0\ 0\\' '4\ S\ 0\ 0\\  0\ \ 0\ 0\\' '2\ \ 0\ 0\\  0\ \ 0\ 0\\' '!' |
+    sed 's/$/\r/' | iconv -f UTF-8 -t WINDOWS-1251 >"$work/loop$1.task"
+}
+for n in 10000 100000 1000000; do loop_task "$n"; done
+runner() { cpu_kb_of "$build/schemerun" --max-steps 100000000 "$@"; }
+: >"$work/run_full"; : >"$work/run_some"
+for _ in 1 2 3; do
+  runner "$work/loop1000000.task" >>"$work/run_full"
+  runner --events message,vars "$work/loop1000000.task" >>"$work/run_some"
+done
+full_ms=$(awk '{ print $1 }' "$work/run_full" | median)
+some_ms=$(awk '{ print $1 }' "$work/run_some" | median)
+line runner-log "$full_ms" ms "$engine_ms" "ms(engine)" 2.5
+line runner-some "$some_ms" ms "$engine_ms" "ms(engine)" 1.25
+line runner-mem "$(awk '{ print $2 }' "$work/run_full" | median)" KiB 32768 "KiB(bound)" 1.0
+echo "             (whole log, peak KiB at 10 000 / 100 000 / 1 000 000 turns:" \
+  "$(for n in 10000 100000 1000000; do runner "$work/loop$n.task" | awk '{ printf "%s ", $2 }'; done))"
+
+# 6. Peak resident memory through a whole demonstration, against the minimal Qt window, and
+# against the bare text window of the same kind.
 : >"$work/mem_ours"; : >"$work/mem_ref"; : >"$work/mem_text"
 for _ in 1 2 3; do
   kb_of "$build/bench/WindowProbe" whole >>"$work/mem_ours"
@@ -89,3 +117,4 @@ for _ in 1 2 3; do
 done
 line memory "$(median <"$work/mem_ours")" KiB "$(median <"$work/mem_ref")" KiB 1.25
 floor "$(median <"$work/mem_text")" KiB "$(median <"$work/mem_ref")" KiB "$(median <"$work/mem_ours")"
+line memory-text "$(median <"$work/mem_ours")" KiB "$(median <"$work/mem_text")" "KiB(text)" 1.1

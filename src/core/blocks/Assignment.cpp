@@ -73,18 +73,41 @@ bool SplitAssign(SchemeData& d, const std::string& text, InOutElem& target) {
 }
 
 bool ExecAssignBlock(SchemeData& d, const std::string& text) {
-  InOutElem target;
-  if (SplitAssign(d, text, target)) return true;
+  PreparedAssign once;
+  return ExecAssignBlock(d, text, once);
+}
+
+namespace {
+
+// SplitAssign once: its results are kept and given back from then on.
+bool SplitOnce(SchemeData& d, const std::string& text, PreparedAssign& kept) {
+  if (kept.Split) {
+    d.TargetText = kept.TargetText;
+    d.ExprText = kept.ExprText;
+    return false;
+  }
+  if (SplitAssign(d, text, kept.Target)) return true;
+  kept.Split = true;
+  kept.TargetText = d.TargetText;
+  kept.ExprText = d.ExprText;
+  return false;
+}
+
+}  // namespace
+
+bool ExecAssignBlock(SchemeData& d, const std::string& text, PreparedAssign& kept) {
+  if (SplitOnce(d, text, kept)) return true;
+  const InOutElem& target = kept.Target;
   int i = 0, j = 0;
   if (target.Kind != ikVar) {
-    if (ResolveIndices(d, target, SchemeTables(d), i, j)) return true;
+    if (ResolveIndices(d, target, SchemeTables(d), kept.Index1, kept.Index2, i, j)) return true;
     const bool matrix = target.Kind == ikMatr;
     const std::string& table = matrix ? d.Matrs[target.Num - 1u].Name : d.Vects[target.Num - 1u].Name;
     d.TargetText = ElemText(table, i, j, matrix);
   }
   // A failed evaluation leaves 0 in AssignValue, which the trace shows; a syntax error leaves
   // the value as it was.
-  if (CalcFormula(d, d.ExprText, d.AssignValue)) return true;
+  if (CalcFormula(d, d.ExprText, kept.Expr, d.AssignValue)) return true;
   Store(d, target, i, j, d.AssignValue);
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/expr/ExprEval.h"
 #include "core/model/SchemeData.h"
 
 // Analyses an assignment target into `target`: Kind 1 variable, 2 vector element, 3 matrix
@@ -16,6 +17,17 @@
 // the blanks of " := " are), sets TargetText and ExprText and analyses the target.
 [[nodiscard]] bool SplitAssign(SchemeData& d, const std::string& text, InOutElem& target);
 
+// What an assignment block keeps of its text for a run: the split and the target analysed
+// once, and the trees of the indices and of the expression.
+struct PreparedAssign {
+  bool Split = false;
+  InOutElem Target;
+  std::string TargetText, ExprText;
+  PreparedExpr Index1, Index2, Expr;
+};
+
 // Performs the assignment: TargetText becomes the target with its evaluated indices (V[3],
-// M[2,1]), AssignValue the value stored.
+// M[2,1]), AssignValue the value stored. With `kept` the analysis is taken from it, or kept
+// in it once it succeeds.
 bool ExecAssignBlock(SchemeData& d, const std::string& text);
+bool ExecAssignBlock(SchemeData& d, const std::string& text, PreparedAssign& kept);

@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "core/expr/ExprEval.h"
 #include "core/model/SchemeData.h"
 
-// The condition of a fork; a text with no characters at all is refused.
+// The condition of a fork; a text with no characters at all is refused. With `kept` the tree
+// is taken from it, or kept in it.
 bool EvalForkCondition(SchemeData& d, const std::string& text);
+bool EvalForkCondition(SchemeData& d, const std::string& text, PreparedExpr& kept);
 
 // The condition of a "ПОКА" head or a "ДО" end; a text with no characters at all is refused.
 bool EvalLoopCondition(SchemeData& d, const std::string& text);
+bool EvalLoopCondition(SchemeData& d, const std::string& text, PreparedExpr& kept);

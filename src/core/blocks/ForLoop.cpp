@@ -11,12 +11,13 @@ namespace M = BlockMessages;
 namespace {
 
 // The value of a loop field; an empty field shows the message `emptyMessage` composes.
-bool FieldValue(SchemeData& d, const std::string& text, std::string (*emptyMessage)(), Real& value) {
+bool FieldValue(SchemeData& d, const std::string& text, std::string (*emptyMessage)(), PreparedExpr& kept,
+                Real& value) {
   if (TrimView(text).empty()) {
     d.ShowError(emptyMessage());
     return true;
   }
-  return CalcFormula(d, text, value);
+  return CalcFormula(d, text, kept, value);
 }
 
 }  // namespace
@@ -42,22 +43,31 @@ bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos) {
 
 bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText) {
-  int k = 0;
-  if (CheckLoopParam(d, counter, k)) return true;
-  VarElem& param = d.Vars[k - 1u];
+  PreparedCounter once;
+  return StepForLoop(d, lastKind, lastLoopName, counter, fromText, toText, stepText, once);
+}
+
+bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
+                 const std::string& fromText, const std::string& toText, const std::string& stepText,
+                 PreparedCounter& kept) {
+  if (kept.Pos == 0 && CheckLoopParam(d, counter, kept.Pos)) {
+    kept.Pos = 0;
+    return true;
+  }
+  VarElem& param = d.Vars[kept.Pos - 1u];
   const bool advance = lastKind == bkLoopEnd && lastLoopName == d.LoopName;
   Real value = 0;
   if (advance) {
     Real step = 0;
-    if (FieldValue(d, stepText, M::NoLoopStep, step)) return true;
+    if (FieldValue(d, stepText, M::NoLoopStep, kept.Step, step)) return true;
     value = param.Value + step;
-  } else if (FieldValue(d, fromText, M::NoLoopStart, value)) {
+  } else if (FieldValue(d, fromText, M::NoLoopStart, kept.From, value)) {
     return true;
   }
   d.LoopParamValue = value;
   param.Value = value;
   Real end = 0;
-  if (FieldValue(d, toText, M::NoLoopEnd, end)) return true;
+  if (FieldValue(d, toText, M::NoLoopEnd, kept.To, end)) return true;
   d.CondResult = d.LoopParamValue <= end + CounterTolerance;
   d.CondText = GenText(d.LoopParamValue, 5, 2) + " <= " + GenText(end, 5, 2);
   return false;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/expr/ExprEval.h"
 #include "core/model/SchemeData.h"
 
 // The tolerance of the counter test: a counter above the end value by less counts as within.
@@ -21,3 +22,13 @@ inline constexpr Real CounterTolerance = 1E-8L;
 // already changed.
 bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText);
+
+// What a "ДЛЯ" head keeps for a run: the counter's position once checked, and the trees of its
+// start, end and step.
+struct PreparedCounter {
+  int Pos = 0;
+  PreparedExpr From, To, Step;
+};
+bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
+                 const std::string& fromText, const std::string& toText, const std::string& stepText,
+                 PreparedCounter& kept);

@@ -1,5 +1,7 @@
 #include "core/blocks/InOutList.h"
 
+#include <algorithm>
+
 #include "core/blocks/BlockMessages.h"
 #include "core/expr/DataList.h"
 #include "core/expr/ExprTables.h"
@@ -37,6 +39,20 @@ bool SingleValue(SchemeData& d, const InOutElem& item, ItemValue& out) {
 bool AnalInOutList(SchemeData& d, const std::string& text) {
   d.ConstsAllowed = false;
   return ParseIOList(d, text, SchemeTables(d));
+}
+
+bool AnalInOutList(SchemeData& d, const std::string& text, PreparedList& kept) {
+  if (!kept.Read) {
+    if (AnalInOutList(d, text)) return true;
+    kept.Read = true;
+    kept.Items.assign(d.IOList.begin(), d.IOList.begin() + d.IOCount);
+    return false;
+  }
+  d.ConstsAllowed = false;
+  d.ConstCount = 0;
+  d.IOCount = static_cast<int>(kept.Items.size());
+  std::copy(kept.Items.begin(), kept.Items.end(), d.IOList.begin());
+  return false;
 }
 
 bool FormatOutItem(SchemeData& d, int n, std::string& text) {

@@ -56,3 +56,19 @@ bool ReadLoopText(SchemeData& d, const std::string& text) {
   d.ShowError(BlockMessages::BadLoopType(p.TypeField));
   return true;
 }
+
+bool ReadLoopText(SchemeData& d, const std::string& text, PreparedLoopText& kept) {
+  if (!kept.Read) {
+    if (ReadLoopText(d, text)) return true;
+    kept = {true, d.LoopType, d.LoopName, d.LoopCond, d.LoopParam, d.LoopFrom, d.LoopTo, d.LoopStep};
+    return false;
+  }
+  d.LoopType = kept.Type;
+  d.LoopName = kept.Name;
+  d.LoopCond = kept.Cond;
+  d.LoopParam = kept.Param;
+  d.LoopFrom = kept.From;
+  d.LoopTo = kept.To;
+  d.LoopStep = kept.Step;
+  return false;
+}

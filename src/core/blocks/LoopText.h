@@ -23,3 +23,11 @@ LoopTextParts SplitLoopText(std::string_view text);
 // Reads a loop text into LoopType, LoopName, LoopCond, LoopParam, LoopFrom, LoopTo, LoopStep.
 // A first field that is not an integer is reported and leaves LoopType 0; returns true then.
 bool ReadLoopText(SchemeData& d, const std::string& text);
+
+// A loop text read once for a run: the fields ReadLoopText left, given back from then on.
+struct PreparedLoopText {
+  bool Read = false;
+  int Type = ltNone;
+  std::string Name, Cond, Param, From, To, Step;
+};
+bool ReadLoopText(SchemeData& d, const std::string& text, PreparedLoopText& kept);

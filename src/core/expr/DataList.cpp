@@ -123,11 +123,17 @@ bool ParseIOList(SchemeData& d, const std::string& list, const ExprTables& table
 }
 
 bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tables, int& i, int& j) {
+  PreparedExpr index1, index2;
+  return ResolveIndices(d, item, tables, index1, index2, i, j);
+}
+
+bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tables, PreparedExpr& index1,
+                    PreparedExpr& index2, int& i, int& j) {
   bool isVect = item.Kind == ikVect && item.Num >= 1 && item.Num <= tables.Vects.size();
   bool isMatr = item.Kind == ikMatr && item.Num >= 1 && item.Num <= tables.Matrs.size();
   if (!isVect && !isMatr) return false;
   Real value = 0;
-  if (CalcFormula(d, item.Index1, tables, value)) return true;
+  if (CalcFormula(d, item.Index1, tables, index1, value)) return true;
   if (isVect) {
     const VectElem& vect = tables.Vects[item.Num - 1];
     j = 0;
@@ -135,6 +141,6 @@ bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tabl
   }
   const MatrElem& matr = tables.Matrs[item.Num - 1];
   if (!IndexInRange(d, value, std::min<int>(matr.Rows, MaxMatrDim), ExprMessages::ItemRowRange, i)) return true;
-  if (CalcFormula(d, item.Index2, tables, value)) return true;
+  if (CalcFormula(d, item.Index2, tables, index2, value)) return true;
   return !IndexInRange(d, value, std::min<int>(matr.Cols, MaxMatrDim), ExprMessages::ItemColRange, j);
 }

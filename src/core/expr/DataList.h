@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/expr/ExprEval.h"
 #include "core/expr/ExprTables.h"
 #include "core/model/SchemeData.h"
 
@@ -26,3 +27,6 @@ struct ElemRef {
 // The indices of a table element item: i the (row) index, j the column index (0 for a vector).
 // Nothing is done for a constant or a variable item.
 [[nodiscard]] bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tables, int& i, int& j);
+// The same with the trees of the two index texts kept in `index1` and `index2`.
+[[nodiscard]] bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tables, PreparedExpr& index1,
+                                  PreparedExpr& index2, int& i, int& j);

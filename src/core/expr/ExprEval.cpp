@@ -7,7 +7,6 @@
 #include "core/expr/Builtins.h"
 #include "core/expr/ExprMessages.h"
 #include "core/expr/ExprParser.h"
-#include "core/expr/ParseCache.h"
 
 namespace {
 
@@ -278,22 +277,16 @@ std::string ConditionText(SchemeData& d, const ExprNode* tree, const ExprTables&
 
 namespace {
 
-// The tree of `text`: from the parse cache when there is one (parsed and kept on its first
-// use), otherwise parsed into `fresh`. Returns true after a syntax error, which the parser has
-// reported. An empty condition has no tree.
-bool ParsedTree(SchemeData& d, ParsedKind kind, const std::string& text, const ExprTables& tables, ExprTree& fresh,
-                const ExprNode*& tree) {
-  if (d.Parsed) {
-    tree = d.Parsed->Find(kind, text, tables);
-    if (tree) return false;
-  }
+enum class ExprKind { Formula, Condition };
+
+// Parses `text` into `kept` unless it holds a tree already. Returns true after a syntax error,
+// which the parser has reported. An empty condition has no tree.
+bool Prepare(SchemeData& d, ExprKind kind, const std::string& text, const ExprTables& tables, PreparedExpr& kept) {
+  if (kept.Tree) return false;
   std::string parsed = text;
-  const std::string error =
-      kind == ParsedKind::Formula ? ParseFormula(d, parsed, tables, fresh) : ParseCondition(d, parsed, tables, fresh);
-  if (!error.empty()) return true;
-  tree = fresh.get();
-  if (d.Parsed && fresh) tree = d.Parsed->Keep(kind, text, tables, std::move(fresh));
-  return false;
+  const std::string error = kind == ExprKind::Formula ? ParseFormula(d, parsed, tables, kept.Tree)
+                                                      : ParseCondition(d, parsed, tables, kept.Tree);
+  return !error.empty();
 }
 
 // A whole number of up to 18 digits with blanks around it, the usual loop bound and step, has
@@ -315,27 +308,46 @@ bool PlainWholeNumber(std::string_view text, Real& value) {
 
 }  // namespace
 
-bool CalcFormula(SchemeData& d, const std::string& text, const ExprTables& tables, Real& value) {
+bool CalcFormula(SchemeData& d, const std::string& text, const ExprTables& tables, PreparedExpr& kept, Real& value) {
   if (PlainWholeNumber(text, value)) return false;
-  ExprTree fresh;
-  const ExprNode* tree = nullptr;
-  if (ParsedTree(d, ParsedKind::Formula, text, tables, fresh, tree)) return true;
-  return EvalFormula(d, tree, tables, value);
+  if (Prepare(d, ExprKind::Formula, text, tables, kept)) return true;
+  return EvalFormula(d, kept.Tree.get(), tables, value);
+}
+
+bool CalcFormula(SchemeData& d, const std::string& text, const ExprTables& tables, Real& value) {
+  PreparedExpr once;
+  return CalcFormula(d, text, tables, once, value);
 }
 
 bool CalcFormula(SchemeData& d, const std::string& text, Real& value) {
   return CalcFormula(d, text, SchemeTables(d), value);
 }
 
-bool CalcCondition(SchemeData& d, const std::string& text, const ExprTables& tables, bool& result) {
-  ExprTree fresh;
-  const ExprNode* tree = nullptr;
-  if (ParsedTree(d, ParsedKind::Condition, text, tables, fresh, tree)) return true;
-  bool failed = EvalCondition(d, tree, tables, result);
-  if (!failed) d.CondText = ConditionText(d, tree, tables);
+bool CalcFormula(SchemeData& d, const std::string& text, PreparedExpr& kept, Real& value) {
+  return CalcFormula(d, text, SchemeTables(d), kept, value);
+}
+
+namespace {
+
+bool DecideCondition(SchemeData& d, const std::string& text, const ExprTables& tables, PreparedExpr& kept,
+                     bool& result) {
+  if (Prepare(d, ExprKind::Condition, text, tables, kept)) return true;
+  bool failed = EvalCondition(d, kept.Tree.get(), tables, result);
+  if (!failed) d.CondText = ConditionText(d, kept.Tree.get(), tables);
   return failed;
+}
+
+}  // namespace
+
+bool CalcCondition(SchemeData& d, const std::string& text, const ExprTables& tables, bool& result) {
+  PreparedExpr once;
+  return DecideCondition(d, text, tables, once, result);
 }
 
 bool CalcCondition(SchemeData& d, const std::string& text, bool& result) {
   return CalcCondition(d, text, SchemeTables(d), result);
+}
+
+bool CalcCondition(SchemeData& d, const std::string& text, PreparedExpr& kept, bool& result) {
+  return DecideCondition(d, text, SchemeTables(d), kept, result);
 }

@@ -19,12 +19,26 @@
 // The condition with its values put in, as «(3 > 2) or (1 = 1)»; evaluates the tree again.
 std::string ConditionText(SchemeData& d, const ExprNode* tree, const ExprTables& tables);
 
+// The tree of an expression text of a block, kept with the block for one run: parsed at the
+// text's first use and evaluated from then on, as long as the names it was parsed over stay
+// (the keeper drops it when they change). A text that fails to parse leaves it empty, so that
+// its error is shown at every use.
+struct PreparedExpr {
+  ExprTree Tree;
+};
+
 // Parses and evaluates an expression text. On a syntax error `value` is left as it was; when
-// the evaluation fails it becomes 0.
+// the evaluation fails it becomes 0. With `kept` the tree is taken from it, or kept in it.
 [[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, const ExprTables& tables, Real& value);
-[[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, Real& value);  // over the scheme's tables
+[[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, const ExprTables& tables, PreparedExpr& kept,
+                               Real& value);
+// Over the scheme's tables.
+[[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, Real& value);
+[[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, PreparedExpr& kept, Real& value);
 
 // Parses and decides a non-empty condition text; on success also stores its text form in
 // d.CondText. On a syntax error `result` is left as it was.
 [[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, const ExprTables& tables, bool& result);
-[[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, bool& result);  // over the scheme's tables
+// Over the scheme's tables.
+[[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, bool& result);
+[[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, PreparedExpr& kept, bool& result);

@@ -148,18 +148,12 @@ struct SavedScheme {
   int ScrollX = 0, ScrollY = 0;
 };
 
-class ParseCache;
-
 struct SchemeData {
   explicit SchemeData(ErrorReporter& errors) : Errors(errors) {}
 
   // Where every modal error message goes.
   ErrorReporter& Errors;
   void ShowError(const std::string& text) const { Errors.ShowError(text); }
-
-  // The trees of the expression texts parsed so far, kept by the engine for one run; without
-  // one every text is parsed where it is used.
-  ParseCache* Parsed = nullptr;
 
   BlockGrid Blocks;
   int LastBlRow = 0;

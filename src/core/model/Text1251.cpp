@@ -2,21 +2,31 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+// The UTF-8 bytes of each Windows-1251 byte (zeros after them) and their number.
+struct Utf8Code {
+  std::array<char, 4> Bytes{};
+  uint8_t Length = 0;
+};
+
+constexpr Utf8Code EncodeUtf8(char32_t cp) {
+  auto byte = [](char32_t b) { return static_cast<char>(b); };
+  if (cp < 0x80) return {{byte(cp)}, 1};
+  if (cp < 0x800) return {{byte(0xC0 | (cp >> 6)), byte(0x80 | (cp & 0x3F))}, 2};
+  return {{byte(0xE0 | (cp >> 12)), byte(0x80 | ((cp >> 6) & 0x3F)), byte(0x80 | (cp & 0x3F))}, 3};
 }
+
+constexpr std::array<Utf8Code, 256> Utf8Codes = [] {
+  std::array<Utf8Code, 256> codes{};
+  for (char32_t b = 0; b < 256; ++b) {
+    char32_t cp = b < 0x80 ? b : b >= 0xC0 ? 0x0410 + (b - 0xC0) : text1251::High[b - 0x80];
+    codes[b] = EncodeUtf8(cp ? cp : (b ? U'?' : 0));
+  }
+  return codes;
+}();
 
 }  // namespace
 
@@ -72,18 +82,18 @@ std::string Cp1251(std::string_view utf8) {
   return out;
 }
 
-std::string Utf8(std::string_view cp1251) {
-  std::string out;
-  out.reserve(cp1251.size() * 2);
+char* WriteUtf8(char* out, std::string_view cp1251) {
   for (char ch : cp1251) {
-    auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80)
-      out += ch;
-    else if (b >= 0xC0)
-      AppendUtf8(out, 0x0410 + (b - 0xC0));
-    else
-      AppendUtf8(out, text1251::High[b - 0x80] ? text1251::High[b - 0x80] : U'?');
+    const Utf8Code& code = Utf8Codes[static_cast<unsigned char>(ch)];
+    std::memcpy(out, code.Bytes.data(), 4);  // whole words: no branch on the length
+    out += code.Length;
   }
+  return out;
+}
+
+std::string Utf8(std::string_view cp1251) {
+  std::string out(Utf8Room(cp1251.size()), '\0');
+  out.resize(static_cast<size_t>(WriteUtf8(out.data(), cp1251) - out.data()));
   return out;
 }
 

@@ -16,10 +16,17 @@ struct GivenValue {
   bool operator==(const GivenValue& other) const { return Name == other.Name && Shown == other.Shown; }
 };
 
-// A view that keeps nothing but the error messages and the block each step executes.
+// Where the events of a checking run go: nowhere.
+class NoLog : public EventLog {
+ public:
+  void Write(std::string_view) override {}
+};
+
+// A view that keeps nothing but the error messages and the block each step executes; it shows
+// no kind of event, so the engine composes no texts for it.
 class CheckingView : public RecordingView {
  public:
-  CheckingView() : RecordingView(false) {}
+  CheckingView() : RecordingView(noLog_, EventKinds::None()) {}
   void ShowError(const std::string& text) override { Messages.push_back(text); }
   void MarkExecutedBlock(int row, int col) override {
     Row = row;
@@ -27,6 +34,9 @@ class CheckingView : public RecordingView {
   }
   std::vector<std::string> Messages;
   int Row = 0, Col = 0;
+
+ private:
+  NoLog noLog_;
 };
 
 // Every scalar and table element of the data module by name, as shown.

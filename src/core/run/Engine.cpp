@@ -34,27 +34,35 @@ bool IsSingleValue(const InOutElem& item) { return item.Kind == ikVar || !item.I
 // "ПОКА" and "ДЛЯ" loops decide at their head, "ДО" loops at their end.
 bool IsCheckedAtHead(int loopType) { return loopType == ltWhile || loopType == ltFor; }
 
+// Blocks after which the names of the tables may have changed: declarations, and the calls and
+// returns that bring another scheme's names.
+bool DeclaresNames(int kind) {
+  return kind == bkVarDecl || kind == bkTableDecl || kind == bkProcCall || kind == bkProcEnd;
+}
+
 }  // namespace
 
-Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) { d_.Parsed = &parsed_; }
+Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) {}
 
-Engine::~Engine() { d_.Parsed = nullptr; }
+Engine::~Engine() = default;
 
 // --- the guidance field -------------------------------------------------------------------
 
 void Engine::ShowGuidance(int number, bool append) {
-  if (!view_.ShowsTexts()) return;
+  if (!view_.Shows(EventKind::Guidance)) return;
   help_.Show(GuidanceLine(GuidanceText(d_, number)), append);
   view_.ShowGuidanceField(help_);
 }
 
 void Engine::ShowStepComment(int number, const std::string& data) {
-  if (!view_.ShowsTexts()) return;
+  if (!view_.Shows(EventKind::Guidance)) return;
   help_.Show(GuidanceLine(StepCommentText(d_, number, data)), false);
   view_.ShowGuidanceField(help_);
 }
 
-void Engine::ShowTaskText(TaskMode mode) { view_.ShowProblemField(TaskParagraph(d_, mode)); }
+void Engine::ShowTaskText(TaskMode mode) {
+  if (view_.Shows(EventKind::Problem)) view_.ShowProblemField(TaskParagraph(d_, mode));
+}
 
 // --- the demonstration ---------------------------------------------------------------------
 
@@ -73,8 +81,10 @@ void Engine::StartDemonstration() {
 // --- run buttons --------------------------------------------------------------------------
 
 void Engine::RunProgram() {
-  parsed_.Clear();
+  prepared_.Clear();
+  namesMayChange_ = true;
   runToEnd_ = false;
+  waitsForNextTest_ = false;
   running_ = true;
   view_.ClearTrace();
   d_.CurRow = 1;
@@ -107,6 +117,7 @@ void Engine::ToEndCommand() {
 
 void Engine::AbortCommand() {
   running_ = false;
+  waitsForNextTest_ = false;
   if (d_.InProcedure) {
     RestoreCallerContext(d_, view_);
     PrepareProgramEnter();
@@ -235,13 +246,20 @@ void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool tit
 }
 
 void Engine::TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits) {
-  if (view_.ShowsTexts()) Trace(dy, TraceColour::Maroon, name + " = " + GenText(value, digits, minExpDigits));
+  if (view_.Shows(EventKind::Trace))
+    Trace(dy, TraceColour::Maroon, name + " = " + GenText(value, digits, minExpDigits));
+}
+
+int Engine::SchemeInGrid() const {
+  return d_.InProcedure && d_.CurProc >= 1 && d_.CurProc <= MaxProcs ? d_.CurProc : 0;
 }
 
 void Engine::ExecuteCurrent() {
   view_.MarkExecutedBlock(d_.CurRow, d_.CurCol);
   view_.ClearTraceBand(d_.CurRow);
   const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
+  if (namesMayChange_) prepared_.CheckNames(SchemeInGrid(), SchemeTables(d_));
+  namesMayChange_ = DeclaresNames(cell.Kind);
   const std::string& text = cell.Text;
   switch (cell.Kind) {
     case bkInput:
@@ -284,7 +302,7 @@ void Engine::ExecuteCurrent() {
 }
 
 void Engine::ExecInput(const std::string& text) {
-  AnalInOutList(d_, text);
+  AnalInOutList(d_, text, Prepared<PreparedList>());
   ShowStepComment(d_.IOCount == 1 ? scInputOne : scInputMany, text);
   ShowGuidance(gmPressOk, true);
   EnterDataList();
@@ -292,13 +310,13 @@ void Engine::ExecInput(const std::string& text) {
 }
 
 void Engine::ExecOutput(const std::string& text) {
-  AnalInOutList(d_, text);
+  AnalInOutList(d_, text, Prepared<PreparedList>());
   ShowStepComment(d_.IOCount == 1 ? scOutputOne : scOutputMany, text);
   OutputDataList();
 }
 
 void Engine::ExecAssign(const std::string& text) {
-  ExecAssignBlock(d_, text);
+  ExecAssignBlock(d_, text, Prepared<PreparedAssign>());
   ShowStepComment(scAssignment, d_.TargetText);
   TraceValue(kAssignmentLine, d_.TargetText, d_.AssignValue, 8, 3);
 }
@@ -325,24 +343,25 @@ void Engine::ExecVarDecl(const std::string& text) {
 }
 
 void Engine::ExecFork(const std::string& text) {
-  EvalForkCondition(d_, text);
+  EvalForkCondition(d_, text, Prepared<PreparedExpr>());
   ShowStepComment(scFork, text);
   ConditionLines(kConditionLine, gmForkTrue, gmForkFalse);
 }
 
 void Engine::ExecLoopHead(const std::string& text) {
-  ReadLoopText(d_, text);
+  PreparedLoop& loop = Prepared<PreparedLoop>();
+  ReadLoopText(d_, text, loop.Text);
   switch (d_.LoopType) {
     case ltWhile:
       ShowStepComment(scWhileHead, d_.LoopCond);
-      EvalLoopCondition(d_, d_.LoopCond);
+      EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
       ConditionLines(kConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
       break;
     case ltUntil:
       ShowStepComment(scUntilHead, d_.LoopCond);
       break;
     case ltFor:
-      ForCounterStep();
+      ForCounterStep(loop.Counter);
       break;
     default:
       break;
@@ -351,7 +370,8 @@ void Engine::ExecLoopHead(const std::string& text) {
 }
 
 void Engine::ExecLoopEnd(const std::string& text) {
-  ReadLoopText(d_, text);
+  PreparedLoop& loop = Prepared<PreparedLoop>();
+  ReadLoopText(d_, text, loop.Text);
   switch (d_.LoopType) {
     case ltWhile:
     case ltFor:
@@ -359,7 +379,7 @@ void Engine::ExecLoopEnd(const std::string& text) {
       break;
     case ltUntil:
       ShowStepComment(scUntilEnd, d_.LoopCond);
-      EvalLoopCondition(d_, d_.LoopCond);
+      EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
       ConditionLines(kConditionLine, gmLoopEndsOnTrue, gmLoopReturns);
       break;
     default:
@@ -368,26 +388,30 @@ void Engine::ExecLoopEnd(const std::string& text) {
   lastLoopName_ = d_.LoopName;
 }
 
-void Engine::ForCounterStep() {
-  StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep);
+void Engine::ForCounterStep(PreparedCounter& counter) {
+  StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep, counter);
   ShowStepComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
   TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
   ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
 }
 
 void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
-  if (!view_.ShowsTexts()) return;
-  TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
-  Trace(dy, colour, d_.CondText);
-  Trace(dy + kVerdictGap, colour, std::string(EngineMessages::ConditionVerdict(d_.CondResult)), true);
+  if (view_.Shows(EventKind::Trace)) {
+    TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
+    Trace(dy, colour, d_.CondText);
+    Trace(dy + kVerdictGap, colour, std::string(EngineMessages::ConditionVerdict(d_.CondResult)), true);
+  }
   ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
 }
 
 // --- memory views and lists ---------------------------------------------------------------
 
-void Engine::ShowVariablesView() { view_.OpenVariablesView(ComposeVarsView(d_)); }
+void Engine::ShowVariablesView() {
+  if (view_.Shows(EventKind::Vars)) view_.OpenVariablesView(ComposeVarsView(d_));
+}
 
 void Engine::ShowTableViews() {
+  if (!view_.Shows(EventKind::Table)) return;
   for (int n = 1; n <= d_.VectCount; ++n) view_.OpenTableView(ComposeTablesView(d_, 1, n));
   for (int n = 1; n <= d_.MatrCount; ++n) view_.OpenTableView(ComposeTablesView(d_, 2, n));
 }
@@ -463,6 +487,7 @@ Engine::StepEnd Engine::ExecEnd() {
   d_.CurRow = d_.CurCol = 0;
   view_.DrawWholeScheme();
   runToEnd_ = false;
+  waitsForNextTest_ = true;
   view_.BetweenTests();
   ShowTaskText(TaskMode::TestOnly);
   ShowStepComment(scNextTestLine, "");
@@ -473,7 +498,7 @@ Engine::StepEnd Engine::ExecEnd() {
 
 void Engine::ShowParamTable(bool outputs) {
   d_.ShowOutParams = outputs;
-  view_.OpenParamTable(ComposeParamTable(d_));
+  if (view_.Shows(EventKind::Params)) view_.OpenParamTable(ComposeParamTable(d_));
 }
 
 Engine::StepEnd Engine::ExecProcCall(const std::string& text) {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/expr/ParseCache.h"
 #include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
+#include "core/run/PreparedBlocks.h"
 #include "core/texts/GuidanceTexts.h"
 
 class Engine {
@@ -32,6 +32,9 @@ class Engine {
 
   bool Running() const { return running_; }
   bool RunToEnd() const { return runToEnd_; }
+  // A test line that is not the last has ended: the run waits for "Исполнить алгоритм" to
+  // go on with the next line.
+  bool WaitsForNextTest() const { return waitsForNextTest_; }
 
   // Procedure switching: brings procedure CurProc into the grid (the caller saved; true when
   // it cannot be entered), and the way back to the main scheme from a procedure shown from
@@ -59,6 +62,13 @@ class Engine {
   [[nodiscard]] bool StepTo(int row, int col);
   void ExecuteCurrent();
 
+  // The prepared form of the current cell, and the scheme in the grid (0 main, k procedure k).
+  template <typename Form>
+  Form& Prepared() {
+    return prepared_.Of<Form>(SchemeInGrid(), d_.CurRow, d_.CurCol);
+  }
+  int SchemeInGrid() const;
+
   void ExecInput(const std::string& text);
   void ExecOutput(const std::string& text);
   void ExecAssign(const std::string& text);
@@ -71,7 +81,7 @@ class Engine {
   void ExecProcEnd();
   StepEnd ExecEnd();
 
-  void ForCounterStep();
+  void ForCounterStep(PreparedCounter& counter);
   void ConditionLines(int dy, int trueGuidance, int falseGuidance);
   void EnterDataList();
   void CopyTestTable(const InOutElem& item);
@@ -91,8 +101,10 @@ class Engine {
   EngineView& view_;
   bool running_ = false;
   bool runToEnd_ = false;
+  bool waitsForNextTest_ = false;
   int lastKind_ = bkNone;
   std::string lastLoopName_;
   GuidanceField help_;
-  ParseCache parsed_;  // the trees of the block texts met in this run
+  PreparedBlocks prepared_;     // the cells' texts analysed in this run
+  bool namesMayChange_ = true;  // a declaration ran since the names were last compared
 };

@@ -1,11 +1,12 @@
 // Everything the execution engine does to the screen. The main window implements it with real
 // widgets; the recording view turns every call into a line of the event log. The engine
-// composes every text; a view only shows it, and a view that shows none is given none.
+// composes every text; a view only shows it, and is given none of a kind it does not show.
 #pragma once
 
 #include <string>
 
 #include "core/procs/TraceStorage.h"
+#include "core/run/EventKind.h"
 #include "core/texts/GuidanceTexts.h"
 #include "core/texts/MemoryViewTexts.h"
 #include "core/texts/ParamTableTexts.h"
@@ -16,9 +17,9 @@ class EngineView : public TraceStorage {
  public:
   virtual ~EngineView() = default;
 
-  // Whether the view shows the trace lines, guidance messages and step comments; for a view
-  // that keeps none of them the engine does not compose them.
-  virtual bool ShowsTexts() const { return true; }
+  // Whether the view shows events of this kind; the engine composes no text of a kind that
+  // the view does not show (the value-entry form is opened all the same: it stores the value).
+  virtual bool Shows(EventKind) const { return true; }
 
   // The scheme picture: scroll the current cell (CurRow, CurCol) into view and redraw; the same
   // for a cell about to be executed; redraw with the current cell green.

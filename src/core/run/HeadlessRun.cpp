@@ -3,24 +3,51 @@
 #include "core/run/Engine.h"
 #include "core/run/Startup.h"
 
-std::vector<std::string> RunHeadless(const HeadlessRun& run) {
-  RecordingView view(run.Record);
+namespace {
+
+// The task file's test lines after the first, taken as a worked example's further lines.
+void AddFurtherTestLines(SchemeData& d, const std::vector<std::string>& lines) {
+  if (lines.size() < 2) return;
+  d.TestCount = static_cast<int>(std::min<size_t>(lines.size(), MaxTestLines));
+  for (size_t k = 1; k < static_cast<size_t>(d.TestCount); ++k) d.TestLines[k] = lines[k];
+}
+
+RunEnd RunToTheEnd(Engine& engine, const SchemeData& d, const RecordingView& view, long maxSteps) {
+  engine.RunProgram();
+  for (long step = 0;;) {
+    if (view.OutputFailed()) return RunEnd::OutputFailed;
+    if (engine.WaitsForNextTest()) {
+      engine.RunProgram();
+      continue;
+    }
+    // A run also stops where no cell is current (a procedure that cannot be entered).
+    if (!engine.Running() || d.CurRow == 0) return RunEnd::Ended;
+    if (step++ == maxSteps) return RunEnd::StepLimit;
+    engine.NextBlockCommand();
+  }
+}
+
+}  // namespace
+
+RunEnd RunHeadless(const HeadlessRun& run, RecordingView& view) {
   SchemeData d(view);
-  if (run.Example)
+  if (run.Example) {
     ActivateExample(d, *run.Example, run.WorkingDir);
-  else
-    ActivateTaskFile(d, run.TestLine, run.TaskFile, run.WorkingDir);
+  } else {
+    ActivateTaskFile(d, run.TestLines.empty() ? std::string() : run.TestLines[0], run.TaskFile, run.WorkingDir);
+    AddFurtherTestLines(d, run.TestLines);
+  }
 
   Engine engine(d, view);
   engine.ShowIntroduction();
   engine.StartDemonstration();
-  engine.RunProgram();
-  // A test line that is not the last ends with no current cell; "Исполнить алгоритм" then
-  // runs the next one.
-  for (long step = 0; step < run.MaxSteps && engine.Running(); ++step) {
-    if (d.CurRow == 0) engine.RunProgram();
-    engine.NextBlockCommand();
-  }
+  const RunEnd end = RunToTheEnd(engine, d, view, run.MaxSteps);
   CleanUpWorkingFiles(d, run.Example != nullptr);
+  return end;
+}
+
+std::vector<std::string> RunHeadless(const HeadlessRun& run) {
+  RecordingView view;
+  (void)RunHeadless(run, view);
   return view.Lines();
 }

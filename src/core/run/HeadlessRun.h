@@ -1,24 +1,32 @@
 // A run without windows, as a learner would make it in a program: the start-up with a worked
 // example or a task file in the working directory, " Начать ", "Исполнить алгоритм", then
 // "Исполнить следующий блок" until the run ends or the step limit is reached, every window
-// confirmed at once, and "Исполнить алгоритм" again after each test line but the last. Used
-// by the schemerun program, the engine tests and the benchmarks.
+// confirmed at once. When a test line that is not the last has ended, "Исполнить алгоритм"
+// goes on with the next. Used by the schemerun program, the engine tests and the benchmarks.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
 #include "core/run/RecordingView.h"
 
 struct HeadlessRun {
-  const WorkedExample* Example = nullptr;  // a built-in or loaded example, or
+  const WorkedExample* Example = nullptr;  // a built-in example, or
   std::string TaskFile;                    // a task file (Windows-1251 path) with
-  std::string TestLine;                    // an optional test data line
+  std::vector<std::string> TestLines;      // its test data lines, at most MaxTestLines
   std::string WorkingDir;                  // where the working files go
-  long MaxSteps = 100000;
-  bool Record = true;  // false: the view keeps no lines
+  long MaxSteps = 100000;                  // "Исполнить следующий блок" at most this often
 };
 
-// Runs and returns the event log (Windows-1251 lines); the working files are removed after.
+enum class RunEnd {
+  Ended,         // the run ended, or cannot move on
+  OutputFailed,  // the view's log could not be written
+  StepLimit,     // MaxSteps steps were taken and the run goes on
+};
+
+// Runs with the events sent to `view`; the working files are removed after.
+RunEnd RunHeadless(const HeadlessRun& run, RecordingView& view);
+// Runs and returns the whole event log (Windows-1251 lines).
 std::vector<std::string> RunHeadless(const HeadlessRun& run);

@@ -1,7 +1,8 @@
-// An engine view that turns every call into one line of the event log, confirming every modal
-// window with OK at once. Fields are separated by a TAB; inside a field a carriage return is
-// written as "\r", a line feed as "\n", a TAB as "\t" and a backslash as "\\". Lines are kept
-// in Windows-1251.
+// An engine view that turns every call into one line of the event log as it happens, confirming
+// every modal window with OK at once. Fields are separated by a TAB; inside a field a carriage
+// return is written as "\r", a line feed as "\n", a TAB as "\t" and a backslash as "\\". Lines
+// are Windows-1251. Only events of the kinds chosen are written; the value-entry form stores
+// its value whether or not its line is written.
 #pragma once
 
 #include <string>
@@ -10,17 +11,22 @@
 #include "core/model/ErrorReporter.h"
 #include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
+#include "core/run/EventLog.h"
 
 class RecordingView : public EngineView, public ErrorReporter {
  public:
-  // With `keep` off nothing is stored, and the engine composes no texts for it.
-  explicit RecordingView(bool keep = true) : keep_(keep) {}
+  // Keeps every event; Lines() holds them.
+  RecordingView() : log_(kept_), kinds_(EventKinds::All()) {}
+  // Sends the events of `kinds` to `log`.
+  RecordingView(EventLog& log, EventKinds kinds) : log_(log), kinds_(kinds) {}
 
-  const std::vector<std::string>& Lines() const { return lines_; }
+  // The lines kept by a view made without a log.
+  const std::vector<std::string>& Lines() const { return kept_.Lines; }
+  bool OutputFailed() const { return log_.Failed(); }
 
   void ShowError(const std::string& text) override;
 
-  bool ShowsTexts() const override { return keep_; }
+  bool Shows(EventKind kind) const override { return kinds_.Has(kind); }
 
   void PositionBlock() override {}
   void MarkExecutedBlock(int row, int col) override;
@@ -50,11 +56,15 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ProcessEvents() override {}
 
  private:
-  void Add(std::initializer_list<std::string> fields);
+  // One line: the kind's name, then the fields escaped.
+  void Add(EventKind kind, std::initializer_list<std::string_view> fields);
+  void AddComposed(EventKind kind, const std::string& line);
 
-  bool keep_;
-  std::vector<std::string> lines_;
+  KeptLog kept_;
+  EventLog& log_;
+  EventKinds kinds_;
+  std::string line_;  // the line being composed, kept to reuse its memory
 };
 
-// A field of the event log with its control characters escaped.
-std::string EscapeLogField(const std::string& text);
+// A field of the event log with its control characters escaped, appended to `line`.
+void AppendLogField(std::string& line, std::string_view text);

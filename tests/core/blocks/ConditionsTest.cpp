@@ -19,7 +19,8 @@ class ForkLoopConditionTest : public ::testing::TestWithParam<CondCase> {};
 
 TEST_P(ForkLoopConditionTest, ForkAndLoopDecideAlike) {
   const CondCase& c = GetParam();
-  for (auto eval : {EvalForkCondition, EvalLoopCondition}) {
+  using Eval = bool (*)(SchemeData&, const std::string&);
+  for (Eval eval : {Eval(EvalForkCondition), Eval(EvalLoopCondition)}) {
     ExprFixture f;
     f.Var("A", TypInt, 5);
     f.Var("B", TypInt, 13);

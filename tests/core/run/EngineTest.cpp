@@ -58,7 +58,7 @@ TEST_P(RecordedRun, LogIsAsExpected) {
     run.Example = FindExample(name.back() - '0');
   } else {
     run.TaskFile = TaskFileOf(dir, name);
-    run.TestLine = TestLineOf(name);
+    if (const std::string line = TestLineOf(name); !line.empty()) run.TestLines = {line};
   }
   std::vector<std::string> log = Utf8Lines(RunHeadless(run));
 
@@ -275,6 +275,33 @@ TEST_P(FailedAssignment, TracesZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Evaluations, FailedAssignment, ::testing::Values("1 / 0", "SQRT(0 - 4)", "A + 1"));
+
+// A cell analysed over one order of names and executed again after a declaration has changed
+// them: it must be analysed afresh, not bound to the places its names had.
+TEST_F(EngineRun, CellsAreAnalysedAgainWhenADeclarationChangesTheNames) {
+  Load({"#LastBlRow = 9", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "7\\ Цел  A, X;  Вещ  ;\\ 0\\ 0\\\\",
+        "5\\ A := 1\\ 0\\ 0\\\\", "15\\ 2;L;\\ 0\\ 1\\\\", "5\\ X := A + 1\\ 0\\ 1\\\\",
+        "7\\ Цел  X, A;  Вещ  ;\\ 0\\ 1\\\\", "5\\ A := 7\\ 0\\ 1\\\\", "16\\ 2;L;A > 7\\ 0\\ 1\\\\",
+        "2\\ \\ 0\\ 0\\\\", "!"});
+  engine.RunProgram();
+  Steps(9);  // a turn of the loop, and the second as far as its first block
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  std::vector<std::string> body;
+  for (const std::string& l : Utf8Lines(view.Lines()))
+    if (l.rfind("trace\t5\t", 0) == 0) body.push_back(l.substr(l.rfind('\t') + 1));
+  EXPECT_EQ(body, (std::vector<std::string>{"X = 2", "X = 8"}));
+  EXPECT_EQ(d.Vars[0].Name, "X");
+  EXPECT_EQ(d.Vars[0].Value, 8.0L);
+}
+
+TEST_F(EngineRun, ACounterDeclaredRealAfterItsFirstTurnIsRefused) {
+  Load({"#LastBlRow = 6", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "7\\ Цел  I;  Вещ  ;\\ 0\\ 0\\\\",
+        "15\\ 3;L;I;1;3;1\\ 0\\ 1\\\\", "7\\ Цел  ;  Вещ  I;\\ 0\\ 1\\\\", "16\\ 3;L;\\ 0\\ 1\\\\", "2\\ \\ 0\\ 0\\\\",
+        "!"});
+  engine.RunProgram();
+  Steps(5);  // declaration, head, declaration, end, head again
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка !\r\rПараметр цикла должен быть\rпеременной целого типа."});
+}
 
 TEST_F(EngineRun, AnotherTestLineWaitsForTheNextRun) {
   LoadExample(3, "A(цел) = 5; B(цел) = 13; -> C(цел) = 13;");

@@ -69,12 +69,13 @@ void RunOne(int index, const std::string& dir) {
   fuzzscheme::RandomScheme s = fuzzscheme::SchemeFromBytes(bytes.data(), bytes.size());
   HeadlessRun run;
   run.TaskFile = dir + "soak.task";
-  run.TestLine = s.TestLines.empty() ? std::string() : s.TestLines[0];
+  run.TestLines = s.TestLines;
   run.WorkingDir = dir;
   run.MaxSteps = StepLimit;
-  run.Record = false;
   WriteTextFile(run.TaskFile, fuzzscheme::TaskLines(s));
-  RunHeadless(run);
+  KeptLog nothing;
+  RecordingView view(nothing, EventKinds::None());
+  (void)RunHeadless(run, view);
 }
 
 // Aborts the process when one run takes too long, naming the run.

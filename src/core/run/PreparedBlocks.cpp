@@ -1,0 +1,36 @@
+#include "core/run/PreparedBlocks.h"
+
+namespace {
+
+template <typename T>
+void AddNames(std::vector<std::string>& names, std::vector<int>& types, std::span<const T> table) {
+  for (const T& entry : table) {
+    names.push_back(entry.Name);
+    types.push_back(entry.Typ);
+  }
+}
+
+}  // namespace
+
+void PreparedBlocks::Clear() {
+  for (Scheme& s : schemes_) s = Scheme{};
+}
+
+std::vector<std::unique_ptr<PreparedBlock>>& PreparedBlocks::Cells(int scheme) {
+  std::vector<std::unique_ptr<PreparedBlock>>& cells = schemes_[static_cast<size_t>(scheme)].Cells;
+  if (cells.empty()) cells.resize(MaxRows * MaxCols);
+  return cells;
+}
+
+void PreparedBlocks::CheckNames(int scheme, const ExprTables& tables) {
+  NameList now;
+  AddNames(now.Names, now.Types, tables.Vars);
+  now.Names.emplace_back();  // the tables' kinds kept apart
+  AddNames(now.Names, now.Types, tables.Vects);
+  now.Names.emplace_back();
+  AddNames(now.Names, now.Types, tables.Matrs);
+  Scheme& s = schemes_[static_cast<size_t>(scheme)];
+  if (now == s.PreparedOver) return;
+  s.Cells.clear();
+  s.PreparedOver = std::move(now);
+}

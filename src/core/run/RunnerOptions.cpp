@@ -1,0 +1,138 @@
+#include "core/run/RunnerOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+#include "core/examples/Examples.h"
+#include "core/model/SchemeData.h"
+
+namespace {
+
+// A whole number of 0 or more that fits a long; a larger one is refused, not clamped.
+bool ReadCount(const std::string& text, long& value) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(text.c_str(), &end, 10);
+  return *end == '\0' && errno != ERANGE;
+}
+
+// Reads the option `name` with its value; sets `problem` when it is unusable.
+class OptionReader {
+ public:
+  OptionReader(RunnerOptions& options, std::string& problem) : o_(options), problem_(problem) {}
+
+  void Read(const std::string& name, const std::string& value) {
+    if (name == "--test") {
+      Test(value);
+    } else if (name == "--max-steps") {
+      if (Once(maxStepsGiven_, name) && !ReadCount(value, o_.MaxSteps))
+        problem_ = "--max-steps needs a whole number from 0 to " + std::to_string(std::numeric_limits<long>::max());
+    } else if (name == "--example") {
+      long n = 0;
+      if (Once(exampleGiven_, name) && !(ReadCount(value, n) && (o_.Example = FindExample(static_cast<int>(n)))))
+        problem_ = "--example needs a number from 3 to 6";
+    } else if (name == "--events") {
+      if (Once(eventsGiven_, name) && ParseEventKinds(value, o_.Events))
+        problem_ = "--events needs kinds from message,exec,trace,guidance,problem,input,vars,table,params";
+    }
+  }
+
+ private:
+  void Test(const std::string& line) {
+    if (line.empty())
+      problem_ = "--test needs a test data line";
+    else if (o_.TestLines.size() == MaxTestLines)
+      problem_ = "--test given more than " + std::to_string(MaxTestLines) + " times";
+    else
+      o_.TestLines.push_back(line);
+  }
+
+  bool Once(bool& given, const std::string& name) {
+    if (given) problem_ = name + " given twice";
+    given = true;
+    return problem_.empty();
+  }
+
+  RunnerOptions& o_;
+  std::string& problem_;
+  bool maxStepsGiven_ = false, exampleGiven_ = false, eventsGiven_ = false;
+};
+
+bool IsOption(const std::string& arg) {
+  return arg == "--test" || arg == "--max-steps" || arg == "--example" || arg == "--events";
+}
+
+}  // namespace
+
+RunnerOptions ReadRunnerOptions(const std::vector<std::string>& args, std::string& problem) {
+  RunnerOptions o;
+  OptionReader reader(o, problem);
+  problem.clear();
+  for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
+    const std::string& arg = args[i];
+    if (IsOption(arg) && i + 1 < args.size())
+      reader.Read(arg, args[++i]);
+    else if (!arg.empty() && arg[0] != '-' && o.TaskFile.empty())
+      o.TaskFile = arg;
+    else
+      problem = "unusable argument " + arg;
+  }
+  if (!problem.empty()) return o;
+  if ((o.Example != nullptr) == !o.TaskFile.empty())
+    problem = "give either a task file or --example";
+  else if (o.Example && !o.TestLines.empty())
+    problem = "--test goes with a task file; an example has its own test data";
+  return o;
+}
+
+const char* RunnerUsage() {
+  return "usage: schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE\n"
+         "       schemerun [--max-steps N] [--events KINDS] FILE.example\n"
+         "       schemerun [--max-steps N] [--events KINDS] --example N   (N = 3..6)\n"
+         "  --test LINE     a test data line; up to 3, run one after another\n"
+         "  --max-steps N   stop after N steps (default 100000)\n"
+         "  --events KINDS  print only these kinds, comma-separated: "
+         "message,exec,trace,guidance,problem,input,vars,table,params\n"
+         "exit code: 0 ended, 1 output failed, 2 unusable arguments or task file, 3 step limit reached\n";
+}
+
+const char* RunnerHelp() {
+  return "Usage: schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE\n"
+         "  or:  schemerun [--max-steps N] [--events KINDS] FILE.example\n"
+         "  or:  schemerun [--max-steps N] [--events KINDS] --example N\n"
+         "Runs an algorithm flowchart without windows, as a learner would in a program:\n"
+         "\" Начать \", \"Исполнить алгоритм\", then \"Исполнить следующий блок\" until the run\n"
+         "ends, every window confirmed with OK at once, and \"Исполнить алгоритм\" again after\n"
+         "each test line but the last. Each event is printed as it happens, in UTF-8, one per\n"
+         "line, its fields separated by a TAB. The task file is split into working files in\n"
+         "the current directory, as the programs do at start-up; they are deleted at the end.\n"
+         "A worked-example file (FILE.example, as in the course) is run through all its test\n"
+         "lines.\n"
+         "\n"
+         "Options:\n"
+         "  --test LINE     a test data line of the task file; up to 3, run one after another\n"
+         "  --max-steps N   stop after N steps (default 100000)\n"
+         "  --events KINDS  print only the events of these kinds, comma-separated\n"
+         "  --example N     run the built-in worked example N (3 to 6)\n"
+         "  --help          show this help and exit\n"
+         "  --version       show the version and exit\n"
+         "\n"
+         "Event kinds:\n"
+         "  message   an error message\n"
+         "  exec      a block about to be executed: its row and column\n"
+         "  trace     a line of the trace beside a row\n"
+         "  guidance  the commentary under the scheme\n"
+         "  problem   the problem field\n"
+         "  input     the value-entry form, with the value entered\n"
+         "  vars      the variables view\n"
+         "  table     a table view\n"
+         "  params    a procedure's parameter table\n"
+         "\n"
+         "Exit status:\n"
+         "  0  the run ended\n"
+         "  1  the event log could not be written (a full disk, a closed pipe)\n"
+         "  2  unusable arguments, task file or worked-example file\n"
+         "  3  the step limit was reached before the run ended\n";
+}

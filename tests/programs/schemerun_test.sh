@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The schemerun process as a caller sees it: its exit code and standard error for a run that
+# ends, a closed pipe, a full disk, the step limit and a directory given as the task file.
+# Argument: the schemerun executable.
+set -uo pipefail
+run=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failed=0
+expect() {  # name expected-code actual-code stderr-file pattern (empty: nothing on stderr)
+  if [ "$3" != "$2" ] || { [ -n "$5" ] && ! grep -q "$5" "$4"; } || { [ -z "$5" ] && [ -s "$4" ]; }; then
+    echo "FAIL $1: exit $3 (expected $2); stderr: $(cat "$4")"
+    failed=1
+  fi
+}
+
+"$run" --example 6 >out 2>err
+expect ended 0 $? err ''
+"$run" --example 6 >/dev/full 2>err
+expect full-disk 1 $? err 'cannot write the event log'
+"$run" --max-steps 100000000 --example 6 --max-steps 5 >/dev/null 2>err
+expect repeated-option 2 $? err 'usage:'
+"$run" --max-steps 3 --example 6 >/dev/null 2>err
+expect step-limit 3 $? err 'stopped after 3 steps'
+"$run" "$work" >/dev/null 2>err
+expect directory 2 $? err 'cannot read'
+# A never-ending loop: the reader goes after one line, the writer must notice.
+printf '#LastBlRow = 5\r\n#LastBlCol = 1\r\n1\\ \\ 0\\ 0\\\\\r\n7\\ \xd6\xe5\xeb  I;  \xc2\xe5\xf9  ;\\ 0\\ 0\\\\\r\n15\\ 1;L;1 = 1\\ 0\\ 1\\\\\r\n16\\ 1;L;\\ 0\\ 1\\\\\r\n2\\ \\ 0\\ 0\\\\\r\n!\r\n' >loop.task
+"$run" --max-steps 100000000 loop.task 2>err | head -1 >/dev/null
+expect closed-pipe 1 "${PIPESTATUS[0]}" err 'cannot write the event log'
+exit $failed
