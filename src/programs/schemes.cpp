@@ -111,6 +111,8 @@ int main(int argc, char* argv[]) {
     {
       MainWindow window(chosen->Example);
       window.OfferChooser([&back] { back = true; });
+      // The learner builds a scheme of their own; procedures cannot be built yet.
+      if (chosen->Example.Section < 7) window.OfferDesign();
       window.show();
       app.exec();
     }

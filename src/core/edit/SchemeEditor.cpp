@@ -61,6 +61,32 @@ std::optional<StepPath> SchemeEditor::PlaceBelow(int r, int c) const {
   return std::nullopt;
 }
 
+std::optional<StepPath> SchemeEditor::PlaceAbove(int r, int c) const {
+  if (!InGrid(r, c)) return std::nullopt;
+  const CellOwner& owner = layout_.Owner(r, c);
+  switch (owner.Part) {
+    case CellPart::Block:
+      if (layout_.Grid.Cell(r, c).Kind == beginKind_) return std::nullopt;
+      return owner.Path;
+    case CellPart::ForkHead:
+    case CellPart::LoopHead:
+    case CellPart::EmptyPlace:
+      return owner.Path;
+    case CellPart::NoBranchStart:
+      return Into(owner.Path, Branch::No);
+    case CellPart::LoopEnd: {
+      const SchemeStep* loop = StepAt(steps_, owner.Path);
+      StepPath end = Into(owner.Path, Branch::Body);
+      end.Hops.back().second = loop ? loop->Body.size() : 0;
+      return end;
+    }
+    case CellPart::ForkJoin:
+    case CellPart::None:
+      break;
+  }
+  return std::nullopt;
+}
+
 SchemeStep SchemeEditor::NewStep(int kind, int loopType) const {
   SchemeStep step{kind, {}, {}, {}, {}, {}};
   if (kind != bkLoop) return step;

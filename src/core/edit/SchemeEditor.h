@@ -23,6 +23,11 @@ class SchemeEditor {
   // at the start of a loop's body (below its head), after a loop (below its end), or into an
   // empty place. Nothing goes below the end block or a line.
   std::optional<StepPath> PlaceBelow(int r, int c) const;
+  // Where a step inserted above cell (r, c) goes: before a block, fork or loop (so also after a
+  // fork or loop, above what follows it), at the end of a loop's body (above its end), at the
+  // start of a fork's "нет" branch (its turn), or into an empty place. Nothing goes above the
+  // begin block or a line.
+  std::optional<StepPath> PlaceAbove(int r, int c) const;
 
   // A new step of `kind`: a block with no text, a fork with two empty branches, or a loop of
   // `loopType` with an empty body and a name no other loop of the scheme has.

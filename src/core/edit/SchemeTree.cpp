@@ -35,3 +35,7 @@ SchemeStep* StepAt(StepList& steps, const StepPath& path) {
   if (!list || path.Hops.back().second >= list->size()) return nullptr;
   return &(*list)[path.Hops.back().second];
 }
+
+const SchemeStep* StepAt(const StepList& steps, const StepPath& path) {
+  return StepAt(const_cast<StepList&>(steps), path);  // the search itself changes nothing
+}

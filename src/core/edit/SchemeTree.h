@@ -42,3 +42,4 @@ struct StepPath {
 StepList* ListOf(StepList& steps, const StepPath& path);
 // The step a path leads to, or nullptr.
 SchemeStep* StepAt(StepList& steps, const StepPath& path);
+const SchemeStep* StepAt(const StepList& steps, const StepPath& path);

@@ -273,6 +273,7 @@ void MainWindow::OpenExample() {
   ResetControlsAndPictures();
   DisableEditing();
   designItem_->setEnabled(false);
+  EnableDesignItems(true);
   FillProcedureItems();
   controlTestButton_->setEnabled(false);
   engine_.ShowIntroduction();

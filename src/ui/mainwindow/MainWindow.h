@@ -14,8 +14,11 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/edit/SchemeEditor.h"
 #include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
 #include "core/run/Engine.h"
@@ -61,6 +64,26 @@ class MainWindow : public QMainWindow {
   // Adds the main menu item " Выбор примера " before " Выход ": it calls `back` and closes the
   // window. It is enabled whenever no run is in progress.
   void OfferChooser(std::function<void()> back);
+
+  // Brings " Разработка " and " Отладка " to life: the learner builds a scheme of their own
+  // for the example's problem and runs it (MainWindow_Design.cpp).
+  void OfferDesign();
+  const SchemeEditor* Editor() const { return editor_.get(); }
+  bool Designing() const { return designing_; }
+  void DesignClicked();
+  void DebugClicked();
+  // The cell selected while designing; outside the used part of the grid nothing changes.
+  void SelectCell(int row, int col);
+  // A new block of `kind` (a loop of `loopType`) below the selected cell, or `above` it; the
+  // new block is then selected.
+  void InsertStep(int kind, int loopType = ltWhile, bool above = false);
+  // The selected block, fork or loop out of the scheme; a fork or loop after a question.
+  void RemoveSelected(bool askFirst = true);
+  // The dialog for the selected block's text, and the text it gives.
+  void EditSelected();
+  void SetSelectedText(const std::string& text);
+  void UndoEdit();
+  void RedoEdit();
 
   // Palette and " Процедуры " by the current Section (done at activation).
   void ShowPaletteForSection();
@@ -118,6 +141,15 @@ class MainWindow : public QMainWindow {
   void ResetRunButtons();   // only "Исполнить алгоритм" (and the exit item) on
   void EnableRunButtons();  // a run in progress: the step buttons and "Прервать исполнение" on
   void EnableChooserItem(bool on);
+  void EnableDesignItems(bool on);  // " Разработка " and " Отладка ", where they are offered
+
+  // The learner's own scheme.
+  void LeaveDesign();
+  void ShowLearnerScheme();
+  void ShowDesign();
+  void SelectStep(const StepPath& path);
+  void CellPressed(QPoint at, bool twice);
+  void ChooseLoop();
 
   // The main menu and the run buttons.
   void StartClicked();
@@ -196,4 +228,13 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, MaxProcs> procedureItems_{};
   QAction* exitItem_ = nullptr;
   QAction* chooserItem_ = nullptr;  // only in a program with a chooser
+
+  // The learner's own scheme, where it is offered.
+  bool designOffered_ = false;
+  bool designing_ = false;
+  std::unique_ptr<SchemeEditor> editor_;
+  int selectedRow_ = 1, selectedCol_ = 1;
+  std::vector<QAction*> designKeys_;  // the keys of the design mode, on only while designing
+  QAction* undoKey_ = nullptr;
+  QAction* redoKey_ = nullptr;
 };

@@ -47,6 +47,7 @@ void MainWindow::SetControlsForRun() {
   proceduresItem_->setEnabled(false);
   startItem_->setEnabled(false);
   EnableChooserItem(false);
+  EnableDesignItems(false);
 }
 
 void MainWindow::SetControlsForRunToEnd() {
@@ -59,6 +60,7 @@ void MainWindow::SetControlsForStoppedRun() {
   exitItem_->setEnabled(true);
   if (data_.Section == 7) proceduresItem_->setEnabled(true);
   EnableChooserItem(true);
+  EnableDesignItems(true);
 }
 
 void MainWindow::SetControlsBetweenTests() {
@@ -66,6 +68,7 @@ void MainWindow::SetControlsBetweenTests() {
   runButton_->setEnabled(true);
   exitItem_->setEnabled(true);
   EnableChooserItem(true);
+  EnableDesignItems(true);
 }
 
 void MainWindow::SetControlsForCall() {

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/PaintBox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -16,4 +17,12 @@ void PaintBox::wheelEvent(QWheelEvent* e) {
     return;
   }
   OnWheel(e);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* e) {
+  if (OnPress && e->button() == Qt::LeftButton) OnPress(e->position().toPoint(), false);
+}
+
+void PaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (OnPress && e->button() == Qt::LeftButton) OnPress(e->position().toPoint(), true);
 }

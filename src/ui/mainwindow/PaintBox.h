@@ -1,12 +1,14 @@
 // A paint box: a plain widget whose owner paints it. It keeps no picture of its own; every
 // paint event asks the owner to copy its off-screen pictures into it. The mouse wheel over it
-// is handed to the owner, which scrolls through its scroll bars.
+// is handed to the owner, which scrolls through its scroll bars, and so are presses of the left
+// button when the owner wants them.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
 class QPainter;
+class QMouseEvent;
 class QWheelEvent;
 
 class PaintBox : public QWidget {
@@ -17,8 +19,12 @@ class PaintBox : public QWidget {
 
   std::function<void(QPainter&)> OnPaint;
   std::function<void(QWheelEvent*)> OnWheel;
+  // A press of the left button at a point of the box; `twice` for a double click.
+  std::function<void(QPoint, bool twice)> OnPress;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 };

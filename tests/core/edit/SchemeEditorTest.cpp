@@ -65,6 +65,29 @@ TEST(SchemeEditor, ANewStepGoesBelowTheSelectedCell) {
   for (const Case& c : cases) EXPECT_EQ(editor.PlaceBelow(c.r, c.c), c.place) << c.r << "," << c.c;
 }
 
+TEST(SchemeEditor, ANewStepGoesAboveTheSelectedCell) {
+  SchemeEditor editor = Sample();
+  struct Case {
+    int r, c;
+    std::optional<StepPath> place;
+  };
+  const Case cases[] = {
+      {1, 1, std::nullopt},  // nothing above the begin block
+      {2, 1, Path({{Branch::Main, 1}})},
+      {3, 1, Path({{Branch::Main, 2}})},  // before the fork
+      {3, 2, Path({{Branch::Main, 2}, {Branch::No, 0}})},
+      {4, 1, Path({{Branch::Main, 2}, {Branch::Yes, 0}})},
+      {5, 1, Path({{Branch::Main, 3}})},  // after the fork, before the loop
+      {6, 1, Path({{Branch::Main, 3}, {Branch::Body, 0}})},
+      {7, 1, Path({{Branch::Main, 3}, {Branch::Body, 0}})},  // the end of the (empty) body
+      {8, 1, Path({{Branch::Main, 4}})},                     // after the loop, before the end
+      {5, 2, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(editor.PlaceAbove(c.r, c.c), c.place) << c.r << "," << c.c;
+  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 3}, {Branch::Body, 0}}), Block(bkAssign, "X := 2")));
+  EXPECT_EQ(editor.PlaceAbove(7, 1), Path({{Branch::Main, 3}, {Branch::Body, 1}}));  // below X := 2
+}
+
 TEST(SchemeEditor, RefusedEditsLeaveTheSchemeAsItWas) {
   SchemeEditor editor = Sample();
   const StepList before = editor.Steps();

@@ -1,0 +1,63 @@
+#include "core/edit/DesignTexts.h"
+
+#include "core/model/SchemeData.h"
+#include "core/model/Text1251.h"
+
+namespace DesignTexts {
+
+std::string BuildGuidance() {
+  return Cp1251(
+      "Выделите блок схемы (щелчком или клавишами со стрелками) и нажмите кнопку палитры: новый блок "
+      "встанет под выделенным (с клавишей Shift - над ним).    Enter - редактировать блок,  Ctrl+Z / Ctrl+Y - "
+      "отменить / вернуть.");
+}
+
+std::string EditCaption() { return Cp1251("Редактирование блока"); }
+
+std::string EditPrompt(int kind) {
+  switch (kind) {
+    case bkVarDecl:
+      return Cp1251("Описание переменных, например:  Цел  A, B;  Вещ  X;");
+    case bkTableDecl:
+      return Cp1251("Описание таблиц, например:  Цел  V[1..5];  Вещ  M[1..3,1..3];");
+    case bkInput:
+      return Cp1251("Список вводимых переменных, например:  A, B");
+    case bkOutput:
+      return Cp1251("Список выводимых переменных, например:  C");
+    case bkAssign:
+      return Cp1251("Оператор присваивания, например:  C := A + B");
+    case bkFork:
+      return Cp1251("Условие ветвления, например:  A > B");
+    case bkLoop:
+      return Cp1251("Заголовок цикла:  тип; имя; условие  (тип 1 - ПОКА)  или  3; имя; параметр; от; до; шаг");
+    case bkLoopEnd:
+      return Cp1251("Конец цикла:  тип; имя  (для цикла ДО:  2; имя; условие)");
+    default:
+      return Cp1251("Текст блока");
+  }
+}
+
+std::string RemoveCompoundQuestion() { return Cp1251("Удалить блок вместе со всеми блоками внутри него?"); }
+
+std::string NothingBelow() { return Cp1251("Под этим местом схемы нельзя вставить блок."); }
+
+std::string SchemeFull() { return Cp1251("Схема не помещается в поле: блок не вставлен."); }
+
+std::string CannotRemove() { return Cp1251("Этот блок удалить нельзя."); }
+
+std::string SchemeNotSaved() { return Cp1251("Схему не удалось записать в рабочий файл."); }
+
+std::string LoopChoiceCaption() { return Cp1251("Вид цикла"); }
+
+std::string LoopKindName(int loopType) {
+  switch (loopType) {
+    case ltWhile:
+      return Cp1251("Цикл ПОКА");
+    case ltUntil:
+      return Cp1251("Цикл ДО");
+    default:
+      return Cp1251("Цикл ДЛЯ");
+  }
+}
+
+}  // namespace DesignTexts
