@@ -7,12 +7,13 @@
 // "Исполнить алгоритм" and "Исполнить следующий блок" until the run ends or N steps (default
 // 100000) have been taken, every window confirmed with OK at once. The log goes to standard
 // output in UTF-8; exit code 0, or 2 for unusable arguments or an unreadable task file.
-#include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "core/examples/Examples.h"
+#include "core/files/TextFile.h"
+#include "core/files/WorkingFolder.h"
 #include "core/model/Text1251.h"
 #include "core/run/HeadlessRun.h"
 
@@ -54,16 +55,15 @@ int main(int argc, char* argv[]) {
   }
   if ((example != 0) == !taskFile.empty()) return Usage("give either a task file or --example");
   if (!taskFile.empty()) {
-    std::FILE* f = std::fopen(taskFile.c_str(), "rb");
-    if (!f) return Usage("cannot read " + taskFile);
-    std::fclose(f);
+    RecordingReporter unused;
+    if (!TextFileReader(taskFile, unused).IsOpen()) return Usage("cannot read " + taskFile);
   }
 
   HeadlessRun run;
   run.Example = example != 0 ? FindExample(static_cast<int>(example)) : nullptr;
-  run.TaskFile = Cp1251(taskFile);
+  run.TaskFile = taskFile;
   run.TestLine = Cp1251(testLine);
-  run.WorkingDir = Cp1251(std::filesystem::current_path().string());
+  run.WorkingDir = CurrentFolder();
   run.MaxSteps = maxSteps;
   for (const std::string& line : RunHeadless(run)) std::cout << Utf8(line) << '\n';
   return 0;

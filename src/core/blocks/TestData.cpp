@@ -156,6 +156,10 @@ bool AnalTestVar(SchemeData& d, const std::string& namePart, const std::string& 
   }
   Real value = 0;
   if (TextToReal(valueText, value) != 0) return true;
+  if (!InValueRange(value)) {
+    d.ShowError(M::TestValueOutOfRange(name, valueText, value));
+    return true;
+  }
   return AddTestVar(d, name, type, value, side);
 }
 

@@ -4,6 +4,7 @@
 // confirmed at once. Used by the schemerun program, the engine tests and the benchmarks.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "core/examples/WorkedExample.h"
@@ -12,9 +13,9 @@
 
 struct HeadlessRun {
   const WorkedExample* Example = nullptr;  // a built-in example, or
-  std::string TaskFile;                    // a task file (Windows-1251 path) with
+  std::filesystem::path TaskFile;          // a task file (the file system's own bytes) with
   std::string TestLine;                    // an optional test data line
-  std::string WorkingDir;                  // where the working files go
+  std::filesystem::path WorkingDir;        // where the working files go (empty: the folder is gone)
   long MaxSteps = 100000;
   bool Record = true;  // false: the view keeps no lines
 };

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "core/examples/WorkedExample.h"
@@ -57,6 +58,12 @@ class MainWindow : public QMainWindow {
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
   void OpenExample();
 
+  // Leaving on a termination signal. CloseOnSignal closes the program as " Выход " does, from
+  // wherever it is (a modal window open, a run going to the end); RemoveWorkingFiles takes the
+  // working files away at once, for a program about to end without closing.
+  void CloseOnSignal();
+  void RemoveWorkingFiles();
+
   // Palette and " Процедуры " by the current Section (done at activation).
   void ShowPaletteForSection();
   // The palette and the editing buttons off.
@@ -76,8 +83,8 @@ class MainWindow : public QMainWindow {
   void FillTrace(QColor colour);
   void ClearTraceRow(int row);
   void WriteTraceLine(int row, int dy, QColor colour, bool title, const std::string& text);
-  void SaveTrace(const QString& path);
-  void LoadTrace(const QString& path);
+  void SaveTrace(const std::filesystem::path& path);
+  void LoadTrace(const std::filesystem::path& path);
   // The rich-text fields.
   void ShowGuidanceField(const GuidanceField& field);
   void ShowProblemField(const GuidanceParagraph& paragraph);

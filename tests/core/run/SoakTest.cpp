@@ -73,7 +73,7 @@ void RunOne(int index, const std::string& dir) {
   run.WorkingDir = dir;
   run.MaxSteps = StepLimit;
   run.Record = false;
-  WriteTextFile(run.TaskFile, fuzzscheme::TaskLines(s));
+  fuzzscheme::WriteInputLines(run.TaskFile, fuzzscheme::TaskLines(s));
   RunHeadless(run);
 }
 
