@@ -11,6 +11,7 @@
 #include "core/examples/Examples.h"
 #include "core/files/FileMessages.h"
 #include "core/files/WorkingFolder.h"
+#include "core/run/Engine.h"
 #include "core/run/EngineMessages.h"
 #include "core/run/HeadlessRun.h"
 #include "core/run/RecordingView.h"
@@ -163,6 +164,21 @@ TEST_F(StartupFolder, UnwritableProcedureFileLeavesNothingToRun) {
   EXPECT_EQ(f.Messages(), (std::vector<std::string>{NotCut, NotFound(dir.Path() + "/$$HelpSch.txt")}));
   EXPECT_EQ(f.d.LastBlRow, 0);
   EXPECT_EQ(f.d.ProcCount, 0);
+}
+
+TEST_F(StartupFolder, ProcedureFileThatCannotBeWrittenBackIsReported) {
+  RecordingView view;
+  SchemeData d(view);
+  Engine engine(d, view);
+  ActivateTaskFile(d, "", elsewhere.Write("task.txt", kTaskWithProc), dir.Path());
+  d.CurProc = 1;
+  ASSERT_FALSE(engine.EnterCurProcedure());
+  fs::remove(In("$ProcHlp1.prc"));
+  fs::create_directories(In("$ProcHlp1.prc") / "x");
+  engine.ReturnToMainScheme();
+  const std::vector<std::string> log = view.Lines();
+  const std::string message = LogMessage(W("Невозможно записать файл\r") + dir.Path() + "/$ProcHlp1.prc !");
+  EXPECT_NE(std::find(log.begin(), log.end(), message), log.end());
 }
 
 TEST_F(StartupFolder, EmptyTaskFileLeavesNoOldSchemeBehind) {
