@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
 
 enum class FolderClaim {
   Taken,  // the folder is this program's (or cannot be locked at all, which no other program can either)
@@ -17,6 +18,15 @@ class FolderLock {
   ~FolderLock() { Release(); }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
+  // The lock goes with the data module that holds it.
+  FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FolderLock& operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+      Release();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
 
   FolderClaim Take(const std::filesystem::path& folder);
   void Release();
