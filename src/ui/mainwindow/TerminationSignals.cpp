@@ -13,17 +13,20 @@ constexpr std::array<int, 4> HandledSignals = {SIGTERM, SIGINT, SIGHUP, SIGQUIT}
 // The only state a signal handler can reach: the writing end of the self-pipe.
 volatile std::sig_atomic_t signalPipe = -1;
 
-void OnSignal(int signal) {
-  const auto number = static_cast<unsigned char>(signal);
-  [[maybe_unused]] ssize_t written = write(signalPipe, &number, 1);  // a full pipe already holds a request
-}
-
 void SetHandler(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(signal, &action, nullptr);
+}
+
+// The same signal once more takes its default action: a program that cannot get back to its
+// event loop still ends.
+void OnSignal(int signal) {
+  SetHandler(signal, SIG_DFL);
+  const auto number = static_cast<unsigned char>(signal);
+  [[maybe_unused]] ssize_t written = write(signalPipe, &number, 1);  // a full pipe already holds a request
 }
 
 }  // namespace
@@ -52,7 +55,6 @@ void TerminationSignals::Receive() {
       continue;
     }
     emit QuitRequested();
-    SetHandler(SIGQUIT, SIG_DFL);
-    raise(SIGQUIT);
+    raise(SIGQUIT);  // its default action, set by the handler
   }
 }

@@ -1,6 +1,7 @@
 // The termination signals of a window program, turned into calls in the event loop. SIGTERM,
 // SIGINT and SIGHUP ask the program to close; SIGQUIT asks it to leave at once, after which the
-// signal does what it does by default (the program ends with a core dump).
+// signal does what it does by default (the program ends with a core dump). The same signal
+// sent again before the program got to the first takes its default action at once.
 //
 // The handler itself only writes the signal's number into a socket pair (a self-pipe); a
 // notifier reads it in the event loop, where the program may do anything.
