@@ -36,7 +36,7 @@ class FuzzView : public RecordingView {
 
 void Install(SchemeData& d, const fuzzscheme::RandomScheme& s) {
   d.Section = 2;
-  SetWorkingFiles(d, std::filesystem::current_path().string());
+  SetWorkingFiles(d, std::filesystem::current_path());
   d.Blocks = s.Main.Blocks;
   d.LastBlRow = s.Main.Rows;
   d.LastBlCol = s.Main.Cols;
@@ -44,7 +44,7 @@ void Install(SchemeData& d, const fuzzscheme::RandomScheme& s) {
     ProcEntry& proc = d.ProcTable[0];
     proc.File = "fuzz_proc.prc";
     proc.Header = s.Proc.Blocks.Cell(1, 1).Text;
-    WriteScheme(proc.File, s.Proc.Blocks, s.Proc.Rows, s.Proc.Cols);
+    fuzzscheme::Require(!WriteScheme(proc.File, s.Proc.Blocks, s.Proc.Rows, s.Proc.Cols), "procedure file written");
     AnalProcHeader(d, proc.Header);
     proc.Name = d.ProcName;
     d.ProcCount = 1;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(Within(rows, MaxRows) && Within(cols, MaxCols), "header within the grid");
   if (rows == 0) return 0;
 
-  WriteScheme("fuzz_again.txt", grid, rows, cols);
+  Require(!WriteScheme("fuzz_again.txt", grid, rows, cols), "scheme written");
   RecordingReporter again;
   BlockGrid back;
   int rows2 = 0, cols2 = 1;

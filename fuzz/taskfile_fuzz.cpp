@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteInputFile("fuzz_task.txt", data, size);
   RecordingView view;
   SchemeData d(view);
-  ActivateTaskFile(d, "", "fuzz_task.txt", std::filesystem::current_path().string());
+  ActivateTaskFile(d, "", "fuzz_task.txt", std::filesystem::current_path());
   CheckCounts(d);
   for (int k = 0; k < d.HelpProcCount; ++k) {
     BlockGrid grid;

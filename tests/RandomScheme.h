@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -133,12 +135,16 @@ inline const std::vector<std::string>& TestLineDictionary() {
   return lines;
 }
 
+// Writes an input file of a run; one that cannot be written ends the process, since every run
+// after it would test nothing.
+inline void WriteInputLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  if (WriteTextFile(path, lines)) std::abort();
+}
+
 // The table files the test lines name, written into the working directory.
 inline void WriteTableFiles(const std::string& dir) {
-  std::vector<std::string> v = {"@ vector V", "4", "5", "7", "@"};
-  std::vector<std::string> m = {"title", "@", "1.5, 2", "3  -4e2", "@"};
-  WriteTextFile(dir + "v.tab", v);
-  WriteTextFile(dir + "m.tab", m);
+  WriteInputLines(dir + "v.tab", {"@ vector V", "4", "5", "7", "@"});
+  WriteInputLines(dir + "m.tab", {"title", "@", "1.5, 2", "3  -4e2", "@"});
 }
 
 inline std::string TextFor(ByteReader& in, uint8_t kind) {

@@ -102,8 +102,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   std::string Path() const { return path_.string(); }
-  // The path of a file in the directory (the name is ASCII or UTF-8, returned in the core's code page).
-  std::string File(const std::string& name) const { return W((path_ / name).string()); }
+  // The path of a file in the directory, as the file system's own bytes.
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
   // Writes the file's bytes exactly; `utf8Content` is converted to Windows-1251.
   std::string Write(const std::string& name, const std::string& utf8Content) const {
     return WriteBytes(name, W(utf8Content));

@@ -12,11 +12,12 @@
 // limit reached.
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "core/examples/ExampleFile.h"
+#include "core/files/TextFile.h"
+#include "core/files/WorkingFolder.h"
 #include "core/model/Text1251.h"
 #include "core/run/HeadlessRun.h"
 #include "core/run/LogWriter.h"
@@ -30,16 +31,6 @@ int Usage(const std::string& problem) {
   return reUnusable;
 }
 
-// Whether the task file can be read: it opens, and a first byte can be read unless it is empty
-// (a directory opens but cannot be read).
-bool Readable(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  const bool readable = std::fgetc(f) != EOF || !std::ferror(f);
-  std::fclose(f);
-  return readable;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -47,7 +38,11 @@ int main(int argc, char* argv[]) {
   std::string problem;
   const RunnerOptions options = ReadRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), problem);
   if (!problem.empty()) return Usage(problem);
-  if (!options.TaskFile.empty() && !Readable(options.TaskFile)) return Usage("cannot read " + options.TaskFile);
+  if (!options.TaskFile.empty()) {
+    // Regular files only: a directory, a device or a pipe is refused before anything is read.
+    RecordingReporter unused;
+    if (!TextFileReader(options.TaskFile, unused).IsOpen()) return Usage("cannot read " + options.TaskFile);
+  }
 
   HeadlessRun run;
   run.Example = options.Example;
@@ -62,9 +57,9 @@ int main(int argc, char* argv[]) {
     }
     run.Example = &fromFile;
   }
-  run.TaskFile = Cp1251(options.TaskFile);
+  run.TaskFile = options.TaskFile;  // the file system's own bytes
   for (const std::string& line : options.TestLines) run.TestLines.push_back(Cp1251(line));
-  run.WorkingDir = Cp1251(std::filesystem::current_path().string());
+  run.WorkingDir = CurrentFolder();
   run.MaxSteps = options.MaxSteps;
 
   // A closed pipe is a write error like any other, reported and not a silent death.

@@ -1,5 +1,6 @@
 #include "core/blocks/BlockMessages.h"
 
+#include "core/files/FileMessages.h"
 #include "core/model/Text1251.h"
 
 namespace BlockMessages {
@@ -52,6 +53,10 @@ std::string BadInputHalf(const std::string& half) { return S("Ошибка в ф
 std::string BadOutputHalf(const std::string& half) { return S("Ошибка в файле заданий.\r\rВыходные данные\r") + half; }
 std::string NoVarType() { return S("Ошибка!\r\rНе задан тип переменной."); }
 std::string BadVarType(const std::string& name) { return S("Ошибка в записи типа переменной ") + name + " !"; }
+std::string TestValueOutOfRange(const std::string& name, const std::string& valueText, long double value) {
+  return S("Ошибка!\r\rНедопустимое значение переменной\r") + name + " = " + valueText + "\r" + "\r" +
+         FileMessages::ValueRangeNote(value);
+}
 std::string NoTableType() { return S("Ошибка!\r\rНе задан тип таблицы."); }
 std::string BadTableType() { return S("Ошибка в записи типа таблицы!"); }
 std::string BadTableDims() { return S("Ощибка в записи размерностей таблицы!"); }

@@ -39,6 +39,7 @@ std::string BadInputHalf(const std::string& half);
 std::string BadOutputHalf(const std::string& half);
 std::string NoVarType();
 std::string BadVarType(const std::string& name);
+std::string TestValueOutOfRange(const std::string& name, const std::string& valueText, long double value);
 std::string NoTableType();
 std::string BadTableType();
 std::string BadTableDims();

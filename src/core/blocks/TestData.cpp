@@ -51,7 +51,7 @@ int TypeOf(const std::string& typeText) {
 // The table file named `path` in a test line, looked up in the table folder of the example.
 std::string TableFilePath(const SchemeData& d, const std::string& path) {
   if (d.TableFileDir.empty() || StartsWith(path, "/")) return path;
-  return d.TableFileDir + "/" + path;
+  return (d.TableFileDir / path).string();
 }
 
 // A whole text as a decimal integer, blanks around it allowed; no message.
@@ -162,6 +162,10 @@ bool AnalTestVar(SchemeData& d, const std::string& namePart, const std::string& 
   }
   Real value = 0;
   if (TextToReal(valueText, value) != 0) return true;
+  if (!InValueRange(value)) {
+    d.ShowError(M::TestValueOutOfRange(name, valueText, value));
+    return true;
+  }
   return AddTestVar(d, name, type, value, side);
 }
 

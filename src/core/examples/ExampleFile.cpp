@@ -178,7 +178,7 @@ bool ExampleReader::Test(std::string_view rest) {
   if (ex_.TestLines.size() >= static_cast<size_t>(MaxTestLines)) return Fail(M::TooManyTests(MaxTestLines));
   RecordingReporter messages;
   auto scratch = std::make_unique<SchemeData>(messages);
-  scratch->TableFileDir = Cp1251(ex_.TableDir);
+  scratch->TableFileDir = std::filesystem::path(ex_.TableDir);
   if (ParseTestLine(*scratch, Cp1251(rest)))
     return Fail(messages.Messages.empty() ? M::TestWithoutArrow() : M::BadTest(messages.Messages.front()));
   ex_.TestLines.emplace_back(rest);

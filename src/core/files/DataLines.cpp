@@ -38,7 +38,7 @@ void ReadParamLine(TextFileReader& file, ErrorReporter& er, std::string& name, s
   found = false;
   std::string line;
   for (;;) {
-    if (file.Eof()) return;
+    if (file.Eof()) return;  // also after a refused over-long line
     line = ReadDataLine(file);
     if (StartsWith(line, "#")) break;
   }
@@ -62,7 +62,7 @@ bool ReadIntParam(TextFileReader& file, ErrorReporter& er, int& number) {
   bool found = false;
   ReadParamLine(file, er, name, value, found);
   if (!found) {
-    er.ShowError(M::IncompleteParamList());
+    if (!file.Refused()) er.ShowError(M::IncompleteParamList());
     return true;
   }
   Real v = 0;

@@ -1,5 +1,6 @@
 #include "core/files/FileMessages.h"
 
+#include "core/model/Number.h"
 #include "core/model/SchemeData.h"
 #include "core/model/Text1251.h"
 
@@ -14,6 +15,15 @@ std::string Cell(int r, int c) { return "Blocks[" + N(r) + "," + N(c) + "] !"; }
 std::string CannotFindFile(const std::string& path) {
   return S("Невозможно найти файл\r") + path + " !" + "\r" + "\r" + S("Убедитесь в правильности пути и имени файла.");
 }
+std::string NotARegularFile(const std::string& path) {
+  return S("Невозможно прочитать файл\r") + path + " !" + "\r" + "\r" +
+         S("Читаются только обычные файлы,\rа не устройства и не каналы.");
+}
+std::string LineTooLong(const std::string& path, size_t limit) {
+  return S("Ошибка ввода данных!\r\rСлишком длинная строка в файле\r") + path + "\r" + "\r" +
+         S("Строка не может быть длиннее ") + std::to_string(limit) + S(" символов.");
+}
+std::string CannotWriteFile(const std::string& path) { return S("Невозможно записать файл\r") + path + " !"; }
 std::string EmptyFile(const std::string& path) { return S("Пустой файл!\r") + path; }
 std::string ParamWithoutEquals(const std::string& lineWithoutHash) {
   return S("Ошибка в записи параметра\r#") + lineWithoutHash + "\r" + "\r" + S("Отсутствует знак = между именем") +
@@ -72,6 +82,31 @@ std::string BadMatrixElem(const std::string& table, int i, int j) {
 std::string TooFewMatrixCols(int j) {
   return S("Ошибка ввода данных!\r\rНедостаточно столбцов матрицы в файле.\rПоследний введенный элемент строки: k = ") +
          N(j) + ".";
+}
+
+std::string VectorElemOutOfRange(const std::string& table, int i, long double value) {
+  return BadVectorElem(table, i) + "\r" + "\r" + ValueRangeNote(value);
+}
+std::string MatrixElemOutOfRange(const std::string& table, int i, int j, long double value) {
+  return BadMatrixElem(table, i, j) + "\r" + "\r" + ValueRangeNote(value);
+}
+std::string ValueRangeNote(long double value) {
+  if (value > 0)
+    return S("Значение должно быть меньше ") + GenText(UndefLimit, 3, 0, '.') + ":" + "\r" +
+           S("большие значения означают «не определено».");
+  return S("Значение по модулю больше наибольшего\rчисла, с которым работает программа.");
+}
+
+std::string FolderGone() {
+  return S("Папка, из которой запущена программа, удалена.\r\rРабочие файлы программы записать некуда.");
+}
+std::string FolderInUse(const std::string& folder) {
+  return S("Папка\r") + folder + "\r" + S("уже используется другой программой.") + "\r" + "\r" +
+         S("Рабочие файлы этой программы не будут\rзаписаны, чтобы не испортить чужие.");
+}
+std::string TaskFileIsWorkingFile(const std::string& path) {
+  return S("Файл заданий\r") + path + "\r" + S("носит имя рабочего файла программы.") + "\r" + "\r" +
+         S("Чтобы не испортить его, программа\rне будет записывать рабочие файлы;\rпереименуйте файл заданий.");
 }
 
 }  // namespace FileMessages

@@ -2,11 +2,15 @@
 // Every text is Windows-1251 with carriage returns as line breaks.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace FileMessages {
 
 std::string CannotFindFile(const std::string& path);
+std::string NotARegularFile(const std::string& path);
+std::string LineTooLong(const std::string& path, size_t limit);
+std::string CannotWriteFile(const std::string& path);
 std::string EmptyFile(const std::string& path);
 std::string ParamWithoutEquals(const std::string& lineWithoutHash);
 std::string ParamWithoutValue(const std::string& name);
@@ -32,5 +36,15 @@ std::string TooFewMatrixRows(int done);
 std::string BadVectorElem(const std::string& table, int i);
 std::string BadMatrixElem(const std::string& table, int i, int j);
 std::string TooFewMatrixCols(int j);
+std::string VectorElemOutOfRange(const std::string& table, int i, long double value);
+std::string MatrixElemOutOfRange(const std::string& table, int i, int j, long double value);
+// Why a value read from a file or a test line is refused: it counts as undefined, or it
+// lies beyond the number type.
+std::string ValueRangeNote(long double value);
+
+// The working folder.
+std::string FolderGone();
+std::string FolderInUse(const std::string& folder);
+std::string TaskFileIsWorkingFile(const std::string& path);
 
 }  // namespace FileMessages

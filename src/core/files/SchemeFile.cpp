@@ -56,11 +56,12 @@ bool ParseCell(std::string s, int r, int c, BlockElem& cell, ErrorReporter& er) 
   return ReadByteField(levelText, cell.Level, M::BadLevel(r, c), er);
 }
 
-// Cuts a row line at every "\\" into cell texts; a non-empty remainder is one more cell.
+// Cuts a row line at every "\\" into cell texts; a non-empty remainder is one more cell. The
+// cutting stops one cell past what a row may hold, which is refused anyway.
 std::vector<std::string> SplitRow(const std::string& line) {
   std::vector<std::string> cells;
   size_t from = 0, cut;
-  while ((cut = line.find("\\\\", from)) != std::string::npos) {
+  while (cells.size() <= MaxCols && (cut = line.find("\\\\", from)) != std::string::npos) {
     cells.push_back(line.substr(from, cut - from));
     from = cut + 2;
   }
@@ -73,7 +74,7 @@ bool ReadHeaderNumber(TextFileReader& file, ErrorReporter& er, bool& failed, int
                       std::string (*badNumber)(), std::string (*outOfRange)(int)) {
   int n = 0;
   if (ReadIntParam(file, er, n)) {
-    er.ShowError(badNumber());
+    if (!file.Refused()) er.ShowError(badNumber());
     failed = true;
     return true;
   }
@@ -87,15 +88,15 @@ bool ReadHeaderNumber(TextFileReader& file, ErrorReporter& er, bool& failed, int
 
 }  // namespace
 
-bool ReadScheme(const std::string& path, BlockGrid& grid, int& rows, int& cols, ErrorReporter& er) {
+bool ReadScheme(const std::filesystem::path& path, BlockGrid& grid, int& rows, int& cols, ErrorReporter& er) {
   bool failed = false;
-  TextFileReader file(path);
+  TextFileReader file(path, er);
   if (!file.IsOpen()) {
-    er.ShowError(M::CannotFindFile(path));
+    file.ReportOpenFailure();
     return true;
   }
   if (file.Eof()) {
-    er.ShowError(M::EmptyFile(path));
+    er.ShowError(M::EmptyFile(ShownPath(path)));
     return true;
   }
   if (ReadHeaderNumber(file, er, failed, MaxRows, rows, M::BadRowCount, M::RowCountRange)) return failed;
@@ -103,11 +104,13 @@ bool ReadScheme(const std::string& path, BlockGrid& grid, int& rows, int& cols, 
 
   int counter = 0;
   for (;;) {
+    if (file.Refused()) return true;
     if (file.Eof()) {
       if (counter != rows) er.ShowError(M::RowCountMismatch(rows, counter));
       return false;
     }
     std::string line = ReadDataLine(file);
+    if (file.Refused()) return true;
     if (line.empty() && file.Eof()) return false;
     int r = ++counter;
     if (r > MaxRows) {
@@ -136,7 +139,7 @@ std::string SchemeRowLine(const BlockGrid& grid, int row, int cols) {
   return line;
 }
 
-bool WriteScheme(const std::string& path, const BlockGrid& grid, int rows, int cols) {
+bool WriteScheme(const std::filesystem::path& path, const BlockGrid& grid, int rows, int cols) {
   std::vector<std::string> lines = {"#LastBlRow = " + std::to_string(rows), "#LastBlCol = " + std::to_string(cols)};
   for (int r = 1; r <= rows && r <= MaxRows; ++r) lines.push_back(SchemeRowLine(grid, r, std::min(cols, MaxCols)));
   return WriteTextFile(path, lines);

@@ -4,6 +4,7 @@
 // is written as Kind "\ " Text "\ " Arrow "\ " Level "\\  ".
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "core/model/ErrorReporter.h"
@@ -11,11 +12,11 @@
 
 // Fills the grid from a scheme file and sets rows and cols. Returns true (failed) when reading
 // was abandoned; the range and row-count messages do not set it.
-bool ReadScheme(const std::string& path, BlockGrid& grid, int& rows, int& cols, ErrorReporter& er);
+bool ReadScheme(const std::filesystem::path& path, BlockGrid& grid, int& rows, int& cols, ErrorReporter& er);
 
-// Creates or overwrites the file with the scheme of rows 1..rows and columns 1..cols.
+// Creates the file afresh (never through a link) with the scheme of rows 1..rows and columns 1..cols.
 // Returns true (failed) when the file cannot be written.
-bool WriteScheme(const std::string& path, const BlockGrid& grid, int rows, int cols);
+[[nodiscard]] bool WriteScheme(const std::filesystem::path& path, const BlockGrid& grid, int rows, int cols);
 
 // One row line of the scheme text format, every cell followed by "\\  ".
 std::string SchemeRowLine(const BlockGrid& grid, int row, int cols);

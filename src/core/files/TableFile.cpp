@@ -18,9 +18,9 @@ struct TableShape {
 template <typename Store>
 bool ReadTable(const std::string& fileName, const std::string& tableName, TableShape shape, uint8_t typ, Store store,
                ErrorReporter& er) {
-  TextFileReader file(fileName);
+  TextFileReader file(PathOfText(fileName), er);
   if (!file.IsOpen()) {
-    er.ShowError(M::CannotFindFile(fileName));
+    file.ReportOpenFailure();
     return true;
   }
   if (file.Eof()) {
@@ -29,17 +29,18 @@ bool ReadTable(const std::string& fileName, const std::string& tableName, TableS
   }
   for (;;) {
     if (file.Eof()) {
-      er.ShowError(M::NoTableValues());
+      if (!file.Refused()) er.ShowError(M::NoTableValues());
       return true;
     }
     if (StartsWith(ReadDataLine(file), "@")) break;
   }
   if (file.Eof()) {
-    er.ShowError(M::NoTableValues());
+    if (!file.Refused()) er.ShowError(M::NoTableValues());
     return true;
   }
   for (int i = 1; i <= shape.rows; ++i) {
     std::string line = file.Eof() ? std::string() : ReadDataLine(file);
+    if (file.Refused()) return true;
     if (line.empty() || line == "@") {
       er.ShowError(shape.matrix ? M::TooFewMatrixRows(i - 1) : M::TooFewVectorElems(i - 1));
       return true;
@@ -48,6 +49,11 @@ bool ReadTable(const std::string& fileName, const std::string& tableName, TableS
       Real v = 0;
       if (ReadNumber(line, v)) {
         er.ShowError(shape.matrix ? M::BadMatrixElem(tableName, i, j) : M::BadVectorElem(tableName, i));
+        return true;
+      }
+      if (!InValueRange(v)) {
+        er.ShowError(shape.matrix ? M::MatrixElemOutOfRange(tableName, i, j, v)
+                                  : M::VectorElemOutOfRange(tableName, i, v));
         return true;
       }
       store(i, j, typ == TypInt ? RoundHalfEven(v) : v);

@@ -5,26 +5,25 @@
 #include "core/files/DataLines.h"
 #include "core/files/FileMessages.h"
 #include "core/files/TextFile.h"
+#include "core/files/WorkingFile.h"
+#include "core/files/WorkingFolder.h"
 #include "core/model/Text1251.h"
 
 namespace M = FileMessages;
 
 namespace {
 
-enum class SectionEnd { Last, AnotherFollows };
+enum class SectionEnd { Last, AnotherFollows, NotWritten };
 
 // Copies one section of the task file into `target`. `pending` holds the header line that
 // opened this section (read while copying the previous one); `firstRow` gets the section's
 // first row line.
-SectionEnd CopySection(TextFileReader& task, const std::string& target, std::string& pending, std::string& firstRow,
-                       ErrorReporter& er) {
+SectionEnd CopySection(TextFileReader& task, const std::filesystem::path& target, std::string& pending,
+                       std::string& firstRow, ErrorReporter& er) {
   std::vector<std::string> lines;
   SectionEnd end = SectionEnd::Last;
   firstRow.clear();
-  auto finish = [&](SectionEnd e) {
-    WriteTextFile(target, lines);
-    return e;
-  };
+  auto finish = [&](SectionEnd e) { return WriteTextFile(target, lines) ? SectionEnd::NotWritten : e; };
   if (!pending.empty()) {
     lines.push_back(pending);
     pending.clear();
@@ -65,17 +64,18 @@ std::string HeaderOfFirstRow(const std::string& row) {
 
 }  // namespace
 
-bool SplitTaskFile(SchemeData& d, const std::string& taskPath) {
+bool SplitTaskFile(SchemeData& d, const std::filesystem::path& taskPath) {
   ErrorReporter& er = d.Errors;
-  TextFileReader task(taskPath);
+  TextFileReader task(taskPath, er);
   if (!task.IsOpen()) {
-    er.ShowError(M::CannotFindFile(taskPath));
+    task.ReportOpenFailure();
     return true;
   }
-  if (task.Eof()) return false;
+  if (task.Eof()) return RemoveWorkingFile(d.SchemeFileName);  // no scheme of an earlier run stays
   d.HelpProcCount = 0;
   std::string pending, firstRow;
   SectionEnd end = CopySection(task, d.SchemeFileName, pending, firstRow, er);
+  if (end == SectionEnd::NotWritten) return true;
   while (end == SectionEnd::AnotherFollows) {
     if (d.HelpProcCount == MaxProcs) {
       er.ShowError(M::TooManyProcedures());
@@ -84,12 +84,16 @@ bool SplitTaskFile(SchemeData& d, const std::string& taskPath) {
     int k = ++d.HelpProcCount;
     ProcEntry& proc = d.HelpProcs[static_cast<size_t>(k - 1)];
     proc.Name = "ProcHlp" + std::to_string(k);
-    proc.File = d.ProcFileDir + "$" + "ProcHlp" + std::to_string(k) + ".prc";
+    proc.File = ProcedureFile(d, k);
     proc.Header.clear();
     end = CopySection(task, proc.File, pending, firstRow, er);
+    if (end == SectionEnd::NotWritten) {
+      --d.HelpProcCount;
+      return true;
+    }
     std::string header = HeaderOfFirstRow(firstRow);
     if (header.empty()) break;
     proc.Header = header;
   }
-  return false;
+  return task.Refused();
 }

@@ -1,23 +1,43 @@
 #include "core/files/TextFile.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "core/files/FileMessages.h"
+#include "core/files/WorkingFile.h"
 #include "core/model/Text1251.h"
 
-std::string SystemPath(const std::string& path) { return Utf8(path); }
+namespace M = FileMessages;
 
-TextFileReader::TextFileReader(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(SystemPath(path), ec)) return;
-  file_ = std::fopen(SystemPath(path).c_str(), "rb");
+std::string ShownPath(const std::filesystem::path& path) { return Cp1251(path.native()); }
+std::filesystem::path PathOfText(const std::string& cp1251) { return Utf8(cp1251); }
+
+TextFileReader::TextFileReader(const std::filesystem::path& path, ErrorReporter& er) : path_(path), er_(er) {
+  // Not blocking, so that opening a pipe without a writer returns at once.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    notRegular_ = !S_ISDIR(st.st_mode);  // a folder is reported as a file that cannot be found
+    close(fd);
+    return;
+  }
+  file_ = fdopen(fd, "rb");
+  if (!file_) close(fd);
 }
 
 TextFileReader::~TextFileReader() {
   if (file_) std::fclose(file_);
 }
 
+void TextFileReader::ReportOpenFailure() const {
+  const std::string shown = ShownPath(path_);
+  er_.ShowError(notRegular_ ? M::NotARegularFile(shown) : M::CannotFindFile(shown));
+}
+
 bool TextFileReader::Eof() {
-  if (!file_) return true;
+  if (!file_ || refused_) return true;
   int c = std::fgetc(file_);
   if (c == EOF) return true;
   std::ungetc(c, file_);
@@ -26,7 +46,7 @@ bool TextFileReader::Eof() {
 
 std::string TextFileReader::ReadLine() {
   std::string line;
-  if (!file_) return line;
+  if (!file_ || refused_) return line;
   int c;
   while ((c = std::fgetc(file_)) != EOF) {
     if (c == '\n') break;
@@ -35,29 +55,18 @@ std::string TextFileReader::ReadLine() {
       if (next != '\n' && next != EOF) std::ungetc(next, file_);
       break;
     }
+    if (line.size() == MaxLineLength) {
+      refused_ = true;
+      er_.ShowError(M::LineTooLong(ShownPath(path_), MaxLineLength));
+      return {};
+    }
     line += static_cast<char>(c);
   }
   return line;
 }
 
-bool WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
-  std::FILE* f = std::fopen(SystemPath(path).c_str(), "wb");
-  if (!f) return true;
-  bool ok = true;
-  for (const std::string& l : lines) {
-    ok = ok && std::fwrite(l.data(), 1, l.size(), f) == l.size();
-    ok = ok && std::fwrite("\r\n", 1, 2, f) == 2;
-  }
-  const bool closed = std::fclose(f) == 0;
-  return !(closed && ok);
-}
-
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(SystemPath(path), ec);
-}
-
-void DeleteFileIfExists(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::remove(SystemPath(path), ec);
+bool WriteTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  return WriteWorkingFile(path, bytes);
 }

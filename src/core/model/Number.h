@@ -1,6 +1,7 @@
 // The value type of the flowchart language and every text form of a value.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ inline constexpr Real UndefValue = 1E20L;
 inline constexpr Real UndefLimit = 9.99E19L;
 
 [[nodiscard]] inline bool IsUndef(Real v) { return v >= UndefLimit; }
+
+// A value that data read from a test line or a table file may hold: one that is not taken
+// for "undefined" and lies within the type (a text beyond it converts to an infinity).
+[[nodiscard]] inline bool InValueRange(Real v) { return v < UndefLimit && v > -std::numeric_limits<Real>::infinity(); }
 
 // Nearest integer, halves to even.
 Real RoundHalfEven(Real v);

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "core/model/ErrorReporter.h"
+#include "core/model/FolderLock.h"
 #include "core/model/Number.h"
 
 inline constexpr int MaxRows = 50;        // rows of the grid
@@ -126,7 +128,7 @@ struct FormParam {
 
 struct ProcEntry {
   std::string Name;
-  std::string File;
+  std::filesystem::path File;
   std::string Header;
 };
 
@@ -240,10 +242,15 @@ struct SchemeData {
   int PicLeft = 0;
   uint32_t BackColor = MainBackColor;
 
-  std::string CurDir, SchemeFileName, TaskFileName, BmpFileName, ProcFileDir;
+  // The working folder (with a trailing separator) and the working files in it, as the file
+  // system's own bytes. The files are this program's only while it holds the folder's lock
+  // (WorkingFolderOwned): then it writes them and removes them at close.
+  std::filesystem::path CurDir, SchemeFileName, TaskFileName, BmpFileName, ProcFileDir;
+  FolderLock WorkingFolderLock;
+  bool WorkingFolderOwned = false;
   // Where the table files named by the test lines are opened: a worked-example file's own
   // folder, or empty for the working directory. The test lines keep the names as written.
-  std::string TableFileDir;
+  std::filesystem::path TableFileDir;
 };
 
 // The title of section 1..7 (Windows-1251); empty outside that range.

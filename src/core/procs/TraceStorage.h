@@ -3,16 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <filesystem>
 
 class TraceStorage {
  public:
   virtual ~TraceStorage() = default;
-  // Writes the picture to `path` (Windows-1251) as a standard bitmap file.
-  virtual void SaveToFile(const std::string& path) = 0;
+  // Writes the picture to `path` as a standard bitmap file, a working file made afresh
+  // (core/files/WorkingFile.h).
+  virtual void SaveToFile(const std::filesystem::path& path) = 0;
   // Replaces the picture by the bitmap file at `path`; a file that cannot be read leaves the
   // picture as it is.
-  virtual void LoadFromFile(const std::string& path) = 0;
+  virtual void LoadFromFile(const std::filesystem::path& path) = 0;
   // Fills the whole picture with `color` (0xRRGGBB).
   virtual void Clear(uint32_t color) = 0;
 };

@@ -8,7 +8,9 @@
 #include "core/blocks/TableDecl.h"
 #include "core/blocks/TestData.h"
 #include "core/blocks/VarDecl.h"
+#include "core/files/FileMessages.h"
 #include "core/files/SchemeFile.h"
+#include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
 #include "core/procs/CallerContext.h"
 #include "core/procs/FormalParams.h"
@@ -568,7 +570,8 @@ void Engine::PrepareProgramEnter() { view_.MainSchemeShown(); }
 
 void Engine::ReturnToMainScheme() {
   ProcEntry& proc = d_.ProcTable[static_cast<size_t>(d_.CurProc - 1)];
-  WriteScheme(proc.File, d_.Blocks, d_.LastBlRow, d_.LastBlCol);
+  if (WriteScheme(proc.File, d_.Blocks, d_.LastBlRow, d_.LastBlCol))
+    d_.ShowError(FileMessages::CannotWriteFile(ShownPath(proc.File)));
   AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text);
   proc.Name = d_.ProcName;
   proc.Header = d_.Blocks.Cell(1, 1).Text;

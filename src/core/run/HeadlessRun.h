@@ -5,6 +5,7 @@
 // goes on with the next. Used by the schemerun program, the engine tests and the benchmarks.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@
 
 struct HeadlessRun {
   const WorkedExample* Example = nullptr;  // a built-in example, or
-  std::string TaskFile;                    // a task file (Windows-1251 path) with
+  std::filesystem::path TaskFile;          // a task file (the file system's own bytes) with
   std::vector<std::string> TestLines;      // its test data lines, at most MaxTestLines
-  std::string WorkingDir;                  // where the working files go
+  std::filesystem::path WorkingDir;        // where the working files go (empty: the folder is gone)
   long MaxSteps = 100000;                  // "Исполнить следующий блок" at most this often
 };
 

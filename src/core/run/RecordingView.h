@@ -34,8 +34,8 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ClearTrace() override {}
   void ClearTraceBand(int) override {}
   void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
-  void SaveToFile(const std::string&) override {}
-  void LoadFromFile(const std::string&) override {}
+  void SaveToFile(const std::filesystem::path&) override {}
+  void LoadFromFile(const std::filesystem::path&) override {}
   void Clear(uint32_t) override {}
   void ShowGuidanceField(const GuidanceField& field) override;
   void ShowProblemField(const GuidanceParagraph& paragraph) override;

@@ -1,23 +1,19 @@
 #include "core/run/Startup.h"
 
 #include "core/blocks/TestData.h"
+#include "core/files/FileMessages.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TaskFile.h"
 #include "core/files/TextFile.h"
+#include "core/files/WorkingFile.h"
+#include "core/files/WorkingFolder.h"
 #include "core/model/Text1251.h"
 #include "core/procs/ProcHeader.h"
 #include "core/run/EngineMessages.h"
 
-namespace {
-constexpr char PathSeparator = '/';
-}
-
-void SetWorkingFiles(SchemeData& d, const std::string& currentDir) {
-  d.CurDir = currentDir;
-  if (d.CurDir.empty() || d.CurDir.back() != PathSeparator) d.CurDir += PathSeparator;
-  d.BmpFileName = d.CurDir + "$$BmpTFile.bmp";
-  d.SchemeFileName = d.CurDir + "$$HelpSch.txt";
-  d.TaskFileName = d.CurDir + "$$HelpEx14.txt";
+void SetWorkingFiles(SchemeData& d, const std::filesystem::path& folder) {
+  SetWorkingPaths(d, folder);
+  ClaimWorkingFolder(d);
 }
 
 namespace {
@@ -31,35 +27,51 @@ void ParseFirstTestLine(SchemeData& d) {
   d.ShowError(EngineMessages::BadTaskTestLine(d.TestLines[0]));
 }
 
+// Cuts the task file into the working files, in a folder of this program's only. Returns true
+// (failed, reported) when they were not cut.
+bool CutTaskFile(SchemeData& d, const std::filesystem::path& taskPath) {
+  if (d.WorkingFolderOwned && !SplitTaskFile(d, taskPath)) return false;
+  d.ShowError(EngineMessages::CannotSplitTaskFile());
+  return true;
+}
+
 }  // namespace
 
-void InstallExample(SchemeData& d, const WorkedExample& ex) {
+bool InstallExample(SchemeData& d, const WorkedExample& ex) {
   d.Section = ex.Section;
   d.ProblemText = Cp1251(ex.ProblemText);
-  d.TableFileDir = Cp1251(ex.TableDir);
+  d.TableFileDir = std::filesystem::path(ex.TableDir);  // the file system's own bytes
   d.TestCount = 0;
   for (const std::string& line : ex.TestLines)
     if (d.TestCount < MaxTestLines) d.TestLines[static_cast<size_t>(d.TestCount++)] = Cp1251(line);
   d.TestNo = 1;
   ParseFirstTestLine(d);
-  WriteTextFile(d.TaskFileName, TaskFileLines(ex));
-  if (SplitTaskFile(d, d.TaskFileName)) d.ShowError(EngineMessages::CannotSplitTaskFile());
+  if (d.WorkingFolderOwned && !WriteTextFile(d.TaskFileName, TaskFileLines(ex))) return CutTaskFile(d, d.TaskFileName);
+  // A task file that could not be written is not there to be cut, whatever the folder holds.
+  d.ShowError(FileMessages::CannotFindFile(ShownPath(d.TaskFileName)));
+  d.ShowError(EngineMessages::CannotSplitTaskFile());
+  return true;
 }
 
 namespace {
 
-void PrepareActivation(SchemeData& d, const std::string& currentDir) {
+void PrepareActivation(SchemeData& d, const std::filesystem::path& folder) {
   d.Section = 2;
-  SetWorkingFiles(d, currentDir);
+  SetWorkingFiles(d, folder);
   d.BackColor = MainBackColor;
   d.InProcedure = false;
   ResetScheme(d);
 }
 
-// Reads the main scheme cut from the task file and takes over its procedures.
-void LoadInstalledScheme(SchemeData& d) {
-  ReadScheme(d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, d.Errors);
-  d.ProcCount = d.HelpProcCount;
+// Reads the main scheme cut from the task file and takes over its procedures. When the task
+// file was not cut, whatever the folder holds under those names is another run's: nothing is
+// read, and the scheme stays empty as for a file that cannot be found.
+void LoadInstalledScheme(SchemeData& d, bool notCut) {
+  if (notCut)
+    d.ShowError(FileMessages::CannotFindFile(ShownPath(d.SchemeFileName)));
+  else
+    ReadScheme(d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, d.Errors);
+  d.ProcCount = notCut ? 0 : d.HelpProcCount;
   for (size_t k = 0; k < static_cast<size_t>(d.ProcCount); ++k) {
     d.ProcTable[k] = d.HelpProcs[k];
     AnalProcHeader(d, d.ProcTable[k].Header);
@@ -70,26 +82,27 @@ void LoadInstalledScheme(SchemeData& d) {
 
 }  // namespace
 
-void ActivateExample(SchemeData& d, const WorkedExample& ex, const std::string& currentDir) {
-  PrepareActivation(d, currentDir);
-  InstallExample(d, ex);
-  LoadInstalledScheme(d);
+void ActivateExample(SchemeData& d, const WorkedExample& ex, const std::filesystem::path& folder) {
+  PrepareActivation(d, folder);
+  LoadInstalledScheme(d, InstallExample(d, ex));
 }
 
-void ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::string& taskPath,
-                      const std::string& currentDir) {
-  PrepareActivation(d, currentDir);
+void ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::filesystem::path& taskPath,
+                      const std::filesystem::path& folder) {
+  PrepareActivation(d, folder);
   d.ProblemText.clear();
   d.TestCount = testLine.empty() ? 0 : 1;
   d.TestLines[0] = testLine;
   d.TestNo = 1;
   if (!testLine.empty()) ParseFirstTestLine(d);
-  if (SplitTaskFile(d, taskPath)) d.ShowError(EngineMessages::CannotSplitTaskFile());
-  LoadInstalledScheme(d);
+  KeepTaskFileApart(d, taskPath);
+  LoadInstalledScheme(d, CutTaskFile(d, taskPath));
 }
 
 void CleanUpWorkingFiles(const SchemeData& d, bool taskFileWritten) {
-  DeleteFileIfExists(d.BmpFileName);
-  DeleteFileIfExists(d.SchemeFileName);
-  if (taskFileWritten) DeleteFileIfExists(d.TaskFileName);
+  if (!d.WorkingFolderOwned) return;  // the files there are another program's, or the user's
+  RemoveWorkingFile(d.BmpFileName);
+  RemoveWorkingFile(d.SchemeFileName);
+  for (int k = 1; k <= d.HelpProcCount; ++k) RemoveWorkingFile(ProcedureFile(d, k));
+  if (taskFileWritten) RemoveWorkingFile(d.TaskFileName);
 }

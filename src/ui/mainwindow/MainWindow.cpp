@@ -2,7 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "core/examples/CourseTexts.h"
+#include "core/files/WorkingFolder.h"
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/DialogSupport.h"
@@ -57,9 +58,9 @@ MainWindow::MainWindow(const WorkedExample& example, const QSize& screen, QWidge
   setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
-MainWindow::~MainWindow() {
-  if (activated_ && !cleanedUp_) CleanUpWorkingFiles(data_);
-}
+// Again here, for a program that ends without its window closing (a termination signal), or
+// whose start-up wrote a file after the close.
+MainWindow::~MainWindow() { RemoveWorkingFiles(); }
 
 // --- construction -------------------------------------------------------------------------
 // The object names of the controls are the names the window tests and the benchmark probe find
@@ -260,7 +261,7 @@ void MainWindow::OpenExample() {
   data_.PicLeft = CenteredPicLeft(layout_.SchemePanel.Width, example_.CenteringWidth, example_.ClampPicLeft);
   // The core part: section, working files, background, the reset, the example installed and
   // its scheme read, the procedure table, the first test line.
-  ActivateExample(data_, example_, ToCp1251(QDir::currentPath()));
+  ActivateExample(data_, example_, CurrentFolder());
   setWindowTitle(ToQString("  " + SectionTitle(data_.Section)));
   SetToolTipBackground(problemField_);
   CreatePictures();
@@ -390,6 +391,19 @@ void MainWindow::ExitClicked() {
     return;
   }
   close();
+}
+
+void MainWindow::RemoveWorkingFiles() {
+  if (activated_) CleanUpWorkingFiles(data_);
+}
+
+// Every event loop ends at once, a modal window's too (the step under way then finishes without
+// waiting in another); the close comes on the next turn of events, which a run going to the end
+// still takes, or with the window itself when the program ends first.
+void MainWindow::CloseOnSignal() {
+  RemoveWorkingFiles();
+  QCoreApplication::exit(0);
+  QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,12 @@ class MainWindow : public QMainWindow {
   void UndoEdit();
   void RedoEdit();
 
+  // Leaving on a termination signal. CloseOnSignal closes the program as " Выход " does, from
+  // wherever it is (a modal window open, a run going to the end); RemoveWorkingFiles takes the
+  // working files away at once, for a program about to end without closing.
+  void CloseOnSignal();
+  void RemoveWorkingFiles();
+
   // Palette and " Процедуры " by the current Section (done at activation).
   void ShowPaletteForSection();
   // The palette and the editing buttons off.
@@ -104,8 +111,8 @@ class MainWindow : public QMainWindow {
   void FillTrace(QColor colour);
   void ClearTraceRow(int row);
   void WriteTraceLine(int row, int dy, QColor colour, bool title, const std::string& text);
-  void SaveTrace(const QString& path);
-  void LoadTrace(const QString& path);
+  void SaveTrace(const std::filesystem::path& path);
+  void LoadTrace(const std::filesystem::path& path);
   // The rich-text fields.
   void ShowGuidanceField(const GuidanceField& field);
   void ShowProblemField(const GuidanceParagraph& paragraph);

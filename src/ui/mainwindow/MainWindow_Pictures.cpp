@@ -1,9 +1,14 @@
 // The two off-screen pictures (the scheme and the trace), their paint boxes, the scroll bars
 // that move them, and bringing the current cell into view.
+#include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "core/files/FileMessages.h"
+#include "core/files/TextFile.h"
+#include "core/files/WorkingFile.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/TracePicture.h"
@@ -75,11 +80,19 @@ void MainWindow::WriteTraceLine(int row, int dy, QColor colour, bool title, cons
   ShowTrace();
 }
 
-void MainWindow::SaveTrace(const QString& path) { tracePicture_.ToImage().save(path, "BMP"); }
+// The bitmap is made in memory and written as a working file: never through a link.
+void MainWindow::SaveTrace(const std::filesystem::path& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!tracePicture_.ToImage().save(&buffer, "BMP")) return;
+  if (WriteWorkingFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
+    errors_.ShowError(FileMessages::CannotWriteFile(ShownPath(path)));
+}
 
-void MainWindow::LoadTrace(const QString& path) {
+void MainWindow::LoadTrace(const std::filesystem::path& path) {
   QImage image;
-  if (!image.load(path, "BMP")) return;
+  if (!image.load(QFile::decodeName(path.c_str()), "BMP")) return;
   image.setDevicePixelRatio(tracePicture_.Ratio());
   tracePicture_.FromImage(image);
   ShowTrace();

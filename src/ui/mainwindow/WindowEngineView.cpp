@@ -45,9 +45,9 @@ void WindowEngineView::DrawTraceLine(int row, int dy, TraceColour colour, bool t
   window_.WriteTraceLine(row, dy, TraceQColor(colour), title, text);
 }
 
-void WindowEngineView::SaveToFile(const std::string& path) { window_.SaveTrace(FromCp1251(path)); }
+void WindowEngineView::SaveToFile(const std::filesystem::path& path) { window_.SaveTrace(path); }
 
-void WindowEngineView::LoadFromFile(const std::string& path) { window_.LoadTrace(FromCp1251(path)); }
+void WindowEngineView::LoadFromFile(const std::filesystem::path& path) { window_.LoadTrace(path); }
 
 void WindowEngineView::Clear(uint32_t color) { window_.FillTrace(ToQColor(color)); }
 

@@ -19,8 +19,8 @@ class WindowEngineView : public EngineView {
   void ClearTrace() override;
   void ClearTraceBand(int row) override;
   void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
-  void SaveToFile(const std::string& path) override;
-  void LoadFromFile(const std::string& path) override;
+  void SaveToFile(const std::filesystem::path& path) override;
+  void LoadFromFile(const std::filesystem::path& path) override;
   void Clear(uint32_t color) override;
 
   void ShowGuidanceField(const GuidanceField& field) override;

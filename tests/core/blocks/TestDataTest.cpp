@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestSupport.h"
 #include "core/blocks/BlockMessages.h"
 #include "core/blocks/TestData.h"
@@ -128,8 +130,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "Summa123:1=1",
                  "D:1=1",
                  {ExprMessages::NameTooLong(nmVariable)}},
-        LineCase{"BadOutput", "A(цел) = 5; -> D(цел) = x", true, "A:1=5", "", {BM::BadOutputHalf(W("D(цел) = x"))}}),
+        LineCase{"BadOutput", "A(цел) = 5; -> D(цел) = x", true, "A:1=5", "", {BM::BadOutputHalf(W("D(цел) = x"))}},
+        LineCase{"ValueBeyondTheNumberType",
+                 "A(вещ) = -1E4933; -> D(цел) = 1",
+                 true,
+                 "",
+                 "",
+                 {BM::TestValueOutOfRange("A", "-1E4933", -HUGE_VALL), BM::BadInputHalf(W("A(вещ) = -1E4933;"))}},
+        LineCase{
+            "ValueTakenForUndefined",
+            "A(цел) = 5; B(цел) = 9.99E19; -> D(цел) = 1",
+            true,
+            "A:1=5",
+            "",
+            {BM::TestValueOutOfRange("B", "9.99E19", 9.99E19L), BM::BadInputHalf(W("A(цел) = 5; B(цел) = 9.99E19;"))}},
+        LineCase{"OutputBeyondTheNumberType",
+                 "A(цел) = 5; -> D(вещ) = 1E4933",
+                 true,
+                 "A:1=5",
+                 "",
+                 {BM::TestValueOutOfRange("D", "1E4933", HUGE_VALL), BM::BadOutputHalf(W("D(вещ) = 1E4933"))}},
+        LineCase{"LargestValuesWithinRange",
+                 "A(вещ) = 9.98E19; B(вещ) = -1E4000; -> D(цел) = 1",
+                 false,
+                 "A:2=9.98E19 B:2=-1E4000",
+                 "D:1=1",
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseTestLineTest, ValueOutOfRangeNamesTheVariableAndTheRange) {
+  Fixture f;
+  EXPECT_TRUE(ParseTestLine(f.d, W("A(вещ) = 1E20; -> D(цел) = 1")));
+  ASSERT_EQ(f.Messages().size(), 2u);
+  EXPECT_EQ(f.Messages()[0],
+            "Ошибка!\r\rНедопустимое значение переменной\rA = 1E20\r\rЗначение должно быть меньше 9.99E19:\r"
+            "большие значения означают «не определено».");
+  Fixture g;
+  EXPECT_TRUE(ParseTestLine(g.d, W("A(вещ) = -1E4933; -> D(цел) = 1")));
+  EXPECT_EQ(g.Messages()[0],
+            "Ошибка!\r\rНедопустимое значение переменной\rA = -1E4933\r\rЗначение по модулю больше наибольшего\r"
+            "числа, с которым работает программа.");
+}
 
 TEST(ParseTestLineTest, PromptShowsRealsWithEightDigits) {
   Fixture f;

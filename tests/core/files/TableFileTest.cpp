@@ -85,7 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
             "2."},
         BadCase{"BadVectorElement", "@\n1\nx\n", false, 2, 1, "Ошибка в записи элемента V[2] !"},
         BadCase{"BadMatrixElement", "@\n1 1-2\n", true, 1, 2, "Ошибка в записи элемента M[1,2] !"},
-        BadCase{"EmptyFileNamesItself", "", false, 1, 1, nullptr}),
+        BadCase{"EmptyFileNamesItself", "", false, 1, 1, nullptr},
+        BadCase{"VectorElementBeyondTheNumberType", "@\n1\n-1E4933\n", false, 2, 1,
+                "Ошибка в записи элемента V[2] !\r\rЗначение по модулю больше наибольшего\rчисла, с которым "
+                "работает программа."},
+        BadCase{"MatrixElementBeyondTheNumberType", "@\n1 1E4933\n", true, 1, 2,
+                "Ошибка в записи элемента M[1,2] !\r\rЗначение должно быть меньше 9.99E19:\rбольшие значения "
+                "означают «не определено»."},
+        BadCase{"ElementTakenForUndefined", "@\n1E20\n", false, 1, 1,
+                "Ошибка в записи элемента V[1] !\r\rЗначение должно быть меньше 9.99E19:\rбольшие значения "
+                "означают «не определено»."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableFileRead, MissingFileIsReported) {

@@ -10,7 +10,7 @@ struct TaskFile : ::testing::Test {
   Fixture f;
   TaskFile() {
     f.d.SchemeFileName = dir.File("$$HelpSch.txt");
-    f.d.ProcFileDir = W(dir.Path()) + "/";
+    f.d.ProcFileDir = dir.Path() + "/";
   }
   bool Split(const std::string& content) { return SplitTaskFile(f.d, dir.Write("task.txt", content)); }
 };
@@ -29,7 +29,7 @@ TEST_F(TaskFile, ProcedureSectionsGoToTheirOwnFiles) {
   EXPECT_FALSE(Split(std::string(kMain) + kProc1 + "%\r\n"));
   ASSERT_EQ(f.d.HelpProcCount, 1);
   EXPECT_EQ(f.d.HelpProcs[0].Name, "ProcHlp1");
-  EXPECT_EQ(f.d.HelpProcs[0].File, f.d.ProcFileDir + "$ProcHlp1.prc");
+  EXPECT_EQ(f.d.HelpProcs[0].File, f.d.ProcFileDir / "$ProcHlp1.prc");
   EXPECT_EQ(Utf8(f.d.HelpProcs[0].Header), "Summa(Вход: Цел N)");
   EXPECT_EQ(dir.Read("$$HelpSch.txt"), kMain);
   EXPECT_EQ(dir.Read("$ProcHlp1.prc"), W(kProc1));

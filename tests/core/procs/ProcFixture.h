@@ -18,8 +18,8 @@
 // Records what is done to the picture, one line per call.
 class RecordingTrace : public TraceStorage {
  public:
-  void SaveToFile(const std::string& path) override { Calls.push_back("save " + path); }
-  void LoadFromFile(const std::string& path) override { Calls.push_back("load " + path); }
+  void SaveToFile(const std::filesystem::path& path) override { Calls.push_back("save " + path.string()); }
+  void LoadFromFile(const std::filesystem::path& path) override { Calls.push_back("load " + path.string()); }
   void Clear(uint32_t color) override {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%06X", color);

@@ -53,7 +53,7 @@ TEST_P(RecordedRun, LogIsAsExpected) {
   CurrentDirScope inDir(dir.Path());  // table files are named relative to it
 
   HeadlessRun run;
-  run.WorkingDir = W(dir.Path());
+  run.WorkingDir = dir.Path();
   if (name.rfind("example", 0) == 0) {
     run.Example = FindExample(name.back() - '0');
   } else {
@@ -90,10 +90,10 @@ struct EngineRun : ::testing::Test {
   void Load(const std::vector<std::string>& utf8Lines, const std::string& testLine = "") {
     std::string text;
     for (const std::string& l : utf8Lines) text += l + "\n";
-    ActivateTaskFile(d, W(testLine), dir.WriteProgramFile("task.txt", text), W(dir.Path()));
+    ActivateTaskFile(d, W(testLine), dir.WriteProgramFile("task.txt", text), dir.Path());
   }
   // The task file and the test data line of a recorded run.
-  void LoadRun(const std::string& name) { ActivateTaskFile(d, TestLineOf(name), TaskFileOf(dir, name), W(dir.Path())); }
+  void LoadRun(const std::string& name) { ActivateTaskFile(d, TestLineOf(name), TaskFileOf(dir, name), dir.Path()); }
   void LoadExample(int n, const std::string& testLine) {
     std::vector<std::string> lines;
     for (const std::string& l : TaskFileLines(*FindExample(n))) lines.push_back(Utf8(l));

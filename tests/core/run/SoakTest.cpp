@@ -72,7 +72,7 @@ void RunOne(int index, const std::string& dir) {
   run.TestLines = s.TestLines;
   run.WorkingDir = dir;
   run.MaxSteps = StepLimit;
-  WriteTextFile(run.TaskFile, fuzzscheme::TaskLines(s));
+  fuzzscheme::WriteInputLines(run.TaskFile, fuzzscheme::TaskLines(s));
   KeptLog nothing;
   RecordingView view(nothing, EventKinds::None());
   (void)RunHeadless(run, view);

@@ -14,7 +14,7 @@ struct Startup : ::testing::TestWithParam<int> {
 };
 
 TEST_P(Startup, TaskFileReadsBackIntoTheExampleGrid) {
-  ActivateExample(f.d, ex(), W(dir.Path()));
+  ActivateExample(f.d, ex(), dir.Path());
   EXPECT_TRUE(f.Messages().empty());
   EXPECT_EQ(f.d.LastBlRow, ex().Main.Rows);
   EXPECT_EQ(f.d.LastBlCol, ex().Main.Cols);
@@ -31,7 +31,7 @@ TEST_P(Startup, TaskFileReadsBackIntoTheExampleGrid) {
 
 TEST_P(Startup, CloseLeavesNoWorkingFile) {
   dir.Write("$$HelpSch.txt", "old content");
-  ActivateExample(f.d, ex(), W(dir.Path()));
+  ActivateExample(f.d, ex(), dir.Path());
   EXPECT_TRUE(dir.Exists("$$HelpEx14.txt"));
   EXPECT_NE(dir.Read("$$HelpSch.txt"), "old content");
   dir.Write("$$BmpTFile.bmp", "BM");
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Startup, ::testing::Values(3, 4, 5, 6));
 TEST(StartupFiles, Example3TaskFileIsWrittenCharacterForCharacter) {
   TempDir dir;
   Fixture f;
-  SetWorkingFiles(f.d, W(dir.Path()));
+  SetWorkingFiles(f.d, dir.Path());
   InstallExample(f.d, Example3());
   EXPECT_EQ(Utf8(dir.Read("$$HelpEx14.txt")),
             "#LastBlRow = 7\r\n#LastBlCol = 2\r\n"
@@ -64,7 +64,7 @@ TEST(StartupFiles, Example3TaskFileIsWrittenCharacterForCharacter) {
 TEST(StartupFiles, Example6ParsesItsTestLine) {
   TempDir dir;
   Fixture f;
-  ActivateExample(f.d, Example6(), W(dir.Path()));
+  ActivateExample(f.d, Example6(), dir.Path());
   EXPECT_TRUE(f.Messages().empty());
   EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: A = 5;  B = 13;  C = 9 .");
   EXPECT_EQ(f.d.TestInCount, 3);
@@ -74,7 +74,7 @@ TEST(StartupFiles, Example6ParsesItsTestLine) {
 TEST(StartupFiles, TestLineThatDoesNotParseLeavesNoTestData) {
   TempDir dir;
   Fixture f;
-  SetWorkingFiles(f.d, W(dir.Path()));
+  SetWorkingFiles(f.d, dir.Path());
   WorkedExample ex = Example6();
   ex.TestLines = {"A(цел) = 5; B(цел) = 13; -> D(цел) = x;"};
   InstallExample(f.d, ex);
@@ -85,8 +85,9 @@ TEST(StartupFiles, TestLineThatDoesNotParseLeavesNoTestData) {
   EXPECT_EQ(m[0], "Ошибка в файле заданий.\r\rВыходные данные\rD(цел) = x;");
   EXPECT_EQ(m[1], "Ошибка в файле заданий.\rA(цел) = 5; B(цел) = 13; -> D(цел) = x;");
   ex.TestLines = {"A(цел) = 5"};  // no "->": reported here only
+  TempDir otherDir;               // the first folder is still f's
   Fixture g;
-  SetWorkingFiles(g.d, W(dir.Path()));
+  SetWorkingFiles(g.d, otherDir.Path());
   InstallExample(g.d, ex);
   EXPECT_EQ(g.Messages(), std::vector<std::string>{"Ошибка в файле заданий.\rA(цел) = 5"});
 }
@@ -102,16 +103,12 @@ TEST(StartupFiles, WorkingFilesLieInTheCurrentDirectory) {
 
 TEST(StartupFiles, UnwritableDirectoryReportsAndLeavesAnEmptyScheme) {
   Fixture f;
-  ActivateExample(f.d, Example6(), "/nonexistent-dir/x");
+  ActivateExample(f.d, Example6(), "/proc/self");  // not even the administrator creates files here
   std::vector<std::string> m = f.Messages();
   ASSERT_EQ(m.size(), 3u);
-  EXPECT_EQ(
-      m[0],
-      "Невозможно найти файл\r/nonexistent-dir/x/$$HelpEx14.txt !\r\rУбедитесь в правильности пути и имени файла.");
+  EXPECT_EQ(m[0], "Невозможно найти файл\r/proc/self/$$HelpEx14.txt !\r\rУбедитесь в правильности пути и имени файла.");
   EXPECT_EQ(m[1], "Ошибка в записи схемы\rк задаче!");
-  EXPECT_EQ(
-      m[2],
-      "Невозможно найти файл\r/nonexistent-dir/x/$$HelpSch.txt !\r\rУбедитесь в правильности пути и имени файла.");
+  EXPECT_EQ(m[2], "Невозможно найти файл\r/proc/self/$$HelpSch.txt !\r\rУбедитесь в правильности пути и имени файла.");
   EXPECT_EQ(f.d.LastBlRow, 0);
 }
 

@@ -51,10 +51,12 @@ class DesignTest : public QObject {
   }
 
   void designIsOfferedOnlyWhereAsked() {
-    MainWindow plain(Example3(), QSize(1024, 768));
-    plain.show();
-    plain.OpenExample();
-    QVERIFY(!Act(plain, "DesignOpt")->isEnabled());
+    {
+      MainWindow plain(Example3(), QSize(1024, 768));
+      plain.show();
+      plain.OpenExample();
+      QVERIFY(!Act(plain, "DesignOpt")->isEnabled());
+    }  // its folder free again for the next window
     MainWindow w(Example3(), QSize(1024, 768));
     w.OfferDesign();
     w.show();

@@ -1,5 +1,5 @@
 // The main window: its layout on screens of two sizes, the disabled "Контрольный тест" in red,
-// the working files of a start and a close, an unwritable working directory, scrolling, the run
+// the working files of a start and a close, an unwritable or deleted working directory, scrolling, the run
 // keys and their hints (shown over an inactive window too), the names for assistive technology, and the items of the
 // procedures menu.
 #include <QDir>
@@ -141,6 +141,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(texts.size(), 3);
     Click(w, "ReturnOpt");
     QVERIFY(!w.isVisible());
+  }
+
+  // A working directory deleted under the program: said so, then as an unwritable directory,
+  // and nothing is written anywhere else (the root directory, say).
+  void deletedWorkingDirectoryIsReportedAndNothingIsWrittenElsewhere() {
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("gone")));
+    QVERIFY(QDir::setCurrent(dir_.filePath(QStringLiteral("gone"))));
+    QVERIFY(QDir(dir_.path()).rmdir(QStringLiteral("gone")));
+    ModalConfirmer confirmer;
+    QStringList texts;
+    confirmer.onOpen = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) texts << box->text();
+    };
+    MainWindow w(Example6());
+    Activate(w);
+    QCOMPARE(texts.size(), 4);
+    QCOMPARE(texts[0], U("Папка, из которой запущена программа, удалена.\n\nРабочие файлы программы записать некуда."));
+    QCOMPARE(texts[2], U("Ошибка в записи схемы\nк задаче!"));
+    QCOMPARE(w.Data().LastBlRow, 0);
+    QVERIFY(!QFile::exists(QStringLiteral("/$$HelpEx14.txt")));
+    QVERIFY(!QFile::exists(QStringLiteral("/$$HelpSch.txt")));
   }
 
   void currentBlockIsScrolledIntoView_data() {
