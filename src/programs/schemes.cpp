@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const Help =
+const char* const About =
     "Usage: schemes [FILE.example]\n"
     "  or:  schemes --help | --version\n"
     "Opens the Russian-language course on algorithm flowcharts. Without a file, a chooser\n"
@@ -27,17 +27,16 @@ const char* const Help =
     "kinds of loop, tables, procedures); with one, that worked-example file is opened. The\n"
     "example runs as in the demonstration programs: the problem, the correct flowchart,\n"
     "and a run of it block by block on every test line. \" Выбор примера \" in the menu\n"
-    "leads back to the chooser once a run has ended or was aborted.\n"
-    "\n"
-    "Keys:\n"
-    "  F9         \"Исполнить алгоритм\": start a run of the scheme\n"
-    "  F8         \"Исполнить следующий блок\": execute the next block\n"
-    "  F5         \"Исполнить до конца\": run to the end\n"
-    "  Esc        \"Прервать исполнение\": abort the run\n"
-    "\n"
-    "Options:\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "leads back to the chooser once a run has ended or was aborted. In sections 1 to 6,\n"
+    "\" Разработка \" builds a scheme of the learner's own and \" Отладка \" runs it.\n";
+
+const char* const More =
+    "Building a scheme:\n"
+    "  arrows     select a cell of the scheme (or click it)\n"
+    "  palette    a new block below the selected cell; with Shift, above it\n"
+    "  Enter      edit the selected block's text (or double-click it)\n"
+    "  Delete     remove the selected block, a fork or loop with all inside it\n"
+    "  Ctrl+Z     undo the last change; Ctrl+Y redo it\n"
     "\n"
     "Files:\n"
     "  The course is read from /usr/share/schemedemo/course (or the course folder beside\n"
@@ -92,7 +91,7 @@ std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& ref
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (auto answered = AnswerStandardOptions(argc, argv, Help)) return *answered;
+  if (auto answered = AnswerStandardOptions(argc, argv, WindowProgramHelp(About, More))) return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("schemes"));
   QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));
