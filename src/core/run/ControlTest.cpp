@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/Text1251.h"
 #include "core/run/Engine.h"
 #include "core/run/RecordingView.h"
 #include "core/run/Startup.h"
@@ -68,6 +69,7 @@ struct RunRecord {
 RunRecord RunOnLine(const std::string& taskFile, const std::string& line, const ControlTest& test) {
   CheckingView view;
   SchemeData d(view);
+  d.TableFileDir = test.TableDir;
   ActivateTaskFile(d, line, taskFile, test.WorkingDir);
   Engine engine(d, view);
   engine.StartDemonstration();
@@ -77,9 +79,10 @@ RunRecord RunOnLine(const std::string& taskFile, const std::string& line, const 
   for (long step = 0; step < test.MaxSteps && engine.Running() && d.CurRow != 0; ++step) {
     engine.NextBlockCommand();
     auto after = Snapshot(d);
-    for (const auto& [name, shown] : after) {
-      auto old = std::find_if(before.begin(), before.end(), [&](const auto& v) { return v.first == name; });
-      if (old == before.end() || old->second != shown) record.Given.push_back({name, shown, view.Row, view.Col});
+    for (const auto& value : after) {
+      auto old = std::find_if(before.begin(), before.end(), [&](const auto& v) { return v.first == value.first; });
+      if (old == before.end() || old->second != value.second)
+        record.Given.push_back({value.first, value.second, view.Row, view.Col});
     }
     before = std::move(after);
   }
@@ -128,6 +131,7 @@ std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {
     // The expected outputs are those of the line, after "->".
     RecordingReporter quiet;
     SchemeData expected(quiet);
+    expected.TableFileDir = test.TableDir;
     ActivateTaskFile(expected, line, test.CorrectTaskFile, test.WorkingDir);
     CleanUpWorkingFiles(expected, false);
     for (int k = 0; k < expected.TestOutCount; ++k) {
@@ -139,4 +143,36 @@ std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {
     results.push_back(std::move(result));
   }
   return results;
+}
+
+namespace {
+
+std::string Shown(const std::string& value) { return value.empty() ? Cp1251("(нет значения)") : value; }
+
+void ReportDeparture(const Departure& d, std::vector<std::string>& lines) {
+  std::string where = d.Row == 0 ? Cp1251("после конца исполнения вашей схемы")
+                                 : Cp1251("в блоке (") + std::to_string(d.Row) + ", " + std::to_string(d.Col) + ")";
+  lines.push_back(Cp1251("    Первое расхождение с правильной схемой ") + where + ":  " + d.Name + " = " +
+                  Shown(d.Obtained) + Cp1251(",  а должно быть  ") + Shown(d.Expected) + ".");
+}
+
+}  // namespace
+
+std::vector<std::string> ControlTestReport(const std::vector<ControlTestResult>& results) {
+  std::vector<std::string> lines;
+  for (size_t k = 0; k < results.size(); ++k) {
+    const ControlTestResult& r = results[k];
+    lines.push_back(Cp1251("Тест ") + std::to_string(k + 1) + ":  " + r.TestLine + "  -  " +
+                    (r.Passed() ? Cp1251("пройден.") : Cp1251("НЕ ПРОЙДЕН.")));
+    for (const OutputCheck& o : r.Outputs)
+      lines.push_back("    " + o.Name + Cp1251(":  ожидалось  ") + Shown(o.Expected) + Cp1251(",  получено  ") +
+                      Shown(o.Obtained) + (o.Holds() ? "" : "  !"));
+    for (const std::string& m : r.Messages) {
+      std::string text = m;
+      for (char& c : text) c = c == '\r' ? ' ' : c;
+      lines.push_back(Cp1251("    Сообщение:  ") + text);
+    }
+    if (!r.Passed() && r.FirstDeparture) ReportDeparture(*r.FirstDeparture, lines);
+  }
+  return lines;
 }

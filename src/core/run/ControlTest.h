@@ -33,8 +33,15 @@ struct ControlTestResult {
 struct ControlTest {
   std::string LearnerTaskFile, CorrectTaskFile;  // task files (paths in the file system's bytes)
   std::vector<std::string> TestLines;            // Windows-1251
-  std::string WorkingDir;
+  std::string WorkingDir;                        // where the runs keep their working files
+  std::string TableDir;                          // where the table files of the test lines lie
   long MaxSteps = 100000;
 };
 
 std::vector<ControlTestResult> RunControlTest(const ControlTest& test);
+
+// The results as the learner reads them, one paragraph a test line (Windows-1251 lines).
+std::vector<std::string> ControlTestReport(const std::vector<ControlTestResult>& results);
+
+// The results as the learner reads them, one paragraph a test line (Windows-1251 lines).
+std::vector<std::string> ControlTestReport(const std::vector<ControlTestResult>& results);

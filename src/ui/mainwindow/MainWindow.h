@@ -85,6 +85,10 @@ class MainWindow : public QMainWindow {
   void SetSelectedText(const std::string& text);
   void UndoEdit();
   void RedoEdit();
+  // "Контрольный тест": the learner's scheme run on every test line next to the correct one, and
+  // the report of it (also for the window tests).
+  void ControlTestClicked();
+  std::vector<std::string> ControlTestReportLines();
 
   // Leaving on a termination signal. CloseOnSignal closes the program as " Выход " does, from
   // wherever it is (a modal window open, a run going to the end); RemoveWorkingFiles takes the

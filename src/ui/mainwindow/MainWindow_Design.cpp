@@ -4,15 +4,22 @@
 // Ctrl+Z and Ctrl+Y undo and redo), and " Отладка " runs it with the whole demonstration.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "core/edit/BlockTextCheck.h"
 #include "core/edit/DesignTexts.h"
 #include "core/files/SchemeFile.h"
+#include "core/files/TextFile.h"
+#include "core/model/Text1251.h"
+#include "core/run/ControlTest.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/BlockTextDialog.h"
+#include "ui/dialogs/ControlTestDialog.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/PaintBox.h"
@@ -58,6 +65,7 @@ void MainWindow::OfferDesign() {
   connect(loopButton_, &QAction::triggered, this, &MainWindow::ChooseLoop);
   connect(deleteButton_, &QAction::triggered, this, [this] { RemoveSelected(); });
   connect(editButton_, &QAction::triggered, this, &MainWindow::EditSelected);
+  connect(controlTestButton_, &QPushButton::clicked, this, &MainWindow::ControlTestClicked);
   auto key = [this](QKeySequence keys, std::function<void()> act) {
     auto* a = new QAction(this);
     a->setShortcut(keys);
@@ -84,6 +92,7 @@ void MainWindow::EnableDesignItems(bool on) {
   if (!designOffered_) return;
   designItem_->setEnabled(on);
   debugItem_->setEnabled(on && editor_ != nullptr);
+  controlTestButton_->setEnabled(on && editor_ != nullptr);
 }
 
 void MainWindow::DesignClicked() {
@@ -229,6 +238,33 @@ void MainWindow::SetSelectedText(const std::string& text) {
   bool unchanged =
       owner.Part == CellPart::LoopEnd ? editor_->SetEndText(owner.Path, text) : editor_->SetText(owner.Path, text);
   if (!unchanged) ShowDesign();
+}
+
+std::vector<std::string> MainWindow::ControlTestReportLines() {
+  QTemporaryDir dir;
+  const std::filesystem::path folder = QFile::encodeName(dir.path()).toStdString();
+  WorkedExample learner = example_;
+  learner.Main = AsExampleScheme(editor_->Layout());
+  ControlTest test;
+  test.CorrectTaskFile = (folder / "correct.txt").string();
+  test.LearnerTaskFile = (folder / "learner.txt").string();
+  if (!dir.isValid() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example_)) ||
+      WriteTextFile(test.LearnerTaskFile, TaskFileLines(learner))) {
+    errors_.ShowError(DesignTexts::SchemeNotSaved());
+    return {};
+  }
+  for (const std::string& line : example_.TestLines) test.TestLines.push_back(Cp1251(line));
+  test.WorkingDir = folder.string();
+  test.TableDir = example_.TableDir;
+  return ControlTestReport(RunControlTest(test));
+}
+
+void MainWindow::ControlTestClicked() {
+  if (!editor_ || engine_.Running()) return;
+  std::vector<std::string> report = ControlTestReportLines();
+  if (report.empty()) return;
+  ControlTestDialog dialog(this, report);
+  dialog.exec();
 }
 
 void MainWindow::UndoEdit() {

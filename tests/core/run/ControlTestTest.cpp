@@ -93,3 +93,14 @@ TEST_F(ControlTestRun, ALearnersErrorFailsTheLineAndItsMessageIsKept) {
   EXPECT_NE(Utf8(results[1].Messages[0]).find("D"), std::string::npos);
   EXPECT_FALSE(results[1].Passed());
 }
+
+TEST_F(ControlTestRun, TheReportSaysWhatPassedWhatWasExpectedAndWhereItDeparts) {
+  Learner(Swapped);
+  std::vector<std::string> report = Utf8Lines(ControlTestReport(RunControlTest(test)));
+  ASSERT_GE(report.size(), 6u);
+  EXPECT_EQ(report[0], "Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  НЕ ПРОЙДЕН.");
+  EXPECT_EQ(report[1], "    C:  ожидалось  13,  получено  5  !");
+  EXPECT_EQ(report[2], "    Первое расхождение с правильной схемой в блоке (5, 2):  C = 5,  а должно быть  13.");
+  EXPECT_EQ(report.back(), "    C:  ожидалось  4,  получено  4");
+  EXPECT_EQ(report[report.size() - 2], "Тест 3:  A(цел) = 4; B(цел) = 4; -> C(цел) = 4;  -  пройден.");
+}

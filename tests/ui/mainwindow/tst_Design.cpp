@@ -114,6 +114,26 @@ class DesignTest : public QObject {
     QCOMPARE(dialog.Text(), std::string("C := A + 1"));
   }
 
+  void theControlTestReportsEachTestLine() {
+    MainWindow w(Example3(), QSize(1024, 768));
+    w.OfferDesign();
+    w.show();
+    w.OpenExample();
+    QVERIFY(!w.findChild<QPushButton*>("ReadyBtn")->isEnabled());
+    Click(w, "DesignOpt");
+    QVERIFY(w.findChild<QPushButton*>("ReadyBtn")->isEnabled());
+    BuildLarger(w);
+    std::vector<std::string> report = w.ControlTestReportLines();
+    QVERIFY(!report.empty());
+    QCOMPARE(QString::fromStdString(Utf8(report[0])),
+             U("Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  пройден."));
+    w.SelectCell(5, 2);
+    w.SetSelectedText("C := A");  // both branches take A now
+    report = w.ControlTestReportLines();
+    QVERIFY(QString::fromStdString(Utf8(report[0])).endsWith(U("НЕ ПРОЙДЕН.")));
+    QVERIFY(QString::fromStdString(Utf8(report.back())).contains(U("в блоке (5, 2)")));
+  }
+
   void theLearnersSchemeRunsWithTheDemonstration() {
     MainWindow w(Example3(), QSize(1024, 768));
     w.OfferDesign();

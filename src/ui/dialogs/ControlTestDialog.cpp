@@ -1,0 +1,24 @@
+#include "ui/dialogs/ControlTestDialog.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "ui/QtText.h"
+
+ControlTestDialog::ControlTestDialog(QWidget* parent, const std::vector<std::string>& report) : ModalDialog(parent) {
+  setWindowTitle(FromUtf8("Контрольный тест"));
+  auto* layout = new QVBoxLayout(this);
+  report_ = new QTextEdit(this);
+  report_->setObjectName(QStringLiteral("ControlTestReport"));
+  report_->setReadOnly(true);
+  report_->setLineWrapMode(QTextEdit::NoWrap);
+  report_->setMinimumSize(720, 260);
+  QString text;
+  for (const std::string& line : report) text += ToQString(line) + QLatin1Char('\n');
+  report_->setPlainText(text);
+  layout->addWidget(report_);
+  layout->addWidget(okButton_, 0, Qt::AlignHCenter);
+}
+
+QString ControlTestDialog::Report() const { return report_->toPlainText(); }
