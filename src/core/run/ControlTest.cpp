@@ -40,6 +40,8 @@ class CheckingView : public RecordingView {
   NoLog noLog_;
 };
 
+const std::string Undefined = ShownValue(UndefValue, TypInt);
+
 // Every scalar and table element of the data module by name, as shown.
 std::vector<std::pair<std::string, std::string>> Snapshot(const SchemeData& d) {
   std::vector<std::pair<std::string, std::string>> values;
@@ -79,7 +81,9 @@ RunRecord RunOnLine(const std::string& taskFile, const std::string& line, const 
   for (long step = 0; step < test.MaxSteps && engine.Running() && d.CurRow != 0; ++step) {
     engine.NextBlockCommand();
     auto after = Snapshot(d);
+    // A declaration's undefined values are not values a run gives.
     for (const auto& value : after) {
+      if (value.second == Undefined) continue;
       auto old = std::find_if(before.begin(), before.end(), [&](const auto& v) { return v.first == value.first; });
       if (old == before.end() || old->second != value.second)
         record.Given.push_back({value.first, value.second, view.Row, view.Col});
