@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string WriteLoopTask(const std::filesystem::path& dir, long n) {
+std::filesystem::path WriteLoopTask(const std::filesystem::path& dir, long n) {
   std::filesystem::path task = dir / "loop.task";
   std::ofstream f(task, std::ios::binary);
   const char* lines[] = {"#LastBlRow = 8",
@@ -29,7 +29,7 @@ std::string WriteLoopTask(const std::filesystem::path& dir, long n) {
     std::string line = l ? l : "15\\ 3;L;I;1;" + std::to_string(n) + ";1\\ 0\\ 1\\\\  19\\ \\ 0\\ 0\\\\";
     f << Cp1251(line) << "\r\n";
   }
-  return Cp1251(task.string());
+  return task;
 }
 
 void RunLoop(benchmark::State& state, bool record) {
@@ -38,7 +38,7 @@ void RunLoop(benchmark::State& state, bool record) {
   long n = state.range(0);
   HeadlessRun run;
   run.TaskFile = WriteLoopTask(dir, n);
-  run.WorkingDir = Cp1251(dir.string());
+  run.WorkingDir = dir;
   run.MaxSteps = 10 * n + 100;
   for (auto _ : state) {
     KeptLog log;

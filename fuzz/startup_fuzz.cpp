@@ -32,11 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteInputFile("fuzz_task.txt", reinterpret_cast<const uint8_t*>(task.data()), task.size());
   HeadlessRun run;
   run.TaskFile = "fuzz_task.txt";
-  run.TestLine = lineEnd == std::string::npos ? std::string() : input.substr(0, lineEnd);
+  if (lineEnd != std::string::npos) run.TestLines = {input.substr(0, lineEnd)};
   run.WorkingDir = std::filesystem::current_path();
   run.MaxSteps = StepLimit;
-  run.Record = false;
-  RunHeadless(run);
+  KeptLog nothing;
+  RecordingView view(nothing, EventKinds::None());
+  (void)RunHeadless(run, view);
   Require(FileBytes("fuzz_task.txt") == task, "task file kept");
   Require(NoWorkingFileLeft(), "no working file left");
   return 0;

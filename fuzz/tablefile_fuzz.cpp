@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RecordingReporter errors;
   if (matrix) {
     MatrElem m;
-    ReadTableFile("fuzz_table.txt", "M", rows % (MaxMatrDim + 2), cols, typ, m, errors);
+    (void)ReadTableFile("fuzz_table.txt", "M", rows % (MaxMatrDim + 2), cols, typ, m, errors);
   } else {
     VectElem v;
-    ReadTableFile("fuzz_table.txt", "V", rows % (MaxVectLen + 2), typ, v, errors);
+    (void)ReadTableFile("fuzz_table.txt", "V", rows % (MaxVectLen + 2), typ, v, errors);
   }
   return 0;
 }
