@@ -6,18 +6,6 @@
 
 namespace {
 
-StepPath After(const StepPath& path) {
-  StepPath next = path;
-  ++next.Hops.back().second;
-  return next;
-}
-
-StepPath Into(const StepPath& path, Branch branch) {
-  StepPath inner = path;
-  inner.Hops.emplace_back(branch, 0);
-  return inner;
-}
-
 void CollectLoopNames(const StepList& steps, std::set<std::string>& names) {
   for (const SchemeStep& step : steps) {
     if (step.Kind == bkLoop) names.insert(std::string(SplitLoopText(step.Text).Name));
@@ -76,9 +64,7 @@ std::optional<StepPath> SchemeEditor::PlaceAbove(int r, int c) const {
       return Into(owner.Path, Branch::No);
     case CellPart::LoopEnd: {
       const SchemeStep* loop = StepAt(steps_, owner.Path);
-      StepPath end = Into(owner.Path, Branch::Body);
-      end.Hops.back().second = loop ? loop->Body.size() : 0;
-      return end;
+      return Into(owner.Path, Branch::Body, loop ? loop->Body.size() : 0);
     }
     case CellPart::ForkJoin:
     case CellPart::None:

@@ -42,18 +42,6 @@ int ListHeight(const StepList& steps) {
   return height;
 }
 
-StepPath Into(const StepPath& path, Branch branch, size_t index) {
-  StepPath inner = path;
-  inner.Hops.emplace_back(branch, index);
-  return inner;
-}
-
-StepPath WithIndex(const StepPath& listPath, size_t index) {
-  StepPath path = listPath;
-  path.Hops.back().second = index;
-  return path;
-}
-
 class Placer {
  public:
   explicit Placer(SchemeLayout& layout) : layout_(layout) {}

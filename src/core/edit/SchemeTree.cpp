@@ -7,6 +7,20 @@ bool ExitsAtHead(const SchemeStep& loop) {
   return type == ltWhile || type == ltFor;
 }
 
+StepPath Into(const StepPath& path, Branch branch, size_t index) {
+  StepPath inner = path;
+  inner.Hops.emplace_back(branch, index);
+  return inner;
+}
+
+StepPath WithIndex(const StepPath& path, size_t index) {
+  StepPath moved = path;
+  moved.Hops.back().second = index;
+  return moved;
+}
+
+StepPath After(const StepPath& path) { return WithIndex(path, path.Hops.back().second + 1); }
+
 namespace {
 
 StepList* SubList(SchemeStep& step, Branch branch) {

@@ -38,6 +38,12 @@ struct StepPath {
   bool operator==(const StepPath&) const = default;
 };
 
+// The path one hop deeper: into `branch` of the step at `path`, at `index`.
+StepPath Into(const StepPath& path, Branch branch, size_t index = 0);
+// The same list, another index: the next step after `path`, or place `index` of its list.
+StepPath After(const StepPath& path);
+StepPath WithIndex(const StepPath& path, size_t index);
+
 // The list that a path's last hop indexes, or nullptr when the path leads nowhere.
 StepList* ListOf(StepList& steps, const StepPath& path);
 // The step a path leads to, or nullptr.

@@ -40,8 +40,6 @@ class CheckingView : public RecordingView {
   NoLog noLog_;
 };
 
-const std::string Undefined = ShownValue(UndefValue, TypInt);
-
 // Every scalar and table element of the data module by name, as shown.
 std::vector<std::pair<std::string, std::string>> Snapshot(const SchemeData& d) {
   std::vector<std::pair<std::string, std::string>> values;
@@ -65,6 +63,7 @@ struct RunRecord {
   std::vector<GivenValue> Given;  // in the order the run gave them
   std::vector<std::pair<std::string, std::string>> Final;
   std::vector<std::string> Messages;
+  std::vector<VarElem> ExpectedOutputs;  // after "->" in the test line
 };
 
 // Runs a task file on one test line step by step, noting each value a step changes.
@@ -77,13 +76,15 @@ RunRecord RunOnLine(const std::string& taskFile, const std::string& line, const 
   engine.StartDemonstration();
   engine.RunProgram();
   RunRecord record;
+  record.ExpectedOutputs.assign(d.TestOuts.begin(), d.TestOuts.begin() + std::clamp(d.TestOutCount, 0, MaxVars));
+  const std::string undefined = ShownValue(UndefValue, TypInt);
   auto before = Snapshot(d);
   for (long step = 0; step < test.MaxSteps && engine.Running() && d.CurRow != 0; ++step) {
     engine.NextBlockCommand();
     auto after = Snapshot(d);
     // A declaration's undefined values are not values a run gives.
     for (const auto& value : after) {
-      if (value.second == Undefined) continue;
+      if (value.second == undefined) continue;
       auto old = std::find_if(before.begin(), before.end(), [&](const auto& v) { return v.first == value.first; });
       if (old == before.end() || old->second != value.second)
         record.Given.push_back({value.first, value.second, view.Row, view.Col});
@@ -132,16 +133,8 @@ std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {
     RunRecord learner = RunOnLine(test.LearnerTaskFile, line, test);
     ControlTestResult result;
     result.TestLine = line;
-    // The expected outputs are those of the line, after "->".
-    RecordingReporter quiet;
-    SchemeData expected(quiet);
-    expected.TableFileDir = test.TableDir;
-    ActivateTaskFile(expected, line, test.CorrectTaskFile, test.WorkingDir);
-    CleanUpWorkingFiles(expected, false);
-    for (int k = 0; k < expected.TestOutCount; ++k) {
-      const VarElem& out = expected.TestOuts[static_cast<size_t>(k)];
+    for (const VarElem& out : correct.ExpectedOutputs)
       result.Outputs.push_back({out.Name, ShownValue(out.Value, out.Typ), FinalValue(learner, out.Name)});
-    }
     result.Messages = learner.Messages;
     result.FirstDeparture = FirstDeparture(learner, correct);
     results.push_back(std::move(result));

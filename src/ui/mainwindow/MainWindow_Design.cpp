@@ -125,7 +125,7 @@ void MainWindow::LeaveDesign() {
   DisableEditing();
 }
 
-// The learner's scheme in the grid, its selected cell marked as the current one.
+// The learner's scheme laid out into the grid that the picture and the engine use.
 void MainWindow::ShowLearnerScheme() {
   const SchemeLayout& layout = editor_->Layout();
   data_.Blocks = layout.Grid;

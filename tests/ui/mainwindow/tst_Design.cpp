@@ -7,14 +7,13 @@
 
 #include "core/examples/Examples.h"
 #include "core/model/Text1251.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/BlockTextDialog.h"
 #include "ui/mainwindow/WindowDriver.h"
 
 namespace {
 
-QString Text(MainWindow& w, int row, int col) {
-  return QString::fromStdString(Utf8(w.Data().Blocks.Cell(row, col).Text));
-}
+QString Text(MainWindow& w, int row, int col) { return ToQString(w.Data().Blocks.Cell(row, col).Text); }
 int Kind(MainWindow& w, int row, int col) { return w.Data().Blocks.Cell(row, col).Kind; }
 
 // Example 3's problem (the larger of A and B into C), solved by the learner in the window.
@@ -53,14 +52,12 @@ class DesignTest : public QObject {
   void designIsOfferedOnlyWhereAsked() {
     {
       MainWindow plain(Example3(), QSize(1024, 768));
-      plain.show();
-      plain.OpenExample();
+      Activate(plain);
       QVERIFY(!Act(plain, "DesignOpt")->isEnabled());
     }  // its folder free again for the next window
     MainWindow w(Example3(), QSize(1024, 768));
     w.OfferDesign();
-    w.show();
-    w.OpenExample();
+    Activate(w);
     QVERIFY(Act(w, "DesignOpt")->isEnabled());
     QVERIFY(!Act(w, "DebugOpt")->isEnabled());  // nothing built yet
   }
@@ -68,8 +65,7 @@ class DesignTest : public QObject {
   void aSchemeIsBuiltBlockByBlockInTheGivenLayout() {
     MainWindow w(Example3(), QSize(1024, 768));
     w.OfferDesign();
-    w.show();
-    w.OpenExample();
+    Activate(w);
     Click(w, "DesignOpt");
     QVERIFY(w.Designing());
     QCOMPARE(w.Data().LastBlRow, 2);             // begin and end
@@ -117,28 +113,25 @@ class DesignTest : public QObject {
   void theControlTestReportsEachTestLine() {
     MainWindow w(Example3(), QSize(1024, 768));
     w.OfferDesign();
-    w.show();
-    w.OpenExample();
+    Activate(w);
     QVERIFY(!w.findChild<QPushButton*>("ReadyBtn")->isEnabled());
     Click(w, "DesignOpt");
     QVERIFY(w.findChild<QPushButton*>("ReadyBtn")->isEnabled());
     BuildLarger(w);
     std::vector<std::string> report = w.ControlTestReportLines();
     QVERIFY(!report.empty());
-    QCOMPARE(QString::fromStdString(Utf8(report[0])),
-             U("Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  пройден."));
+    QCOMPARE(ToQString(report[0]), U("Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  пройден."));
     w.SelectCell(5, 2);
     w.SetSelectedText("C := A");  // both branches take A now
     report = w.ControlTestReportLines();
-    QVERIFY(QString::fromStdString(Utf8(report[0])).endsWith(U("НЕ ПРОЙДЕН.")));
-    QVERIFY(QString::fromStdString(Utf8(report.back())).contains(U("в блоке (5, 2)")));
+    QVERIFY(ToQString(report[0]).endsWith(U("НЕ ПРОЙДЕН.")));
+    QVERIFY(ToQString(report.back()).contains(U("в блоке (5, 2)")));
   }
 
   void theLearnersSchemeRunsWithTheDemonstration() {
     MainWindow w(Example3(), QSize(1024, 768));
     w.OfferDesign();
-    w.show();
-    w.OpenExample();
+    Activate(w);
     Click(w, "DesignOpt");
     BuildLarger(w);
     Click(w, "DebugOpt");
