@@ -1,5 +1,7 @@
 #include "core/edit/DesignTexts.h"
 
+#include <string>
+
 #include "core/model/SchemeData.h"
 #include "core/model/Text1251.h"
 
@@ -58,6 +60,46 @@ std::string LoopKindName(int loopType) {
     default:
       return Cp1251("Цикл ДЛЯ");
   }
+}
+
+std::string NotAScheme() { return Cp1251("В файле нет схемы."); }
+
+std::string SchemeOutOfRule(int row, int col) {
+  return Cp1251("Схема построена не по правилам: строка ") + std::to_string(row) + Cp1251(", столбец ") +
+         std::to_string(col) + ".";
+}
+
+std::string SchemeEndsMissing() {
+  return Cp1251("Схема должна начинаться блоком начала (или заголовком процедуры) и кончаться блоком конца.");
+}
+
+std::string SchemeTooBig() { return Cp1251("Схема не помещается в поле."); }
+
+std::string SchemeMenu() { return Cp1251(" Схема "); }
+std::string NewSchemeItem() { return Cp1251("Новая схема"); }
+std::string OpenSchemeItem() { return Cp1251("Открыть схему..."); }
+std::string SaveSchemeItem() { return Cp1251("Сохранить схему"); }
+std::string SaveSchemeAsItem() { return Cp1251("Сохранить схему как..."); }
+std::string SchemeFileFilter() { return Cp1251("Схемы (*.txt *.task);;Все файлы (*)"); }
+
+std::string CannotOpen(const std::string& shownPath, const std::string& why) {
+  return Cp1251("Схему из файла ") + shownPath + Cp1251(" открыть нельзя.") + "\r" + why;
+}
+
+std::string CannotSave(const std::string& shownPath) {
+  return Cp1251("Схему не удалось записать в файл ") + shownPath + ".";
+}
+
+std::string KeptSchemeNotRead(const std::string& why) {
+  return Cp1251("Схему, построенную в прошлый раз, прочитать не удалось; начинается новая.") + "\r" + why;
+}
+
+std::string ContinueKeptQuestion() { return Cp1251("Продолжить схему, построенную в прошлый раз?"); }
+
+std::string NewSchemeQuestion() { return Cp1251("Начать новую схему? Построенная схема будет стёрта."); }
+
+std::string SaveChangesQuestion(const std::string& shownPath) {
+  return Cp1251("Схема изменена после записи в файл ") + shownPath + Cp1251(". Сохранить изменения?");
 }
 
 }  // namespace DesignTexts

@@ -22,4 +22,24 @@ std::string SchemeNotSaved();
 std::string LoopChoiceCaption();
 std::string LoopKindName(int loopType);
 
+// Why a task file cannot be opened as the learner's scheme.
+std::string NotAScheme();
+std::string SchemeOutOfRule(int row, int col);
+std::string SchemeEndsMissing();
+std::string SchemeTooBig();
+// Opening and saving the learner's scheme: the menu and its items, the file dialogs' filter,
+// and the questions and messages around them.
+std::string SchemeMenu();
+std::string NewSchemeItem();
+std::string OpenSchemeItem();
+std::string SaveSchemeItem();
+std::string SaveSchemeAsItem();
+std::string SchemeFileFilter();
+std::string CannotOpen(const std::string& shownPath, const std::string& why);
+std::string CannotSave(const std::string& shownPath);
+std::string KeptSchemeNotRead(const std::string& why);
+std::string ContinueKeptQuestion();
+std::string NewSchemeQuestion();
+std::string SaveChangesQuestion(const std::string& shownPath);
+
 }  // namespace DesignTexts

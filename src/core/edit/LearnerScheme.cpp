@@ -1,0 +1,86 @@
+#include "core/edit/LearnerScheme.h"
+
+#include <memory>
+#include <optional>
+
+#include "core/edit/DesignTexts.h"
+#include "core/edit/SchemeLayout.h"
+#include "core/edit/SchemeReading.h"
+#include "core/examples/WorkedExample.h"
+#include "core/files/SchemeFile.h"
+#include "core/files/TaskFile.h"
+#include "core/files/TextFile.h"
+
+namespace {
+
+// Lays the steps out as a scheme of a task file; nullopt when they do not fit the grid.
+std::optional<ExampleScheme> LaidOut(const StepList& steps) {
+  auto layout = std::make_unique<SchemeLayout>();
+  if (LayOutScheme(steps, *layout)) return std::nullopt;
+  return AsExampleScheme(*layout);
+}
+
+// What the recorded messages say, one to a line; empty when there were none.
+std::string Joined(const std::vector<std::string>& messages) {
+  std::string text;
+  for (const std::string& message : messages) text += (text.empty() ? "" : "\r") + message;
+  return text;
+}
+
+// Reads one scheme file of the cut task file into `steps`: it must open with `beginKind`, end
+// with `endKind`, follow the conventions of the laid-out schemes and fit the grid when laid out
+// again. Returns why not, or an empty text.
+std::string ReadSteps(const std::filesystem::path& file, int beginKind, int endKind, StepList& steps) {
+  RecordingReporter messages;
+  auto grid = std::make_unique<BlockGrid>();
+  int rows = 0, cols = 0;
+  if (ReadScheme(file, *grid, rows, cols, messages) || !messages.Messages.empty()) {
+    std::string why = Joined(messages.Messages);
+    return why.empty() ? DesignTexts::NotAScheme() : why;
+  }
+  SchemeReading reading = ReadSchemeSteps(*grid, rows);
+  if (reading.Failed()) return DesignTexts::SchemeOutOfRule(reading.FaultRow, reading.FaultCol);
+  steps = std::move(reading.Steps);
+  if (steps.size() < 2 || steps.front().Kind != beginKind || steps.back().Kind != endKind)
+    return DesignTexts::SchemeEndsMissing();
+  if (!LaidOut(steps)) return DesignTexts::SchemeTooBig();
+  return {};
+}
+
+}  // namespace
+
+bool WriteLearnerScheme(const std::filesystem::path& file, const LearnerScheme& scheme) {
+  WorkedExample example{};
+  std::optional<ExampleScheme> main = LaidOut(scheme.Main);
+  if (!main) return true;
+  example.Main = std::move(*main);
+  for (const StepList& procedure : scheme.Procedures) {
+    std::optional<ExampleScheme> laidOut = LaidOut(procedure);
+    if (!laidOut) return true;
+    example.Procedures.push_back(std::move(*laidOut));
+  }
+  return WriteTextFile(file, TaskFileLines(example));
+}
+
+std::string ReadLearnerScheme(const std::filesystem::path& file, const std::filesystem::path& scratchFolder,
+                              LearnerScheme& scheme) {
+  RecordingReporter messages;
+  auto d = std::make_unique<SchemeData>(messages);
+  d->SchemeFileName = scratchFolder / "scheme.txt";
+  d->ProcFileDir = scratchFolder;
+  if (SplitTaskFile(*d, file) || !messages.Messages.empty()) {
+    std::string why = Joined(messages.Messages);
+    return why.empty() ? DesignTexts::NotAScheme() : why;
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(d->SchemeFileName, ec)) return DesignTexts::NotAScheme();  // an empty file
+  LearnerScheme read;
+  if (std::string why = ReadSteps(d->SchemeFileName, bkBegin, bkEnd, read.Main); !why.empty()) return why;
+  for (int k = 1; k <= d->HelpProcCount; ++k) {
+    StepList& procedure = read.Procedures.emplace_back();
+    const ProcEntry& entry = d->HelpProcs[static_cast<size_t>(k - 1)];
+    if (std::string why = ReadSteps(entry.File, bkProcBegin, bkProcEnd, procedure); !why.empty()) return why;
+  }
+  scheme = std::move(read);
+  return {};
+}

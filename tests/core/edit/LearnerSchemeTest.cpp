@@ -1,0 +1,86 @@
+// The learner's scheme kept in a task file: written and read back as the same steps, and a file
+// that cannot be the learner's scheme refused with the reason.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/edit/LearnerScheme.h"
+#include "core/edit/SchemeReading.h"
+#include "core/examples/Course.h"
+
+namespace {
+
+StepList StepsOf(const ExampleScheme& scheme) {
+  auto grid = std::make_unique<BlockGrid>();
+  for (const ExampleCell& c : scheme.Cells)
+    grid->Cell(c.Row, c.Col) = {static_cast<uint8_t>(c.Kind), W(c.Text), static_cast<uint8_t>(c.Arrow),
+                                static_cast<uint8_t>(c.Level)};
+  SchemeReading reading = ReadSchemeSteps(*grid, scheme.Rows);
+  EXPECT_FALSE(reading.Failed());
+  return reading.Steps;
+}
+
+LearnerScheme SchemeOf(const WorkedExample& example) {
+  LearnerScheme scheme{StepsOf(example.Main), {}};
+  for (const ExampleScheme& procedure : example.Procedures) scheme.Procedures.push_back(StepsOf(procedure));
+  return scheme;
+}
+
+}  // namespace
+
+TEST(LearnerScheme, EveryCourseSchemeIsWrittenAndReadBackAsItsSteps) {
+  const Course course = LoadCourse(std::filesystem::path(SCHEME_TEST_DATA) / ".." / "course");
+  ASSERT_FALSE(course.Examples.empty());
+  TempDir dir;
+  for (const CourseEntry& entry : course.Examples) {
+    SCOPED_TRACE(entry.File.string());
+    const LearnerScheme written = SchemeOf(entry.Example);
+    ASSERT_FALSE(WriteLearnerScheme(dir.File("kept.task"), written));
+    LearnerScheme read;
+    EXPECT_EQ(Utf8(ReadLearnerScheme(dir.File("kept.task"), dir.Path(), read)), "");
+    EXPECT_EQ(read, written);
+  }
+}
+
+TEST(LearnerScheme, FilesThatAreNoLearnerSchemeAreRefusedWithTheReason) {
+  struct Case {
+    const char* name;
+    const char* content;  // UTF-8 with LF line ends
+    const char* why;      // the start of the reason
+  } cases[] = {
+      {"empty", "", "В файле нет схемы."},
+      {"no begin block", "#LastBlRow = 2\n#LastBlCol = 1\n5\\ A := 1\\ 0\\ 0\\\\\n2\\ \\ 0\\ 0\\\\\n!\n",
+       "Схема должна начинаться блоком начала"},
+      {"no end block", "#LastBlRow = 2\n#LastBlCol = 1\n1\\ \\ 0\\ 0\\\\\n5\\ A := 1\\ 0\\ 0\\\\\n!\n",
+       "Схема должна начинаться блоком начала"},
+      {"procedure without its header",
+       "#LastBlRow = 2\n#LastBlCol = 1\n1\\ \\ 0\\ 0\\\\\n2\\ \\ 0\\ 0\\\\\n#LastBlRow = 2\n#LastBlCol = 1\n"
+       "1\\ \\ 0\\ 0\\\\\n2\\ \\ 0\\ 0\\\\\n!\n",
+       "Схема должна начинаться блоком начала"},
+      {"fork without its no branch",
+       "#LastBlRow = 4\n#LastBlCol = 1\n1\\ \\ 0\\ 0\\\\\n11\\ A > 0\\ 0\\ 0\\\\\n5\\ A := 1\\ 0\\ 0\\\\\n"
+       "2\\ \\ 0\\ 0\\\\\n!\n",
+       "Схема построена не по правилам: строка 2, столбец 2."},
+      {"bad kind", "#LastBlRow = 1\n#LastBlCol = 1\nX\\ \\ 0\\ 0\\\\\n!\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::string file = dir.WriteProgramFile("learner.task", c.content);
+    LearnerScheme scheme{{{bkBegin, "", "", {}, {}, {}}}, {}};
+    const LearnerScheme before = scheme;
+    std::string why = Utf8(ReadLearnerScheme(file, dir.Path(), scheme));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+    EXPECT_EQ(scheme, before);
+  }
+  TempDir dir;
+  LearnerScheme scheme;
+  EXPECT_FALSE(ReadLearnerScheme(dir.File("missing.task"), dir.Path(), scheme).empty());
+}
+
+TEST(LearnerScheme, AFileThatCannotBeWrittenIsReported) {
+  TempDir dir;
+  LearnerScheme scheme{{{bkBegin, "", "", {}, {}, {}}, {bkEnd, "", "", {}, {}, {}}}, {}};
+  EXPECT_TRUE(WriteLearnerScheme(dir.File("no-such-folder/kept.task"), scheme));
+  EXPECT_FALSE(WriteLearnerScheme(dir.File("kept.task"), scheme));
+}
