@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <optional>
 
 #include "core/examples/Course.h"
@@ -36,9 +37,14 @@ const char* const More =
     "  palette    a new block below the selected cell; with Shift, above it\n"
     "  Enter      edit the selected block's text (or double-click it)\n"
     "  Delete     remove the selected block, a fork or loop with all inside it\n"
+    "  Ctrl+1..7  a new block of the palette's first to seventh kind; with Shift, above\n"
     "  Ctrl+Z     undo the last change; Ctrl+Y redo it\n"
+    "  Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S\n"
+    "             a new scheme; open, save, save as a task file (menu \" Схема \")\n"
     "\n"
     "Files:\n"
+    "  The learner's scheme for each example is kept on every change in\n"
+    "  ~/.local/share/schemes/learner and offered again at the next start.\n"
     "  The course is read from /usr/share/schemedemo/course (or the course folder beside\n"
     "  the build tree); the format of a worked-example file is described in\n"
     "  /usr/share/doc/schemedemo/worked-example-format.md.\n"
@@ -88,6 +94,16 @@ std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& ref
   return Chosen{entry.File, entry.Example};
 }
 
+// Where the learner's own scheme for an example is kept between sessions: the user's data
+// folder, one file for each example by its section and file name.
+std::filesystem::path KeptSchemeFile(const Chosen& chosen) {
+  const std::filesystem::path folder =
+      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
+  if (folder.empty()) return {};
+  const std::string name = std::to_string(chosen.Example.Section) + "-" + chosen.File.stem().string() + ".task";
+  return folder / "learner" / name;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -111,7 +127,7 @@ int main(int argc, char* argv[]) {
       MainWindow window(chosen->Example);
       window.OfferChooser([&back] { back = true; });
       // The learner builds a scheme of their own; procedures cannot be built yet.
-      if (chosen->Example.Section < 7) window.OfferDesign();
+      if (chosen->Example.Section < 7) window.OfferDesign(KeptSchemeFile(*chosen));
       window.show();
       app.exec();
     }

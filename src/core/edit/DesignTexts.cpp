@@ -62,6 +62,53 @@ std::string LoopKindName(int loopType) {
   }
 }
 
+namespace {
+
+std::string KindName(int kind) {
+  switch (kind) {
+    case bkBegin:
+      return "Начало схемы алгоритма";
+    case bkEnd:
+      return "Конец схемы алгоритма";
+    case bkProcBegin:
+      return "Начало процедуры";
+    case bkProcEnd:
+      return "Конец процедуры";
+    case bkVarDecl:
+      return "Описание переменных";
+    case bkTableDecl:
+      return "Описание таблиц";
+    case bkInput:
+      return "Ввод данных";
+    case bkOutput:
+      return "Вывод данных";
+    case bkAssign:
+      return "Присваивание";
+    case bkProcCall:
+      return "Вызов процедуры";
+    case bkFork:
+      return "Ветвление";
+    case bkLoop:
+      return "Цикл";
+    case bkLoopEnd:
+      return "Конец цикла";
+    case bkEmpty:
+      return "Пустое место";
+    case bkNone:
+      return "Пусто";
+    default:
+      return "Линия";
+  }
+}
+
+}  // namespace
+
+std::string CellDescription(int row, int col, int kind, const std::string& text) {
+  std::string description =
+      Cp1251("Строка " + std::to_string(row) + ", столбец " + std::to_string(col) + ": " + KindName(kind));
+  return text.empty() ? description : description + "  " + text;
+}
+
 std::string NotAScheme() { return Cp1251("В файле нет схемы."); }
 
 std::string SchemeOutOfRule(int row, int col) {

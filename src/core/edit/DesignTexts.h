@@ -22,6 +22,9 @@ std::string SchemeNotSaved();
 std::string LoopChoiceCaption();
 std::string LoopKindName(int loopType);
 
+// What the selected cell of the scheme holds, for a screen reader: its place, kind and text.
+std::string CellDescription(int row, int col, int kind, const std::string& text);
+
 // Why a task file cannot be opened as the learner's scheme.
 std::string NotAScheme();
 std::string SchemeOutOfRule(int row, int col);

@@ -13,9 +13,12 @@ BlockTextDialog::BlockTextDialog(QWidget* parent, const std::string& prompt, con
     : QDialog(parent), check_(std::move(check)) {
   setWindowTitle(ToQString(DesignTexts::EditCaption()));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(ToQString(prompt), this));
+  auto* label = new QLabel(ToQString(prompt), this);
+  layout->addWidget(label);
   field_ = new QLineEdit(ToQString(text), this);
   field_->setObjectName(QStringLiteral("BlockText"));
+  field_->setAccessibleName(label->text());  // a screen reader names the field by its prompt
+  label->setBuddy(field_);
   field_->setMinimumWidth(520);
   layout->addWidget(field_);
   message_ = new QLabel(this);
@@ -43,5 +46,6 @@ void BlockTextDialog::TryAccept() {
   }
   message_->setText(ToQString(message));
   message_->setVisible(true);
+  field_->setAccessibleDescription(message_->text());
   field_->setFocus();
 }

@@ -12,6 +12,7 @@ ControlTestDialog::ControlTestDialog(QWidget* parent, const std::vector<std::str
   report_ = new QTextEdit(this);
   report_->setObjectName(QStringLiteral("ControlTestReport"));
   report_->setReadOnly(true);
+  report_->setAccessibleName(windowTitle());
   report_->setLineWrapMode(QTextEdit::NoWrap);
   report_->setMinimumSize(720, 260);
   QString text;

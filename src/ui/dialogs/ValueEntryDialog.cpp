@@ -26,6 +26,7 @@ ValueEntryDialog::ValueEntryDialog(SchemeData& d, const EntryContent& content, Q
 
   valueField_ = new QLineEdit(ToQString(content_.Field), this);
   valueField_->setObjectName(QStringLiteral("EditVar"));
+  valueField_->setAccessibleName(label_->text());
   valueField_->setFont(CellFont(false));
   valueField_->setGeometry(16, 36, 300 + extra, 23);
   valueField_->setReadOnly(true);

@@ -371,8 +371,7 @@ void MainWindow::OfferChooser(std::function<void()> back) {
   chooserItem_->setObjectName(QStringLiteral("ChooserOpt"));
   menuBar()->insertAction(exitItem_, chooserItem_);
   connect(chooserItem_, &QAction::triggered, this, [this, back = std::move(back)] {
-    back();
-    close();
+    if (close()) back();
   });
 }
 
@@ -401,12 +400,17 @@ void MainWindow::RemoveWorkingFiles() {
 // waiting in another); the close comes on the next turn of events, which a run going to the end
 // still takes, or with the window itself when the program ends first.
 void MainWindow::CloseOnSignal() {
+  closingOnSignal_ = true;
   RemoveWorkingFiles();
   QCoreApplication::exit(0);
   QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!closingOnSignal_ && !MaySetAsideChanges()) {
+    e->ignore();
+    return;
+  }
   // A run still stepping to the end stops here, so that its loop ends with the window.
   if (engine_.Running()) engine_.AbortCommand();
   if (activated_ && !cleanedUp_) {

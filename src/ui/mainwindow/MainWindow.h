@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/LearnerScheme.h"
 #include "core/edit/SchemeEditor.h"
 #include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
@@ -62,14 +63,24 @@ class MainWindow : public QMainWindow {
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
   void OpenExample();
 
-  // Adds the main menu item " Выбор примера " before " Выход ": it calls `back` and closes the
-  // window. It is enabled whenever no run is in progress.
+  // Adds the main menu item " Выбор примера " before " Выход ": it closes the window and, once
+  // the window has agreed to close, calls `back`. It is enabled whenever no run is in progress.
   void OfferChooser(std::function<void()> back);
 
   // Brings " Разработка " and " Отладка " to life: the learner builds a scheme of their own
-  // for the example's problem and runs it (MainWindow_Design.cpp).
-  void OfferDesign();
-  const SchemeEditor* Editor() const { return editor_.get(); }
+  // for the example's problem and runs it (MainWindow_Design.cpp). The scheme is kept in
+  // `keptFile` on every change and offered again the next time; an empty path keeps nothing.
+  // The menu " Схема " opens and saves it in files of the learner's choosing
+  // (MainWindow_LearnerFiles.cpp).
+  void OfferDesign(std::filesystem::path keptFile = {});
+  // The main scheme's editor, once the learner has a scheme.
+  const SchemeEditor* Editor() const { return editors_.empty() ? nullptr : editors_.front().get(); }
+  LearnerScheme CurrentLearnerScheme() const;
+  // The learner's scheme from a task file, or into one; true when that failed (and was shown).
+  [[nodiscard]] bool OpenLearnerFile(const std::filesystem::path& file);
+  [[nodiscard]] bool SaveLearnerFile(const std::filesystem::path& file);
+  // An empty scheme instead of the learner's, after the questions that keep changes.
+  void NewLearnerScheme();
   bool Designing() const { return designing_; }
   void DesignClicked();
   void DebugClicked();
@@ -155,6 +166,17 @@ class MainWindow : public QMainWindow {
   void EnableDesignItems(bool on);  // " Разработка " and " Отладка ", where they are offered
 
   // The learner's own scheme.
+  void CreateSchemeMenu();
+  void StartLearnerScheme();
+  void SetLearnerScheme(const LearnerScheme& scheme);
+  void EditDone();  // after every edit: the scheme kept and shown
+  void KeepLearnerScheme();
+  // False when the learner chose to keep the scheme as it is, rather than save or drop its
+  // changes since it was last written to the learner's file.
+  bool MaySetAsideChanges();
+  void OpenClicked();
+  void SaveAsClicked();
+  void ShowSelectedCellForAssistiveTechnology();
   void LeaveDesign();
   void ShowLearnerScheme();
   void ShowDesign();
@@ -243,7 +265,16 @@ class MainWindow : public QMainWindow {
   // The learner's own scheme, where it is offered.
   bool designOffered_ = false;
   bool designing_ = false;
-  std::unique_ptr<SchemeEditor> editor_;
+  std::vector<std::unique_ptr<SchemeEditor>> editors_;  // the main scheme's, then each procedure's
+  SchemeEditor* editor_ = nullptr;                      // the one shown
+  std::filesystem::path keptFile_;                      // where the scheme is kept between sessions; empty: nowhere
+  bool keptFailureShown_ = false;                       // a failed keeping is shown once
+  std::filesystem::path learnerFile_;                   // the learner's own file, once opened or saved
+  LearnerScheme savedToFile_;                           // what that file holds
+  bool closingOnSignal_ = false;
+  QAction* schemeMenuItem_ = nullptr;
+  QAction* saveItem_ = nullptr;
+  QAction* saveAsItem_ = nullptr;
   int selectedRow_ = 1, selectedCol_ = 1;
   std::vector<QAction*> designKeys_;  // the keys of the design mode, on only while designing
   QAction* undoKey_ = nullptr;

@@ -52,8 +52,10 @@ bool Removable(const CellOwner& owner, int cellKind) {
 
 }  // namespace
 
-void MainWindow::OfferDesign() {
+void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   designOffered_ = true;
+  keptFile_ = std::move(keptFile);
+  CreateSchemeMenu();
   connect(designItem_, &QAction::triggered, this, &MainWindow::DesignClicked);
   connect(debugItem_, &QAction::triggered, this, &MainWindow::DebugClicked);
   const std::pair<QAction*, int> palette[] = {
@@ -63,6 +65,15 @@ void MainWindow::OfferDesign() {
   for (const auto& [button, kind] : palette)
     connect(button, &QAction::triggered, this, [this, kind = kind] { InsertStep(kind, ltWhile, ShiftHeld()); });
   connect(loopButton_, &QAction::triggered, this, &MainWindow::ChooseLoop);
+  // Ctrl and the button's number puts a block in below the selected cell, with Shift above it.
+  int number = 0;
+  for (QAction* button :
+       {varDeclButton_, tableDeclButton_, inputButton_, outputButton_, assignButton_, forkButton_, loopButton_}) {
+    const auto key = static_cast<Qt::Key>(Qt::Key_1 + number++);
+    button->setShortcuts({QKeySequence(Qt::CTRL | key), QKeySequence(Qt::CTRL | Qt::SHIFT | key)});
+    button->setShortcutContext(Qt::WindowShortcut);
+    SetHint(button, button->text());
+  }
   connect(deleteButton_, &QAction::triggered, this, [this] { RemoveSelected(); });
   connect(editButton_, &QAction::triggered, this, &MainWindow::EditSelected);
   connect(controlTestButton_, &QPushButton::clicked, this, &MainWindow::ControlTestClicked);
@@ -93,11 +104,14 @@ void MainWindow::EnableDesignItems(bool on) {
   designItem_->setEnabled(on);
   debugItem_->setEnabled(on && editor_ != nullptr);
   controlTestButton_->setEnabled(on && editor_ != nullptr);
+  schemeMenuItem_->setEnabled(on);
+  saveItem_->setEnabled(on && editor_ != nullptr);
+  saveAsItem_->setEnabled(on && editor_ != nullptr);
 }
 
 void MainWindow::DesignClicked() {
   if (engine_.Running()) return;
-  if (!editor_) editor_ = std::make_unique<SchemeEditor>(StepList{});
+  if (editors_.empty()) StartLearnerScheme();
   designing_ = true;
   EnableEditing();
   for (QAction* a : designKeys_) a->setEnabled(true);
@@ -146,6 +160,16 @@ void MainWindow::ShowDesign() {
   deleteButton_->setEnabled(Removable(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind));
   undoKey_->setEnabled(editor_->CanUndo());
   redoKey_->setEnabled(editor_->CanRedo());
+  ShowSelectedCellForAssistiveTechnology();
+}
+
+// The scheme panel tells a screen reader which cell is selected and what it holds.
+void MainWindow::ShowSelectedCellForAssistiveTechnology() {
+  const BlockElem& cell = data_.Blocks.Cell(selectedRow_, selectedCol_);
+  const CellOwner& owner = editor_->Layout().Owner(selectedRow_, selectedCol_);
+  const int kind = owner.Part == CellPart::EmptyPlace ? static_cast<int>(bkEmpty) : cell.Kind;
+  schemePaintBox_->setAccessibleDescription(
+      ToQString(DesignTexts::CellDescription(selectedRow_, selectedCol_, kind, cell.Text)));
 }
 
 void MainWindow::SelectCell(int row, int col) {
@@ -186,7 +210,7 @@ void MainWindow::InsertStep(int kind, int loopType, bool above) {
     return;
   }
   SelectStep(*place);
-  ShowDesign();
+  EditDone();
 }
 
 // Selects the cell of the step at `path`: a block, a fork's diamond or a loop's head.
@@ -217,7 +241,7 @@ void MainWindow::RemoveSelected(bool askFirst) {
     errors_.ShowError(DesignTexts::CannotRemove());
     return;
   }
-  ShowDesign();
+  EditDone();
 }
 
 void MainWindow::EditSelected() {
@@ -237,7 +261,7 @@ void MainWindow::SetSelectedText(const std::string& text) {
   const CellOwner owner = editor_->Layout().Owner(selectedRow_, selectedCol_);
   bool unchanged =
       owner.Part == CellPart::LoopEnd ? editor_->SetEndText(owner.Path, text) : editor_->SetText(owner.Path, text);
-  if (!unchanged) ShowDesign();
+  if (!unchanged) EditDone();
 }
 
 std::vector<std::string> MainWindow::ControlTestReportLines() {
@@ -269,10 +293,15 @@ void MainWindow::ControlTestClicked() {
 
 void MainWindow::UndoEdit() {
   editor_->Undo();
-  ShowDesign();
+  EditDone();
 }
 
 void MainWindow::RedoEdit() {
   editor_->Redo();
+  EditDone();
+}
+
+void MainWindow::EditDone() {
+  KeepLearnerScheme();
   ShowDesign();
 }

@@ -3,6 +3,7 @@
 // and redone, and " Отладка " runs it with the whole demonstration.
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include "core/examples/Examples.h"
@@ -33,6 +34,24 @@ void BuildLarger(MainWindow& w) {
   w.SelectCell(6, 1);  // above the end block: after the fork
   w.InsertStep(bkOutput, ltWhile, true);
   w.SetSelectedText("C");
+}
+
+// Answers every question box with `button` (any other modal window is closed) and keeps the
+// texts of the boxes.
+struct Answering : ModalConfirmer {
+  QStringList texts;
+  explicit Answering(QMessageBox::StandardButton button) {
+    onOpen = [this, button](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      if (!box) return;
+      texts << box->text();
+      if (QAbstractButton* answer = box->button(button)) answer->click();
+    };
+  }
+};
+
+std::filesystem::path PathIn(const QTemporaryDir& dir, const char* name) {
+  return QFile::encodeName(dir.filePath(QString::fromLatin1(name))).toStdString();
 }
 
 }  // namespace
@@ -126,6 +145,94 @@ class DesignTest : public QObject {
     report = w.ControlTestReportLines();
     QVERIFY(ToQString(report[0]).endsWith(U("НЕ ПРОЙДЕН.")));
     QVERIFY(ToQString(report.back()).contains(U("в блоке (5, 2)")));
+  }
+
+  void theSchemeIsKeptOnEveryChangeAndOfferedAgain() {
+    const std::filesystem::path kept = PathIn(dir_, "data/learner/2-example3.task");
+    {
+      MainWindow w(Example3(), QSize(1024, 768));
+      w.OfferDesign(kept);
+      Activate(w);
+      Click(w, "DesignOpt");
+      BuildLarger(w);
+      w.UndoEdit();  // the output's text undone: kept too
+    }
+    QVERIFY(std::filesystem::exists(kept));
+    for (auto [answer, steps] : {std::pair{QMessageBox::Yes, size_t{6}}, std::pair{QMessageBox::No, size_t{2}}}) {
+      MainWindow w(Example3(), QSize(1024, 768));
+      w.OfferDesign(kept);
+      Activate(w);
+      Answering answering(answer);
+      Click(w, "DesignOpt");
+      QCOMPARE(answering.texts, QStringList{U("Продолжить схему, построенную в прошлый раз?")});
+      QCOMPARE(w.Editor()->Steps().size(), steps);
+      if (answer == QMessageBox::Yes) QCOMPARE(ToQString(w.Editor()->Steps()[4].Text), QString());  // output undone
+    }
+  }
+
+  void theSchemeIsSavedToAndOpenedFromTheLearnersFile() {
+    const std::filesystem::path file = PathIn(dir_, "mine.task");
+    MainWindow w(Example3(), QSize(1024, 768));
+    w.OfferDesign();
+    Activate(w);
+    Click(w, "DesignOpt");
+    BuildLarger(w);
+    const LearnerScheme built = w.CurrentLearnerScheme();
+    QVERIFY(!w.SaveLearnerFile(file));
+    {
+      Answering yes(QMessageBox::Yes);
+      w.NewLearnerScheme();  // saved: only the question whether to drop the built scheme
+      QCOMPARE(yes.texts, QStringList{U("Начать новую схему? Построенная схема будет стёрта.")});
+    }
+    QCOMPARE(w.Editor()->Steps().size(), size_t{2});
+    QVERIFY(!w.OpenLearnerFile(file));
+    QVERIFY(w.CurrentLearnerScheme() == built);
+    QVERIFY(w.Designing());
+    QCOMPARE(w.Data().LastBlRow, 7);
+    // A file that is no scheme is refused with the reason, and the scheme stays.
+    {
+      Answering ok(QMessageBox::Ok);
+      QVERIFY(w.OpenLearnerFile(PathIn(dir_, "missing.task")));
+      QCOMPARE(ok.texts.size(), 1);
+      QVERIFY(ok.texts[0].startsWith(U("Схему из файла ")));
+    }
+    QVERIFY(w.CurrentLearnerScheme() == built);
+  }
+
+  void closingWithUnsavedChangesToTheLearnersFileAsksFirst() {
+    const std::filesystem::path file = PathIn(dir_, "mine.task");
+    {
+      MainWindow w(Example3(), QSize(1024, 768));
+      w.OfferDesign();
+      Activate(w);
+      Click(w, "DesignOpt");
+      BuildLarger(w);
+      Answering cancel(QMessageBox::Cancel);
+      QVERIFY(w.close());  // no file of the learner's: nothing to ask
+      QVERIFY(cancel.texts.isEmpty());
+    }
+    MainWindow w(Example3(), QSize(1024, 768));
+    w.OfferDesign();
+    Activate(w);
+    Click(w, "DesignOpt");
+    BuildLarger(w);
+    QVERIFY(!w.SaveLearnerFile(file));
+    w.SelectCell(5, 2);
+    w.SetSelectedText("C := A");
+    {
+      Answering cancel(QMessageBox::Cancel);
+      QVERIFY(!w.close());
+      QCOMPARE(cancel.texts.size(), 1);
+      QVERIFY(cancel.texts[0].startsWith(U("Схема изменена после записи в файл ")));
+    }
+    {
+      Answering save(QMessageBox::Save);
+      QVERIFY(w.close());
+    }
+    LearnerScheme saved;
+    QTemporaryDir scratch;
+    QCOMPARE(ToQString(ReadLearnerScheme(file, PathIn(scratch, ""), saved)), QString());
+    QVERIFY(saved == w.CurrentLearnerScheme());
   }
 
   void theLearnersSchemeRunsWithTheDemonstration() {

@@ -1,0 +1,168 @@
+// The learner's scheme and its files: kept in the per-user copy on every change and offered
+// again at the next start, opened from and saved to a task file of the learner's choosing from
+// the menu " Схема ", and never dropped with unsaved changes to that file without a question.
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/edit/DesignTexts.h"
+#include "core/files/TextFile.h"
+#include "ui/QtText.h"
+#include "ui/mainwindow/MainWindow.h"
+
+namespace {
+
+std::filesystem::path PathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
+QString NameOf(const std::filesystem::path& file) { return QFile::decodeName(file.c_str()); }
+
+// Reads the file through a folder of its own; the reason it cannot be used, or an empty text.
+std::string ReadLearnerFile(const std::filesystem::path& file, LearnerScheme& scheme) {
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) return DesignTexts::SchemeNotSaved();
+  return ReadLearnerScheme(file, PathOf(scratch.path()), scheme);
+}
+
+bool HasOnlyItsEnds(const LearnerScheme& scheme) { return scheme.Main.size() <= 2 && scheme.Procedures.empty(); }
+
+}  // namespace
+
+void MainWindow::CreateSchemeMenu() {
+  auto* menu = new QMenu(ToQString(DesignTexts::SchemeMenu()), this);
+  schemeMenuItem_ = menuBar()->insertMenu(helpItem_, menu);
+  schemeMenuItem_->setObjectName(QStringLiteral("SchemeOpt"));
+  auto add = [&](const char* name, const std::string& caption, QKeySequence keys, auto slot) {
+    QAction* item = menu->addAction(ToQString(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(keys);
+    connect(item, &QAction::triggered, this, slot);
+    return item;
+  };
+  add("NewSchemeItem", DesignTexts::NewSchemeItem(), QKeySequence::New, [this] { NewLearnerScheme(); });
+  add("OpenSchemeItem", DesignTexts::OpenSchemeItem(), QKeySequence::Open, [this] { OpenClicked(); });
+  saveItem_ = add("SaveSchemeItem", DesignTexts::SaveSchemeItem(), QKeySequence::Save, [this] {
+    if (learnerFile_.empty()) {
+      SaveAsClicked();
+    } else {
+      (void)SaveLearnerFile(learnerFile_);  // a failure is shown, and the learner chooses again
+    }
+  });
+  saveAsItem_ = add("SaveSchemeAsItem", DesignTexts::SaveSchemeAsItem(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                    [this] { SaveAsClicked(); });
+}
+
+LearnerScheme MainWindow::CurrentLearnerScheme() const {
+  LearnerScheme scheme;
+  for (size_t k = 0; k < editors_.size(); ++k)
+    (k == 0 ? scheme.Main : scheme.Procedures.emplace_back()) = editors_[k]->Steps();
+  return scheme;
+}
+
+void MainWindow::SetLearnerScheme(const LearnerScheme& scheme) {
+  editors_.clear();
+  editors_.push_back(std::make_unique<SchemeEditor>(scheme.Main));
+  for (const StepList& procedure : scheme.Procedures)
+    editors_.push_back(std::make_unique<SchemeEditor>(procedure, bkProcBegin, bkProcEnd));
+  editor_ = editors_.front().get();
+  selectedRow_ = selectedCol_ = 1;
+}
+
+// The scheme kept from the last session, when there is one and the learner goes on with it;
+// otherwise an empty one.
+void MainWindow::StartLearnerScheme() {
+  LearnerScheme kept;
+  std::error_code ec;
+  if (!keptFile_.empty() && std::filesystem::exists(keptFile_, ec)) {
+    if (std::string why = ReadLearnerFile(keptFile_, kept); !why.empty()) {
+      errors_.ShowError(DesignTexts::KeptSchemeNotRead(why));
+      kept = {};
+    } else if (!HasOnlyItsEnds(kept) &&
+               QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::ContinueKeptQuestion())) !=
+                   QMessageBox::Yes) {
+      kept = {};
+    }
+  }
+  SetLearnerScheme(kept);
+}
+
+void MainWindow::KeepLearnerScheme() {
+  if (keptFile_.empty() || editors_.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(keptFile_.parent_path(), ec);
+  if (WriteLearnerScheme(keptFile_, CurrentLearnerScheme()) && !keptFailureShown_) {
+    keptFailureShown_ = true;
+    errors_.ShowError(DesignTexts::CannotSave(ShownPath(keptFile_)));
+  }
+}
+
+bool MainWindow::MaySetAsideChanges() {
+  if (learnerFile_.empty() || editors_.empty() || CurrentLearnerScheme() == savedToFile_) return true;
+  switch (QMessageBox::question(this, windowTitle(),
+                                ToQString(DesignTexts::SaveChangesQuestion(ShownPath(learnerFile_))),
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+      return !SaveLearnerFile(learnerFile_);
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::NewLearnerScheme() {
+  if (engine_.Running() || !MaySetAsideChanges()) return;
+  if (!editors_.empty() && !HasOnlyItsEnds(CurrentLearnerScheme()) &&
+      QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::NewSchemeQuestion())) != QMessageBox::Yes)
+    return;
+  SetLearnerScheme({});
+  learnerFile_.clear();
+  KeepLearnerScheme();
+  DesignClicked();
+}
+
+void MainWindow::OpenClicked() {
+  if (engine_.Running() || !MaySetAsideChanges()) return;
+  QString start = learnerFile_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                       : NameOf(learnerFile_.parent_path());
+  QString file = QFileDialog::getOpenFileName(this, ToQString(DesignTexts::OpenSchemeItem()), start,
+                                              ToQString(DesignTexts::SchemeFileFilter()));
+  if (!file.isEmpty()) (void)OpenLearnerFile(PathOf(file));  // a failure is shown
+}
+
+bool MainWindow::OpenLearnerFile(const std::filesystem::path& file) {
+  if (engine_.Running()) return true;
+  LearnerScheme read;
+  if (std::string why = ReadLearnerFile(file, read); !why.empty()) {
+    errors_.ShowError(DesignTexts::CannotOpen(ShownPath(file), why));
+    return true;
+  }
+  SetLearnerScheme(read);
+  learnerFile_ = file;
+  savedToFile_ = read;
+  KeepLearnerScheme();
+  DesignClicked();
+  return false;
+}
+
+void MainWindow::SaveAsClicked() {
+  QString start =
+      learnerFile_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : NameOf(learnerFile_);
+  QString file = QFileDialog::getSaveFileName(this, ToQString(DesignTexts::SaveSchemeAsItem()), start,
+                                              ToQString(DesignTexts::SchemeFileFilter()));
+  if (!file.isEmpty()) (void)SaveLearnerFile(PathOf(file));  // a failure is shown
+}
+
+bool MainWindow::SaveLearnerFile(const std::filesystem::path& file) {
+  if (editors_.empty()) return true;
+  const LearnerScheme scheme = CurrentLearnerScheme();
+  if (WriteLearnerScheme(file, scheme)) {
+    errors_.ShowError(DesignTexts::CannotSave(ShownPath(file)));
+    return true;
+  }
+  learnerFile_ = file;
+  savedToFile_ = scheme;
+  return false;
+}
