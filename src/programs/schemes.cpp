@@ -28,8 +28,10 @@ const char* const About =
     "kinds of loop, tables, procedures); with one, that worked-example file is opened. The\n"
     "example runs as in the demonstration programs: the problem, the correct flowchart,\n"
     "and a run of it block by block on every test line. \" Выбор примера \" in the menu\n"
-    "leads back to the chooser once a run has ended or was aborted. In sections 1 to 6,\n"
-    "\" Разработка \" builds a scheme of the learner's own and \" Отладка \" runs it.\n";
+    "leads back to the chooser once a run has ended or was aborted. \" Разработка \" builds\n"
+    "a scheme of the learner's own (in the section of procedures, its procedures too, from\n"
+    "the menu \" Процедуры \"), \" Отладка \" runs it, and \"Контрольный тест\" checks it on\n"
+    "every test line of the example.\n";
 
 const char* const More =
     "Building a scheme:\n"
@@ -37,7 +39,7 @@ const char* const More =
     "  palette    a new block below the selected cell; with Shift, above it\n"
     "  Enter      edit the selected block's text (or double-click it)\n"
     "  Delete     remove the selected block, a fork or loop with all inside it\n"
-    "  Ctrl+1..7  a new block of the palette's first to seventh kind; with Shift, above\n"
+    "  Ctrl+1..8  a new block of the palette's kinds, in their order; with Shift, above\n"
     "  Ctrl+Z     undo the last change; Ctrl+Y redo it\n"
     "  Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S\n"
     "             a new scheme; open, save, save as a task file (menu \" Схема \")\n"
@@ -126,8 +128,7 @@ int main(int argc, char* argv[]) {
     {
       MainWindow window(chosen->Example);
       window.OfferChooser([&back] { back = true; });
-      // The learner builds a scheme of their own; procedures cannot be built yet.
-      if (chosen->Example.Section < 7) window.OfferDesign(KeptSchemeFile(*chosen));
+      window.OfferDesign(KeptSchemeFile(*chosen));  // the learner builds a scheme of their own
       window.show();
       app.exec();
     }

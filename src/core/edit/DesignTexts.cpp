@@ -62,6 +62,11 @@ std::string LoopKindName(int loopType) {
   }
 }
 
+std::string MainSchemeItem() { return Cp1251("Главный алгоритм"); }
+std::string NewProcedureItem() { return Cp1251("Новая процедура"); }
+std::string UnnamedProcedure(int k) { return Cp1251("Процедура ") + std::to_string(k); }
+std::string RemoveProcedureQuestion() { return Cp1251("Удалить процедуру со всеми её блоками?"); }
+
 namespace {
 
 std::string KindName(int kind) {

@@ -22,6 +22,14 @@ std::string SchemeNotSaved();
 std::string LoopChoiceCaption();
 std::string LoopKindName(int loopType);
 
+// The procedures menu while the learner builds procedures: the item of the main scheme, the
+// item of a new procedure, a procedure whose header gives no name yet, and the question before
+// a procedure goes.
+std::string MainSchemeItem();
+std::string NewProcedureItem();
+std::string UnnamedProcedure(int k);
+std::string RemoveProcedureQuestion();
+
 // What the selected cell of the scheme holds, for a screen reader: its place, kind and text.
 std::string CellDescription(int row, int col, int kind, const std::string& text);
 

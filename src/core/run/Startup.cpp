@@ -71,12 +71,7 @@ void LoadInstalledScheme(SchemeData& d, bool notCut) {
     d.ShowError(FileMessages::CannotFindFile(ShownPath(d.SchemeFileName)));
   else
     ReadScheme(d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, d.Errors);
-  d.ProcCount = notCut ? 0 : d.HelpProcCount;
-  for (size_t k = 0; k < static_cast<size_t>(d.ProcCount); ++k) {
-    d.ProcTable[k] = d.HelpProcs[k];
-    AnalProcHeader(d, d.ProcTable[k].Header);
-    d.ProcTable[k].Name = d.ProcName;
-  }
+  TakeOverProcedures(d, std::span(d.HelpProcs).first(notCut ? 0 : static_cast<size_t>(d.HelpProcCount)));
   d.TestNo = 1;
 }
 
@@ -97,6 +92,15 @@ void ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::fil
   if (!testLine.empty()) ParseFirstTestLine(d);
   KeepTaskFileApart(d, taskPath);
   LoadInstalledScheme(d, CutTaskFile(d, taskPath));
+}
+
+void TakeOverProcedures(SchemeData& d, std::span<const ProcEntry> procedures) {
+  d.ProcCount = static_cast<int>(std::min(procedures.size(), d.ProcTable.size()));
+  for (size_t k = 0; k < static_cast<size_t>(d.ProcCount); ++k) {
+    d.ProcTable[k] = procedures[k];
+    AnalProcHeader(d, d.ProcTable[k].Header);
+    d.ProcTable[k].Name = d.ProcName;
+  }
 }
 
 void CleanUpWorkingFiles(const SchemeData& d, bool taskFileWritten) {

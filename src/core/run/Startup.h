@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "core/examples/WorkedExample.h"
@@ -29,6 +30,10 @@ void ActivateExample(SchemeData& d, const WorkedExample& ex, const std::filesyst
 // empty, is the one test; the task file itself is neither written nor deleted.
 void ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::filesystem::path& taskPath,
                       const std::filesystem::path& folder);
+
+// The procedure table: each procedure's file and header, named by its header (whose analysis
+// may show a message). The procedures menu then lists them, and calls find them by name.
+void TakeOverProcedures(SchemeData& d, std::span<const ProcEntry> procedures);
 
 // Deletes the working files of a folder that is this program's (WorkingFolder.h):
 // "$$BmpTFile.bmp", "$$HelpSch.txt", the procedure files cut from the task file and, when the

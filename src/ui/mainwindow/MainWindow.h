@@ -35,6 +35,7 @@ class QAction;
 class QPainter;
 class QPushButton;
 class QScrollBar;
+class QTemporaryDir;
 class QTextEdit;
 class QWheelEvent;
 class PaintBox;
@@ -96,6 +97,10 @@ class MainWindow : public QMainWindow {
   void SetSelectedText(const std::string& text);
   void UndoEdit();
   void RedoEdit();
+  // In the section of procedures: a new procedure, from its header block to its end block, shown
+  // for editing; and the scheme shown for editing: 0 the main scheme, k procedure k.
+  void AddProcedure();
+  void ShowEditedScheme(size_t k);
   // "Контрольный тест": the learner's scheme run on every test line next to the correct one, and
   // the report of it (also for the window tests).
   void ControlTestClicked();
@@ -177,6 +182,10 @@ class MainWindow : public QMainWindow {
   void OpenClicked();
   void SaveAsClicked();
   void ShowSelectedCellForAssistiveTechnology();
+  void CreateDesignProcedureItems();
+  void FillDesignProcedureItems();  // the procedures menu while designing
+  void RemoveShownProcedure(bool askFirst);
+  void InstallLearnerProcedures();  // the learner's procedures as the procedure table of a run
   void LeaveDesign();
   void ShowLearnerScheme();
   void ShowDesign();
@@ -275,6 +284,9 @@ class MainWindow : public QMainWindow {
   QAction* schemeMenuItem_ = nullptr;
   QAction* saveItem_ = nullptr;
   QAction* saveAsItem_ = nullptr;
+  QAction* mainSchemeItem_ = nullptr;                      // in the procedures menu while designing
+  QAction* newProcedureItem_ = nullptr;                    // likewise
+  std::unique_ptr<QTemporaryDir> learnerProcedureFolder_;  // the learner's procedures for a run
   int selectedRow_ = 1, selectedCol_ = 1;
   std::vector<QAction*> designKeys_;  // the keys of the design mode, on only while designing
   QAction* undoKey_ = nullptr;

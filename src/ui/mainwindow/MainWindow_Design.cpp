@@ -30,7 +30,8 @@ namespace {
 int EditedKind(const CellOwner& owner, int cellKind) {
   switch (owner.Part) {
     case CellPart::Block:
-      return cellKind == bkBegin || cellKind == bkEnd || cellKind == bkEmpty ? bkNone : cellKind;
+      return cellKind == bkBegin || cellKind == bkEnd || cellKind == bkProcEnd || cellKind == bkEmpty ? bkNone
+                                                                                                      : cellKind;
     case CellPart::ForkHead:
       return bkFork;
     case CellPart::LoopHead:
@@ -42,11 +43,12 @@ int EditedKind(const CellOwner& owner, int cellKind) {
   }
 }
 
-// Everything but lines, empty places and the begin and end blocks can be taken out.
 bool ShiftHeld() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
 
+// Everything but lines, empty places and the begin and end blocks can be taken out; a
+// procedure's header takes the whole procedure with it.
 bool Removable(const CellOwner& owner, int cellKind) {
-  if (owner.Part == CellPart::Block) return cellKind != bkBegin && cellKind != bkEnd;
+  if (owner.Part == CellPart::Block) return cellKind != bkBegin && cellKind != bkEnd && cellKind != bkProcEnd;
   return owner.Part != CellPart::None && owner.Part != CellPart::EmptyPlace;
 }
 
@@ -59,16 +61,17 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   connect(designItem_, &QAction::triggered, this, &MainWindow::DesignClicked);
   connect(debugItem_, &QAction::triggered, this, &MainWindow::DebugClicked);
   const std::pair<QAction*, int> palette[] = {
-      {varDeclButton_, bkVarDecl}, {tableDeclButton_, bkTableDecl}, {inputButton_, bkInput},
-      {outputButton_, bkOutput},   {assignButton_, bkAssign},       {forkButton_, bkFork},
+      {varDeclButton_, bkVarDecl},   {tableDeclButton_, bkTableDecl}, {inputButton_, bkInput},
+      {outputButton_, bkOutput},     {assignButton_, bkAssign},       {forkButton_, bkFork},
+      {procCallButton_, bkProcCall},
   };
   for (const auto& [button, kind] : palette)
     connect(button, &QAction::triggered, this, [this, kind = kind] { InsertStep(kind, ltWhile, ShiftHeld()); });
   connect(loopButton_, &QAction::triggered, this, &MainWindow::ChooseLoop);
   // Ctrl and the button's number puts a block in below the selected cell, with Shift above it.
   int number = 0;
-  for (QAction* button :
-       {varDeclButton_, tableDeclButton_, inputButton_, outputButton_, assignButton_, forkButton_, loopButton_}) {
+  for (QAction* button : {varDeclButton_, tableDeclButton_, inputButton_, outputButton_, assignButton_, forkButton_,
+                          loopButton_, procCallButton_}) {
     const auto key = static_cast<Qt::Key>(Qt::Key_1 + number++);
     button->setShortcuts({QKeySequence(Qt::CTRL | key), QKeySequence(Qt::CTRL | Qt::SHIFT | key)});
     button->setShortcutContext(Qt::WindowShortcut);
@@ -97,6 +100,7 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   undoKey_ = key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoEdit(); });
   redoKey_ = key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoEdit(); });
   schemePaintBox_->OnPress = [this](QPoint at, bool twice) { CellPressed(at, twice); };
+  CreateDesignProcedureItems();
 }
 
 void MainWindow::EnableDesignItems(bool on) {
@@ -118,6 +122,7 @@ void MainWindow::DesignClicked() {
   runButton_->setEnabled(false);
   startItem_->setEnabled(false);
   EnableDesignItems(true);
+  FillDesignProcedureItems();
   FillTrace(ToQColor(data_.BackColor));
   ShowTrace();
   guidanceField_->setPlainText(ToQString(DesignTexts::BuildGuidance()));
@@ -127,9 +132,11 @@ void MainWindow::DesignClicked() {
 void MainWindow::DebugClicked() {
   if (!editor_ || engine_.Running()) return;
   LeaveDesign();
+  editor_ = editors_.front().get();
   ShowLearnerScheme();
   if (WriteScheme(data_.SchemeFileName, data_.Blocks, data_.LastBlRow, data_.LastBlCol))
     errors_.ShowError(DesignTexts::SchemeNotSaved());
+  if (data_.Section == 7) InstallLearnerProcedures();
   engine_.StartDemonstration();
 }
 
@@ -137,6 +144,8 @@ void MainWindow::LeaveDesign() {
   designing_ = false;
   for (QAction* a : designKeys_) a->setEnabled(false);
   DisableEditing();
+  for (QAction* item : {mainSchemeItem_, newProcedureItem_}) item->setVisible(false);
+  FillProcedureItems();
 }
 
 // The learner's scheme laid out into the grid that the picture and the engine use.
@@ -234,6 +243,10 @@ void MainWindow::RemoveSelected(bool askFirst) {
   const int kind = data_.Blocks.Cell(selectedRow_, selectedCol_).Kind;
   const SchemeStep* step = Removable(owner, kind) ? StepAt(editor_->Steps(), owner.Path) : nullptr;
   if (!step) return;
+  if (step->Kind == bkProcBegin) {
+    RemoveShownProcedure(askFirst);
+    return;
+  }
   if (askFirst && IsCompound(*step) &&
       QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::RemoveCompoundQuestion())) != QMessageBox::Yes)
     return;
@@ -268,7 +281,9 @@ std::vector<std::string> MainWindow::ControlTestReportLines() {
   QTemporaryDir dir;
   const std::filesystem::path folder = QFile::encodeName(dir.path()).toStdString();
   WorkedExample learner = example_;
-  learner.Main = AsExampleScheme(editor_->Layout());
+  learner.Main = AsExampleScheme(editors_.front()->Layout());
+  learner.Procedures.clear();
+  for (size_t k = 1; k < editors_.size(); ++k) learner.Procedures.push_back(AsExampleScheme(editors_[k]->Layout()));
   ControlTest test;
   test.CorrectTaskFile = (folder / "correct.txt").string();
   test.LearnerTaskFile = (folder / "learner.txt").string();
@@ -303,5 +318,6 @@ void MainWindow::RedoEdit() {
 
 void MainWindow::EditDone() {
   KeepLearnerScheme();
+  FillDesignProcedureItems();  // a header may have renamed its procedure
   ShowDesign();
 }

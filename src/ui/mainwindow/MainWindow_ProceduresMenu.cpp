@@ -32,6 +32,10 @@ void MainWindow::MarkProcedureItem() {
 }
 
 void MainWindow::ProcedureChosen(int n) {
+  if (designing_) {  // one of the learner's procedures, to be edited
+    ShowEditedScheme(static_cast<size_t>(n));
+    return;
+  }
   checkedProc_ = n;
   data_.CurProc = n;
   engine_.EnterCurProcedure();

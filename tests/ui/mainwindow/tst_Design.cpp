@@ -6,7 +6,10 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
+#include "core/files/TextFile.h"
+#include "core/files/WorkingFolder.h"
 #include "core/model/Text1251.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/BlockTextDialog.h"
@@ -49,6 +52,14 @@ struct Answering : ModalConfirmer {
     };
   }
 };
+
+// The report's verdict lines, one a test line.
+QStringList Verdicts(const std::vector<std::string>& report) {
+  QStringList verdicts;
+  for (const std::string& line : report)
+    if (ToQString(line).startsWith(U("Тест "))) verdicts << ToQString(line);
+  return verdicts;
+}
 
 std::filesystem::path PathIn(const QTemporaryDir& dir, const char* name) {
   return QFile::encodeName(dir.filePath(QString::fromLatin1(name))).toStdString();
@@ -233,6 +244,151 @@ class DesignTest : public QObject {
     QTemporaryDir scratch;
     QCOMPARE(ToQString(ReadLearnerScheme(file, PathIn(scratch, ""), saved)), QString());
     QVERIFY(saved == w.CurrentLearnerScheme());
+  }
+
+  void workedExampleSixIsBuiltRunsAsTheGivenOneAndIsChecked() {
+    WorkedExample example;
+    std::string error;
+    QVERIFY(
+        !LoadExampleFile(SCHEME_SOURCE_DIR "/course/2-branching/6-largest-of-three-nested.example", example, error));
+    MainWindow w(example, QSize(1024, 768));
+    w.OfferDesign();
+    Activate(w);
+    Click(w, "DesignOpt");
+    w.SelectCell(1, 1);
+    w.InsertStep(bkVarDecl);
+    w.SetSelectedText(Cp1251("Цел  A, B, C, D;  Вещ  ;"));
+    w.InsertStep(bkInput);
+    w.SetSelectedText("A, B");
+    w.SetSelectedText("A, B, C, D");
+    w.UndoEdit();  // back to "A, B"
+    w.RedoEdit();
+    w.UndoEdit();
+    w.SetSelectedText("A, B, C");
+    w.InsertStep(bkFork);
+    w.SetSelectedText("A > B");
+    w.InsertStep(bkFork);  // the "да" branch of A > B
+    w.SetSelectedText("A > C");
+    w.InsertStep(bkAssign);
+    w.SetSelectedText("D := A");
+    w.SelectCell(5, 2);  // the turn of the "нет" line of A > C
+    w.InsertStep(bkAssign);
+    w.SetSelectedText("D := C");
+    w.SelectCell(4, 3);  // the turn of the "нет" line of A > B
+    w.InsertStep(bkFork);
+    w.SetSelectedText("B > C");
+    w.InsertStep(bkAssign);
+    w.SetSelectedText("D := B");
+    w.SelectCell(5, 4);
+    w.InsertStep(bkAssign);
+    w.SetSelectedText("D := C");
+    w.SelectCell(8, 1);  // the end block: the output goes above it
+    w.InsertStep(bkOutput, ltWhile, true);
+    w.SetSelectedText("D");
+    // The given grid, cell for cell.
+    QCOMPARE(w.Data().LastBlRow, example.Main.Rows);
+    QCOMPARE(w.Data().LastBlCol, example.Main.Cols);
+    BlockGrid given;
+    for (const ExampleCell& c : example.Main.Cells)
+      given.Cell(c.Row, c.Col) = {uint8_t(c.Kind), Cp1251(c.Text), uint8_t(c.Arrow), uint8_t(c.Level)};
+    for (int r = 1; r <= MaxRows; ++r)
+      for (int c = 1; c <= MaxCols; ++c) {
+        const BlockElem &got = w.Data().Blocks.Cell(r, c), &want = given.Cell(r, c);
+        QVERIFY2(got == want, qPrintable(QStringLiteral("cell %1,%2: %3 %4 %5 %6 against %7 %8 %9 %10")
+                                             .arg(r)
+                                             .arg(c)
+                                             .arg(got.Kind)
+                                             .arg(ToQString(got.Text))
+                                             .arg(got.Arrow)
+                                             .arg(got.Level)
+                                             .arg(want.Kind)
+                                             .arg(ToQString(want.Text))
+                                             .arg(want.Arrow)
+                                             .arg(want.Level)));
+      }
+    QStringList verdicts = Verdicts(w.ControlTestReportLines());
+    QCOMPARE(verdicts.size(), 3);
+    for (const QString& line : verdicts) QVERIFY2(line.endsWith(U("пройден.")), qPrintable(line));
+    // One wrong comparison: only the second line, where A is the largest, fails, and the report
+    // names the block where the learner's D first departs from the correct one.
+    w.SelectCell(5, 1);
+    w.SetSelectedText("A < C");
+    std::vector<std::string> report = w.ControlTestReportLines();
+    verdicts = Verdicts(report);
+    QVERIFY(verdicts[0].endsWith(U("пройден.")));
+    QVERIFY(verdicts[1].startsWith(U("Тест 2:")) && verdicts[1].endsWith(U("НЕ ПРОЙДЕН.")));
+    QVERIFY(verdicts[2].endsWith(U("пройден.")));
+    QVERIFY(ToQString(report[4]).contains(U("Первое расхождение с правильной схемой в блоке (6, 2):  D = 7,")));
+  }
+
+  void procedureSchemesAreBuiltInTheSectionOfProcedures() {
+    WorkedExample example;
+    std::string error;
+    QVERIFY(!LoadExampleFile(SCHEME_SOURCE_DIR "/course/7-procedures/1-vector-sum-procedure.example", example, error));
+    MainWindow w(example, QSize(1024, 768));
+    w.OfferDesign();
+    Activate(w);
+    Click(w, "DesignOpt");
+    QVERIFY(Act(w, "ProcOpt")->isEnabled());
+    // The procedure: its header, its variable, S := 0 and a "ДЛЯ" loop adding up V.
+    Act(w, "NewProcedureItem")->trigger();
+    QCOMPARE(Kind(w, 1, 1), int(bkProcBegin));
+    QCOMPARE(Kind(w, 2, 1), int(bkProcEnd));
+    w.SelectCell(1, 1);
+    w.SetSelectedText(Cp1251("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
+    QCOMPARE(Act(w, "Procedure1")->text(), QStringLiteral("Summa"));
+    w.InsertStep(bkVarDecl);
+    w.SetSelectedText(Cp1251("Цел  I;  Вещ  ;"));
+    w.InsertStep(bkAssign);
+    w.SetSelectedText("S := 0");
+    w.InsertStep(bkLoop, ltFor);
+    w.SetSelectedText("3;L1;I;1;N;1");
+    w.InsertStep(bkAssign);  // at the start of the loop's body
+    w.SetSelectedText("S := S + V[I]");
+    // The main scheme, which calls it.
+    Act(w, "MainSchemeItem")->trigger();
+    QCOMPARE(Kind(w, 1, 1), int(bkBegin));
+    w.SelectCell(1, 1);
+    w.InsertStep(bkVarDecl);
+    w.SetSelectedText(Cp1251("Цел  ;  Вещ  S;"));
+    w.InsertStep(bkTableDecl);
+    w.SetSelectedText(Cp1251("Цел  ;  Вещ  X[1..4];"));
+    w.InsertStep(bkInput);
+    w.SetSelectedText("X");
+    w.InsertStep(bkProcCall);
+    w.SetSelectedText(Cp1251("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
+    w.InsertStep(bkOutput);
+    w.SetSelectedText("S");
+    // The example's own schemes, cell for cell.
+    const std::filesystem::path mineFile = PathIn(dir_, "mine.task"), givenFile = PathIn(dir_, "given.task");
+    QVERIFY(!w.SaveLearnerFile(mineFile));
+    QVERIFY(!WriteTextFile(givenFile, TaskFileLines(example)));
+    LearnerScheme mine, given;
+    QTemporaryDir scratch;
+    QVERIFY(ReadLearnerScheme(mineFile, PathIn(scratch, ""), mine).empty());
+    QVERIFY(ReadLearnerScheme(givenFile, PathIn(scratch, ""), given).empty());
+    QVERIFY(mine == given);
+    // Both test lines pass the control test.
+    for (const QString& line : Verdicts(w.ControlTestReportLines()))
+      QVERIFY2(line.endsWith(U("пройден.")), qPrintable(line));
+    // A debug run calls the learner's procedure and ends.
+    Click(w, "DebugOpt");
+    QCOMPARE(w.Data().ProcCount, 1);
+    QCOMPARE(ToQString(w.Data().ProcTable[0].Name), QStringLiteral("Summa"));
+    QVERIFY(w.Data().ProcTable[0].File != ProcedureFile(w.Data(), 1));  // the learner's, not the example's
+    ModalConfirmer modals;
+    for (size_t line = 0; line < example.TestLines.size(); ++line) {
+      Click(w, "RunBtn");
+      for (int k = 0; k < 200 && Act(w, "NextBlBtn")->isEnabled(); ++k) Click(w, "NextBlBtn");
+    }
+    QVERIFY2(Guidance(w).startsWith(U("Демонстрация завершена.")), qPrintable(Guidance(w)));
+    // The procedure goes as a whole with its header.
+    Click(w, "DesignOpt");
+    w.ShowEditedScheme(1);
+    w.SelectCell(1, 1);
+    w.RemoveSelected(false);
+    QVERIFY(w.CurrentLearnerScheme().Procedures.empty());
+    QVERIFY(!Act(w, "Procedure1")->isVisible());
   }
 
   void theLearnersSchemeRunsWithTheDemonstration() {
