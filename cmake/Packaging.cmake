@@ -69,9 +69,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link are found by dpkg-shlibdeps; the Qt platform plugins (only
-# recommended by Qt's libraries, yet no window opens without one) and the fonts the drawings
-# are measured with are named here.
+# recommended by Qt's libraries, yet no window opens without one), Qt's own Russian texts (the
+# standard buttons and file windows of the course program) and the fonts the drawings are
+# measured with are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

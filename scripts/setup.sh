@@ -11,6 +11,7 @@ packages=(
   clang clang-format
   fonts-liberation fonts-urw-base35 fontconfig
   xvfb xauth imagemagick openbox
+  qt6-translations-l10n
   lua5.4 time help2man
   "$@"
 )

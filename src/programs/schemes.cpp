@@ -4,8 +4,10 @@
 // the chooser. The course folder is found beside the build tree or under the install prefix.
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <optional>
 
 #include "core/examples/Course.h"
@@ -43,6 +45,8 @@ const char* const More =
     "  Ctrl+Z     undo the last change; Ctrl+Y redo it\n"
     "  Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S\n"
     "             a new scheme; open, save, save as a task file (menu \" Схема \")\n"
+    "  Ctrl+T     \"Контрольный тест\": the scheme checked on every test line\n"
+    "  F10        the main menu's items (then the arrows, Enter, Escape)\n"
     "\n"
     "Files:\n"
     "  The learner's scheme for each example is kept on every change in\n"
@@ -113,6 +117,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("schemes"));
   QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));
+  // Qt's own texts in Russian: the buttons of the questions, the windows that choose a file.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   MessageBoxReporter errors;
   bool refusalsShown = false;
 

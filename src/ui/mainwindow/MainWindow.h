@@ -210,6 +210,7 @@ class MainWindow : public QMainWindow {
   void DestroyPictures();
   void BlankPictures();
   void PaintScheme(QPainter& p);
+  void PaintSelectedCellFrame(QPainter& p);
   void PaintTrace(QPainter& p);
   void ShowTrace();
   void VerticalScrollChanged();

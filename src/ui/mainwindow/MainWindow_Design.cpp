@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -80,6 +82,7 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   connect(deleteButton_, &QAction::triggered, this, [this] { RemoveSelected(); });
   connect(editButton_, &QAction::triggered, this, &MainWindow::EditSelected);
   connect(controlTestButton_, &QPushButton::clicked, this, &MainWindow::ControlTestClicked);
+  controlTestButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   auto key = [this](QKeySequence keys, std::function<void()> act) {
     auto* a = new QAction(this);
     a->setShortcut(keys);
@@ -97,6 +100,16 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   key(Qt::Key_Return, [this] { EditSelected(); });
   key(Qt::Key_Enter, [this] { EditSelected(); });
   key(Qt::Key_Delete, [this] { RemoveSelected(); });
+  // F10: the items of the main menu as a pop-up under it, walked with the arrows and Enter;
+  // Escape or a choice gives the keys back to the scheme.
+  auto* menuKey = new QAction(this);
+  menuKey->setShortcut(Qt::Key_F10);
+  connect(menuKey, &QAction::triggered, this, [this] {
+    QMenu items;
+    items.addActions(menuBar()->actions());
+    items.exec(menuBar()->mapToGlobal(QPoint(0, menuBar()->height())));
+  });
+  addAction(menuKey);
   undoKey_ = key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoEdit(); });
   redoKey_ = key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoEdit(); });
   schemePaintBox_->OnPress = [this](QPoint at, bool twice) { CellPressed(at, twice); };

@@ -50,6 +50,19 @@ void MainWindow::RedrawScheme() {
 void MainWindow::PaintScheme(QPainter& p) {
   ClearPaintBox(p, schemePaintBox_->size(), ToQColor(data_.BackColor));
   schemePicture_.Paint(p, QPoint(data_.PicLeft, 0), schemePaintBox_->rect());
+  if (designing_) PaintSelectedCellFrame(p);
+}
+
+// While the learner builds, the selected cell is framed, so that a line or an empty place can
+// be seen selected as well as a block.
+void MainWindow::PaintSelectedCellFrame(QPainter& p) {
+  const int left = data_.PicLeft + 1 + (selectedCol_ - 1) * ColumnWidth - data_.ScrollX;
+  const int top = 1 + (selectedRow_ - 1) * RowHeight - data_.ScrollY;
+  p.save();
+  p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRect(left + 2, top + 2, ColumnWidth - 5, RowHeight - 5));
+  p.restore();
 }
 
 void MainWindow::PaintTrace(QPainter& p) {
