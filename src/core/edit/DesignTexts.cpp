@@ -97,6 +97,8 @@ std::string KindName(int kind) {
       return "Цикл";
     case bkLoopEnd:
       return "Конец цикла";
+    case bkForkTurn:
+      return "Начало ветви \"нет\"";
     case bkEmpty:
       return "Пустое место";
     case bkNone:

@@ -111,8 +111,16 @@ class DesignTest : public QObject {
     QCOMPARE(int(w.Data().Blocks.Cell(5, 2).Arrow), int(arBranchEnd));
     QCOMPARE(Text(w, 6, 1), U("C"));
     QCOMPARE(Kind(w, 7, 1), int(bkEnd));
-    // The selection is the current cell of the picture.
+    // The selection is the current cell of the picture, and a screen reader is told about it.
     QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(6, 1));
+    auto* scheme = w.findChild<QWidget*>("PaintBoxL");
+    QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 1: Вывод данных  C"));
+    w.SelectCell(5, 2);
+    QCOMPARE(scheme->accessibleDescription(), U("Строка 5, столбец 2: Присваивание  C := B"));
+    w.SelectCell(4, 2);
+    QCOMPARE(scheme->accessibleDescription(), U("Строка 4, столбец 2: Начало ветви \"нет\""));
+    w.SelectCell(6, 2);
+    QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 2: Пусто"));
 
     w.SelectCell(4, 1);
     w.RemoveSelected(false);  // the fork with both branches
