@@ -39,6 +39,13 @@ void BuildLarger(MainWindow& w) {
   w.SetSelectedText("C");
 }
 
+// " Разработка " in a window that offers it, the scheme kept in `kept` (nowhere when empty).
+void StartDesign(MainWindow& w, const std::filesystem::path& kept = {}) {
+  w.OfferDesign(kept);
+  Activate(w);
+  Click(w, "DesignOpt");
+}
+
 // Answers every question box with `button` (any other modal window is closed) and keeps the
 // texts of the boxes.
 struct Answering : ModalConfirmer {
@@ -94,9 +101,7 @@ class DesignTest : public QObject {
 
   void aSchemeIsBuiltBlockByBlockInTheGivenLayout() {
     MainWindow w(Example3(), QSize(1024, 768));
-    w.OfferDesign();
-    Activate(w);
-    Click(w, "DesignOpt");
+    StartDesign(w);
     QVERIFY(w.Designing());
     QCOMPARE(w.Data().LastBlRow, 2);             // begin and end
     QVERIFY(!Act(w, "DeleteBtn")->isEnabled());  // the begin block stays
@@ -170,9 +175,7 @@ class DesignTest : public QObject {
     const std::filesystem::path kept = PathIn(dir_, "data/learner/2-example3.task");
     {
       MainWindow w(Example3(), QSize(1024, 768));
-      w.OfferDesign(kept);
-      Activate(w);
-      Click(w, "DesignOpt");
+      StartDesign(w, kept);
       BuildLarger(w);
       w.UndoEdit();  // the output's text undone: kept too
     }
@@ -192,9 +195,7 @@ class DesignTest : public QObject {
   void theSchemeIsSavedToAndOpenedFromTheLearnersFile() {
     const std::filesystem::path file = PathIn(dir_, "mine.task");
     MainWindow w(Example3(), QSize(1024, 768));
-    w.OfferDesign();
-    Activate(w);
-    Click(w, "DesignOpt");
+    StartDesign(w);
     BuildLarger(w);
     const LearnerScheme built = w.CurrentLearnerScheme();
     QVERIFY(!w.SaveLearnerFile(file));
@@ -222,18 +223,14 @@ class DesignTest : public QObject {
     const std::filesystem::path file = PathIn(dir_, "mine.task");
     {
       MainWindow w(Example3(), QSize(1024, 768));
-      w.OfferDesign();
-      Activate(w);
-      Click(w, "DesignOpt");
+      StartDesign(w);
       BuildLarger(w);
       Answering cancel(QMessageBox::Cancel);
       QVERIFY(w.close());  // no file of the learner's: nothing to ask
       QVERIFY(cancel.texts.isEmpty());
     }
     MainWindow w(Example3(), QSize(1024, 768));
-    w.OfferDesign();
-    Activate(w);
-    Click(w, "DesignOpt");
+    StartDesign(w);
     BuildLarger(w);
     QVERIFY(!w.SaveLearnerFile(file));
     w.SelectCell(5, 2);
@@ -260,9 +257,7 @@ class DesignTest : public QObject {
     QVERIFY(
         !LoadExampleFile(SCHEME_SOURCE_DIR "/course/2-branching/6-largest-of-three-nested.example", example, error));
     MainWindow w(example, QSize(1024, 768));
-    w.OfferDesign();
-    Activate(w);
-    Click(w, "DesignOpt");
+    StartDesign(w);
     w.SelectCell(1, 1);
     w.InsertStep(bkVarDecl);
     w.SetSelectedText(Cp1251("Цел  A, B, C, D;  Вещ  ;"));
@@ -334,9 +329,7 @@ class DesignTest : public QObject {
     std::string error;
     QVERIFY(!LoadExampleFile(SCHEME_SOURCE_DIR "/course/7-procedures/1-vector-sum-procedure.example", example, error));
     MainWindow w(example, QSize(1024, 768));
-    w.OfferDesign();
-    Activate(w);
-    Click(w, "DesignOpt");
+    StartDesign(w);
     QVERIFY(Act(w, "ProcOpt")->isEnabled());
     // The procedure: its header, its variable, S := 0 and a "ДЛЯ" loop adding up V.
     Act(w, "NewProcedureItem")->trigger();
@@ -401,9 +394,7 @@ class DesignTest : public QObject {
 
   void theLearnersSchemeRunsWithTheDemonstration() {
     MainWindow w(Example3(), QSize(1024, 768));
-    w.OfferDesign();
-    Activate(w);
-    Click(w, "DesignOpt");
+    StartDesign(w);
     BuildLarger(w);
     Click(w, "DebugOpt");
     QVERIFY(!w.Designing());
