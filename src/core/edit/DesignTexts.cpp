@@ -51,6 +51,8 @@ std::string SchemeNotSaved() { return Cp1251("Схему не удалось з�
 
 std::string LoopChoiceCaption() { return Cp1251("Вид цикла"); }
 
+std::string LoopChoicePrompt() { return Cp1251("Какой цикл вставить?"); }
+
 std::string LoopKindName(int loopType) {
   switch (loopType) {
     case ltWhile:

@@ -18,8 +18,10 @@ std::string SchemeFull();
 std::string CannotRemove();
 // The learner's scheme could not be written to the working scheme file.
 std::string SchemeNotSaved();
-// The kinds of loop to choose from, in the order of their type numbers, and the caption.
+// The kinds of loop to choose from, in the order of their type numbers, the caption and the
+// prompt.
 std::string LoopChoiceCaption();
+std::string LoopChoicePrompt();
 std::string LoopKindName(int loopType);
 
 // The procedures menu while the learner builds procedures: the item of the main scheme, the

@@ -214,8 +214,8 @@ void MainWindow::ChooseLoop() {
   QStringList kinds;
   for (int type : {ltWhile, ltUntil, ltFor}) kinds << ToQString(DesignTexts::LoopKindName(type));
   bool chosen = false;
-  QString kind =
-      QInputDialog::getItem(this, ToQString(DesignTexts::LoopChoiceCaption()), QString(), kinds, 0, false, &chosen);
+  QString kind = QInputDialog::getItem(this, ToQString(DesignTexts::LoopChoiceCaption()),
+                                       ToQString(DesignTexts::LoopChoicePrompt()), kinds, 0, false, &chosen);
   if (chosen) InsertStep(bkLoop, static_cast<int>(kinds.indexOf(kind)) + ltWhile, above);
 }
 
