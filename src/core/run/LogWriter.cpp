@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/model/Text1251.h"
-
 namespace {
 
 constexpr size_t BufferSize = 1 << 16;
@@ -16,21 +14,30 @@ LogWriter::LogWriter(std::FILE* out) : out_(out), buffer_(new char[BufferSize]) 
 LogWriter::~LogWriter() { (void)Flush(); }
 
 void LogWriter::Write(std::string_view line) {
-  // A line longer than the buffer can hold goes out in pieces.
-  constexpr size_t Piece = (BufferSize - 2) / 3;
-  do {
-    if (Failed()) return;
-    const std::string_view piece = line.substr(0, Piece);
-    if (BufferSize - used_ < Utf8Room(piece.size()) + 1) WriteOut();
-    used_ = static_cast<size_t>(WriteUtf8(buffer_.get() + used_, piece) - buffer_.get());
-    line.remove_prefix(piece.size());
-  } while (!line.empty());
-  buffer_[used_++] = '\n';
+  Put(line);
+  Put("\n");
+}
+
+// Into the buffer; what does not fit in it goes out straight.
+void LogWriter::Put(std::string_view bytes) {
+  if (Failed()) return;
+  if (BufferSize - used_ < bytes.size()) WriteOut();
+  if (bytes.size() > BufferSize) {
+    Send(bytes);
+    return;
+  }
+  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
 }
 
 void LogWriter::WriteOut() {
-  if (used_ > 0 && !Failed() && std::fwrite(buffer_.get(), 1, used_, out_) != used_) error_ = errno ? errno : EIO;
+  Send({buffer_.get(), used_});
   used_ = 0;
+}
+
+void LogWriter::Send(std::string_view bytes) {
+  if (!bytes.empty() && !Failed() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
+    error_ = errno ? errno : EIO;
 }
 
 bool LogWriter::Flush() {

@@ -1,6 +1,6 @@
-// The event log written to a stream as it happens, converted to UTF-8, one line a line: lines
-// gather in a buffer of fixed size that is written out whenever it fills, so memory stays the
-// same however long the run. The first write error is kept and nothing more is written.
+// The event log written to a stream as it happens, in UTF-8, one line a line: lines gather in a
+// buffer of fixed size that is written out whenever it fills, so memory stays the same however
+// long the run. The first write error is kept and nothing more is written.
 #pragma once
 
 #include <cstdio>
@@ -18,6 +18,7 @@ class LogWriter : public EventLog {
 
   void Write(std::string_view line) override;
   bool Failed() const override { return error_ != 0; }
+  const LogForm& Form() const override { return Utf8LogForm; }
 
   // Writes out what the buffer holds and flushes the stream; true when that or an earlier
   // write failed.
@@ -27,6 +28,8 @@ class LogWriter : public EventLog {
 
  private:
   void WriteOut();
+  void Put(std::string_view bytes);
+  void Send(std::string_view bytes);
 
   std::FILE* out_;
   std::unique_ptr<char[]> buffer_;

@@ -1,8 +1,8 @@
 // An engine view that turns every call into one line of the event log as it happens, confirming
 // every modal window with OK at once. Fields are separated by a TAB; inside a field a carriage
 // return is written as "\r", a line feed as "\n", a TAB as "\t" and a backslash as "\\". Lines
-// are Windows-1251. Only events of the kinds chosen are written; the value-entry form stores
-// its value whether or not its line is written.
+// are composed in the log's form (LogForm). Only events of the kinds chosen are written; the
+// value-entry form stores its value whether or not its line is written.
 #pragma once
 
 #include <string>
@@ -12,13 +12,14 @@
 #include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
 #include "core/run/EventLog.h"
+#include "core/run/LogLine.h"
 
 class RecordingView : public EngineView, public ErrorReporter {
  public:
   // Keeps every event; Lines() holds them.
-  RecordingView() : log_(kept_), kinds_(EventKinds::All()) {}
+  RecordingView() : log_(kept_), kinds_(EventKinds::All()), line_(kept_.Form()) {}
   // Sends the events of `kinds` to `log`.
-  RecordingView(EventLog& log, EventKinds kinds) : log_(log), kinds_(kinds) {}
+  RecordingView(EventLog& log, EventKinds kinds) : log_(log), kinds_(kinds), line_(log.Form()) {}
 
   // The lines kept by a view made without a log.
   const std::vector<std::string>& Lines() const { return kept_.Lines; }
@@ -56,15 +57,13 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ProcessEvents() override {}
 
  private:
-  // One line: the kind's name, then the fields escaped.
-  void Add(EventKind kind, std::initializer_list<std::string_view> fields);
+  // A line of one text field.
+  void Add(EventKind kind, std::string_view text);
   void AddComposed(EventKind kind, const std::string& line);
+  void Send() { log_.Write(line_.Text()); }
 
   KeptLog kept_;
   EventLog& log_;
   EventKinds kinds_;
-  std::string line_;  // the line being composed, kept to reuse its memory
+  LogLine line_;
 };
-
-// A field of the event log with its control characters escaped, appended to `line`.
-void AppendLogField(std::string& line, std::string_view text);

@@ -188,22 +188,22 @@ TEST_F(HeadlessRunTest, SeveralTestLinesRunOneAfterAnother) {
 
 // --- the writer ----------------------------------------------------------------------------------
 
-TEST(LogWriterTest, WritesUtf8LinesAndLinesLongerThanItsBuffer) {
+TEST(LogWriterTest, WritesLinesAndLinesLongerThanItsBuffer) {
   TempDir dir;
   std::FILE* f = std::fopen((dir.Path() + "/out").c_str(), "wb");
   ASSERT_TRUE(f);
   std::string cyrillic;
   for (int k = 0; k < 40000; ++k) cyrillic += "ж";
-  const std::string longLine = W(std::string(30000, 'x') + "Я" + cyrillic + "end");
+  const std::string longLine = std::string(30000, 'x') + "Я" + cyrillic + "end";
   {
     LogWriter writer(f);
-    writer.Write(W("guidance\tНачало цикла"));
+    writer.Write("guidance\tНачало цикла");
     writer.Write(longLine);
     writer.Write("");
     EXPECT_FALSE(writer.Flush());
   }
   std::fclose(f);
-  EXPECT_EQ(dir.Read("out"), "guidance\tНачало цикла\n" + Utf8(longLine) + "\n\n");
+  EXPECT_EQ(dir.Read("out"), "guidance\tНачало цикла\n" + longLine + "\n\n");
 }
 
 TEST(LogWriterTest, AFullDeviceIsAFailure) {

@@ -1,0 +1,43 @@
+// One line of the event log being composed in the form of the log it goes to, field by field,
+// in memory kept from line to line: a line costs no allocation once the longest has been seen.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/run/EventKind.h"
+#include "core/run/LogForm.h"
+
+class LogLine {
+ public:
+  explicit LogLine(const LogForm& form) : form_(form) {}
+
+  // Starts a line with the kind's name.
+  void Start(EventKind kind);
+  // A TAB and a field of Windows-1251 text, escaped.
+  void AddField(std::string_view cp1251) {
+    AddTab();
+    AddToField(cp1251);
+  }
+  // A TAB and a whole number.
+  void AddField(int n);
+  // A TAB and a field already in the log's form (see FieldInForm).
+  void AddFormedField(std::string_view formed);
+  // More text of the field last added, escaped.
+  void AddToField(std::string_view cp1251);
+  // Starts a line with a whole line of Windows-1251 text whose fields are composed already: it
+  // is encoded only.
+  void StartComposed(std::string_view cp1251);
+
+  std::string_view Text() const { return {data_.get(), size_}; }
+
+ private:
+  void AddTab();
+  // Makes room for `n` more bytes.
+  char* Room(size_t n);
+
+  const LogForm& form_;
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
