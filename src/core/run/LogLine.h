@@ -2,6 +2,7 @@
 // in memory kept from line to line: a line costs no allocation once the longest has been seen.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -13,7 +14,10 @@ class LogLine {
   explicit LogLine(const LogForm& form) : form_(form) {}
 
   // Starts a line with the kind's name.
-  void Start(EventKind kind);
+  void Start(EventKind kind) {
+    size_ = 0;
+    Add(EventKindName(kind));
+  }
   // A TAB and a field of Windows-1251 text, escaped.
   void AddField(std::string_view cp1251) {
     AddTab();
@@ -21,10 +25,12 @@ class LogLine {
   }
   // A TAB and a whole number.
   void AddField(int n);
-  // A TAB and a field already in the log's form (see FieldInForm).
-  void AddFormedField(std::string_view formed);
   // More text of the field last added, escaped.
-  void AddToField(std::string_view cp1251);
+  void AddToField(std::string_view cp1251) {
+    size_ = static_cast<size_t>(WriteInForm(Room(FormRoom(cp1251.size())), cp1251, form_.Field) - data_.get());
+  }
+  // More of the field last added, already in the log's form (see FieldInForm).
+  void AddFormedToField(std::string_view formed) { Add(formed); }
   // Starts a line with a whole line of Windows-1251 text whose fields are composed already: it
   // is encoded only.
   void StartComposed(std::string_view cp1251);
@@ -32,9 +38,20 @@ class LogLine {
   std::string_view Text() const { return {data_.get(), size_}; }
 
  private:
-  void AddTab();
-  // Makes room for `n` more bytes.
-  char* Room(size_t n);
+  void AddTab() {
+    *Room(1) = '\t';
+    ++size_;
+  }
+  void Add(std::string_view bytes) {
+    std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+    size_ += bytes.size();
+  }
+  // Makes room for `n` more bytes; returns where they go.
+  char* Room(size_t n) {
+    if (capacity_ - size_ < n) Grow(n);
+    return data_.get() + size_;
+  }
+  void Grow(size_t n);
 
   const LogForm& form_;
   std::unique_ptr<char[]> data_;

@@ -14,20 +14,16 @@ LogWriter::LogWriter(std::FILE* out) : out_(out), buffer_(new char[BufferSize]) 
 LogWriter::~LogWriter() { (void)Flush(); }
 
 void LogWriter::Write(std::string_view line) {
-  Put(line);
-  Put("\n");
-}
-
-// Into the buffer; what does not fit in it goes out straight.
-void LogWriter::Put(std::string_view bytes) {
   if (Failed()) return;
-  if (BufferSize - used_ < bytes.size()) WriteOut();
-  if (bytes.size() > BufferSize) {
-    Send(bytes);
+  if (BufferSize - used_ <= line.size()) WriteOut();
+  if (line.size() >= BufferSize) {  // a line longer than the buffer goes out straight
+    Send(line);
+    Send("\n");
     return;
   }
-  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
-  used_ += bytes.size();
+  std::memcpy(buffer_.get() + used_, line.data(), line.size());
+  used_ += line.size();
+  buffer_[used_++] = '\n';
 }
 
 void LogWriter::WriteOut() {

@@ -28,7 +28,6 @@ class LogWriter : public EventLog {
 
  private:
   void WriteOut();
-  void Put(std::string_view bytes);
   void Send(std::string_view bytes);
 
   std::FILE* out_;

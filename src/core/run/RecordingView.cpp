@@ -36,14 +36,17 @@ void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool titl
   Send();
 }
 
-// The field's plain text: its paragraphs joined by line feeds.
+// The field's plain text: its paragraphs joined by line feeds, each in the form kept with it.
 void RecordingView::ShowGuidanceField(const GuidanceField& field) {
   if (!Shows(EventKind::Guidance)) return;
   line_.Start(EventKind::Guidance);
   line_.AddField("");
   for (const GuidanceParagraph& p : field.Paragraphs) {
     if (&p != &field.Paragraphs.front()) line_.AddToField("\n");
-    line_.AddToField(p.Text);
+    if (p.ShownForm.empty())
+      line_.AddToField(p.Text);
+    else
+      line_.AddFormedToField(p.ShownForm);
   }
   Send();
 }

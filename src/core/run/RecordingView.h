@@ -39,6 +39,7 @@ class RecordingView : public EngineView, public ErrorReporter {
   void LoadFromFile(const std::filesystem::path&) override {}
   void Clear(uint32_t) override {}
   void ShowGuidanceField(const GuidanceField& field) override;
+  void KeepShownForm(GuidanceParagraph& p) const override { p.ShownForm = FieldInForm(p.Text, log_.Form()); }
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
   void OpenValueEntry(SchemeData& d) override;
   void OpenVariablesView(const VarsViewContent& content) override;

@@ -97,7 +97,7 @@ std::string StepCommentText(const SchemeData& d, int number, std::string_view da
   }
 }
 
-GuidanceParagraph GuidanceLine(std::string text) { return {ParagraphKind::Guidance, std::move(text), 0, 0}; }
+GuidanceParagraph GuidanceLine(std::string text) { return {ParagraphKind::Guidance, std::move(text), 0, 0, {}}; }
 
 GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
   bool withProblem = mode == TaskMode::ProblemAndTest;
@@ -106,12 +106,16 @@ GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
   if (withProblem) text += d.ProblemText + "     ";
   text += d.TestPrompt;
   std::replace(text.begin(), text.end(), '#', '-');
-  return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent};
+  return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent, {}};
 }
 
-void GuidanceField::Show(GuidanceParagraph p, bool append) {
-  if (!append) Paragraphs.clear();
-  Paragraphs.push_back(std::move(p));
+void GuidanceField::Show(const GuidanceParagraph& p, bool append) {
+  if (append || Paragraphs.empty()) {
+    Paragraphs.push_back(p);
+    return;
+  }
+  Paragraphs.resize(1);
+  Paragraphs.front() = p;
 }
 
 std::string GuidanceField::PlainText() const {

@@ -28,14 +28,22 @@ struct GuidanceParagraph {
   int HeadingLength = 0;  // Problem: the first characters form the heading
   int HangingIndent = 0;  // Problem: indent of the lines after the first, in points
   // Problem paragraphs show every "-" of Text as a minus sign.
-  bool operator==(const GuidanceParagraph&) const = default;
+  // The text in the form a view writes it, which the view keeps in a paragraph shown again and
+  // again unchanged (see EngineView::KeepShownForm); empty when it keeps none. No part of what
+  // the paragraph shows.
+  std::string ShownForm;
+  bool operator==(const GuidanceParagraph& other) const {
+    return Kind == other.Kind && Text == other.Text && HeadingLength == other.HeadingLength &&
+           HangingIndent == other.HangingIndent;
+  }
 };
 
 // The content of one rich-text field.
 struct GuidanceField {
   std::vector<GuidanceParagraph> Paragraphs;
-  // Clears the field unless `append`, then adds the paragraph.
-  void Show(GuidanceParagraph p, bool append);
+  // Clears the field unless `append`, then adds a copy of the paragraph; the first paragraph's
+  // memory is reused.
+  void Show(const GuidanceParagraph& p, bool append);
   std::string PlainText() const;
 };
 
