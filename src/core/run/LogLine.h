@@ -25,6 +25,11 @@ class LogLine {
   }
   // A TAB and a whole number.
   void AddField(int n);
+  // A TAB and a word of ASCII letters, which needs neither an escape nor encoding.
+  void AddWordField(std::string_view word) {
+    AddTab();
+    Add(word);
+  }
   // More text of the field last added, escaped.
   void AddToField(std::string_view cp1251) {
     size_ = static_cast<size_t>(WriteInForm(Room(FormRoom(cp1251.size())), cp1251, form_.Field) - data_.get());

@@ -30,8 +30,8 @@ void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool titl
   line_.Start(EventKind::Trace);
   line_.AddField(row);
   line_.AddField(dy);
-  line_.AddField(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
-  line_.AddField(title ? "title" : "text");
+  line_.AddWordField(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
+  line_.AddWordField(title ? "title" : "text");
   line_.AddField(text);
   Send();
 }

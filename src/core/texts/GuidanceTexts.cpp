@@ -110,19 +110,14 @@ GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
 }
 
 void GuidanceField::Show(const GuidanceParagraph& p, bool append) {
-  if (append || Paragraphs.empty()) {
+  if (!append) {
+    for (; !Paragraphs.empty(); Paragraphs.pop_back()) cleared_.push_back(std::move(Paragraphs.back()));
+  }
+  if (cleared_.empty()) {
     Paragraphs.push_back(p);
     return;
   }
-  Paragraphs.resize(1);
-  Paragraphs.front() = p;
-}
-
-std::string GuidanceField::PlainText() const {
-  std::string text;
-  for (const GuidanceParagraph& p : Paragraphs) {
-    if (&p != &Paragraphs.front()) text += "\n";
-    text += p.Text;
-  }
-  return text;
+  Paragraphs.push_back(std::move(cleared_.back()));
+  cleared_.pop_back();
+  Paragraphs.back() = p;
 }

@@ -41,10 +41,12 @@ struct GuidanceParagraph {
 // The content of one rich-text field.
 struct GuidanceField {
   std::vector<GuidanceParagraph> Paragraphs;
-  // Clears the field unless `append`, then adds a copy of the paragraph; the first paragraph's
-  // memory is reused.
+  // Clears the field unless `append`, then adds a copy of the paragraph. The memory of cleared
+  // paragraphs is kept for the next ones.
   void Show(const GuidanceParagraph& p, bool append);
-  std::string PlainText() const;
+
+ private:
+  std::vector<GuidanceParagraph> cleared_;
 };
 
 // The numbered guidance messages of the help field.

@@ -99,16 +99,29 @@ TEST_F(TaskParagraphTest, AHashShowsAsAMinusSign) {
   EXPECT_EQ(Utf8(TaskParagraph(d, TaskMode::ProblemAndTest).Text), "Задача:     Вычислить -3 и 4 -> 5     ");
 }
 
+std::vector<std::string> Texts(const GuidanceField& field) {
+  std::vector<std::string> texts;
+  for (const GuidanceParagraph& p : field.Paragraphs) texts.push_back(p.Text);
+  return texts;
+}
+
 TEST(GuidanceFieldTest, ReplacesOrAppendsParagraphs) {
   GuidanceField field;
   field.Show(GuidanceLine("first"), true);
-  EXPECT_EQ(field.Paragraphs.size(), 1u);
-  EXPECT_EQ(field.PlainText(), "first");
+  EXPECT_EQ(Texts(field), std::vector<std::string>{"first"});
   field.Show(GuidanceLine("second"), true);
-  EXPECT_EQ(field.PlainText(), "first\nsecond");
+  EXPECT_EQ(Texts(field), (std::vector<std::string>{"first", "second"}));
   field.Show(GuidanceLine("third"), false);
-  EXPECT_EQ(field.PlainText(), "third");
+  EXPECT_EQ(Texts(field), std::vector<std::string>{"third"});
   EXPECT_EQ(field.Paragraphs[0].Kind, ParagraphKind::Guidance);
+  // Paragraphs in the memory of cleared ones carry nothing of those.
+  GuidanceParagraph kept = GuidanceLine("a longer fourth paragraph");
+  kept.ShownForm = "its own form";
+  field.Show(kept, true);
+  field.Show(GuidanceLine("5"), false);
+  field.Show(GuidanceLine("6"), true);
+  EXPECT_EQ(Texts(field), (std::vector<std::string>{"5", "6"}));
+  EXPECT_EQ(field.Paragraphs[1].ShownForm, "");
 }
 
 }  // namespace
