@@ -9,31 +9,18 @@ constexpr size_t BufferSize = 1 << 16;
 
 }  // namespace
 
-LogWriter::LogWriter(std::FILE* out) : out_(out), buffer_(new char[BufferSize]) {}
-
 LogWriter::~LogWriter() { (void)Flush(); }
 
-void LogWriter::Write(std::string_view line) {
-  if (Failed()) return;
-  if (BufferSize - used_ <= line.size()) WriteOut();
-  if (line.size() >= BufferSize) {  // a line longer than the buffer goes out straight
-    Send(line);
-    Send("\n");
-    return;
-  }
-  std::memcpy(buffer_.get() + used_, line.data(), line.size());
-  used_ += line.size();
-  buffer_[used_++] = '\n';
+void LogWriter::EndLine() {
+  text_.AddLineEnd();
+  if (text_.Text().size() >= BufferSize) WriteOut();
 }
 
 void LogWriter::WriteOut() {
-  Send({buffer_.get(), used_});
-  used_ = 0;
-}
-
-void LogWriter::Send(std::string_view bytes) {
-  if (!bytes.empty() && !Failed() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
+  const std::string_view text = text_.Text();
+  if (!text.empty() && !Failed() && std::fwrite(text.data(), 1, text.size(), out_) != text.size())
     error_ = errno ? errno : EIO;
+  text_.Clear();
 }
 
 bool LogWriter::Flush() {

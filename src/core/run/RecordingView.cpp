@@ -4,51 +4,51 @@
 
 void RecordingView::Add(EventKind kind, std::string_view text) {
   if (!Shows(kind)) return;
-  line_.Start(kind);
-  line_.AddField(text);
-  Send();
+  Line().Start(kind);
+  Line().AddField(text);
+  log_.EndLine();
 }
 
 void RecordingView::AddComposed(EventKind kind, const std::string& line) {
   if (!Shows(kind)) return;
-  line_.StartComposed(line);
-  Send();
+  Line().StartComposed(line);
+  log_.EndLine();
 }
 
 void RecordingView::ShowError(const std::string& text) { Add(EventKind::Message, text); }
 
 void RecordingView::MarkExecutedBlock(int row, int col) {
   if (!Shows(EventKind::Exec)) return;
-  line_.Start(EventKind::Exec);
-  line_.AddField(row);
-  line_.AddField(col);
-  Send();
+  Line().Start(EventKind::Exec);
+  Line().AddField(row);
+  Line().AddField(col);
+  log_.EndLine();
 }
 
 void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
   if (!Shows(EventKind::Trace)) return;
-  line_.Start(EventKind::Trace);
-  line_.AddField(row);
-  line_.AddField(dy);
-  line_.AddWordField(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
-  line_.AddWordField(title ? "title" : "text");
-  line_.AddField(text);
-  Send();
+  Line().Start(EventKind::Trace);
+  Line().AddField(row);
+  Line().AddField(dy);
+  Line().AddWordField(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
+  Line().AddWordField(title ? "title" : "text");
+  Line().AddField(text);
+  log_.EndLine();
 }
 
 // The field's plain text: its paragraphs joined by line feeds, each in the form kept with it.
 void RecordingView::ShowGuidanceField(const GuidanceField& field) {
   if (!Shows(EventKind::Guidance)) return;
-  line_.Start(EventKind::Guidance);
-  line_.AddField("");
+  Line().Start(EventKind::Guidance);
+  Line().AddField("");
   for (const GuidanceParagraph& p : field.Paragraphs) {
-    if (&p != &field.Paragraphs.front()) line_.AddToField("\n");
+    if (&p != &field.Paragraphs.front()) Line().AddToField("\n");
     if (p.ShownForm.empty())
-      line_.AddToField(p.Text);
+      Line().AddToField(p.Text);
     else
-      line_.AddFormedToField(p.ShownForm);
+      Line().AddFormedToField(p.ShownForm);
   }
-  Send();
+  log_.EndLine();
 }
 
 void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) { Add(EventKind::Problem, paragraph.Text); }
@@ -56,10 +56,10 @@ void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) { Add(E
 void RecordingView::OpenValueEntry(SchemeData& d) {
   EntryContent entry = PrepareEntry(d);
   if (Shows(EventKind::Input)) {
-    line_.Start(EventKind::Input);
-    line_.AddField(entry.Label);
-    line_.AddField(entry.Field);
-    Send();
+    Line().Start(EventKind::Input);
+    Line().AddField(entry.Label);
+    Line().AddField(entry.Field);
+    log_.EndLine();
   }
   StoreEntry(d, entry, entry.Field);
 }

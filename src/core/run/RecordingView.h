@@ -12,14 +12,13 @@
 #include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
 #include "core/run/EventLog.h"
-#include "core/run/LogLine.h"
 
 class RecordingView : public EngineView, public ErrorReporter {
  public:
   // Keeps every event; Lines() holds them.
-  RecordingView() : log_(kept_), kinds_(EventKinds::All()), line_(kept_.Form()) {}
+  RecordingView() : log_(kept_), kinds_(EventKinds::All()) {}
   // Sends the events of `kinds` to `log`.
-  RecordingView(EventLog& log, EventKinds kinds) : log_(log), kinds_(kinds), line_(log.Form()) {}
+  RecordingView(EventLog& log, EventKinds kinds) : log_(log), kinds_(kinds) {}
 
   // The lines kept by a view made without a log.
   const std::vector<std::string>& Lines() const { return kept_.Lines; }
@@ -39,7 +38,7 @@ class RecordingView : public EngineView, public ErrorReporter {
   void LoadFromFile(const std::filesystem::path&) override {}
   void Clear(uint32_t) override {}
   void ShowGuidanceField(const GuidanceField& field) override;
-  void KeepShownForm(GuidanceParagraph& p) const override { p.ShownForm = FieldInForm(p.Text, log_.Form()); }
+  void KeepShownForm(GuidanceParagraph& p) const override { p.ShownForm = FieldInForm(p.Text, log_.Text().Form()); }
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
   void OpenValueEntry(SchemeData& d) override;
   void OpenVariablesView(const VarsViewContent& content) override;
@@ -61,10 +60,10 @@ class RecordingView : public EngineView, public ErrorReporter {
   // A line of one text field.
   void Add(EventKind kind, std::string_view text);
   void AddComposed(EventKind kind, const std::string& line);
-  void Send() { log_.Write(line_.Text()); }
+  // The line being composed, in the log's text.
+  LogText& Line() { return log_.Text(); }
 
   KeptLog kept_;
   EventLog& log_;
   EventKinds kinds_;
-  LogLine line_;
 };

@@ -42,12 +42,6 @@ TEST(LogWholeForm, EncodesWithoutEscapes) {
   EXPECT_EQ(line, "vars\tЯ=1\\ \r");
 }
 
-// A log that keeps its lines as the runner writes them.
-class Utf8KeptLog : public KeptLog {
- public:
-  const LogForm& Form() const override { return Utf8LogForm; }
-};
-
 // Every event of the worked examples, composed in UTF-8 for the runner, is the kept line converted.
 TEST(LogForms, TheRunnersLinesAreTheKeptLinesInUtf8) {
   for (int n = 3; n <= 6; ++n) {
@@ -56,7 +50,7 @@ TEST(LogForms, TheRunnersLinesAreTheKeptLinesInUtf8) {
     run.WorkingDir = W(dir.Path());
     run.Example = FindExample(n);
     const std::vector<std::string> kept = RunHeadless(run);
-    Utf8KeptLog log;
+    KeptLog log(Utf8LogForm);  // the lines as the runner writes them
     RecordingView view(log, EventKinds::All());
     ASSERT_EQ(RunHeadless(run, view), RunEnd::Ended);
     EXPECT_EQ(log.Lines, Utf8Lines(kept)) << n;

@@ -1,9 +1,9 @@
-#include "core/run/LogLine.h"
+#include "core/run/LogText.h"
 
 #include <algorithm>
 #include <charconv>
 
-void LogLine::Grow(size_t n) {
+void LogText::Grow(size_t n) {
   const size_t capacity = std::max(2 * capacity_, size_ + n);
   std::unique_ptr<char[]> data(new char[capacity]);
   if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
@@ -11,13 +11,13 @@ void LogLine::Grow(size_t n) {
   capacity_ = capacity;
 }
 
-void LogLine::AddField(int n) {
+void LogText::AddField(int n) {
   AddTab();
   char* out = Room(12);
   size_ = static_cast<size_t>(std::to_chars(out, out + 12, n).ptr - data_.get());
 }
 
-void LogLine::StartComposed(std::string_view cp1251) {
-  size_ = 0;
+void LogText::StartComposed(std::string_view cp1251) {
+  lineStart_ = size_;
   size_ = static_cast<size_t>(WriteInForm(Room(FormRoom(cp1251.size())), cp1251, form_.Whole) - data_.get());
 }

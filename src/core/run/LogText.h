@@ -1,5 +1,7 @@
-// One line of the event log being composed in the form of the log it goes to, field by field,
-// in memory kept from line to line: a line costs no allocation once the longest has been seen.
+// The text of the event log being composed in the form of the log it goes to, line after line
+// and field by field, in memory kept from line to line: a line costs no allocation once the
+// longest has been seen. A log takes each line when it is whole, and decides when the text is
+// written out and cleared.
 #pragma once
 
 #include <cstring>
@@ -9,13 +11,15 @@
 #include "core/run/EventKind.h"
 #include "core/run/LogForm.h"
 
-class LogLine {
+class LogText {
  public:
-  explicit LogLine(const LogForm& form) : form_(form) {}
+  explicit LogText(const LogForm& form) : form_(form) {}
 
-  // Starts a line with the kind's name.
+  const LogForm& Form() const { return form_; }
+
+  // Starts a line after the text with the kind's name.
   void Start(EventKind kind) {
-    size_ = 0;
+    lineStart_ = size_;
     Add(EventKindName(kind));
   }
   // A TAB and a field of Windows-1251 text, escaped.
@@ -36,11 +40,17 @@ class LogLine {
   }
   // More of the field last added, already in the log's form (see FieldInForm).
   void AddFormedToField(std::string_view formed) { Add(formed); }
-  // Starts a line with a whole line of Windows-1251 text whose fields are composed already: it
-  // is encoded only.
+  // Starts a line after the text with a whole line of Windows-1251 text whose fields are
+  // composed already: it is encoded only.
   void StartComposed(std::string_view cp1251);
+  // Ends the line with a line feed.
+  void AddLineEnd() { Add("\n"); }
 
+  // The line started last, as far as it is composed.
+  std::string_view LastLine() const { return {data_.get() + lineStart_, size_ - lineStart_}; }
+  // The whole text.
   std::string_view Text() const { return {data_.get(), size_}; }
+  void Clear() { size_ = lineStart_ = 0; }
 
  private:
   void AddTab() {
@@ -62,4 +72,5 @@ class LogLine {
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  size_t lineStart_ = 0;
 };
