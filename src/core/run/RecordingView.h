@@ -26,7 +26,7 @@ class RecordingView : public EngineView, public ErrorReporter {
 
   void ShowError(const std::string& text) override;
 
-  bool Shows(EventKind kind) const override { return kinds_.Has(kind); }
+  bool Shows(EventKind kind) const final { return kinds_.Has(kind); }
 
   void PositionBlock() override {}
   void MarkExecutedBlock(int row, int col) override;

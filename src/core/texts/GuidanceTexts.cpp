@@ -111,7 +111,11 @@ GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
 
 void GuidanceField::Show(const GuidanceParagraph& p, bool append) {
   if (!append) {
-    for (; !Paragraphs.empty(); Paragraphs.pop_back()) cleared_.push_back(std::move(Paragraphs.back()));
+    for (; Paragraphs.size() > 1; Paragraphs.pop_back()) cleared_.push_back(std::move(Paragraphs.back()));
+    if (!Paragraphs.empty()) {
+      Paragraphs.front() = p;
+      return;
+    }
   }
   if (cleared_.empty()) {
     Paragraphs.push_back(p);
