@@ -1,7 +1,6 @@
 #include "core/run/LogText.h"
 
 #include <algorithm>
-#include <charconv>
 
 void LogText::Grow(size_t n) {
   const size_t capacity = std::max(2 * capacity_, size_ + n);
@@ -9,12 +8,6 @@ void LogText::Grow(size_t n) {
   if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
   data_ = std::move(data);
   capacity_ = capacity;
-}
-
-void LogText::AddField(int n) {
-  AddTab();
-  char* out = Room(12);
-  size_ = static_cast<size_t>(std::to_chars(out, out + 12, n).ptr - data_.get());
 }
 
 void LogText::StartComposed(std::string_view cp1251) {

@@ -4,6 +4,7 @@
 // written out and cleared.
 #pragma once
 
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -28,7 +29,11 @@ class LogText {
     AddToField(cp1251);
   }
   // A TAB and a whole number.
-  void AddField(int n);
+  void AddField(int n) {
+    AddTab();
+    char* out = Room(IntRoom);
+    size_ = static_cast<size_t>(std::to_chars(out, out + IntRoom, n).ptr - data_.get());
+  }
   // A TAB and a word of ASCII letters, which needs neither an escape nor encoding.
   void AddWordField(std::string_view word) {
     AddTab();
@@ -68,6 +73,7 @@ class LogText {
   }
   void Grow(size_t n);
 
+  static constexpr size_t IntRoom = 12;  // a sign and ten digits
   const LogForm& form_;
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
