@@ -59,8 +59,6 @@ std::string_view GuidanceMessage(const SchemeData& d, int number) {
   return {};
 }
 
-std::string GuidanceText(const SchemeData& d, int number) { return std::string(GuidanceMessage(d, number)); }
-
 std::string StepCommentText(const SchemeData& d, int number, std::string_view data) {
   auto loopStart = [&] { return S("Начало цикла "_cp) + d.LoopName + S(kPause); };
   auto loopEnd = [&] { return S("Конец цикла "_cp) + d.LoopName + S(kPause); };

@@ -91,7 +91,6 @@ enum StepComment : int {
 // Guidance message `number`; empty for numbers without a text. The message on allocated
 // variables reads VarCount.
 std::string_view GuidanceMessage(const SchemeData& d, int number);
-std::string GuidanceText(const SchemeData& d, int number);
 
 // Step comment `number` built with `data`: the block's text (input, output, fork), the
 // assignment target as the trace shows it, the condition (loop heads and ends). The loop
