@@ -192,20 +192,19 @@ char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.
 
 }  // namespace
 
-std::string GenText(Real v, int digits, int minExpDigits, char separator) {
-  if (std::isnan(v)) return "NAN";
-  if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
+char* WriteGenText(char* out, Real v, int digits, int minExpDigits, char separator) {
+  if (std::isnan(v)) return Put(out, "NAN");
+  if (std::isinf(v)) return Put(out, v > 0 ? "INF" : "-INF");
   if (digits < 1) digits = 1;
   if (digits > 18) digits = 18;
   minExpDigits = std::min(minExpDigits, 8);
-  if (v == 0) return "0";
+  if (v == 0) return Put(out, "0");
   Significand s;
   if (!WholeSignificand(v, digits, s)) s = GeneralSignificand(v, digits);
   const std::string_view ds(s.Digits, static_cast<size_t>(s.Count));
   const int exp10 = s.Exp10;
 
-  char out[96];  // at most 18 digits, 5 zeros after the point, a sign, a point and an exponent
-  char* p = out;
+  char* p = out;  // at most 18 digits, 5 zeros after the point, a sign, a point and an exponent
   if (s.Negative) *p++ = '-';
   if (exp10 >= digits || exp10 < -5) {
     *p++ = ds[0];
@@ -235,7 +234,12 @@ std::string GenText(Real v, int digits, int minExpDigits, char separator) {
       p = Put(p, ds.substr(intLen));
     }
   }
-  return std::string(out, p);
+  return p;
+}
+
+std::string GenText(Real v, int digits, int minExpDigits, char separator) {
+  char out[GenTextRoom];
+  return std::string(out, WriteGenText(out, v, digits, minExpDigits, separator));
 }
 
 void SetDecimalSeparator(char sep) { decimalSeparator = sep; }

@@ -1,6 +1,7 @@
 // The value type of the flowchart language and every text form of a value.
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ char DecimalSeparator();
 // otherwise. The decimal separator is the regional one (see SetDecimalSeparator) unless given,
 // for texts that are read back as numbers.
 std::string GenText(Real v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
+// The same written at `out`, which has room for GenTextRoom characters; returns the end.
+inline constexpr size_t GenTextRoom = 96;
+char* WriteGenText(char* out, Real v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
 
 // Converts a whole text to a real: optional leading blanks, optional sign, digits with an
 // optional "." fraction and an optional exponent ("E"/"e", optional sign, digits).

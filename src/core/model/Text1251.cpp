@@ -1,34 +1,6 @@
 #include "core/model/Text1251.h"
 
-#include <array>
-#include <cstdint>
 #include <cstring>
-
-namespace {
-
-// The UTF-8 bytes of each Windows-1251 byte (zeros after them) and their number.
-struct Utf8Code {
-  std::array<char, 4> Bytes{};
-  uint8_t Length = 0;
-};
-
-constexpr Utf8Code EncodeUtf8(char32_t cp) {
-  auto byte = [](char32_t b) { return static_cast<char>(b); };
-  if (cp < 0x80) return {{byte(cp)}, 1};
-  if (cp < 0x800) return {{byte(0xC0 | (cp >> 6)), byte(0x80 | (cp & 0x3F))}, 2};
-  return {{byte(0xE0 | (cp >> 12)), byte(0x80 | ((cp >> 6) & 0x3F)), byte(0x80 | (cp & 0x3F))}, 3};
-}
-
-constexpr std::array<Utf8Code, 256> Utf8Codes = [] {
-  std::array<Utf8Code, 256> codes{};
-  for (char32_t b = 0; b < 256; ++b) {
-    char32_t cp = b < 0x80 ? b : b >= 0xC0 ? 0x0410 + (b - 0xC0) : text1251::High[b - 0x80];
-    codes[b] = EncodeUtf8(cp ? cp : (b ? U'?' : 0));
-  }
-  return codes;
-}();
-
-}  // namespace
 
 std::string Cp1251(std::string_view utf8) {
   std::string out(utf8.size(), '\0');  // never longer than its UTF-8 form
@@ -84,7 +56,7 @@ std::string Cp1251(std::string_view utf8) {
 
 char* WriteUtf8(char* out, std::string_view cp1251) {
   for (char ch : cp1251) {
-    const Utf8Code& code = Utf8Codes[static_cast<unsigned char>(ch)];
+    const text1251::Utf8Code& code = text1251::Utf8Codes[static_cast<unsigned char>(ch)];
     std::memcpy(out, code.Bytes.data(), 4);  // whole words: no branch on the length
     out += code.Length;
   }

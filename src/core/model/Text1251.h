@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -80,5 +81,28 @@ constexpr char FromCodePoint(char32_t cp) {
     if (High[i] == cp && cp != 0) return static_cast<char>(0x80 + i);
   return '?';
 }
+
+// The UTF-8 bytes of a Windows-1251 byte (zeros after them) and their number.
+struct Utf8Code {
+  std::array<char, 4> Bytes{};
+  uint8_t Length = 0;
+};
+
+constexpr Utf8Code EncodeUtf8(char32_t cp) {
+  auto byte = [](char32_t b) { return static_cast<char>(b); };
+  if (cp < 0x80) return {{byte(cp)}, 1};
+  if (cp < 0x800) return {{byte(0xC0 | (cp >> 6)), byte(0x80 | (cp & 0x3F))}, 2};
+  return {{byte(0xE0 | (cp >> 12)), byte(0x80 | ((cp >> 6) & 0x3F)), byte(0x80 | (cp & 0x3F))}, 3};
+}
+
+// The UTF-8 form of every Windows-1251 byte; a byte the code page leaves unassigned becomes "?".
+inline constexpr std::array<Utf8Code, 256> Utf8Codes = [] {
+  std::array<Utf8Code, 256> codes{};
+  for (char32_t b = 0; b < 256; ++b) {
+    char32_t cp = b < 0x80 ? b : b >= 0xC0 ? 0x0410 + (b - 0xC0) : High[b - 0x80];
+    codes[b] = EncodeUtf8(cp ? cp : (b ? U'?' : 0));
+  }
+  return codes;
+}();
 
 }  // namespace text1251

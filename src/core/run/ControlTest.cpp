@@ -20,7 +20,8 @@ struct GivenValue {
 // Where the events of a checking run go: nowhere.
 class NoLog : public EventLog {
  public:
-  void Write(std::string_view) override {}
+  NoLog() : EventLog(Cp1251LogForm) {}
+  void EndLine() override { text_.Clear(); }
 };
 
 // A view that keeps nothing but the error messages and the block each step executes; it shows

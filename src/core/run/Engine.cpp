@@ -50,16 +50,44 @@ Engine::~Engine() = default;
 
 // --- the guidance field -------------------------------------------------------------------
 
-void Engine::ShowGuidance(int number, bool append) {
-  if (!view_.Shows(EventKind::Guidance)) return;
-  help_.Show(GuidanceLine(GuidanceText(d_, number)), append);
+void Engine::ShowParagraph(const GuidanceParagraph& p, bool append) {
+  help_.Show(p, append);
   view_.ShowGuidanceField(help_);
+}
+
+const GuidanceParagraph& Engine::Message(int number) {
+  const std::string_view text = GuidanceMessage(d_, number);
+  if (number < 0 || static_cast<size_t>(number) >= messages_.size()) {
+    fresh_.Text = text;
+    return fresh_;
+  }
+  KeptMessage& kept = messages_[static_cast<size_t>(number)];
+  if (kept.Source != text.data()) {
+    kept.Source = text.data();
+    kept.Paragraph = GuidanceLine(std::string(text));
+    view_.KeepShownForm(kept.Paragraph);
+  }
+  return kept.Paragraph;
+}
+
+void Engine::ShowGuidance(int number, bool append) {
+  if (view_.Shows(EventKind::Guidance)) ShowParagraph(Message(number), append);
 }
 
 void Engine::ShowStepComment(int number, const std::string& data) {
   if (!view_.Shows(EventKind::Guidance)) return;
-  help_.Show(GuidanceLine(StepCommentText(d_, number, data)), false);
-  view_.ShowGuidanceField(help_);
+  fresh_.Text = StepCommentText(d_, number, data);
+  ShowParagraph(fresh_, false);
+}
+
+void Engine::ShowCellComment(int number, std::string_view data) {
+  if (!view_.Shows(EventKind::Guidance)) return;
+  GuidanceParagraph& comment = prepared_.CommentOf(SchemeInGrid(), d_.CurRow, d_.CurCol);
+  if (comment.Text.empty()) {
+    comment.Text = StepCommentText(d_, number, data);
+    view_.KeepShownForm(comment);
+  }
+  ShowParagraph(comment, false);
 }
 
 void Engine::ShowTaskText(TaskMode mode) {
@@ -248,8 +276,11 @@ void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool tit
 }
 
 void Engine::TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits) {
-  if (view_.Shows(EventKind::Trace))
-    Trace(dy, TraceColour::Maroon, name + " = " + GenText(value, digits, minExpDigits));
+  if (!view_.Shows(EventKind::Trace)) return;
+  char number[GenTextRoom];
+  char* end = WriteGenText(number, value, digits, minExpDigits);
+  traceText_.assign(name).append(" = ").append(number, static_cast<size_t>(end - number));
+  Trace(dy, TraceColour::Maroon, traceText_);
 }
 
 int Engine::SchemeInGrid() const {
@@ -305,7 +336,7 @@ void Engine::ExecuteCurrent() {
 
 void Engine::ExecInput(const std::string& text) {
   AnalInOutList(d_, text, Prepared<PreparedList>());
-  ShowStepComment(d_.IOCount == 1 ? scInputOne : scInputMany, text);
+  ShowCellComment(d_.IOCount == 1 ? scInputOne : scInputMany, text);
   ShowGuidance(gmPressOk, true);
   EnterDataList();
   ShowGuidance(gmClickNextBlock);
@@ -313,13 +344,18 @@ void Engine::ExecInput(const std::string& text) {
 
 void Engine::ExecOutput(const std::string& text) {
   AnalInOutList(d_, text, Prepared<PreparedList>());
-  ShowStepComment(d_.IOCount == 1 ? scOutputOne : scOutputMany, text);
+  ShowCellComment(d_.IOCount == 1 ? scOutputOne : scOutputMany, text);
   OutputDataList();
 }
 
 void Engine::ExecAssign(const std::string& text) {
-  ExecAssignBlock(d_, text, Prepared<PreparedAssign>());
-  ShowStepComment(scAssignment, d_.TargetText);
+  PreparedAssign& assign = Prepared<PreparedAssign>();
+  ExecAssignBlock(d_, text, assign);
+  // A variable's comment is the same at every execution; an element's names its indices' values.
+  if (assign.Split && assign.Target.Kind == ikVar)
+    ShowCellComment(scAssignment, d_.TargetText);
+  else
+    ShowStepComment(scAssignment, d_.TargetText);
   TraceValue(kAssignmentLine, d_.TargetText, d_.AssignValue, 8, 3);
 }
 
@@ -346,7 +382,7 @@ void Engine::ExecVarDecl(const std::string& text) {
 
 void Engine::ExecFork(const std::string& text) {
   EvalForkCondition(d_, text, Prepared<PreparedExpr>());
-  ShowStepComment(scFork, text);
+  ShowCellComment(scFork, text);
   ConditionLines(kConditionLine, gmForkTrue, gmForkFalse);
 }
 
@@ -355,12 +391,12 @@ void Engine::ExecLoopHead(const std::string& text) {
   ReadLoopText(d_, text, loop.Text);
   switch (d_.LoopType) {
     case ltWhile:
-      ShowStepComment(scWhileHead, d_.LoopCond);
+      ShowCellComment(scWhileHead, d_.LoopCond);
       EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
       ConditionLines(kConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
       break;
     case ltUntil:
-      ShowStepComment(scUntilHead, d_.LoopCond);
+      ShowCellComment(scUntilHead, d_.LoopCond);
       break;
     case ltFor:
       ForCounterStep(loop.Counter);
@@ -377,10 +413,10 @@ void Engine::ExecLoopEnd(const std::string& text) {
   switch (d_.LoopType) {
     case ltWhile:
     case ltFor:
-      ShowStepComment(scLoopEndReturns, "");
+      ShowCellComment(scLoopEndReturns, "");
       break;
     case ltUntil:
-      ShowStepComment(scUntilEnd, d_.LoopCond);
+      ShowCellComment(scUntilEnd, d_.LoopCond);
       EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
       ConditionLines(kConditionLine, gmLoopEndsOnTrue, gmLoopReturns);
       break;
@@ -392,7 +428,7 @@ void Engine::ExecLoopEnd(const std::string& text) {
 
 void Engine::ForCounterStep(PreparedCounter& counter) {
   StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep, counter);
-  ShowStepComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
+  ShowCellComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
   TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
   ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
 }

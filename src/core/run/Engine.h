@@ -4,7 +4,9 @@
 // It reaches the screen only through an EngineView.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
@@ -89,6 +91,13 @@ class Engine {
   void ShowVariablesView();
   void ShowTableViews();
   void ShowParamTable(bool outputs);
+  // The guidance field with the paragraph shown (replacing the field, or appended to it).
+  void ShowParagraph(const GuidanceParagraph& p, bool append);
+  // Guidance message `number` with the form the view keeps of it.
+  const GuidanceParagraph& Message(int number);
+  // The step comment of the current cell where it is the same at every execution in a run:
+  // composed at the first, then kept with the cell.
+  void ShowCellComment(int number, std::string_view data);
   void Trace(int dy, TraceColour colour, const std::string& text, bool title = false);
   // The maroon trace line "name = value", the value in the general format.
   void TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits);
@@ -105,6 +114,15 @@ class Engine {
   int lastKind_ = bkNone;
   std::string lastLoopName_;
   GuidanceField help_;
+  // The numbered messages as last shown, each with the static text it was made from: made
+  // again only when the message is another text (the one on allocated variables has two).
+  struct KeptMessage {
+    const char* Source = nullptr;
+    GuidanceParagraph Paragraph;
+  };
+  std::array<KeptMessage, gmOutputParamTable + 1> messages_;
+  GuidanceParagraph fresh_;     // a text composed for one showing, its memory kept
+  std::string traceText_;       // a trace line being composed, its memory kept
   PreparedBlocks prepared_;     // the cells' texts analysed in this run
   bool namesMayChange_ = true;  // a declaration ran since the names were last compared
 };

@@ -36,6 +36,10 @@ class EngineView : public TraceStorage {
 
   // The rich-text fields after every change.
   virtual void ShowGuidanceField(const GuidanceField& field) = 0;
+  // Keeps in `p` the form this view writes its text in, for a paragraph that the engine shows
+  // again and again unchanged (a cell's step comment, a numbered message), so that the view
+  // makes that form once. A view without a form of its own keeps nothing.
+  virtual void KeepShownForm(GuidanceParagraph&) const {}
   virtual void ShowProblemField(const GuidanceParagraph& paragraph) = 0;
 
   // Modal windows; each returns when the learner has closed it.

@@ -3,34 +3,24 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/model/Text1251.h"
-
 namespace {
 
 constexpr size_t BufferSize = 1 << 16;
 
 }  // namespace
 
-LogWriter::LogWriter(std::FILE* out) : out_(out), buffer_(new char[BufferSize]) {}
-
 LogWriter::~LogWriter() { (void)Flush(); }
 
-void LogWriter::Write(std::string_view line) {
-  // A line longer than the buffer can hold goes out in pieces.
-  constexpr size_t Piece = (BufferSize - 2) / 3;
-  do {
-    if (Failed()) return;
-    const std::string_view piece = line.substr(0, Piece);
-    if (BufferSize - used_ < Utf8Room(piece.size()) + 1) WriteOut();
-    used_ = static_cast<size_t>(WriteUtf8(buffer_.get() + used_, piece) - buffer_.get());
-    line.remove_prefix(piece.size());
-  } while (!line.empty());
-  buffer_[used_++] = '\n';
+void LogWriter::EndLine() {
+  text_.AddLineEnd();
+  if (text_.Text().size() >= BufferSize) WriteOut();
 }
 
 void LogWriter::WriteOut() {
-  if (used_ > 0 && !Failed() && std::fwrite(buffer_.get(), 1, used_, out_) != used_) error_ = errno ? errno : EIO;
-  used_ = 0;
+  const std::string_view text = text_.Text();
+  if (!text.empty() && !Failed() && std::fwrite(text.data(), 1, text.size(), out_) != text.size())
+    error_ = errno ? errno : EIO;
+  text_.Clear();
 }
 
 bool LogWriter::Flush() {

@@ -1,25 +1,22 @@
-// The event log written to a stream as it happens, converted to UTF-8, one line a line: lines
-// gather in a buffer of fixed size that is written out whenever it fills, so memory stays the
+// The event log written to a stream as it happens, in UTF-8, one line a line: lines gather in
+// the log's text, which is written out whenever it holds a buffer's worth, so memory stays the
 // same however long the run. The first write error is kept and nothing more is written.
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "core/run/EventLog.h"
 
 class LogWriter : public EventLog {
  public:
-  explicit LogWriter(std::FILE* out);
+  explicit LogWriter(std::FILE* out) : EventLog(Utf8LogForm), out_(out) {}
   ~LogWriter() override;
-  LogWriter(const LogWriter&) = delete;
-  LogWriter& operator=(const LogWriter&) = delete;
 
-  void Write(std::string_view line) override;
+  void EndLine() override;
   bool Failed() const override { return error_ != 0; }
 
-  // Writes out what the buffer holds and flushes the stream; true when that or an earlier
+  // Writes out what the text holds and flushes the stream; true when that or an earlier
   // write failed.
   [[nodiscard]] bool Flush();
   // The system's text for the first write error.
@@ -29,7 +26,5 @@ class LogWriter : public EventLog {
   void WriteOut();
 
   std::FILE* out_;
-  std::unique_ptr<char[]> buffer_;
-  size_t used_ = 0;
   int error_ = 0;  // errno of the first failed write
 };

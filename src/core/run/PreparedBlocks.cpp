@@ -16,10 +16,12 @@ void PreparedBlocks::Clear() {
   for (Scheme& s : schemes_) s = Scheme{};
 }
 
-std::vector<std::unique_ptr<PreparedBlock>>& PreparedBlocks::Cells(int scheme) {
-  std::vector<std::unique_ptr<PreparedBlock>>& cells = schemes_[static_cast<size_t>(scheme)].Cells;
+PreparedCell& PreparedBlocks::Cell(int scheme, int row, int col) {
+  std::vector<std::unique_ptr<PreparedCell>>& cells = schemes_[static_cast<size_t>(scheme)].Cells;
   if (cells.empty()) cells.resize(MaxRows * MaxCols);
-  return cells;
+  std::unique_ptr<PreparedCell>& cell = cells[static_cast<size_t>((row - 1) * MaxCols + (col - 1))];
+  if (!cell) cell = std::make_unique<PreparedCell>();
+  return *cell;
 }
 
 void PreparedBlocks::CheckNames(int scheme, const ExprTables& tables) {

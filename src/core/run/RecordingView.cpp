@@ -1,79 +1,66 @@
 #include "core/run/RecordingView.h"
 
-#include "core/model/Text1251.h"
 #include "core/texts/ValueEntryTexts.h"
 
-namespace {
-
-// The escape of a character of a field, null for a character written as it is.
-const char* EscapeOf(char c) {
-  switch (c) {
-    case '\r':
-      return "\\r";
-    case '\n':
-      return "\\n";
-    case '\t':
-      return "\\t";
-    case '\\':
-      return "\\\\";
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
-
-void AppendLogField(std::string& line, std::string_view text) {
-  size_t plain = 0;  // where the characters not yet appended start
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (const char* escape = EscapeOf(text[i])) {
-      line.append(text, plain, i - plain).append(escape);
-      plain = i + 1;
-    }
-  }
-  line.append(text, plain);
-}
-
-void RecordingView::Add(EventKind kind, std::initializer_list<std::string_view> fields) {
+void RecordingView::Add(EventKind kind, std::string_view text) {
   if (!Shows(kind)) return;
-  line_ = EventKindName(kind);
-  for (std::string_view f : fields) {
-    line_ += '\t';
-    AppendLogField(line_, f);
-  }
-  log_.Write(line_);
+  Line().Start(kind);
+  Line().AddField(text);
+  log_.EndLine();
 }
 
 void RecordingView::AddComposed(EventKind kind, const std::string& line) {
-  if (Shows(kind)) log_.Write(line);
+  if (!Shows(kind)) return;
+  Line().StartComposed(line);
+  log_.EndLine();
 }
 
-void RecordingView::ShowError(const std::string& text) { Add(EventKind::Message, {text}); }
+void RecordingView::ShowError(const std::string& text) { Add(EventKind::Message, text); }
 
 void RecordingView::MarkExecutedBlock(int row, int col) {
-  if (Shows(EventKind::Exec)) Add(EventKind::Exec, {std::to_string(row), std::to_string(col)});
+  if (!Shows(EventKind::Exec)) return;
+  Line().Start(EventKind::Exec);
+  Line().AddField(row);
+  Line().AddField(col);
+  log_.EndLine();
 }
 
 void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
   if (!Shows(EventKind::Trace)) return;
-  const char* colourName = colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon";
-  Add(EventKind::Trace, {std::to_string(row), std::to_string(dy), colourName, title ? "title" : "text", text});
+  Line().Start(EventKind::Trace);
+  Line().AddField(row);
+  Line().AddField(dy);
+  Line().AddWordField(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
+  Line().AddWordField(title ? "title" : "text");
+  Line().AddField(text);
+  log_.EndLine();
 }
 
+// The field's plain text: its paragraphs joined by line feeds, each in the form kept with it.
 void RecordingView::ShowGuidanceField(const GuidanceField& field) {
-  if (Shows(EventKind::Guidance)) Add(EventKind::Guidance, {field.PlainText()});
+  if (!Shows(EventKind::Guidance)) return;
+  Line().Start(EventKind::Guidance);
+  Line().AddField("");
+  for (const GuidanceParagraph& p : field.Paragraphs) {
+    if (&p != &field.Paragraphs.front()) Line().AddToField("\n");
+    if (p.ShownForm.empty())
+      Line().AddToField(p.Text);
+    else
+      Line().AddFormedToField(p.ShownForm);
+  }
+  log_.EndLine();
 }
 
-void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) {
-  if (!Shows(EventKind::Problem)) return;
-  GuidanceField field;
-  field.Show(paragraph, false);
-  Add(EventKind::Problem, {field.PlainText()});
-}
+void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) { Add(EventKind::Problem, paragraph.Text); }
 
 void RecordingView::OpenValueEntry(SchemeData& d) {
   EntryContent entry = PrepareEntry(d);
-  Add(EventKind::Input, {entry.Label, entry.Field});
+  if (Shows(EventKind::Input)) {
+    Line().Start(EventKind::Input);
+    Line().AddField(entry.Label);
+    Line().AddField(entry.Field);
+    log_.EndLine();
+  }
   StoreEntry(d, entry, entry.Field);
 }
 

@@ -1,8 +1,8 @@
 // An engine view that turns every call into one line of the event log as it happens, confirming
 // every modal window with OK at once. Fields are separated by a TAB; inside a field a carriage
 // return is written as "\r", a line feed as "\n", a TAB as "\t" and a backslash as "\\". Lines
-// are Windows-1251. Only events of the kinds chosen are written; the value-entry form stores
-// its value whether or not its line is written.
+// are composed in the log's form (LogForm). Only events of the kinds chosen are written; the
+// value-entry form stores its value whether or not its line is written.
 #pragma once
 
 #include <string>
@@ -26,7 +26,7 @@ class RecordingView : public EngineView, public ErrorReporter {
 
   void ShowError(const std::string& text) override;
 
-  bool Shows(EventKind kind) const override { return kinds_.Has(kind); }
+  bool Shows(EventKind kind) const final { return kinds_.Has(kind); }
 
   void PositionBlock() override {}
   void MarkExecutedBlock(int row, int col) override;
@@ -38,6 +38,7 @@ class RecordingView : public EngineView, public ErrorReporter {
   void LoadFromFile(const std::filesystem::path&) override {}
   void Clear(uint32_t) override {}
   void ShowGuidanceField(const GuidanceField& field) override;
+  void KeepShownForm(GuidanceParagraph& p) const override { p.ShownForm = FieldInForm(p.Text, log_.Text().Form()); }
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
   void OpenValueEntry(SchemeData& d) override;
   void OpenVariablesView(const VarsViewContent& content) override;
@@ -56,15 +57,13 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ProcessEvents() override {}
 
  private:
-  // One line: the kind's name, then the fields escaped.
-  void Add(EventKind kind, std::initializer_list<std::string_view> fields);
+  // A line of one text field.
+  void Add(EventKind kind, std::string_view text);
   void AddComposed(EventKind kind, const std::string& line);
+  // The line being composed, in the log's text.
+  LogText& Line() { return log_.Text(); }
 
   KeptLog kept_;
   EventLog& log_;
   EventKinds kinds_;
-  std::string line_;  // the line being composed, kept to reuse its memory
 };
-
-// A field of the event log with its control characters escaped, appended to `line`.
-void AppendLogField(std::string& line, std::string_view text);

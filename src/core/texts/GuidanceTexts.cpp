@@ -59,8 +59,6 @@ std::string_view GuidanceMessage(const SchemeData& d, int number) {
   return {};
 }
 
-std::string GuidanceText(const SchemeData& d, int number) { return std::string(GuidanceMessage(d, number)); }
-
 std::string StepCommentText(const SchemeData& d, int number, std::string_view data) {
   auto loopStart = [&] { return S("Начало цикла "_cp) + d.LoopName + S(kPause); };
   auto loopEnd = [&] { return S("Конец цикла "_cp) + d.LoopName + S(kPause); };
@@ -97,7 +95,7 @@ std::string StepCommentText(const SchemeData& d, int number, std::string_view da
   }
 }
 
-GuidanceParagraph GuidanceLine(std::string text) { return {ParagraphKind::Guidance, std::move(text), 0, 0}; }
+GuidanceParagraph GuidanceLine(std::string text) { return {ParagraphKind::Guidance, std::move(text), 0, 0, {}}; }
 
 GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
   bool withProblem = mode == TaskMode::ProblemAndTest;
@@ -106,19 +104,22 @@ GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
   if (withProblem) text += d.ProblemText + "     ";
   text += d.TestPrompt;
   std::replace(text.begin(), text.end(), '#', '-');
-  return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent};
+  return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent, {}};
 }
 
-void GuidanceField::Show(GuidanceParagraph p, bool append) {
-  if (!append) Paragraphs.clear();
-  Paragraphs.push_back(std::move(p));
-}
-
-std::string GuidanceField::PlainText() const {
-  std::string text;
-  for (const GuidanceParagraph& p : Paragraphs) {
-    if (&p != &Paragraphs.front()) text += "\n";
-    text += p.Text;
+void GuidanceField::Show(const GuidanceParagraph& p, bool append) {
+  if (!append) {
+    for (; Paragraphs.size() > 1; Paragraphs.pop_back()) cleared_.push_back(std::move(Paragraphs.back()));
+    if (!Paragraphs.empty()) {
+      Paragraphs.front() = p;
+      return;
+    }
   }
-  return text;
+  if (cleared_.empty()) {
+    Paragraphs.push_back(p);
+    return;
+  }
+  Paragraphs.push_back(std::move(cleared_.back()));
+  cleared_.pop_back();
+  Paragraphs.back() = p;
 }

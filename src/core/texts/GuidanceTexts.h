@@ -28,15 +28,25 @@ struct GuidanceParagraph {
   int HeadingLength = 0;  // Problem: the first characters form the heading
   int HangingIndent = 0;  // Problem: indent of the lines after the first, in points
   // Problem paragraphs show every "-" of Text as a minus sign.
-  bool operator==(const GuidanceParagraph&) const = default;
+  // The text in the form a view writes it, which the view keeps in a paragraph shown again and
+  // again unchanged (see EngineView::KeepShownForm); empty when it keeps none. No part of what
+  // the paragraph shows.
+  std::string ShownForm;
+  bool operator==(const GuidanceParagraph& other) const {
+    return Kind == other.Kind && Text == other.Text && HeadingLength == other.HeadingLength &&
+           HangingIndent == other.HangingIndent;
+  }
 };
 
 // The content of one rich-text field.
 struct GuidanceField {
   std::vector<GuidanceParagraph> Paragraphs;
-  // Clears the field unless `append`, then adds the paragraph.
-  void Show(GuidanceParagraph p, bool append);
-  std::string PlainText() const;
+  // Clears the field unless `append`, then adds a copy of the paragraph. The memory of cleared
+  // paragraphs is kept for the next ones.
+  void Show(const GuidanceParagraph& p, bool append);
+
+ private:
+  std::vector<GuidanceParagraph> cleared_;
 };
 
 // The numbered guidance messages of the help field.
@@ -81,7 +91,6 @@ enum StepComment : int {
 // Guidance message `number`; empty for numbers without a text. The message on allocated
 // variables reads VarCount.
 std::string_view GuidanceMessage(const SchemeData& d, int number);
-std::string GuidanceText(const SchemeData& d, int number);
 
 // Step comment `number` built with `data`: the block's text (input, output, fork), the
 // assignment target as the trace shows it, the condition (loop heads and ends). The loop

@@ -294,6 +294,21 @@ TEST_F(EngineRun, CellsAreAnalysedAgainWhenADeclarationChangesTheNames) {
   EXPECT_EQ(d.Vars[0].Value, 8.0L);
 }
 
+// The message on allocated variables has a singular and a plural text: an engine that showed
+// the one shows the other when a later declaration makes more variables.
+TEST_F(EngineRun, TheAllocationMessageFollowsTheNumberOfVariables) {
+  Load({"#LastBlRow = 4", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "7\\ Цел  A;  Вещ  ;\\ 0\\ 0\\\\",
+        "7\\ Цел  A, B;  Вещ  ;\\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\", "!"});
+  engine.RunProgram();
+  Steps(2);
+  std::vector<std::string> shown;
+  for (const std::string& l : Utf8Lines(view.Lines()))
+    if (l.rfind("guidance\tВыделена", 0) == 0 && l.find("\\n") == std::string::npos) shown.push_back(l.substr(9));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Выделена память для хранения переменной.    Но её значение не определено.",
+                                      "Выделена память для хранения переменных.    Но их значения не определены."}));
+}
+
 TEST_F(EngineRun, ACounterDeclaredRealAfterItsFirstTurnIsRefused) {
   Load({"#LastBlRow = 6", "#LastBlCol = 1", "1\\ \\ 0\\ 0\\\\", "7\\ Цел  I;  Вещ  ;\\ 0\\ 0\\\\",
         "15\\ 3;L;I;1;3;1\\ 0\\ 1\\\\", "7\\ Цел  ;  Вещ  I;\\ 0\\ 1\\\\", "16\\ 3;L;\\ 0\\ 1\\\\", "2\\ \\ 0\\ 0\\\\",

@@ -89,8 +89,11 @@ std::string LoopTask(const TempDir& dir, long turns) {
 // A log that takes `room` lines and then fails, counting what it is still given.
 class FailingLog : public EventLog {
  public:
-  explicit FailingLog(size_t room) : room_(room) {}
-  void Write(std::string_view) override { ++written; }
+  explicit FailingLog(size_t room) : EventLog(Cp1251LogForm), room_(room) {}
+  void EndLine() override {
+    ++written;
+    text_.Clear();
+  }
   bool Failed() const override { return written > room_; }
   size_t written = 0;
 
@@ -188,22 +191,28 @@ TEST_F(HeadlessRunTest, SeveralTestLinesRunOneAfterAnother) {
 
 // --- the writer ----------------------------------------------------------------------------------
 
-TEST(LogWriterTest, WritesUtf8LinesAndLinesLongerThanItsBuffer) {
+// Lines of every length, longer than the buffer too, come out whole and in order.
+TEST(LogWriterTest, WritesLinesLongAndShort) {
   TempDir dir;
   std::FILE* f = std::fopen((dir.Path() + "/out").c_str(), "wb");
   ASSERT_TRUE(f);
   std::string cyrillic;
   for (int k = 0; k < 40000; ++k) cyrillic += "ж";
-  const std::string longLine = W(std::string(30000, 'x') + "Я" + cyrillic + "end");
+  const std::string longLine = std::string(70000, 'x') + "Я" + cyrillic + "end";
+  std::string expected;
   {
     LogWriter writer(f);
-    writer.Write(W("guidance\tНачало цикла"));
-    writer.Write(longLine);
-    writer.Write("");
+    for (const std::string& line : {std::string("guidance\tНачало цикла"), longLine, std::string()}) {
+      for (int k = 0; k < 3; ++k) {
+        writer.Text().StartComposed(W(line));
+        writer.EndLine();
+        expected += line + "\n";
+      }
+    }
     EXPECT_FALSE(writer.Flush());
   }
   std::fclose(f);
-  EXPECT_EQ(dir.Read("out"), "guidance\tНачало цикла\n" + Utf8(longLine) + "\n\n");
+  EXPECT_EQ(dir.Read("out"), expected);
 }
 
 TEST(LogWriterTest, AFullDeviceIsAFailure) {
@@ -211,7 +220,10 @@ TEST(LogWriterTest, AFullDeviceIsAFailure) {
   if (!f) GTEST_SKIP() << "no /dev/full here";
   {
     LogWriter writer(f);
-    for (int k = 0; k < 10000 && !writer.Failed(); ++k) writer.Write("exec\t1\t1");
+    for (int k = 0; k < 10000 && !writer.Failed(); ++k) {
+      writer.Text().StartComposed("exec\t1\t1");
+      writer.EndLine();
+    }
     EXPECT_TRUE(writer.Flush());
     EXPECT_EQ(writer.ErrorText(), std::strerror(ENOSPC));
   }

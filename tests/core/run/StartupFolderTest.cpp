@@ -37,11 +37,7 @@ std::vector<std::string> UnwritableFolderMessages(const std::string& shownDir) {
 }
 
 // The line of the runner's event log that shows a message (Windows-1251).
-std::string LogMessage(const std::string& text) {
-  std::string line = "message\t";
-  AppendLogField(line, text);
-  return line;
-}
+std::string LogMessage(const std::string& text) { return "message\t" + FieldInForm(text, Cp1251LogForm); }
 
 std::vector<std::string> With(std::vector<std::string> first, const std::vector<std::string>& then) {
   first.insert(first.end(), then.begin(), then.end());

@@ -11,18 +11,18 @@ TEST(GuidanceTextTest, Message24IsSingularUpToOneVariable) {
   for (auto [count, text] : {std::pair{0, singular}, {1, singular}, {2, plural}, {50, plural}}) {
     Fixture f;
     f.d.VarCount = count;
-    EXPECT_EQ(Utf8(GuidanceText(f.d, 24)), text) << count;
+    EXPECT_EQ(Utf8(GuidanceMessage(f.d, 24)), text) << count;
   }
 }
 
 TEST(GuidanceTextTest, JoinsThePiecesOfAMessage) {
   Fixture f;
-  EXPECT_EQ(Utf8(GuidanceText(f.d, 12)),
+  EXPECT_EQ(Utf8(GuidanceMessage(f.d, 12)),
             "Демонстрация завершена.  Если хотите посмотреть ещё раз, щёлкните по кнопке \"Исполнить алгоритм\", "
             "иначе щёлкните пункт меню \"Выход\".");
-  EXPECT_EQ(Utf8(GuidanceText(f.d, 13)),
+  EXPECT_EQ(Utf8(GuidanceMessage(f.d, 13)),
             "Для продолжения исполнения алгоритма щёлкните по кнопке \"Исполнить следующий блок\".");
-  EXPECT_EQ(Utf8(GuidanceText(f.d, 26)), "Демонстрируется содержимое ячеек памяти после исполнения алгоритма.  ");
+  EXPECT_EQ(Utf8(GuidanceMessage(f.d, 26)), "Демонстрируется содержимое ячеек памяти после исполнения алгоритма.  ");
 }
 
 TEST(GuidanceTextTest, EveryListedNumberHasATextAndNoOtherDoes) {
@@ -30,7 +30,7 @@ TEST(GuidanceTextTest, EveryListedNumberHasATextAndNoOtherDoes) {
   const std::vector<int> listed = {7, 12, 13, 14, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 45, 46, 47, 50, 51};
   for (int n = 0; n <= 60; ++n) {
     bool isListed = std::find(listed.begin(), listed.end(), n) != listed.end();
-    EXPECT_EQ(!GuidanceText(f.d, n).empty(), isListed) << n;
+    EXPECT_EQ(!GuidanceMessage(f.d, n).empty(), isListed) << n;
   }
 }
 
@@ -99,16 +99,29 @@ TEST_F(TaskParagraphTest, AHashShowsAsAMinusSign) {
   EXPECT_EQ(Utf8(TaskParagraph(d, TaskMode::ProblemAndTest).Text), "Задача:     Вычислить -3 и 4 -> 5     ");
 }
 
+std::vector<std::string> Texts(const GuidanceField& field) {
+  std::vector<std::string> texts;
+  for (const GuidanceParagraph& p : field.Paragraphs) texts.push_back(p.Text);
+  return texts;
+}
+
 TEST(GuidanceFieldTest, ReplacesOrAppendsParagraphs) {
   GuidanceField field;
   field.Show(GuidanceLine("first"), true);
-  EXPECT_EQ(field.Paragraphs.size(), 1u);
-  EXPECT_EQ(field.PlainText(), "first");
+  EXPECT_EQ(Texts(field), std::vector<std::string>{"first"});
   field.Show(GuidanceLine("second"), true);
-  EXPECT_EQ(field.PlainText(), "first\nsecond");
+  EXPECT_EQ(Texts(field), (std::vector<std::string>{"first", "second"}));
   field.Show(GuidanceLine("third"), false);
-  EXPECT_EQ(field.PlainText(), "third");
+  EXPECT_EQ(Texts(field), std::vector<std::string>{"third"});
   EXPECT_EQ(field.Paragraphs[0].Kind, ParagraphKind::Guidance);
+  // Paragraphs in the memory of cleared ones carry nothing of those.
+  GuidanceParagraph kept = GuidanceLine("a longer fourth paragraph");
+  kept.ShownForm = "its own form";
+  field.Show(kept, true);
+  field.Show(GuidanceLine("5"), false);
+  field.Show(GuidanceLine("6"), true);
+  EXPECT_EQ(Texts(field), (std::vector<std::string>{"5", "6"}));
+  EXPECT_EQ(field.Paragraphs[1].ShownForm, "");
 }
 
 }  // namespace

@@ -49,14 +49,14 @@ class RichTextFieldsTest : public QObject {
     QTextEdit field;
     RecordingReporter errors;
     SchemeData d{errors};
-    ShowParagraph(field, GuidanceLine(GuidanceText(d, 46)), true);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 46))), true);
     QCOMPARE(field.document()->blockCount(), 1);
     QCOMPARE(field.toPlainText(), Q("Прочитайте и уясните условие задачи."));
-    ShowParagraph(field, GuidanceLine(GuidanceText(d, 47)), true);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 47))), true);
     QCOMPARE(field.document()->blockCount(), 2);
     QCOMPARE(field.toPlainText(),
              Q("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
-    ShowParagraph(field, GuidanceLine(GuidanceText(d, 27)), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 27))), false);
     QCOMPARE(field.document()->blockCount(), 1);
     QVERIFY(field.toPlainText().startsWith(Q("Для того, чтобы начать")));
   }
@@ -66,10 +66,10 @@ class RichTextFieldsTest : public QObject {
     RecordingReporter errors;
     SchemeData d{errors};
     d.VarCount = 1;
-    ShowParagraph(field, GuidanceLine(GuidanceText(d, 24)), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 24))), false);
     QVERIFY(field.toPlainText().contains(Q("переменной.")));
     d.VarCount = 4;
-    ShowParagraph(field, GuidanceLine(GuidanceText(d, 24)), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 24))), false);
     QVERIFY(field.toPlainText().contains(Q("переменных.")));
   }
 
@@ -79,7 +79,7 @@ class RichTextFieldsTest : public QObject {
     SchemeData d{errors};
     d.LoopName = W("L");
     ShowParagraph(field, GuidanceLine(StepCommentText(d, 13, "I < N")), false);
-    ShowParagraph(field, GuidanceLine(GuidanceText(d, 42)), true);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 42))), true);
     QCOMPARE(field.document()->blockCount(), 2);
     for (QTextBlock b = field.document()->begin(); b.isValid(); b = b.next()) {
       QCOMPARE(b.blockFormat().textIndent(), Points(10));
@@ -153,7 +153,7 @@ class RichTextFieldsTest : public QObject {
     RecordingReporter errors;
     SchemeData d{errors};
     d.TestPrompt = W("Протестируйте схему с данными: A = 5 .");
-    ShowParagraph(field, GuidanceLine(GuidanceText(d, 46)), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 46))), false);
     ShowParagraph(field, TaskParagraph(d, TaskMode::TestOnly), false);
     QCOMPARE(field.toPlainText(), Q("Контрольный тест.     Протестируйте схему с данными: A = 5 ."));
     QCOMPARE(field.document()->begin().blockFormat().leftMargin(), Points(93));

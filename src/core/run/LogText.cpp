@@ -1,0 +1,16 @@
+#include "core/run/LogText.h"
+
+#include <algorithm>
+
+void LogText::Grow(size_t n) {
+  const size_t capacity = std::max(2 * capacity_, size_ + n);
+  std::unique_ptr<char[]> data(new char[capacity]);
+  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
+void LogText::StartComposed(std::string_view cp1251) {
+  lineStart_ = size_;
+  size_ = static_cast<size_t>(WriteInForm(Room(FormRoom(cp1251.size())), cp1251, form_.Whole) - data_.get());
+}

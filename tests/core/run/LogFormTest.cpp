@@ -1,0 +1,60 @@
+// The forms the event log is written in: each character of a field escaped and encoded by one
+// table, and the recording view composing its lines in the form of the log they go to.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/examples/Examples.h"
+#include "core/run/HeadlessRun.h"
+#include "core/run/LogForm.h"
+
+namespace {
+
+struct FieldCase {
+  const char* name;
+  std::string cp1251;
+  std::string keptForm;  // Windows-1251
+  std::string utf8Form;
+};
+
+class LogFieldForm : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(LogFieldForm, EscapesAndEncodes) {
+  EXPECT_EQ(FieldInForm(GetParam().cp1251, Cp1251LogForm), GetParam().keptForm);
+  EXPECT_EQ(FieldInForm(GetParam().cp1251, Utf8LogForm), GetParam().utf8Form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogFieldForm,
+    ::testing::Values(FieldCase{"Empty", "", "", ""}, FieldCase{"Plain", "S = 14", "S = 14", "S = 14"},
+                      FieldCase{"Cyrillic", W("Начало цикла Ж"), W("Начало цикла Ж"), "Начало цикла Ж"},
+                      FieldCase{"Escapes", "a\tb\rc\nd\\e", "a\\tb\\rc\\nd\\\\e", "a\\tb\\rc\\nd\\\\e"},
+                      FieldCase{"EscapeNextToCyrillic", W("\rЯ\\"), W("\\rЯ\\\\"), "\\rЯ\\\\"},
+                      FieldCase{"ThreeByteCharacters", "\x85\xB9", "\x85\xB9", "…№"},
+                      FieldCase{"UnassignedByte", "\x98", "\x98", "?"},
+                      FieldCase{"NulAndEdges", std::string("\0\x7F\xFF", 3), std::string("\0\x7F\xFF", 3),
+                                std::string("\0\x7F", 2) + "я"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LogWholeForm, EncodesWithoutEscapes) {
+  std::string line(FormRoom(20), '\0');
+  const std::string cp1251 = W("vars\tЯ=1\\ \r");
+  line.resize(static_cast<size_t>(WriteInForm(line.data(), cp1251, Utf8LogForm.Whole) - line.data()));
+  EXPECT_EQ(line, "vars\tЯ=1\\ \r");
+}
+
+// Every event of the worked examples, composed in UTF-8 for the runner, is the kept line converted.
+TEST(LogForms, TheRunnersLinesAreTheKeptLinesInUtf8) {
+  for (int n = 3; n <= 6; ++n) {
+    TempDir dir;
+    HeadlessRun run;
+    run.WorkingDir = W(dir.Path());
+    run.Example = FindExample(n);
+    const std::vector<std::string> kept = RunHeadless(run);
+    KeptLog log(Utf8LogForm);  // the lines as the runner writes them
+    RecordingView view(log, EventKinds::All());
+    ASSERT_EQ(RunHeadless(run, view), RunEnd::Ended);
+    EXPECT_EQ(log.Lines, Utf8Lines(kept)) << n;
+  }
+}
+
+}  // namespace
