@@ -54,18 +54,16 @@ std::string Cp1251(std::string_view utf8) {
   return out;
 }
 
-char* WriteUtf8(char* out, std::string_view cp1251) {
+std::string Utf8(std::string_view cp1251) {
+  // Room for three bytes a character and the last character's whole word.
+  std::string out(3 * cp1251.size() + 1, '\0');
+  char* end = out.data();
   for (char ch : cp1251) {
     const text1251::Utf8Code& code = text1251::Utf8Codes[static_cast<unsigned char>(ch)];
-    std::memcpy(out, code.Bytes.data(), 4);  // whole words: no branch on the length
-    out += code.Length;
+    std::memcpy(end, code.Bytes.data(), 4);  // whole words: no branch on the length
+    end += code.Length;
   }
-  return out;
-}
-
-std::string Utf8(std::string_view cp1251) {
-  std::string out(Utf8Room(cp1251.size()), '\0');
-  out.resize(static_cast<size_t>(WriteUtf8(out.data(), cp1251) - out.data()));
+  out.resize(static_cast<size_t>(end - out.data()));
   return out;
 }
 

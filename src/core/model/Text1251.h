@@ -41,9 +41,6 @@ constexpr std::string_view operator""_cp() {
 
 // Windows-1251 to UTF-8.
 std::string Utf8(std::string_view cp1251);
-// The same written at `out`, which has room for Utf8Room(cp1251.size()) bytes; returns the end.
-char* WriteUtf8(char* out, std::string_view cp1251);
-constexpr size_t Utf8Room(size_t cp1251Size) { return 3 * cp1251Size + 1; }
 
 // Removes leading and trailing blanks and control characters (codes 0..32).
 std::string Trim(std::string_view s);
