@@ -3,7 +3,6 @@
 // window as in the single-example programs, and the window's " Выбор примера " leads back to
 // the chooser. The course folder is found beside the build tree or under the install prefix.
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -72,9 +71,7 @@ std::optional<Chosen> LoadFile(const std::filesystem::path& file, ErrorReporter&
   return std::nullopt;
 }
 
-std::filesystem::path ProgramDir() {
-  return std::filesystem::path(QFile::encodeName(QApplication::applicationDirPath()).toStdString());
-}
+std::filesystem::path ProgramDir() { return ToPath(QApplication::applicationDirPath()); }
 
 // The course read afresh, the files it refused reported the first time; then the chooser.
 std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& refusalsShown, ErrorReporter& errors) {
@@ -91,7 +88,7 @@ std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& ref
     refusalsShown = true;
   }
   if (course.Examples.empty()) {
-    errors.ShowError(CourseTexts::EmptyCourse(ToCp1251(QFile::decodeName(folder.c_str()))));
+    errors.ShowError(CourseTexts::EmptyCourse(ToCp1251(FromPath(folder))));
     return std::nullopt;
   }
   ExampleChooser chooser(course, last);
@@ -103,8 +100,7 @@ std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& ref
 // Where the learner's own scheme for an example is kept between sessions: the user's data
 // folder, one file for each example by its section and file name.
 std::filesystem::path KeptSchemeFile(const Chosen& chosen) {
-  const std::filesystem::path folder =
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
+  const std::filesystem::path folder = ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   if (folder.empty()) return {};
   const std::string name = std::to_string(chosen.Example.Section) + "-" + chosen.File.stem().string() + ".task";
   return folder / "learner" / name;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,3 +22,7 @@ std::string ToCp1251(const QString& text);
 
 // A text of the program's own, written in UTF-8 in the source.
 QString FromUtf8(const char* utf8);
+
+// A path of the file system as Qt names it, and back: the file system's own bytes either way.
+std::filesystem::path ToPath(const QString& file);
+QString FromPath(const std::filesystem::path& file);

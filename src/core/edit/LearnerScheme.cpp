@@ -6,7 +6,6 @@
 #include "core/edit/DesignTexts.h"
 #include "core/edit/SchemeLayout.h"
 #include "core/edit/SchemeReading.h"
-#include "core/examples/WorkedExample.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TaskFile.h"
 #include "core/files/TextFile.h"
@@ -49,17 +48,23 @@ std::string ReadSteps(const std::filesystem::path& file, int beginKind, int endK
 
 }  // namespace
 
-bool WriteLearnerScheme(const std::filesystem::path& file, const LearnerScheme& scheme) {
-  WorkedExample example{};
+bool PutLearnerScheme(const LearnerScheme& scheme, WorkedExample& example) {
   std::optional<ExampleScheme> main = LaidOut(scheme.Main);
   if (!main) return true;
-  example.Main = std::move(*main);
+  std::vector<ExampleScheme> procedures;
   for (const StepList& procedure : scheme.Procedures) {
     std::optional<ExampleScheme> laidOut = LaidOut(procedure);
     if (!laidOut) return true;
-    example.Procedures.push_back(std::move(*laidOut));
+    procedures.push_back(std::move(*laidOut));
   }
-  return WriteTextFile(file, TaskFileLines(example));
+  example.Main = std::move(*main);
+  example.Procedures = std::move(procedures);
+  return false;
+}
+
+bool WriteLearnerScheme(const std::filesystem::path& file, const LearnerScheme& scheme) {
+  WorkedExample example{};
+  return PutLearnerScheme(scheme, example) || WriteTextFile(file, TaskFileLines(example));
 }
 
 std::string ReadLearnerScheme(const std::filesystem::path& file, const std::filesystem::path& scratchFolder,

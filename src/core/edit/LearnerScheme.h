@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "core/edit/SchemeTree.h"
+#include "core/examples/WorkedExample.h"
 
 struct LearnerScheme {
   StepList Main;
   std::vector<StepList> Procedures;  // each from its header block to its end block
   bool operator==(const LearnerScheme&) const = default;
 };
+
+// Puts the schemes, laid out, in place of the example's own. Returns true (failed, the example
+// unchanged) when a scheme does not fit the grid.
+[[nodiscard]] bool PutLearnerScheme(const LearnerScheme& scheme, WorkedExample& example);
 
 // Writes the task file afresh (never through a link). Returns true (failed) when a scheme does
 // not fit the grid or the file cannot be written.

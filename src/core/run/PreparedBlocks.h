@@ -1,8 +1,8 @@
 // What the engine keeps of the cells' texts for one run: each cell's text is analysed at its
 // first execution and the prepared form kept with the cell, with its step comment once shown,
-// one set for the main scheme and one for each procedure. The forms depend on the names (and types) of the tables they
-// were analysed over: when a declaration changes them, the forms of that scheme are dropped. Nothing outlives the run:
-// the engine clears them when a run starts.
+// one set for the main scheme and one for each procedure. The forms depend on the names (and
+// types) of the tables they were analysed over: when a declaration changes them, the forms of
+// that scheme are dropped. Nothing outlives the run: the engine clears them when a run starts.
 #pragma once
 
 #include <array>

@@ -4,7 +4,6 @@
 // Ctrl+Z and Ctrl+Y undo and redo), and " Отладка " runs it with the whole demonstration.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -292,15 +291,13 @@ void MainWindow::SetSelectedText(const std::string& text) {
 
 std::vector<std::string> MainWindow::ControlTestReportLines() {
   QTemporaryDir dir;
-  const std::filesystem::path folder = QFile::encodeName(dir.path()).toStdString();
+  const std::filesystem::path folder = ToPath(dir.path());
   WorkedExample learner = example_;
-  learner.Main = AsExampleScheme(editors_.front()->Layout());
-  learner.Procedures.clear();
-  for (size_t k = 1; k < editors_.size(); ++k) learner.Procedures.push_back(AsExampleScheme(editors_[k]->Layout()));
   ControlTest test;
   test.CorrectTaskFile = (folder / "correct.txt").string();
   test.LearnerTaskFile = (folder / "learner.txt").string();
-  if (!dir.isValid() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example_)) ||
+  if (!dir.isValid() || PutLearnerScheme(CurrentLearnerScheme(), learner) ||
+      WriteTextFile(test.CorrectTaskFile, TaskFileLines(example_)) ||
       WriteTextFile(test.LearnerTaskFile, TaskFileLines(learner))) {
     errors_.ShowError(DesignTexts::SchemeNotSaved());
     return {};

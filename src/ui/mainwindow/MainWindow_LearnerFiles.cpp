@@ -1,7 +1,6 @@
 // The learner's scheme and its files: kept in the per-user copy on every change and offered
 // again at the next start, opened from and saved to a task file of the learner's choosing from
 // the menu " Схема ", and never dropped with unsaved changes to that file without a question.
-#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,14 +15,11 @@
 
 namespace {
 
-std::filesystem::path PathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
-QString NameOf(const std::filesystem::path& file) { return QFile::decodeName(file.c_str()); }
-
 // Reads the file through a folder of its own; the reason it cannot be used, or an empty text.
 std::string ReadLearnerFile(const std::filesystem::path& file, LearnerScheme& scheme) {
   QTemporaryDir scratch;
   if (!scratch.isValid()) return DesignTexts::SchemeNotSaved();
-  return ReadLearnerScheme(file, PathOf(scratch.path()), scheme);
+  return ReadLearnerScheme(file, ToPath(scratch.path()), scheme);
 }
 
 bool HasOnlyItsEnds(const LearnerScheme& scheme) { return scheme.Main.size() <= 2 && scheme.Procedures.empty(); }
@@ -126,10 +122,10 @@ void MainWindow::NewLearnerScheme() {
 void MainWindow::OpenClicked() {
   if (engine_.Running() || !MaySetAsideChanges()) return;
   QString start = learnerFile_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                       : NameOf(learnerFile_.parent_path());
+                                       : FromPath(learnerFile_.parent_path());
   QString file = QFileDialog::getOpenFileName(this, ToQString(DesignTexts::OpenSchemeItem()), start,
                                               ToQString(DesignTexts::SchemeFileFilter()));
-  if (!file.isEmpty()) (void)OpenLearnerFile(PathOf(file));  // a failure is shown
+  if (!file.isEmpty()) (void)OpenLearnerFile(ToPath(file));  // a failure is shown
 }
 
 bool MainWindow::OpenLearnerFile(const std::filesystem::path& file) {
@@ -148,11 +144,11 @@ bool MainWindow::OpenLearnerFile(const std::filesystem::path& file) {
 }
 
 void MainWindow::SaveAsClicked() {
-  QString start =
-      learnerFile_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : NameOf(learnerFile_);
+  QString start = learnerFile_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                       : FromPath(learnerFile_);
   QString file = QFileDialog::getSaveFileName(this, ToQString(DesignTexts::SaveSchemeAsItem()), start,
                                               ToQString(DesignTexts::SchemeFileFilter()));
-  if (!file.isEmpty()) (void)SaveLearnerFile(PathOf(file));  // a failure is shown
+  if (!file.isEmpty()) (void)SaveLearnerFile(ToPath(file));  // a failure is shown
 }
 
 bool MainWindow::SaveLearnerFile(const std::filesystem::path& file) {

@@ -2,7 +2,6 @@
 // learner builds, with the main scheme and a new procedure; each starts from its header block.
 // " Отладка " makes them the procedure table of the run, so that the learner's calls reach them.
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -85,7 +84,7 @@ void MainWindow::RemoveShownProcedure(bool askFirst) {
 // files stay as they are), and the procedure table is taken from their headers.
 void MainWindow::InstallLearnerProcedures() {
   learnerProcedureFolder_ = std::make_unique<QTemporaryDir>();
-  const std::filesystem::path folder = QFile::encodeName(learnerProcedureFolder_->path()).toStdString();
+  const std::filesystem::path folder = ToPath(learnerProcedureFolder_->path());
   std::vector<ProcEntry> procedures;
   for (size_t k = 1; k < editors_.size(); ++k) {
     const SchemeLayout& layout = editors_[k]->Layout();

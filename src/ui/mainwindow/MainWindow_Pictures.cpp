@@ -1,7 +1,6 @@
 // The two off-screen pictures (the scheme and the trace), their paint boxes, the scroll bars
 // that move them, and bringing the current cell into view.
 #include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -9,6 +8,7 @@
 #include "core/files/FileMessages.h"
 #include "core/files/TextFile.h"
 #include "core/files/WorkingFile.h"
+#include "ui/QtText.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/TracePicture.h"
@@ -105,7 +105,7 @@ void MainWindow::SaveTrace(const std::filesystem::path& path) {
 
 void MainWindow::LoadTrace(const std::filesystem::path& path) {
   QImage image;
-  if (!image.load(QFile::decodeName(path.c_str()), "BMP")) return;
+  if (!image.load(FromPath(path), "BMP")) return;
   image.setDevicePixelRatio(tracePicture_.Ratio());
   tracePicture_.FromImage(image);
   ShowTrace();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -18,11 +19,12 @@
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Confirms every modal window with its OK button as soon as it opens, and counts them; `onOpen`
-// runs first with the window's title.
+// runs first with the window. The titles of the windows and the texts of the message boxes are kept.
 class ModalConfirmer : public QObject {
  public:
   std::function<void(QWidget*)> onOpen;
   QStringList titles;
+  QStringList boxTexts;
 
   ModalConfirmer() {
     timer_.setInterval(10);
@@ -31,6 +33,7 @@ class ModalConfirmer : public QObject {
       if (!m || m == last_) return;
       last_ = m;
       titles << m->windowTitle();
+      if (auto* box = qobject_cast<QMessageBox*>(m)) boxTexts << box->text();
       if (onOpen) onOpen(m);
       if (auto* ok = m->findChild<QPushButton*>(QStringLiteral("OkBtn")))
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -46,16 +46,13 @@ void StartDesign(MainWindow& w, const std::filesystem::path& kept = {}) {
   Click(w, "DesignOpt");
 }
 
-// Answers every question box with `button` (any other modal window is closed) and keeps the
-// texts of the boxes.
+// Answers every question box with `button` (any other modal window is closed); the texts of
+// the boxes are kept in `boxTexts`.
 struct Answering : ModalConfirmer {
-  QStringList texts;
   explicit Answering(QMessageBox::StandardButton button) {
-    onOpen = [this, button](QWidget* m) {
-      auto* box = qobject_cast<QMessageBox*>(m);
-      if (!box) return;
-      texts << box->text();
-      if (QAbstractButton* answer = box->button(button)) answer->click();
+    onOpen = [button](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m))
+        if (QAbstractButton* answer = box->button(button)) answer->click();
     };
   }
 };
@@ -69,7 +66,7 @@ QStringList Verdicts(const std::vector<std::string>& report) {
 }
 
 std::filesystem::path PathIn(const QTemporaryDir& dir, const char* name) {
-  return QFile::encodeName(dir.filePath(QString::fromLatin1(name))).toStdString();
+  return ToPath(dir.filePath(QString::fromLatin1(name)));
 }
 
 }  // namespace
@@ -186,7 +183,7 @@ class DesignTest : public QObject {
       Activate(w);
       Answering answering(answer);
       Click(w, "DesignOpt");
-      QCOMPARE(answering.texts, QStringList{U("Продолжить схему, построенную в прошлый раз?")});
+      QCOMPARE(answering.boxTexts, QStringList{U("Продолжить схему, построенную в прошлый раз?")});
       QCOMPARE(w.Editor()->Steps().size(), steps);
       if (answer == QMessageBox::Yes) QCOMPARE(ToQString(w.Editor()->Steps()[4].Text), QString());  // output undone
     }
@@ -202,7 +199,7 @@ class DesignTest : public QObject {
     {
       Answering yes(QMessageBox::Yes);
       w.NewLearnerScheme();  // saved: only the question whether to drop the built scheme
-      QCOMPARE(yes.texts, QStringList{U("Начать новую схему? Построенная схема будет стёрта.")});
+      QCOMPARE(yes.boxTexts, QStringList{U("Начать новую схему? Построенная схема будет стёрта.")});
     }
     QCOMPARE(w.Editor()->Steps().size(), size_t{2});
     QVERIFY(!w.OpenLearnerFile(file));
@@ -213,8 +210,8 @@ class DesignTest : public QObject {
     {
       Answering ok(QMessageBox::Ok);
       QVERIFY(w.OpenLearnerFile(PathIn(dir_, "missing.task")));
-      QCOMPARE(ok.texts.size(), 1);
-      QVERIFY(ok.texts[0].startsWith(U("Схему из файла ")));
+      QCOMPARE(ok.boxTexts.size(), 1);
+      QVERIFY(ok.boxTexts[0].startsWith(U("Схему из файла ")));
     }
     QVERIFY(w.CurrentLearnerScheme() == built);
   }
@@ -227,7 +224,7 @@ class DesignTest : public QObject {
       BuildLarger(w);
       Answering cancel(QMessageBox::Cancel);
       QVERIFY(w.close());  // no file of the learner's: nothing to ask
-      QVERIFY(cancel.texts.isEmpty());
+      QVERIFY(cancel.boxTexts.isEmpty());
     }
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
@@ -238,8 +235,8 @@ class DesignTest : public QObject {
     {
       Answering cancel(QMessageBox::Cancel);
       QVERIFY(!w.close());
-      QCOMPARE(cancel.texts.size(), 1);
-      QVERIFY(cancel.texts[0].startsWith(U("Схема изменена после записи в файл ")));
+      QCOMPARE(cancel.boxTexts.size(), 1);
+      QVERIFY(cancel.boxTexts[0].startsWith(U("Схема изменена после записи в файл ")));
     }
     {
       Answering save(QMessageBox::Save);

@@ -118,10 +118,7 @@ class MainWindowTest : public QObject {
   void unwritableWorkingDirectoryReportsAndKeepsRunning() {
     QVERIFY(QDir::setCurrent(QStringLiteral("/proc")));  // not even the administrator creates files here
     ModalConfirmer confirmer;
-    QStringList texts;
-    confirmer.onOpen = [&](QWidget* m) {
-      if (auto* box = qobject_cast<QMessageBox*>(m)) texts << box->text();
-    };
+    const QStringList& texts = confirmer.boxTexts;
     MainWindow w(Example6());
     Activate(w);
     QCOMPARE(texts.size(), 3);
@@ -150,10 +147,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QDir::setCurrent(dir_.filePath(QStringLiteral("gone"))));
     QVERIFY(QDir(dir_.path()).rmdir(QStringLiteral("gone")));
     ModalConfirmer confirmer;
-    QStringList texts;
-    confirmer.onOpen = [&](QWidget* m) {
-      if (auto* box = qobject_cast<QMessageBox*>(m)) texts << box->text();
-    };
+    const QStringList& texts = confirmer.boxTexts;
     MainWindow w(Example6());
     Activate(w);
     QCOMPARE(texts.size(), 4);
