@@ -137,6 +137,7 @@ std::string OpenSchemeItem() { return Cp1251("Открыть схему..."); }
 std::string SaveSchemeItem() { return Cp1251("Сохранить схему"); }
 std::string SaveSchemeAsItem() { return Cp1251("Сохранить схему как..."); }
 std::string SchemeFileFilter() { return Cp1251("Схемы (*.txt *.task);;Все файлы (*)"); }
+std::string SuggestedFileName() { return Cp1251("Моя схема.task"); }
 
 std::string CannotOpen(const std::string& shownPath, const std::string& why) {
   return Cp1251("Схему из файла ") + shownPath + Cp1251(" открыть нельзя.") + "\r" + why;

@@ -48,6 +48,7 @@ std::string OpenSchemeItem();
 std::string SaveSchemeItem();
 std::string SaveSchemeAsItem();
 std::string SchemeFileFilter();
+std::string SuggestedFileName();
 std::string CannotOpen(const std::string& shownPath, const std::string& why);
 std::string CannotSave(const std::string& shownPath);
 std::string KeptSchemeNotRead(const std::string& why);

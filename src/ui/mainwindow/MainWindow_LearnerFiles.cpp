@@ -1,6 +1,7 @@
 // The learner's scheme and its files: kept in the per-user copy on every change and offered
 // again at the next start, opened from and saved to a task file of the learner's choosing from
 // the menu " Схема ", and never dropped with unsaved changes to that file without a question.
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,13 @@ std::string ReadLearnerFile(const std::filesystem::path& file, LearnerScheme& sc
   QTemporaryDir scratch;
   if (!scratch.isValid()) return DesignTexts::SchemeNotSaved();
   return ReadLearnerScheme(file, ToPath(scratch.path()), scheme);
+}
+
+// Where the file windows start before the learner has a file: the documents folder where there
+// is one, the home folder otherwise.
+QString FilesFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 bool HasOnlyItsEnds(const LearnerScheme& scheme) { return scheme.Main.size() <= 2 && scheme.Procedures.empty(); }
@@ -121,8 +129,7 @@ void MainWindow::NewLearnerScheme() {
 
 void MainWindow::OpenClicked() {
   if (engine_.Running() || !MaySetAsideChanges()) return;
-  QString start = learnerFile_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                       : FromPath(learnerFile_.parent_path());
+  QString start = learnerFile_.empty() ? FilesFolder() : FromPath(learnerFile_.parent_path());
   QString file = QFileDialog::getOpenFileName(this, ToQString(DesignTexts::OpenSchemeItem()), start,
                                               ToQString(DesignTexts::SchemeFileFilter()));
   if (!file.isEmpty()) (void)OpenLearnerFile(ToPath(file));  // a failure is shown
@@ -144,7 +151,8 @@ bool MainWindow::OpenLearnerFile(const std::filesystem::path& file) {
 }
 
 void MainWindow::SaveAsClicked() {
-  QString start = learnerFile_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+  // A file name is offered, so that the window never proposes the folder's own name.
+  QString start = learnerFile_.empty() ? QDir(FilesFolder()).filePath(ToQString(DesignTexts::SuggestedFileName()))
                                        : FromPath(learnerFile_);
   QString file = QFileDialog::getSaveFileName(this, ToQString(DesignTexts::SaveSchemeAsItem()), start,
                                               ToQString(DesignTexts::SchemeFileFilter()));
