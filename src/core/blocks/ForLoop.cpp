@@ -4,6 +4,7 @@
 #include "core/expr/ExprEval.h"
 #include "core/expr/ExprTables.h"
 #include "core/expr/Names.h"
+#include "core/model/Number.h"
 #include "core/model/Text1251.h"
 
 namespace M = BlockMessages;
@@ -18,6 +19,17 @@ bool FieldValue(SchemeData& d, const std::string& text, std::string (*emptyMessa
     return true;
   }
   return CalcFormula(d, text, kept, value);
+}
+
+// "I <= N" with the counter's and the end's values, as the trace shows it, in memory kept from
+// turn to turn.
+void ComposeCondText(SchemeData& d, PreparedCounter& kept, Real end) {
+  AssignGenText(kept.ValueText, d.LoopParamValue, 5, 2);
+  if (!(end == kept.EndTextValue)) {
+    AssignGenText(kept.EndText, end, 5, 2);
+    kept.EndTextValue = end;
+  }
+  d.CondText.assign(kept.ValueText).append(" <= ").append(kept.EndText);
 }
 
 }  // namespace
@@ -69,6 +81,6 @@ bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, c
   Real end = 0;
   if (FieldValue(d, toText, M::NoLoopEnd, kept.To, end)) return true;
   d.CondResult = d.LoopParamValue <= end + CounterTolerance;
-  d.CondText = GenText(d.LoopParamValue, 5, 2) + " <= " + GenText(end, 5, 2);
+  if (d.WantsCondText) ComposeCondText(d, kept, end);
   return false;
 }

@@ -3,6 +3,7 @@
 // value with a tolerance of 1E-8 (the same test whatever the sign of the step).
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "core/expr/ExprEval.h"
@@ -17,17 +18,20 @@ inline constexpr Real CounterTolerance = 1E-8L;
 // Starts or advances the counter of the head whose text ReadLoopText read last (LoopName).
 // It advances when the engine last moved on from a bkLoopEnd (`lastKind`) of the same loop
 // name (`lastLoopName`), and starts afresh otherwise. Sets the counter's Value and
-// LoopParamValue (unrounded), CondResult (the counter within the end value) and CondText
-// («counter <= end», 5 significant digits each). A failure of the end text leaves the counter
-// already changed.
+// LoopParamValue (unrounded), CondResult (the counter within the end value) and, when
+// d.WantsCondText, CondText («counter <= end», 5 significant digits each). A failure of the end
+// text leaves the counter already changed.
 bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText);
 
 // What a "ДЛЯ" head keeps for a run: the counter's position once checked, and the trees of its
-// start, end and step.
+// start, end and step. When d.WantsCondText, also the texts of the last condition: the
+// counter's value, and the end value's, composed again only when that value changes.
 struct PreparedCounter {
   int Pos = 0;
   PreparedExpr From, To, Step;
+  std::string ValueText, EndText;
+  Real EndTextValue = std::numeric_limits<Real>::quiet_NaN();
 };
 bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText,

@@ -333,7 +333,7 @@ bool DecideCondition(SchemeData& d, const std::string& text, const ExprTables& t
                      bool& result) {
   if (Prepare(d, ExprKind::Condition, text, tables, kept)) return true;
   bool failed = EvalCondition(d, kept.Tree.get(), tables, result);
-  if (!failed) d.CondText = ConditionText(d, kept.Tree.get(), tables);
+  if (!failed && d.WantsCondText) d.CondText = ConditionText(d, kept.Tree.get(), tables);
   return failed;
 }
 

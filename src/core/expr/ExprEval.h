@@ -37,7 +37,7 @@ struct PreparedExpr {
 [[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, PreparedExpr& kept, Real& value);
 
 // Parses and decides a non-empty condition text; on success also stores its text form in
-// d.CondText. On a syntax error `result` is left as it was.
+// d.CondText when d.WantsCondText. On a syntax error `result` is left as it was.
 [[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, const ExprTables& tables, bool& result);
 // Over the scheme's tables.
 [[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, bool& result);

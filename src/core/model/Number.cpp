@@ -242,6 +242,11 @@ std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   return std::string(out, WriteGenText(out, v, digits, minExpDigits, separator));
 }
 
+void AssignGenText(std::string& text, Real v, int digits, int minExpDigits) {
+  char out[GenTextRoom];
+  text.assign(out, WriteGenText(out, v, digits, minExpDigits));
+}
+
 void SetDecimalSeparator(char sep) { decimalSeparator = sep; }
 char DecimalSeparator() { return decimalSeparator; }
 

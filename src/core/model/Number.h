@@ -41,6 +41,8 @@ std::string GenText(Real v, int digits, int minExpDigits = 0, char separator = D
 // The same written at `out`, which has room for GenTextRoom characters; returns the end.
 inline constexpr size_t GenTextRoom = 96;
 char* WriteGenText(char* out, Real v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
+// The same in `text`, in the memory it holds already.
+void AssignGenText(std::string& text, Real v, int digits, int minExpDigits = 0);
 
 // Converts a whole text to a real: optional leading blanks, optional sign, digits with an
 // optional "." fraction and an optional exponent ("E"/"e", optional sign, digits).

@@ -187,6 +187,9 @@ struct SchemeData {
   Real AssignValue = 0;
   bool CondResult = false;
   std::string CondText;
+  // Whether conditions leave their text form in CondText: only a view that shows the trace
+  // needs it, and composing it costs more than deciding most conditions.
+  bool WantsCondText = true;
   int LoopType = ltNone;
   std::string LoopName, LoopCond, LoopParam, LoopFrom, LoopTo, LoopStep;
   Real LoopParamValue = 0;

@@ -44,7 +44,9 @@ bool DeclaresNames(int kind) {
 
 }  // namespace
 
-Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) {}
+Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) {
+  d_.WantsCondText = view_.Shows(EventKind::Trace);
+}
 
 Engine::~Engine() = default;
 
@@ -278,8 +280,12 @@ void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool tit
 void Engine::TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits) {
   if (!view_.Shows(EventKind::Trace)) return;
   char number[GenTextRoom];
-  char* end = WriteGenText(number, value, digits, minExpDigits);
-  traceText_.assign(name).append(" = ").append(number, static_cast<size_t>(end - number));
+  TraceValue(dy, name, std::string_view(number, WriteGenText(number, value, digits, minExpDigits)));
+}
+
+void Engine::TraceValue(int dy, const std::string& name, std::string_view valueText) {
+  if (!view_.Shows(EventKind::Trace)) return;
+  traceText_.assign(name).append(" = ").append(valueText);
   Trace(dy, TraceColour::Maroon, traceText_);
 }
 
@@ -427,9 +433,13 @@ void Engine::ExecLoopEnd(const std::string& text) {
 }
 
 void Engine::ForCounterStep(PreparedCounter& counter) {
-  StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep, counter);
+  const bool failed =
+      StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep, counter);
   ShowCellComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
-  TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
+  if (failed)
+    TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
+  else  // the value as the condition shows it
+    TraceValue(kCounterLine, d_.LoopParam, counter.ValueText);
   ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
 }
 

@@ -101,6 +101,7 @@ class Engine {
   void Trace(int dy, TraceColour colour, const std::string& text, bool title = false);
   // The maroon trace line "name = value", the value in the general format.
   void TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits);
+  void TraceValue(int dy, const std::string& name, std::string_view valueText);
 
   void PrepareProcedureEnter();
   void PrepareProgramEnter();

@@ -12,5 +12,5 @@ void LogText::Grow(size_t n) {
 
 void LogText::StartComposed(std::string_view cp1251) {
   lineStart_ = size_;
-  size_ = static_cast<size_t>(WriteInForm(Room(FormRoom(cp1251.size())), cp1251, form_.Whole) - data_.get());
+  TakeLineTo(WriteInForm(Room(FormRoom(cp1251.size())), cp1251, form_.Whole));
 }

@@ -12,44 +12,77 @@
 #include "core/run/EventKind.h"
 #include "core/run/LogForm.h"
 
+class LogText;
+
+// One line being composed at the end of a LogText, in room reserved for its longest form: its
+// fields are written through a cursor of its own, and the text takes the line at End().
+class LogLine {
+ public:
+  static constexpr size_t IntRoom = 12;  // a sign and ten digits
+  // The room a line takes besides its text: the kind's name, and TABs, numbers and words of
+  // up to six fields.
+  static constexpr size_t FixedRoom = 16 + 6 * (1 + IntRoom);
+
+  // A TAB and a field of Windows-1251 text, escaped.
+  void Field(std::string_view cp1251) {
+    Tab();
+    MoreField(cp1251);
+  }
+  // A TAB and a whole number.
+  void Field(int n) {
+    Tab();
+    out_ = std::to_chars(out_, out_ + IntRoom, n).ptr;
+  }
+  // A TAB and a word of ASCII letters, which needs neither an escape nor encoding.
+  void Word(std::string_view word) {
+    Tab();
+    Put(word);
+  }
+  // More text of the field last added, escaped.
+  void MoreField(std::string_view cp1251) { out_ = WriteInForm(out_, cp1251, field_); }
+  // More of the field last added, already in the log's form (see FieldInForm).
+  void MoreFormed(std::string_view formed) { Put(formed); }
+  // The line is whole: the text takes it.
+  inline void End();
+
+ private:
+  friend class LogText;
+
+  LogLine(LogText& text, char* out, const CharForms& field) : text_(text), out_(out), field_(field) {}
+  void Tab() { *out_++ = '\t'; }
+  void Put(std::string_view bytes) {
+    std::memcpy(out_, bytes.data(), bytes.size());
+    out_ += bytes.size();
+  }
+
+  LogText& text_;
+  char* out_;
+  const CharForms& field_;
+};
+
 class LogText {
  public:
   explicit LogText(const LogForm& form) : form_(form) {}
 
   const LogForm& Form() const { return form_; }
 
-  // Starts a line after the text with the kind's name.
-  void Start(EventKind kind) {
+  // Starts a line after the text with the kind's name, with room for fields of up to
+  // `textSize` Windows-1251 characters in all and `formedSize` bytes already in the log's form.
+  LogLine StartLine(EventKind kind, size_t textSize, size_t formedSize = 0) {
+    const std::string_view name = EventKindName(kind);
     lineStart_ = size_;
-    Add(EventKindName(kind));
+    char* out = Room(LogLine::FixedRoom + FormRoom(textSize) + formedSize);
+    std::memcpy(out, name.data(), name.size());
+    return LogLine(*this, out + name.size(), form_.Field);
   }
-  // A TAB and a field of Windows-1251 text, escaped.
-  void AddField(std::string_view cp1251) {
-    AddTab();
-    AddToField(cp1251);
-  }
-  // A TAB and a whole number.
-  void AddField(int n) {
-    AddTab();
-    char* out = Room(IntRoom);
-    size_ = static_cast<size_t>(std::to_chars(out, out + IntRoom, n).ptr - data_.get());
-  }
-  // A TAB and a word of ASCII letters, which needs neither an escape nor encoding.
-  void AddWordField(std::string_view word) {
-    AddTab();
-    Add(word);
-  }
-  // More text of the field last added, escaped.
-  void AddToField(std::string_view cp1251) {
-    size_ = static_cast<size_t>(WriteInForm(Room(FormRoom(cp1251.size())), cp1251, form_.Field) - data_.get());
-  }
-  // More of the field last added, already in the log's form (see FieldInForm).
-  void AddFormedToField(std::string_view formed) { Add(formed); }
   // Starts a line after the text with a whole line of Windows-1251 text whose fields are
   // composed already: it is encoded only.
   void StartComposed(std::string_view cp1251);
   // Ends the line with a line feed.
-  void AddLineEnd() { Add("\n"); }
+  void AddLineEnd() {
+    *Room(1) = '\n';
+    ++size_;
+  }
 
   // The line started last, as far as it is composed.
   std::string_view LastLine() const { return {data_.get() + lineStart_, size_ - lineStart_}; }
@@ -58,25 +91,20 @@ class LogText {
   void Clear() { size_ = lineStart_ = 0; }
 
  private:
-  void AddTab() {
-    *Room(1) = '\t';
-    ++size_;
-  }
-  void Add(std::string_view bytes) {
-    std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
-    size_ += bytes.size();
-  }
+  friend class LogLine;
   // Makes room for `n` more bytes; returns where they go.
   char* Room(size_t n) {
     if (capacity_ - size_ < n) Grow(n);
     return data_.get() + size_;
   }
   void Grow(size_t n);
+  void TakeLineTo(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
 
-  static constexpr size_t IntRoom = 12;  // a sign and ten digits
   const LogForm& form_;
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
   size_t capacity_ = 0;
   size_t lineStart_ = 0;
 };
+
+void LogLine::End() { text_.TakeLineTo(out_); }

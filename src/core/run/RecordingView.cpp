@@ -4,14 +4,19 @@
 
 void RecordingView::Add(EventKind kind, std::string_view text) {
   if (!Shows(kind)) return;
-  Line().Start(kind);
-  Line().AddField(text);
-  log_.EndLine();
+  LogLine line = Text().StartLine(kind, text.size());
+  line.Field(text);
+  EndLine(line);
 }
 
 void RecordingView::AddComposed(EventKind kind, const std::string& line) {
   if (!Shows(kind)) return;
-  Line().StartComposed(line);
+  Text().StartComposed(line);
+  log_.EndLine();
+}
+
+void RecordingView::EndLine(LogLine& line) {
+  line.End();
   log_.EndLine();
 }
 
@@ -19,36 +24,44 @@ void RecordingView::ShowError(const std::string& text) { Add(EventKind::Message,
 
 void RecordingView::MarkExecutedBlock(int row, int col) {
   if (!Shows(EventKind::Exec)) return;
-  Line().Start(EventKind::Exec);
-  Line().AddField(row);
-  Line().AddField(col);
-  log_.EndLine();
+  LogLine line = Text().StartLine(EventKind::Exec, 0);
+  line.Field(row);
+  line.Field(col);
+  EndLine(line);
 }
 
 void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
   if (!Shows(EventKind::Trace)) return;
-  Line().Start(EventKind::Trace);
-  Line().AddField(row);
-  Line().AddField(dy);
-  Line().AddWordField(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
-  Line().AddWordField(title ? "title" : "text");
-  Line().AddField(text);
-  log_.EndLine();
+  LogLine line = Text().StartLine(EventKind::Trace, text.size());
+  line.Field(row);
+  line.Field(dy);
+  line.Word(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
+  line.Word(title ? "title" : "text");
+  line.Field(text);
+  EndLine(line);
 }
 
 // The field's plain text: its paragraphs joined by line feeds, each in the form kept with it.
 void RecordingView::ShowGuidanceField(const GuidanceField& field) {
   if (!Shows(EventKind::Guidance)) return;
-  Line().Start(EventKind::Guidance);
-  Line().AddField("");
+  size_t textSize = field.Paragraphs.size();  // the line feeds between paragraphs
+  size_t formedSize = 0;
   for (const GuidanceParagraph& p : field.Paragraphs) {
-    if (&p != &field.Paragraphs.front()) Line().AddToField("\n");
     if (p.ShownForm.empty())
-      Line().AddToField(p.Text);
+      textSize += p.Text.size();
     else
-      Line().AddFormedToField(p.ShownForm);
+      formedSize += p.ShownForm.size();
   }
-  log_.EndLine();
+  LogLine line = Text().StartLine(EventKind::Guidance, textSize, formedSize);
+  line.Field("");
+  for (const GuidanceParagraph& p : field.Paragraphs) {
+    if (&p != &field.Paragraphs.front()) line.MoreField("\n");
+    if (p.ShownForm.empty())
+      line.MoreField(p.Text);
+    else
+      line.MoreFormed(p.ShownForm);
+  }
+  EndLine(line);
 }
 
 void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) { Add(EventKind::Problem, paragraph.Text); }
@@ -56,10 +69,10 @@ void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) { Add(E
 void RecordingView::OpenValueEntry(SchemeData& d) {
   EntryContent entry = PrepareEntry(d);
   if (Shows(EventKind::Input)) {
-    Line().Start(EventKind::Input);
-    Line().AddField(entry.Label);
-    Line().AddField(entry.Field);
-    log_.EndLine();
+    LogLine line = Text().StartLine(EventKind::Input, entry.Label.size() + entry.Field.size());
+    line.Field(entry.Label);
+    line.Field(entry.Field);
+    EndLine(line);
   }
   StoreEntry(d, entry, entry.Field);
 }

@@ -60,8 +60,10 @@ class RecordingView : public EngineView, public ErrorReporter {
   // A line of one text field.
   void Add(EventKind kind, std::string_view text);
   void AddComposed(EventKind kind, const std::string& line);
-  // The line being composed, in the log's text.
-  LogText& Line() { return log_.Text(); }
+  // Where lines are composed: the log's text.
+  LogText& Text() { return log_.Text(); }
+  // The line is whole: the log takes it.
+  void EndLine(LogLine& line);
 
   KeptLog kept_;
   EventLog& log_;
