@@ -20,8 +20,10 @@ struct GivenValue {
 // Where the events of a checking run go: nowhere.
 class NoLog : public EventLog {
  public:
-  NoLog() : EventLog(Cp1251LogForm) {}
-  void EndLine() override { text_.Clear(); }
+  NoLog() : EventLog(Cp1251LogForm, 0) {}
+
+ private:
+  void TakeLines() override { text_.Clear(); }
 };
 
 // A view that keeps nothing but the error messages and the block each step executes; it shows

@@ -2,6 +2,7 @@
 // view says which kinds it shows, and the engine composes no text of a kind it does not.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -33,8 +34,12 @@ class EventKinds {
   uint16_t bits_;
 };
 
+// The names of the kinds as the first field of their log lines, in the order of EventKind.
+inline constexpr std::array<std::string_view, EventKindCount> EventKindNames = {
+    "message", "exec", "trace", "guidance", "problem", "input", "vars", "table", "params"};
+
 // The name of a kind as the first field of its log lines: "message", "exec", "trace", ...
-std::string_view EventKindName(EventKind kind);
+inline std::string_view EventKindName(EventKind kind) { return EventKindNames[static_cast<size_t>(kind)]; }
 
 // The kinds of a comma-separated list of names, as "message,vars"; true when a name is not a
 // kind or the list names none.

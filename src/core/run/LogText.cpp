@@ -10,7 +10,8 @@ void LogText::Grow(size_t n) {
   capacity_ = capacity;
 }
 
-void LogText::StartComposed(std::string_view cp1251) {
-  lineStart_ = size_;
-  TakeLineTo(WriteInForm(Room(FormRoom(cp1251.size())), cp1251, form_.Whole));
+void LogText::AddComposed(std::string_view cp1251) {
+  char* end = WriteInForm(Room(FormRoom(cp1251.size()) + 1), cp1251, form_.Whole);
+  *end++ = '\n';
+  TakeLineTo(end);
 }

@@ -19,8 +19,8 @@ class LogText;
 class LogLine {
  public:
   static constexpr size_t IntRoom = 12;  // a sign and ten digits
-  // The room a line takes besides its text: the kind's name, and TABs, numbers and words of
-  // up to six fields.
+  // The room a line takes besides its text: the kind's name, TABs, numbers and words of up to
+  // six fields, and the line feed.
   static constexpr size_t FixedRoom = 16 + 6 * (1 + IntRoom);
 
   // A TAB and a field of Windows-1251 text, escaped.
@@ -42,7 +42,7 @@ class LogLine {
   void MoreField(std::string_view cp1251) { out_ = WriteInForm(out_, cp1251, field_); }
   // More of the field last added, already in the log's form (see FieldInForm).
   void MoreFormed(std::string_view formed) { Put(formed); }
-  // The line is whole: the text takes it.
+  // The line is whole: a line feed ends it, and the text takes it.
   inline void End();
 
  private:
@@ -70,25 +70,17 @@ class LogText {
   // `textSize` Windows-1251 characters in all and `formedSize` bytes already in the log's form.
   LogLine StartLine(EventKind kind, size_t textSize, size_t formedSize = 0) {
     const std::string_view name = EventKindName(kind);
-    lineStart_ = size_;
     char* out = Room(LogLine::FixedRoom + FormRoom(textSize) + formedSize);
     std::memcpy(out, name.data(), name.size());
     return LogLine(*this, out + name.size(), form_.Field);
   }
-  // Starts a line after the text with a whole line of Windows-1251 text whose fields are
-  // composed already: it is encoded only.
-  void StartComposed(std::string_view cp1251);
-  // Ends the line with a line feed.
-  void AddLineEnd() {
-    *Room(1) = '\n';
-    ++size_;
-  }
+  // Adds a whole line of Windows-1251 text whose fields are composed already: it is encoded
+  // only, and a line feed ends it.
+  void AddComposed(std::string_view cp1251);
 
-  // The line started last, as far as it is composed.
-  std::string_view LastLine() const { return {data_.get() + lineStart_, size_ - lineStart_}; }
   // The whole text.
   std::string_view Text() const { return {data_.get(), size_}; }
-  void Clear() { size_ = lineStart_ = 0; }
+  void Clear() { size_ = 0; }
 
  private:
   friend class LogLine;
@@ -104,7 +96,9 @@ class LogText {
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
   size_t capacity_ = 0;
-  size_t lineStart_ = 0;
 };
 
-void LogLine::End() { text_.TakeLineTo(out_); }
+void LogLine::End() {
+  *out_++ = '\n';
+  text_.TakeLineTo(out_);
+}

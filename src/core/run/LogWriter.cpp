@@ -5,18 +5,15 @@
 
 namespace {
 
-constexpr size_t BufferSize = 1 << 16;
+constexpr size_t BufferSize = 1 << 18;
 
 }  // namespace
 
+LogWriter::LogWriter(std::FILE* out) : EventLog(Utf8LogForm, BufferSize), out_(out) {}
+
 LogWriter::~LogWriter() { (void)Flush(); }
 
-void LogWriter::EndLine() {
-  text_.AddLineEnd();
-  if (text_.Text().size() >= BufferSize) WriteOut();
-}
-
-void LogWriter::WriteOut() {
+void LogWriter::TakeLines() {
   const std::string_view text = text_.Text();
   if (!text.empty() && !Failed() && std::fwrite(text.data(), 1, text.size(), out_) != text.size())
     error_ = errno ? errno : EIO;
@@ -24,7 +21,7 @@ void LogWriter::WriteOut() {
 }
 
 bool LogWriter::Flush() {
-  WriteOut();
+  TakeLines();
   if (!Failed() && std::fflush(out_) != 0) error_ = errno ? errno : EIO;
   return Failed();
 }

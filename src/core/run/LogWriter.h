@@ -10,10 +10,9 @@
 
 class LogWriter : public EventLog {
  public:
-  explicit LogWriter(std::FILE* out) : EventLog(Utf8LogForm), out_(out) {}
+  explicit LogWriter(std::FILE* out);
   ~LogWriter() override;
 
-  void EndLine() override;
   bool Failed() const override { return error_ != 0; }
 
   // Writes out what the text holds and flushes the stream; true when that or an earlier
@@ -23,7 +22,7 @@ class LogWriter : public EventLog {
   std::string ErrorText() const;
 
  private:
-  void WriteOut();
+  void TakeLines() override;
 
   std::FILE* out_;
   int error_ = 0;  // errno of the first failed write

@@ -11,7 +11,7 @@ void RecordingView::Add(EventKind kind, std::string_view text) {
 
 void RecordingView::AddComposed(EventKind kind, const std::string& line) {
   if (!Shows(kind)) return;
-  Text().StartComposed(line);
+  Text().AddComposed(line);
   log_.EndLine();
 }
 

@@ -89,15 +89,15 @@ std::string LoopTask(const TempDir& dir, long turns) {
 // A log that takes `room` lines and then fails, counting what it is still given.
 class FailingLog : public EventLog {
  public:
-  explicit FailingLog(size_t room) : EventLog(Cp1251LogForm), room_(room) {}
-  void EndLine() override {
-    ++written;
-    text_.Clear();
-  }
+  explicit FailingLog(size_t room) : EventLog(Cp1251LogForm, 0), room_(room) {}
   bool Failed() const override { return written > room_; }
   size_t written = 0;
 
  private:
+  void TakeLines() override {
+    ++written;
+    text_.Clear();
+  }
   size_t room_;
 };
 
@@ -204,7 +204,7 @@ TEST(LogWriterTest, WritesLinesLongAndShort) {
     LogWriter writer(f);
     for (const std::string& line : {std::string("guidance\tНачало цикла"), longLine, std::string()}) {
       for (int k = 0; k < 3; ++k) {
-        writer.Text().StartComposed(W(line));
+        writer.Text().AddComposed(W(line));
         writer.EndLine();
         expected += line + "\n";
       }
@@ -221,7 +221,7 @@ TEST(LogWriterTest, AFullDeviceIsAFailure) {
   {
     LogWriter writer(f);
     for (int k = 0; k < 10000 && !writer.Failed(); ++k) {
-      writer.Text().StartComposed("exec\t1\t1");
+      writer.Text().AddComposed("exec\t1\t1");
       writer.EndLine();
     }
     EXPECT_TRUE(writer.Flush());
