@@ -52,22 +52,28 @@ Engine::~Engine() = default;
 
 // --- the guidance field -------------------------------------------------------------------
 
-void Engine::ShowParagraph(const GuidanceParagraph& p, bool append) {
-  help_.Show(p, append);
+void Engine::ShowParagraph(ShownParagraph p, bool append) {
+  help_.Show(std::move(p), append);
   view_.ShowGuidanceField(help_);
 }
 
-const GuidanceParagraph& Engine::Message(int number) {
+ShownParagraph Engine::OnceShown(std::string text) {
+  return std::make_shared<const GuidanceParagraph>(GuidanceLine(std::move(text)));
+}
+
+ShownParagraph Engine::KeptToShowAgain(std::string text) const {
+  auto p = std::make_shared<GuidanceParagraph>(GuidanceLine(std::move(text)));
+  view_.KeepShownForm(*p);
+  return p;
+}
+
+ShownParagraph Engine::Message(int number) {
   const std::string_view text = GuidanceMessage(d_, number);
-  if (number < 0 || static_cast<size_t>(number) >= messages_.size()) {
-    fresh_.Text = text;
-    return fresh_;
-  }
+  if (number < 0 || static_cast<size_t>(number) >= messages_.size()) return OnceShown(std::string(text));
   KeptMessage& kept = messages_[static_cast<size_t>(number)];
   if (kept.Source != text.data()) {
     kept.Source = text.data();
-    kept.Paragraph = GuidanceLine(std::string(text));
-    view_.KeepShownForm(kept.Paragraph);
+    kept.Paragraph = KeptToShowAgain(std::string(text));
   }
   return kept.Paragraph;
 }
@@ -78,17 +84,13 @@ void Engine::ShowGuidance(int number, bool append) {
 
 void Engine::ShowStepComment(int number, const std::string& data) {
   if (!view_.Shows(EventKind::Guidance)) return;
-  fresh_.Text = StepCommentText(d_, number, data);
-  ShowParagraph(fresh_, false);
+  ShowParagraph(OnceShown(StepCommentText(d_, number, data)), false);
 }
 
 void Engine::ShowCellComment(int number, std::string_view data) {
   if (!view_.Shows(EventKind::Guidance)) return;
-  GuidanceParagraph& comment = prepared_.CommentOf(SchemeInGrid(), d_.CurRow, d_.CurCol);
-  if (comment.Text.empty()) {
-    comment.Text = StepCommentText(d_, number, data);
-    view_.KeepShownForm(comment);
-  }
+  ShownParagraph& comment = prepared_.CommentOf(SchemeInGrid(), d_.CurRow, d_.CurCol);
+  if (!comment) comment = KeptToShowAgain(StepCommentText(d_, number, data));
   ShowParagraph(comment, false);
 }
 

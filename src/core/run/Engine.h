@@ -92,9 +92,13 @@ class Engine {
   void ShowTableViews();
   void ShowParamTable(bool outputs);
   // The guidance field with the paragraph shown (replacing the field, or appended to it).
-  void ShowParagraph(const GuidanceParagraph& p, bool append);
-  // Guidance message `number` with the form the view keeps of it.
-  const GuidanceParagraph& Message(int number);
+  void ShowParagraph(ShownParagraph p, bool append);
+  // A guidance paragraph of `text` shown once.
+  static ShownParagraph OnceShown(std::string text);
+  // A guidance paragraph of `text` kept to be shown again, with the form the view keeps of it.
+  ShownParagraph KeptToShowAgain(std::string text) const;
+  // Guidance message `number`, kept while it is the same text.
+  ShownParagraph Message(int number);
   // The step comment of the current cell where it is the same at every execution in a run:
   // composed at the first, then kept with the cell.
   void ShowCellComment(int number, std::string_view data);
@@ -119,10 +123,9 @@ class Engine {
   // again only when the message is another text (the one on allocated variables has two).
   struct KeptMessage {
     const char* Source = nullptr;
-    GuidanceParagraph Paragraph;
+    ShownParagraph Paragraph;
   };
   std::array<KeptMessage, gmOutputParamTable + 1> messages_;
-  GuidanceParagraph fresh_;     // a text composed for one showing, its memory kept
   std::string traceText_;       // a trace line being composed, its memory kept
   PreparedBlocks prepared_;     // the cells' texts analysed in this run
   bool namesMayChange_ = true;  // a declaration ran since the names were last compared

@@ -29,10 +29,10 @@ struct PreparedLoop {
 using PreparedBlock = std::variant<std::monostate, PreparedAssign, PreparedLoop, PreparedExpr, PreparedList>;
 
 // What is kept of one cell: its prepared form, and its step comment where that is the same at
-// every execution (empty until first shown), with the form the view keeps of it.
+// every execution (none until first shown), with the form the view keeps of it.
 struct PreparedCell {
   PreparedBlock Form;
-  GuidanceParagraph Comment;
+  ShownParagraph Comment;
 };
 
 class PreparedBlocks {
@@ -48,8 +48,8 @@ class PreparedBlocks {
     if (!std::holds_alternative<Form>(form)) form.emplace<Form>();
     return std::get<Form>(form);
   }
-  // The step comment kept with cell (row, col) of scheme `scheme`, empty at first.
-  GuidanceParagraph& CommentOf(int scheme, int row, int col) { return Cell(scheme, row, col).Comment; }
+  // The step comment kept with cell (row, col) of scheme `scheme`, none at first.
+  ShownParagraph& CommentOf(int scheme, int row, int col) { return Cell(scheme, row, col).Comment; }
 
   // Drops the forms of `scheme` when the names and types of `tables` are not those they were
   // prepared over.

@@ -46,20 +46,20 @@ void RecordingView::ShowGuidanceField(const GuidanceField& field) {
   if (!Shows(EventKind::Guidance)) return;
   size_t textSize = field.Paragraphs.size();  // the line feeds between paragraphs
   size_t formedSize = 0;
-  for (const GuidanceParagraph& p : field.Paragraphs) {
-    if (p.ShownForm.empty())
-      textSize += p.Text.size();
+  for (const ShownParagraph& p : field.Paragraphs) {
+    if (p->ShownForm.empty())
+      textSize += p->Text.size();
     else
-      formedSize += p.ShownForm.size();
+      formedSize += p->ShownForm.size();
   }
   LogLine line = Text().StartLine(EventKind::Guidance, textSize, formedSize);
   line.Field("");
-  for (const GuidanceParagraph& p : field.Paragraphs) {
+  for (const ShownParagraph& p : field.Paragraphs) {
     if (&p != &field.Paragraphs.front()) line.MoreField("\n");
-    if (p.ShownForm.empty())
-      line.MoreField(p.Text);
+    if (p->ShownForm.empty())
+      line.MoreField(p->Text);
     else
-      line.MoreFormed(p.ShownForm);
+      line.MoreFormed(p->ShownForm);
   }
   EndLine(line);
 }

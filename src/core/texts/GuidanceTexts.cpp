@@ -107,19 +107,7 @@ GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
   return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent, {}};
 }
 
-void GuidanceField::Show(const GuidanceParagraph& p, bool append) {
-  if (!append) {
-    for (; Paragraphs.size() > 1; Paragraphs.pop_back()) cleared_.push_back(std::move(Paragraphs.back()));
-    if (!Paragraphs.empty()) {
-      Paragraphs.front() = p;
-      return;
-    }
-  }
-  if (cleared_.empty()) {
-    Paragraphs.push_back(p);
-    return;
-  }
-  Paragraphs.push_back(std::move(cleared_.back()));
-  cleared_.pop_back();
-  Paragraphs.back() = p;
+void GuidanceField::Show(ShownParagraph p, bool append) {
+  if (!append) Paragraphs.clear();
+  Paragraphs.push_back(std::move(p));
 }

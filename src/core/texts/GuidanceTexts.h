@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,15 +39,15 @@ struct GuidanceParagraph {
   }
 };
 
+// A paragraph as shown: shared with whoever keeps it to show it again, and never changed once
+// shown (another text is another paragraph).
+using ShownParagraph = std::shared_ptr<const GuidanceParagraph>;
+
 // The content of one rich-text field.
 struct GuidanceField {
-  std::vector<GuidanceParagraph> Paragraphs;
-  // Clears the field unless `append`, then adds a copy of the paragraph. The memory of cleared
-  // paragraphs is kept for the next ones.
-  void Show(const GuidanceParagraph& p, bool append);
-
- private:
-  std::vector<GuidanceParagraph> cleared_;
+  std::vector<ShownParagraph> Paragraphs;
+  // Clears the field unless `append`, then adds the paragraph.
+  void Show(ShownParagraph p, bool append);
 };
 
 // The numbered guidance messages of the help field.

@@ -22,8 +22,8 @@ void MainWindow::AbortClicked() { engine_.AbortCommand(); }
 void MainWindow::ShowGuidanceField(const GuidanceField& field) {
   guidanceField_->clear();
   bool append = false;
-  for (const GuidanceParagraph& p : field.Paragraphs) {
-    ShowParagraph(*guidanceField_, p, append);
+  for (const ShownParagraph& p : field.Paragraphs) {
+    ShowParagraph(*guidanceField_, *p, append);
     append = true;
   }
 }

@@ -101,27 +101,20 @@ TEST_F(TaskParagraphTest, AHashShowsAsAMinusSign) {
 
 std::vector<std::string> Texts(const GuidanceField& field) {
   std::vector<std::string> texts;
-  for (const GuidanceParagraph& p : field.Paragraphs) texts.push_back(p.Text);
+  for (const ShownParagraph& p : field.Paragraphs) texts.push_back(p->Text);
   return texts;
 }
 
 TEST(GuidanceFieldTest, ReplacesOrAppendsParagraphs) {
+  auto line = [](const char* text) { return std::make_shared<const GuidanceParagraph>(GuidanceLine(text)); };
   GuidanceField field;
-  field.Show(GuidanceLine("first"), true);
+  field.Show(line("first"), true);
   EXPECT_EQ(Texts(field), std::vector<std::string>{"first"});
-  field.Show(GuidanceLine("second"), true);
+  field.Show(line("second"), true);
   EXPECT_EQ(Texts(field), (std::vector<std::string>{"first", "second"}));
-  field.Show(GuidanceLine("third"), false);
+  field.Show(line("third"), false);
   EXPECT_EQ(Texts(field), std::vector<std::string>{"third"});
-  EXPECT_EQ(field.Paragraphs[0].Kind, ParagraphKind::Guidance);
-  // Paragraphs in the memory of cleared ones carry nothing of those.
-  GuidanceParagraph kept = GuidanceLine("a longer fourth paragraph");
-  kept.ShownForm = "its own form";
-  field.Show(kept, true);
-  field.Show(GuidanceLine("5"), false);
-  field.Show(GuidanceLine("6"), true);
-  EXPECT_EQ(Texts(field), (std::vector<std::string>{"5", "6"}));
-  EXPECT_EQ(field.Paragraphs[1].ShownForm, "");
+  EXPECT_EQ(field.Paragraphs[0]->Kind, ParagraphKind::Guidance);
 }
 
 }  // namespace
