@@ -74,17 +74,12 @@ draw_ms=$(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1/repeats:5_median" real
 line scroll "$draw_ms" ms 16.667 "ms(frame)" 0.25
 echo "             (processor time $(gb_value "$work/draw.csv" "BM_DrawWholeScheme/1/repeats:5_median" cpu_time) ms)"
 
-# 4. The million-turn loop through the engine (a view that keeps nothing) against Lua 5.4.
-"$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/engine.csv" 2>/dev/null
-engine_ms=$(gb_value "$work/engine.csv" "BM_ForLoopNotKept/1000000/iterations:1_median" cpu_time)
-lua_ms=$(lua5.4 "$root/bench/loop.lua" 1000000 5)
-line engine "$engine_ms" ms "$lua_ms" "ms(Lua)" 90
-echo "             (processor times; Lua with S a global variable: $(lua5.4 "$root/bench/loop.lua" 1000000 5 global) ms)"
-
-# 5. The same loop through the schemerun program, its whole event log to /dev/null, and with
+# 4. The million-turn loop through the engine (a view that keeps nothing) against Lua 5.4, and
+# 5. the same loop through the schemerun program, its whole event log to /dev/null, and with
 # only the messages and variables views printed, against the engine alone; its peak memory
 # against a fixed bound, and at 10 000, 100 000 and 1 000 000 turns to show it stays flat.
+# The engine's and the runner's runs take turns, so that a change in the machine's speed
+# during the script weighs on both sides of a ratio alike.
 loop_task() {  # turns -> task file in the program's form
   printf '%s\n' '#LastBlRow = 8' '#LastBlCol = 2' '1\ \ 0\ 0\\  0\ \ 0\ 0\\' \
     '7\ Цел  I;  Вещ  S;\ 0\ 0\\  0\ \ 0\ 0\\' '5\ S := 0\ 0\ 0\\  0\ \ 0\ 0\\' \
@@ -94,11 +89,20 @@ loop_task() {  # turns -> task file in the program's form
 }
 for n in 10000 100000 1000000; do loop_task "$n"; done
 runner() { cpu_kb_of "$build/schemerun" --max-steps 100000000 "$@"; }
-: >"$work/run_full"; : >"$work/run_some"
-for _ in 1 2 3; do
+engine_once() {
+  "$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_format=csv >"$work/engine.csv" 2>/dev/null
+  gb_value "$work/engine.csv" "BM_ForLoopNotKept/1000000/iterations:1" cpu_time
+}
+: >"$work/engine"; : >"$work/run_full"; : >"$work/run_some"
+for _ in 1 2 3 4 5; do
+  engine_once >>"$work/engine"
   runner "$work/loop1000000.task" >>"$work/run_full"
   runner --events message,vars "$work/loop1000000.task" >>"$work/run_some"
 done
+engine_ms=$(median <"$work/engine")
+lua_ms=$(lua5.4 "$root/bench/loop.lua" 1000000 5)
+line engine "$engine_ms" ms "$lua_ms" "ms(Lua)" 90
+echo "             (processor times; Lua with S a global variable: $(lua5.4 "$root/bench/loop.lua" 1000000 5 global) ms)"
 full_ms=$(awk '{ print $1 }' "$work/run_full" | median)
 some_ms=$(awk '{ print $1 }' "$work/run_some" | median)
 line runner-log "$full_ms" ms "$engine_ms" "ms(engine)" 2.5
