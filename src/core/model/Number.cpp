@@ -1,6 +1,8 @@
 #include "core/model/Number.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -110,15 +112,6 @@ void DropTrailingZeros(Significand& s) {
   while (s.Count > 1 && s.Digits[s.Count - 1] == '0') --s.Count;
 }
 
-// Whether digits[0..kept) rounds up to the next value given the digits after it (of `length`
-// in all): above a half, or a half exactly with an odd last digit kept.
-bool RoundsUp(const char* digits, int kept, int length) {
-  if (digits[kept] != '5') return digits[kept] > '5';
-  for (int k = kept + 1; k < length; ++k)
-    if (digits[k] != '0') return true;
-  return (digits[kept - 1] - '0') % 2 == 1;
-}
-
 #if (defined(__x86_64__) || defined(__i386__)) && !defined(SCHEME_PORTABLE_NUMBERS)
 // The magnitude as an unsigned integer when it is whole, from 1 and below 2^64, read from the
 // bits of the x86 extended format (a 64-bit significand with its integer bit, then sign and
@@ -147,27 +140,41 @@ bool WholeMagnitude(Real v, unsigned long long& n) {
 }
 #endif
 
-// Whole values below 2^64 are rounded on their exact decimal digits, halves to even as the
-// general conversion does, with the same digits as a result: the common case of the trace texts.
+// The powers of ten below 2^64, 10^0 to 10^19.
+constexpr std::array<unsigned long long, 20> PowersOfTen() {
+  std::array<unsigned long long, 20> powers{1};
+  for (size_t k = 1; k < powers.size(); ++k) powers[k] = 10 * powers[k - 1];
+  return powers;
+}
+constexpr std::array<unsigned long long, 20> Pow10 = PowersOfTen();
+
+// The number of decimal digits of n >= 1: estimated from its binary length (log10(2) is close
+// to 1233/4096), then corrected.
+int DecimalLength(unsigned long long n) {
+  const int estimate = (std::bit_width(n) * 1233) >> 12;
+  return estimate + (n >= Pow10[static_cast<size_t>(estimate)] ? 1 : 0);
+}
+
+// Whole values below 2^64 are rounded as whole numbers, halves to even as the general
+// conversion does, with the same digits as a result: the common case of the trace texts.
 bool WholeSignificand(Real v, int digits, Significand& s) {
   unsigned long long whole = 0;
   if (!WholeMagnitude(v, whole)) return false;
-  const char* end = std::to_chars(s.Digits, s.Digits + sizeof s.Digits, whole).ptr;
-  const int length = static_cast<int>(end - s.Digits);
-  s.Negative = v < 0;
-  s.Exp10 = length - 1;
-  s.Count = std::min(length, digits);
-  if (length > digits && RoundsUp(s.Digits, digits, length)) {
-    int k = digits - 1;
-    while (k >= 0 && s.Digits[k] == '9') s.Digits[k--] = '0';
-    if (k >= 0) {
-      ++s.Digits[k];
-    } else {  // 9.99... rounded up to 10
-      s.Digits[0] = '1';
-      ++s.Exp10;
+  int length = DecimalLength(whole);
+  if (length > digits) {
+    const unsigned long long unit = Pow10[static_cast<size_t>(length - digits)];
+    const unsigned long long rest = whole % unit, half = unit / 2;
+    whole /= unit;
+    if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
+    if (whole == Pow10[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10
+      whole /= 10;
+      ++length;
     }
   }
-  DropTrailingZeros(s);
+  while (whole % 10 == 0) whole /= 10;
+  s.Negative = v < 0;
+  s.Exp10 = length - 1;
+  s.Count = static_cast<int>(std::to_chars(s.Digits, s.Digits + sizeof s.Digits, whole).ptr - s.Digits);
   return true;
 }
 

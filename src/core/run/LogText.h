@@ -4,7 +4,9 @@
 // written out and cleared.
 #pragma once
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -14,6 +16,23 @@
 
 class LogText;
 
+// A word of up to eight ASCII letters, which needs neither an escape nor encoding, kept in eight
+// bytes so that it is written as one.
+struct LogWord {
+  consteval explicit LogWord(std::string_view word) : Size(static_cast<uint8_t>(word.size())) {
+    if (word.size() > Bytes.size()) throw "a log word has at most eight letters";
+    for (size_t k = 0; k < word.size(); ++k) Bytes[k] = word[k];
+  }
+  std::array<char, 8> Bytes{};
+  uint8_t Size;
+};
+
+// The kinds' names as words.
+inline constexpr std::array<LogWord, EventKindCount> EventKindWords = {
+    LogWord(EventKindNames[0]), LogWord(EventKindNames[1]), LogWord(EventKindNames[2]),
+    LogWord(EventKindNames[3]), LogWord(EventKindNames[4]), LogWord(EventKindNames[5]),
+    LogWord(EventKindNames[6]), LogWord(EventKindNames[7]), LogWord(EventKindNames[8])};
+
 // One line being composed at the end of a LogText, in room reserved for its longest form: its
 // fields are written through a cursor of its own, and the text takes the line at End().
 class LogLine {
@@ -21,7 +40,7 @@ class LogLine {
   static constexpr size_t IntRoom = 12;  // a sign and ten digits
   // The room a line takes besides its text: the kind's name, TABs, numbers and words of up to
   // six fields, and the line feed.
-  static constexpr size_t FixedRoom = 16 + 6 * (1 + IntRoom);
+  static constexpr size_t FixedRoom = sizeof(LogWord::Bytes) + 6 * (1 + IntRoom) + 1;
 
   // A TAB and a field of Windows-1251 text, escaped.
   void Field(std::string_view cp1251) {
@@ -33,10 +52,10 @@ class LogLine {
     Tab();
     out_ = std::to_chars(out_, out_ + IntRoom, n).ptr;
   }
-  // A TAB and a word of ASCII letters, which needs neither an escape nor encoding.
-  void Word(std::string_view word) {
+  // A TAB and a word.
+  void Word(const LogWord& word) {
     Tab();
-    Put(word);
+    PutWord(word);
   }
   // More text of the field last added, escaped.
   void MoreField(std::string_view cp1251) { out_ = WriteInForm(out_, cp1251, field_); }
@@ -50,6 +69,10 @@ class LogLine {
 
   LogLine(LogText& text, char* out, const CharForms& field) : text_(text), out_(out), field_(field) {}
   void Tab() { *out_++ = '\t'; }
+  void PutWord(const LogWord& word) {
+    std::memcpy(out_, word.Bytes.data(), word.Bytes.size());
+    out_ += word.Size;
+  }
   void Put(std::string_view bytes) {
     std::memcpy(out_, bytes.data(), bytes.size());
     out_ += bytes.size();
@@ -69,10 +92,9 @@ class LogText {
   // Starts a line after the text with the kind's name, with room for fields of up to
   // `textSize` Windows-1251 characters in all and `formedSize` bytes already in the log's form.
   LogLine StartLine(EventKind kind, size_t textSize, size_t formedSize = 0) {
-    const std::string_view name = EventKindName(kind);
-    char* out = Room(LogLine::FixedRoom + FormRoom(textSize) + formedSize);
-    std::memcpy(out, name.data(), name.size());
-    return LogLine(*this, out + name.size(), form_.Field);
+    LogLine line(*this, Room(LogLine::FixedRoom + FormRoom(textSize) + formedSize), form_.Field);
+    line.PutWord(EventKindWords[static_cast<size_t>(kind)]);
+    return line;
   }
   // Adds a whole line of Windows-1251 text whose fields are composed already: it is encoded
   // only, and a line feed ends it.

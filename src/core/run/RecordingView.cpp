@@ -35,8 +35,9 @@ void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool titl
   LogLine line = Text().StartLine(EventKind::Trace, text.size());
   line.Field(row);
   line.Field(dy);
-  line.Word(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
-  line.Word(title ? "title" : "text");
+  static constexpr LogWord Green("green"), Red("red"), Maroon("maroon"), Title("title"), Text("text");
+  line.Word(colour == TraceColour::Green ? Green : colour == TraceColour::Red ? Red : Maroon);
+  line.Word(title ? Title : Text);
   line.Field(text);
   EndLine(line);
 }
