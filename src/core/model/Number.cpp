@@ -116,7 +116,7 @@ void DropTrailingZeros(Significand& s) {
 // The magnitude as an unsigned integer when it is whole, from 1 and below 2^64, read from the
 // bits of the x86 extended format (a 64-bit significand with its integer bit, then sign and
 // exponent): converting with the floating-point unit would switch its rounding mode on every call.
-bool WholeMagnitude(Real v, unsigned long long& n) {
+bool WholeMagnitude(const Real& v, unsigned long long& n) {
   static_assert(std::numeric_limits<Real>::digits == 64, "the x86 extended format");
   unsigned long long significand = 0;
   uint16_t signAndExponent = 0;
@@ -132,7 +132,7 @@ bool WholeMagnitude(Real v, unsigned long long& n) {
 }
 #else
 // The same on any floating-point format.
-bool WholeMagnitude(Real v, unsigned long long& n) {
+bool WholeMagnitude(const Real& v, unsigned long long& n) {
   const Real a = std::fabs(v);
   if (!(a >= 1) || a >= 0x1p64L || a != std::floor(a)) return false;
   n = static_cast<unsigned long long>(a);
@@ -157,7 +157,7 @@ int DecimalLength(unsigned long long n) {
 
 // Whole values below 2^64 are rounded as whole numbers, halves to even as the general
 // conversion does, with the same digits as a result: the common case of the trace texts.
-bool WholeSignificand(Real v, int digits, Significand& s) {
+bool WholeSignificand(const Real& v, int digits, Significand& s) {
   unsigned long long whole = 0;
   if (!WholeMagnitude(v, whole)) return false;
   int length = DecimalLength(whole);
@@ -199,7 +199,7 @@ char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.
 
 }  // namespace
 
-char* WriteGenText(char* out, Real v, int digits, int minExpDigits, char separator) {
+char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits, char separator) {
   if (std::isnan(v)) return Put(out, "NAN");
   if (std::isinf(v)) return Put(out, v > 0 ? "INF" : "-INF");
   if (digits < 1) digits = 1;
@@ -249,7 +249,7 @@ std::string GenText(Real v, int digits, int minExpDigits, char separator) {
   return std::string(out, WriteGenText(out, v, digits, minExpDigits, separator));
 }
 
-void AssignGenText(std::string& text, Real v, int digits, int minExpDigits) {
+void AssignGenText(std::string& text, const Real& v, int digits, int minExpDigits) {
   char out[GenTextRoom];
   text.assign(out, WriteGenText(out, v, digits, minExpDigits));
 }

@@ -38,11 +38,13 @@ char DecimalSeparator();
 // otherwise. The decimal separator is the regional one (see SetDecimalSeparator) unless given,
 // for texts that are read back as numbers.
 std::string GenText(Real v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
-// The same written at `out`, which has room for GenTextRoom characters; returns the end.
+// The same written at `out`, which has room for GenTextRoom characters; returns the end. The
+// value is taken where it is kept: an extended real copied as an argument costs more than the
+// writing of a short number.
 inline constexpr size_t GenTextRoom = 96;
-char* WriteGenText(char* out, Real v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
+char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
 // The same in `text`, in the memory it holds already.
-void AssignGenText(std::string& text, Real v, int digits, int minExpDigits = 0);
+void AssignGenText(std::string& text, const Real& v, int digits, int minExpDigits = 0);
 
 // Converts a whole text to a real: optional leading blanks, optional sign, digits with an
 // optional "." fraction and an optional exponent ("E"/"e", optional sign, digits).

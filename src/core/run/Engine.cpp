@@ -275,11 +275,11 @@ bool Engine::MoveFromLoopEnd(const BlockElem& cell) {
 
 // --- execution ----------------------------------------------------------------------------
 
-void Engine::Trace(int dy, TraceColour colour, const std::string& text, bool title) {
+void Engine::Trace(int dy, TraceColour colour, std::string_view text, bool title) {
   view_.DrawTraceLine(d_.CurRow, dy, colour, title, text);
 }
 
-void Engine::TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits) {
+void Engine::TraceValue(int dy, const std::string& name, const Real& value, int digits, int minExpDigits) {
   if (!view_.Shows(EventKind::Trace)) return;
   char number[GenTextRoom];
   TraceValue(dy, name, std::string_view(number, WriteGenText(number, value, digits, minExpDigits)));
@@ -449,7 +449,7 @@ void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
   if (view_.Shows(EventKind::Trace)) {
     TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
     Trace(dy, colour, d_.CondText);
-    Trace(dy + kVerdictGap, colour, std::string(EngineMessages::ConditionVerdict(d_.CondResult)), true);
+    Trace(dy + kVerdictGap, colour, EngineMessages::ConditionVerdict(d_.CondResult), true);
   }
   ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
 }

@@ -102,9 +102,9 @@ class Engine {
   // The step comment of the current cell where it is the same at every execution in a run:
   // composed at the first, then kept with the cell.
   void ShowCellComment(int number, std::string_view data);
-  void Trace(int dy, TraceColour colour, const std::string& text, bool title = false);
+  void Trace(int dy, TraceColour colour, std::string_view text, bool title = false);
   // The maroon trace line "name = value", the value in the general format.
-  void TraceValue(int dy, const std::string& name, Real value, int digits, int minExpDigits);
+  void TraceValue(int dy, const std::string& name, const Real& value, int digits, int minExpDigits);
   void TraceValue(int dy, const std::string& name, std::string_view valueText);
 
   void PrepareProcedureEnter();

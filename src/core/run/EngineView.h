@@ -31,7 +31,7 @@ class EngineView : public TraceStorage {
   // of grid row `row`'s band, then shown in its panel.
   virtual void ClearTrace() = 0;
   virtual void ClearTraceBand(int row) = 0;
-  virtual void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) = 0;
+  virtual void DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) = 0;
   // (TraceStorage: the caller's trace is kept in a file while a procedure is in the grid.)
 
   // The rich-text fields after every change.

@@ -15,11 +15,6 @@ void RecordingView::AddComposed(EventKind kind, const std::string& line) {
   log_.EndLine();
 }
 
-void RecordingView::EndLine(LogLine& line) {
-  line.End();
-  log_.EndLine();
-}
-
 void RecordingView::ShowError(const std::string& text) { Add(EventKind::Message, text); }
 
 void RecordingView::MarkExecutedBlock(int row, int col) {
@@ -30,7 +25,7 @@ void RecordingView::MarkExecutedBlock(int row, int col) {
   EndLine(line);
 }
 
-void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
+void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) {
   if (!Shows(EventKind::Trace)) return;
   LogLine line = Text().StartLine(EventKind::Trace, text.size());
   line.Field(row);
@@ -45,6 +40,14 @@ void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool titl
 // The field's plain text: its paragraphs joined by line feeds, each in the form kept with it.
 void RecordingView::ShowGuidanceField(const GuidanceField& field) {
   if (!Shows(EventKind::Guidance)) return;
+  if (field.Paragraphs.size() == 1 && !field.Paragraphs.front()->ShownForm.empty()) {  // the common field
+    const std::string& formed = field.Paragraphs.front()->ShownForm;
+    LogLine line = Text().StartLine(EventKind::Guidance, 0, formed.size());
+    line.Field("");
+    line.MoreFormed(formed);
+    EndLine(line);
+    return;
+  }
   size_t textSize = field.Paragraphs.size();  // the line feeds between paragraphs
   size_t formedSize = 0;
   for (const ShownParagraph& p : field.Paragraphs) {

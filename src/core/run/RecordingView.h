@@ -33,7 +33,7 @@ class RecordingView : public EngineView, public ErrorReporter {
   void DrawWholeScheme() override {}
   void ClearTrace() override {}
   void ClearTraceBand(int) override {}
-  void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
+  void DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) override;
   void SaveToFile(const std::filesystem::path&) override {}
   void LoadFromFile(const std::filesystem::path&) override {}
   void Clear(uint32_t) override {}
@@ -63,7 +63,10 @@ class RecordingView : public EngineView, public ErrorReporter {
   // Where lines are composed: the log's text.
   LogText& Text() { return log_.Text(); }
   // The line is whole: the log takes it.
-  void EndLine(LogLine& line);
+  void EndLine(LogLine& line) {
+    line.End();
+    log_.EndLine();
+  }
 
   KeptLog kept_;
   EventLog& log_;

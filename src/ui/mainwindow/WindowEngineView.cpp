@@ -41,8 +41,8 @@ void WindowEngineView::ClearTrace() { window_.FillTrace(ToQColor(window_.Data().
 
 void WindowEngineView::ClearTraceBand(int row) { window_.ClearTraceRow(row); }
 
-void WindowEngineView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) {
-  window_.WriteTraceLine(row, dy, TraceQColor(colour), title, text);
+void WindowEngineView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) {
+  window_.WriteTraceLine(row, dy, TraceQColor(colour), title, std::string(text));
 }
 
 void WindowEngineView::SaveToFile(const std::filesystem::path& path) { window_.SaveTrace(path); }

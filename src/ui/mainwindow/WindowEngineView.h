@@ -18,7 +18,7 @@ class WindowEngineView : public EngineView {
 
   void ClearTrace() override;
   void ClearTraceBand(int row) override;
-  void DrawTraceLine(int row, int dy, TraceColour colour, bool title, const std::string& text) override;
+  void DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) override;
   void SaveToFile(const std::filesystem::path& path) override;
   void LoadFromFile(const std::filesystem::path& path) override;
   void Clear(uint32_t color) override;
