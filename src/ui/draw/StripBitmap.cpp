@@ -91,21 +91,6 @@ void StripBitmap::Draw(int top, int height, const StripDrawing& draw) {
   }
 }
 
-void StripBitmap::Redraw(QSize extent, QColor colour, const std::function<void(QImage& part)>& draw) {
-  if (strips_.empty()) return;
-  Strip& s = strips_.front();
-  s.Plain = colour;
-  // Where a logical pixel is not a whole number of device pixels the part could not meet the
-  // plain rest exactly: the whole picture is drawn.
-  extent = ratio_ == std::floor(ratio_) ? extent.boundedTo(size_) : size_;
-  if (extent.isEmpty()) {
-    s.Pixels = QImage();
-    return;
-  }
-  Grow(s, extent, false);
-  draw(s.Pixels);
-}
-
 void StripBitmap::Paint(QPainter& painter, QPoint at, const QRect& visible) const {
   for (size_t k = 0; k < strips_.size(); ++k) {
     const QRect place = StripRect(k).translated(at);

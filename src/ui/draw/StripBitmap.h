@@ -46,11 +46,6 @@ class StripBitmap {
   // first (filled with its plain colour).
   void Draw(int top, int height, const StripDrawing& draw);
 
-  // Draws a picture of one strip afresh: everything outside the top left `extent` becomes plain
-  // `colour`, and `draw` paints every pixel of the part it is given, which covers at least
-  // `extent`. That part keeps its pixels from one drawing to the next and only grows.
-  void Redraw(QSize extent, QColor colour, const std::function<void(QImage& part)>& draw);
-
   // Copies the picture to `painter` with its top left corner at `at`; only the strips that
   // reach into `visible` are copied.
   void Paint(QPainter& painter, QPoint at, const QRect& visible) const;

@@ -4,7 +4,6 @@
 
 #include "ui/draw/Canvas.h"
 #include "ui/draw/StripBitmap.h"
-#include "ui/draw/TileCache.h"
 #include "ui/draw/TileProbe.h"
 #include "ui/draw/TracePicture.h"
 
@@ -134,35 +133,6 @@ class StripBitmapTest : public QObject {
       s.end();
       QCOMPARE(shown, expected);
     }
-  }
-
-  // A scheme redrawn into the part its tiles reach looks like the scheme drawn on the whole
-  // bitmap, as the scroll offsets and the used part of the grid change.
-  void schemeRedrawnInItsExtentMatchesTheWholeBitmap() {
-    Fixture f;
-    const int kinds[] = {bkForkLine, bkJoinLine, bkLoopExitLine, bkEmpty};
-    for (int r = 1; r <= 3; ++r)
-      for (int c = 1; c <= 3; ++c) f.d.Blocks.Cell(r, c) = MakeCell(kinds[(r + c) % 4]);
-    f.d.Blocks.Cell(2, 2) = MakeCell(bkAssign, "X := 1");
-    f.d.CurRow = f.d.CurCol = 2;
-    struct Step {
-      int lastRow, lastCol, scrollX, scrollY;
-    };
-    const Step steps[] = {{3, 3, 0, 0}, {3, 3, 100, 50}, {3, 2, 0, 0}, {3, 3, 0, 0}, {3, 3, 700, 0}, {3, 3, -50, 0}};
-    QImage whole = NewBitmap(600, 280, 1);
-    StripBitmap part;
-    part.Create(QSize(600, 280), 0, 1, Qt::white);
-    TileCache tiles;
-    for (const Step& s : steps) {
-      f.d.LastBlRow = s.lastRow;
-      f.d.LastBlCol = s.lastCol;
-      f.d.ScrollX = s.scrollX;
-      f.d.ScrollY = s.scrollY;
-      DrawWholeScheme(whole, 250, f.d, tiles);
-      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeScheme(img, 250, f.d, tiles); });
-      QVERIFY2(part.ToImage() == whole, qPrintable(QString("scroll %1, %2").arg(s.scrollX).arg(s.scrollY)));
-    }
-    QCOMPARE(SchemeExtent(f.d), QSize(591, 211));
   }
 
   // A picture saved as one bitmap and read back is the same; its one-colour bands stay plain.

@@ -102,9 +102,10 @@ class MainWindowTest : public QObject {
     QVERIFY(w.findChild<QTextEdit*>("ProblREdit")->toPlainText().startsWith(U("Задача:")));
     QCOMPARE(Guidance(w),
              U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
-    // The scheme is loaded but not drawn yet; neither picture holds pixels.
+    // The scheme is loaded but not drawn yet: the scheme picture shows no tile, the trace
+    // picture holds no pixels.
     QCOMPARE(TileColour(w, 1, 1, {30, 25}), QColor(0xE0, 0xE0, 0xE0));
-    QCOMPARE(w.SchemeImage().DrawnStrips(), 0);
+    QVERIFY(w.SchemeImage().Blank());
     QCOMPARE(w.TraceImage().DrawnStrips(), 0);
 
     Click(w, "ReturnOpt");
