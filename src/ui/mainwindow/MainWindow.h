@@ -26,7 +26,7 @@
 #include "core/run/Engine.h"
 #include "core/texts/GuidanceTexts.h"
 #include "ui/draw/SchemePicture.h"
-#include "ui/draw/StripBitmap.h"
+#include "ui/draw/StripPicture.h"
 #include "ui/mainwindow/MainLayout.h"
 #include "ui/mainwindow/MessageBoxReporter.h"
 #include "ui/mainwindow/WindowEngineView.h"
@@ -59,7 +59,7 @@ class MainWindow : public QMainWindow {
   SchemeData& Data() { return data_; }
   bool Activated() const { return activated_; }
   const SchemePicture& SchemeImage() const { return schemePicture_; }
-  const StripBitmap& TraceImage() const { return tracePicture_; }
+  const StripPicture& TraceImage() const { return tracePicture_; }
 
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
   void OpenExample();
@@ -213,6 +213,7 @@ class MainWindow : public QMainWindow {
   void PaintSelectedCellFrame(QPainter& p);
   void PaintTrace(QPainter& p, const QRegion& area);
   void ShowTrace();
+  void ShowTrace(const QRect& changed);  // only the part of the trace picture that changed
   void VerticalScrollChanged();
   void HorizontalScrollChanged();
   void WheelScroll(QWheelEvent* e);
@@ -228,10 +229,10 @@ class MainWindow : public QMainWindow {
   bool cleanedUp_ = false;
   int checkedProc_ = 0;  // the procedure item last chosen, 0 = none
 
-  // The scheme picture keeps which tile lies where, not pixels; the trace picture holds pixels
-  // only in the bands something was written in.
+  // Neither picture keeps pixels: the scheme picture keeps which tile lies where, the trace
+  // picture the lines written into each band.
   SchemePicture schemePicture_;
-  StripBitmap tracePicture_;
+  StripPicture tracePicture_;
 
   // Tool bars and palette.
   QAction* deleteButton_ = nullptr;

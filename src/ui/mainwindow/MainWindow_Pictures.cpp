@@ -76,6 +76,8 @@ void MainWindow::PaintTrace(QPainter& p, const QRegion& area) {
 
 void MainWindow::ShowTrace() { tracePaintBox_->update(); }
 
+void MainWindow::ShowTrace(const QRect& changed) { tracePaintBox_->update(changed.translated(0, -data_.ScrollY)); }
+
 // --- the trace ----------------------------------------------------------------------------
 
 void MainWindow::FillTrace(QColor colour) {
@@ -84,17 +86,14 @@ void MainWindow::FillTrace(QColor colour) {
 }
 
 void MainWindow::ClearTraceRow(int row) {
-  ClearTraceBand(tracePicture_, ToQColor(data_.BackColor), TraceBitmapWidth, row);
-  ShowTrace();
+  ShowTrace(ClearTraceBand(tracePicture_, ToQColor(data_.BackColor), TraceBitmapWidth, row));
 }
 
 void MainWindow::WriteTraceLine(int row, int dy, QColor colour, bool title, const std::string& text) {
   int y = RowHeight * (row - 1) + dy;
-  if (title)
-    DrawTraceTitle(tracePicture_, ToQColor(data_.BackColor), y, colour, text);
-  else
-    DrawTraceText(tracePicture_, ToQColor(data_.BackColor), y, colour, text);
-  ShowTrace();
+  const QColor back = ToQColor(data_.BackColor);
+  ShowTrace(title ? DrawTraceTitle(tracePicture_, back, y, colour, text)
+                  : DrawTraceText(tracePicture_, back, y, colour, text));
 }
 
 // The bitmap is made in memory and written as a working file: never through a link.

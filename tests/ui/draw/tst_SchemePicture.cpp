@@ -5,7 +5,7 @@
 
 #include "ui/draw/Canvas.h"
 #include "ui/draw/SchemePicture.h"
-#include "ui/draw/StripBitmap.h"
+#include "ui/draw/StripPicture.h"
 #include "ui/draw/TileProbe.h"
 #include "ui/draw/TracePicture.h"
 
@@ -252,7 +252,7 @@ class SchemePictureTest : public QObject {
   }
 
   void traceBandsAndTexts() {
-    StripBitmap trace;
+    StripPicture trace;
     trace.Create(QSize(141, 350), 70, 1, Qt::white);
     QColor back = BackTestColor;
     ClearTraceBand(trace, back, 141, 3);

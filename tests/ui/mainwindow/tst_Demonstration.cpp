@@ -44,7 +44,7 @@ class DemonstrationTest : public QObject {
     for (QPoint cell : executed) {
       Click(w, "NextBlBtn");
       QCOMPARE(QPoint(w.Data().CurRow, w.Data().CurCol), cell);
-      QVERIFY(SchemeOnScreenIsWhole(w));
+      QVERIFY(PanelsOnScreenAreWhole(w));
       if (cell != QPoint(9, 1)) ExpectControls(w, {"NextBlBtn", "ToEndBtn", "AbortBtn", "ReturnOpt"}, "stepping");
     }
     // Variables view, three value entries, variables view.
@@ -182,7 +182,7 @@ class DemonstrationTest : public QObject {
     QVERIFY(!procOpt->isEnabled());
     for (int step = 0; step < 3; ++step) Click(w, "NextBlBtn");  // declaration, input, call
     QVERIFY(d.InProcedure);
-    QVERIFY(SchemeOnScreenIsWhole(w));
+    QVERIFY(PanelsOnScreenAreWhole(w));
     QVERIFY(!Act(w, "ReturnOpt")->isEnabled());
     QVERIFY(!Act(w, "DesignOpt")->isEnabled());
     QVERIFY(!procOpt->isVisible());
@@ -191,7 +191,7 @@ class DemonstrationTest : public QObject {
     Click(w, "NextBlBtn");  // end of the procedure: back in the caller
     QVERIFY(!d.InProcedure);
     QCOMPARE(QPoint(d.CurRow, d.CurCol), QPoint(4, 1));
-    QVERIFY(SchemeOnScreenIsWhole(w));
+    QVERIFY(PanelsOnScreenAreWhole(w));
     QVERIFY(TraceBandHasText(w, 4));
     QVERIFY(procOpt->isVisible());
     Click(w, "NextBlBtn");  // output

@@ -217,6 +217,11 @@ class MainWindowTest : public QObject {
     QImage scheme2 = scheme->grab().toImage(), trace2 = trace->grab().toImage();
     QCOMPARE(scheme2.copy(0, 0, scheme2.width(), sh - 35), scheme0.copy(0, 105, scheme0.width(), sh - 35));
     QCOMPARE(trace2.copy(0, 0, trace2.width(), th - 35), trace0.copy(0, 105, trace0.width(), th - 35));
+
+    // A line written while scrolled is painted where it shows.
+    QApplication::processEvents();
+    w.WriteTraceLine(4, 20, QColor(0, 128, 0), true, "B = 13");
+    QVERIFY(PanelsOnScreenAreWhole(w));
   }
 
   void runButtonsHaveShortcutsShownInTheirHints_data() {
