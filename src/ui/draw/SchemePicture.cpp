@@ -100,7 +100,7 @@ QImage SchemePicture::Pixels(const Tile& tile) const {
 void SchemePicture::Paint(QPainter& painter, QPoint at, const QRegion& area) const {
   const QRect whole(at, size_);
   painter.save();
-  painter.setClipRect(whole, Qt::IntersectClip);
+  painter.setClipRegion(area & whole, Qt::IntersectClip);
   painter.fillRect(whole, back_);
   for (const Tile& tile : tiles_) {
     const QRect place = TileRect(at + tile.Place);

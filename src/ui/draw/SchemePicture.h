@@ -54,7 +54,8 @@ class SchemePicture {
   // bottom, is left out. Returns the part of the picture that looks different now.
   QRegion Redraw(SchemeData& d, int paintBoxHeight);
 
-  // Paints the part of the picture that lies in `area` with the picture's top left corner at `at`.
+  // Paints the part of the picture that lies in `area`, with the picture's top left corner at
+  // `at`; nothing outside the picture's own rectangle is touched.
   void Paint(QPainter& painter, QPoint at, const QRegion& area) const;
 
  private:

@@ -195,7 +195,6 @@ class SchemePictureTest : public QObject {
         change();
         const QRegion changed = picture.Redraw(f.d, f.Size.height());
         QPainter painter(&shown);
-        painter.setClipRegion(changed);
         picture.Paint(painter, QPoint(0, 0), changed);
         painter.end();
         QCOMPARE(shown, f.Afresh(ratio));
@@ -204,20 +203,28 @@ class SchemePictureTest : public QObject {
   }
 
   // The picture is painted at its place in the paint box and nothing of it falls outside its
-  // own rectangle, not even a tile scrolled partly past its left edge.
-  void paintingKeepsWithinThePicture() {
+  // own rectangle, not even a tile scrolled partly past its left edge, nor outside the area
+  // asked for.
+  void paintingKeepsWithinThePictureAndTheArea() {
     SchemeFixture f(1, 1);
     f.d.ScrollX = 5;  // the tile starts at x = -4 of the picture, its line on x = 6
     SchemePicture picture;
     picture.Create(QSize(100, 50), 1, Qt::white);
     picture.Redraw(f.d, 50);
-    QImage box(200, 100, QImage::Format_RGB32);
-    box.fill(Qt::red);
-    QPainter painter(&box);
-    picture.Paint(painter, QPoint(40, 30), box.rect());
-    painter.end();
-    QCOMPARE(CountColour(box, 0, 0, 200, 100, Qt::red), 200 * 100 - 100 * 50);
-    QVERIFY(IsBlack(box, 40 + 6, 30 + 10));
+    struct Case {
+      QRect area;
+      int painted;
+    };
+    const Case cases[] = {{QRect(0, 0, 200, 100), 100 * 50}, {QRect(30, 35, 20, 10), 10 * 10}};
+    for (const Case& c : cases) {
+      QImage box(200, 100, QImage::Format_RGB32);
+      box.fill(Qt::red);
+      QPainter painter(&box);
+      picture.Paint(painter, QPoint(40, 30), c.area);
+      painter.end();
+      QCOMPARE(CountColour(box, 0, 0, 200, 100, Qt::red), 200 * 100 - c.painted);
+      QVERIFY(IsBlack(box, 40 + 6, 30 + 10));
+    }
   }
 
   void drawingLoopsLeavesTheEngineLoopStateAlone() {
