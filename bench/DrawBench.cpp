@@ -1,5 +1,5 @@
-// A full redraw of the scheme picture: a 50 by 10 grid of mixed kinds at the size of the
-// scheme panel of a 1280 by 1024 screen.
+// A full redraw of the scheme picture, as scrolling needs it: a 50 by 10 grid of mixed kinds
+// taken into the picture and painted whole into the scheme panel of a 1280 by 1024 screen.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -7,7 +7,6 @@
 
 #include "core/model/Text1251.h"
 #include "ui/draw/SchemePicture.h"
-#include "ui/draw/TileCache.h"
 #include "ui/mainwindow/MainLayout.h"
 
 namespace {
@@ -61,11 +60,16 @@ void BM_DrawWholeScheme(benchmark::State& state) {
   RecordingReporter errors;
   SchemeData d(errors);
   FillGrid(d);
-  QImage scheme = NewBitmap(layout.SchemeBitmapWidth, layout.SchemeBitmapHeight, ratio);
-  TileCache tiles;
+  SchemePicture picture;
+  picture.Create(QSize(layout.SchemeBitmapWidth, layout.SchemeBitmapHeight), ratio, Qt::white);
+  const QRect panel(0, 0, layout.SchemePanel.Width, layout.SchemePanel.Height);
+  QImage box = NewBitmap(panel.width(), panel.height(), ratio);
   for (auto _ : state) {
-    DrawWholeScheme(scheme, layout.SchemePanel.Height, d, tiles);
-    benchmark::DoNotOptimize(scheme.constBits());
+    picture.Redraw(d, panel.height());
+    QPainter painter(&box);
+    picture.Paint(painter, QPoint(0, 0), panel);
+    painter.end();
+    benchmark::DoNotOptimize(box.constBits());
   }
 }
 

@@ -335,8 +335,26 @@ void DrawLoopEnd(Canvas& c, QColor back, int arrow, int level, const std::string
 
 }  // namespace
 
+bool DrawnFromCellAlone(int kind) { return kind != bkProcCall && kind != bkProcBegin && kind != bkProcEnd; }
+
 void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
-  QColor back = ToQColor(d.BackColor);
+  switch (cell.Kind) {
+    case bkProcCall:
+      DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill);
+      break;
+    case bkProcBegin:
+      DrawProcBegin(c, d, fill);
+      break;
+    case bkProcEnd:
+      DrawProcEnd(c, d, fill);
+      break;
+    default:
+      DrawCellBlock(c, cell, fill, ToQColor(d.BackColor));
+      break;
+  }
+}
+
+void DrawCellBlock(Canvas& c, const BlockElem& cell, QColor fill, QColor back) {
   switch (cell.Kind) {
     case bkBegin:
       DrawBeginEnd(c, true, fill);
@@ -359,9 +377,6 @@ void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
     case bkVarDecl:
       DrawVarDecl(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkProcCall:
-      DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill);
-      break;
     case bkEmpty:
       DrawEmptyPlace(c, cell.Arrow, cell.Level);
       break;
@@ -382,12 +397,6 @@ void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
       break;
     case bkLoopEnd:
       DrawLoopEnd(c, back, cell.Arrow, cell.Level, cell.Text, fill);
-      break;
-    case bkProcBegin:
-      DrawProcBegin(c, d, fill);
-      break;
-    case bkProcEnd:
-      DrawProcEnd(c, d, fill);
       break;
     case bkLoopExitTurn:
       DrawLoopExitTurn(c);

@@ -12,3 +12,11 @@
 // Reads BackColor, and ProcName, ProcInText and ProcOutText for the procedure's begin and end;
 // a call text is split with the identifier checks, which may report an error.
 void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d);
+
+// Whether a cell of the kind is drawn from the cell alone: every kind but a procedure's call,
+// begin and end, which also show what the procedure says.
+bool DrawnFromCellAlone(int kind);
+
+// Draws a cell of a kind drawn from the cell alone on the background `back` (the labels of a
+// fork or loop condition are written on it); the other kinds draw nothing.
+void DrawCellBlock(Canvas& c, const BlockElem& cell, QColor fill, QColor back);

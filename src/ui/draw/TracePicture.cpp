@@ -21,22 +21,25 @@ void WriteTrace(QImage& trace, QColor back, int y, QColor colour, const std::str
 // A line covers the rows [y, y + the font's height); the margin takes in any ink just outside.
 constexpr int LineMargin = 2;
 
-void WriteTrace(StripBitmap& trace, QColor back, int y, QColor colour, const std::string& text, bool title) {
-  const int height = QFontMetrics(TraceFont(title)).height();
-  trace.Draw(y - LineMargin, height + 2 * LineMargin,
-             [&](QImage& strip, int top) { WriteTrace(strip, back, y - top, colour, text, title); });
+QRect WriteTrace(StripPicture& trace, QColor back, int y, QColor colour, const std::string& text, bool title) {
+  const QRect line(0, y - LineMargin, trace.Size().width(), QFontMetrics(TraceFont(title)).height() + 2 * LineMargin);
+  trace.Draw(line.top(), line.height(),
+             [=](QImage& strip, int top) { WriteTrace(strip, back, y - top, colour, text, title); });
+  return line;
 }
 
 }  // namespace
 
-void ClearTraceBand(StripBitmap& trace, QColor back, int width, int row) {
-  trace.Fill(QRect(0, CellHeight * (row - 1), width, CellHeight), back);
+QRect ClearTraceBand(StripPicture& trace, QColor back, int width, int row) {
+  const QRect band(0, CellHeight * (row - 1), width, CellHeight);
+  trace.Fill(band, back);
+  return band;
 }
 
-void DrawTraceText(StripBitmap& trace, QColor back, int y, QColor colour, const std::string& text) {
-  WriteTrace(trace, back, y, colour, text, false);
+QRect DrawTraceText(StripPicture& trace, QColor back, int y, QColor colour, const std::string& text) {
+  return WriteTrace(trace, back, y, colour, text, false);
 }
 
-void DrawTraceTitle(StripBitmap& trace, QColor back, int y, QColor colour, const std::string& text) {
-  WriteTrace(trace, back, y, colour, text, true);
+QRect DrawTraceTitle(StripPicture& trace, QColor back, int y, QColor colour, const std::string& text) {
+  return WriteTrace(trace, back, y, colour, text, true);
 }

@@ -210,7 +210,7 @@ void MainWindow::CreatePanels() {
   QWidget* client = centralWidget();
   schemePaintBox_ = MakePaintPanel(client, "PanelL", layout_.SchemePanel, "PaintBoxL");
   schemePaintBox_->setAccessibleName(FromUtf8("Схема алгоритма"));
-  schemePaintBox_->OnPaint = [this](QPainter& p) { PaintScheme(p); };
+  schemePaintBox_->OnPaint = [this](QPainter& p, const QRegion& area) { PaintScheme(p, area); };
   schemePaintBox_->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
 
   horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, client);
@@ -220,7 +220,7 @@ void MainWindow::CreatePanels() {
 
   tracePaintBox_ = MakePaintPanel(client, "PanelLT", layout_.TracePanel, "PaintBoxLT");
   tracePaintBox_->setAccessibleName(FromUtf8("Трассировка"));
-  tracePaintBox_->OnPaint = [this](QPainter& p) { PaintTrace(p); };
+  tracePaintBox_->OnPaint = [this](QPainter& p, const QRegion& area) { PaintTrace(p, area); };
   tracePaintBox_->OnWheel = [this](QWheelEvent* e) { WheelScroll(e); };
 
   verticalScrollBar_ = new QScrollBar(Qt::Vertical, client);

@@ -25,8 +25,8 @@
 #include "core/model/SchemeData.h"
 #include "core/run/Engine.h"
 #include "core/texts/GuidanceTexts.h"
-#include "ui/draw/StripBitmap.h"
-#include "ui/draw/TileCache.h"
+#include "ui/draw/SchemePicture.h"
+#include "ui/draw/StripPicture.h"
 #include "ui/mainwindow/MainLayout.h"
 #include "ui/mainwindow/MessageBoxReporter.h"
 #include "ui/mainwindow/WindowEngineView.h"
@@ -58,8 +58,8 @@ class MainWindow : public QMainWindow {
 
   SchemeData& Data() { return data_; }
   bool Activated() const { return activated_; }
-  const StripBitmap& SchemeImage() const { return schemePicture_; }
-  const StripBitmap& TraceImage() const { return tracePicture_; }
+  const SchemePicture& SchemeImage() const { return schemePicture_; }
+  const StripPicture& TraceImage() const { return tracePicture_; }
 
   // The first activation: installs the example, loads its scheme, shows the problem. Runs once.
   void OpenExample();
@@ -209,10 +209,11 @@ class MainWindow : public QMainWindow {
   void CreatePictures();
   void DestroyPictures();
   void BlankPictures();
-  void PaintScheme(QPainter& p);
+  void PaintScheme(QPainter& p, const QRegion& area);
   void PaintSelectedCellFrame(QPainter& p);
-  void PaintTrace(QPainter& p);
+  void PaintTrace(QPainter& p, const QRegion& area);
   void ShowTrace();
+  void ShowTrace(const QRect& changed);  // only the part of the trace picture that changed
   void VerticalScrollChanged();
   void HorizontalScrollChanged();
   void WheelScroll(QWheelEvent* e);
@@ -228,11 +229,10 @@ class MainWindow : public QMainWindow {
   bool cleanedUp_ = false;
   int checkedProc_ = 0;  // the procedure item last chosen, 0 = none
 
-  // The pictures hold pixels only where something was drawn: the scheme as one piece, the
-  // trace band by band. The scheme's tiles drawn last are kept for its next redraw.
-  StripBitmap schemePicture_;
-  TileCache schemeTiles_;
-  StripBitmap tracePicture_;
+  // Neither picture keeps pixels: the scheme picture keeps which tile lies where, the trace
+  // picture the lines written into each band.
+  SchemePicture schemePicture_;
+  StripPicture tracePicture_;
 
   // Tool bars and palette.
   QAction* deleteButton_ = nullptr;

@@ -1,4 +1,4 @@
-// The two off-screen pictures (the scheme and the trace), their paint boxes, the scroll bars
+// The two pictures (the scheme and the trace), their paint boxes, the scroll bars
 // that move them, and bringing the current cell into view.
 #include <QBuffer>
 #include <QPainter>
@@ -20,7 +20,7 @@
 void MainWindow::CreatePictures() {
   qreal ratio = devicePixelRatioF();
   QColor back = ToQColor(data_.BackColor);
-  schemePicture_.Create(QSize(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight), 0, ratio, back);
+  schemePicture_.Create(QSize(layout_.SchemeBitmapWidth, layout_.SchemeBitmapHeight), ratio, back);
   tracePicture_.Create(QSize(TraceBitmapWidth, TraceBitmapHeight), CellHeight, ratio, back);
 }
 
@@ -36,20 +36,24 @@ void MainWindow::BlankPictures() {
   tracePaintBox_->update();
 }
 
+// Only the tiles that look different are painted again. A new background shows beside the
+// picture as well, and while the learner builds the frame of the selected cell may have moved:
+// then the whole paint box is.
 void MainWindow::RedrawScheme() {
   if (schemePicture_.IsNull()) return;
-  // Only the part that the tiles reach holds pixels; the rest of the picture is background.
-  schemePicture_.Redraw(SchemeExtent(data_), ToQColor(data_.BackColor), [this](QImage& scheme) {
-    DrawWholeScheme(scheme, schemePaintBox_->height(), data_, schemeTiles_);
-  });
-  schemePaintBox_->update();
+  const QColor back = schemePicture_.Back();
+  const QRegion changed = schemePicture_.Redraw(data_, schemePaintBox_->height());
+  if (designing_ || schemePicture_.Back() != back)
+    schemePaintBox_->update();
+  else
+    schemePaintBox_->update(changed.translated(data_.PicLeft, 0));
 }
 
 // --- painting -----------------------------------------------------------------------------
 
-void MainWindow::PaintScheme(QPainter& p) {
+void MainWindow::PaintScheme(QPainter& p, const QRegion& area) {
   ClearPaintBox(p, schemePaintBox_->size(), ToQColor(data_.BackColor));
-  schemePicture_.Paint(p, QPoint(data_.PicLeft, 0), schemePaintBox_->rect());
+  schemePicture_.Paint(p, QPoint(data_.PicLeft, 0), area);
   if (designing_) PaintSelectedCellFrame(p);
 }
 
@@ -65,12 +69,14 @@ void MainWindow::PaintSelectedCellFrame(QPainter& p) {
   p.restore();
 }
 
-void MainWindow::PaintTrace(QPainter& p) {
+void MainWindow::PaintTrace(QPainter& p, const QRegion& area) {
   ClearPaintBox(p, tracePaintBox_->size(), ToQColor(data_.BackColor));
-  tracePicture_.Paint(p, QPoint(0, -data_.ScrollY), tracePaintBox_->rect());
+  tracePicture_.Paint(p, QPoint(0, -data_.ScrollY), area.boundingRect());
 }
 
 void MainWindow::ShowTrace() { tracePaintBox_->update(); }
+
+void MainWindow::ShowTrace(const QRect& changed) { tracePaintBox_->update(changed.translated(0, -data_.ScrollY)); }
 
 // --- the trace ----------------------------------------------------------------------------
 
@@ -80,17 +86,14 @@ void MainWindow::FillTrace(QColor colour) {
 }
 
 void MainWindow::ClearTraceRow(int row) {
-  ClearTraceBand(tracePicture_, ToQColor(data_.BackColor), TraceBitmapWidth, row);
-  ShowTrace();
+  ShowTrace(ClearTraceBand(tracePicture_, ToQColor(data_.BackColor), TraceBitmapWidth, row));
 }
 
 void MainWindow::WriteTraceLine(int row, int dy, QColor colour, bool title, const std::string& text) {
   int y = RowHeight * (row - 1) + dy;
-  if (title)
-    DrawTraceTitle(tracePicture_, ToQColor(data_.BackColor), y, colour, text);
-  else
-    DrawTraceText(tracePicture_, ToQColor(data_.BackColor), y, colour, text);
-  ShowTrace();
+  const QColor back = ToQColor(data_.BackColor);
+  ShowTrace(title ? DrawTraceTitle(tracePicture_, back, y, colour, text)
+                  : DrawTraceText(tracePicture_, back, y, colour, text));
 }
 
 // The bitmap is made in memory and written as a working file: never through a link.

@@ -1,14 +1,15 @@
 #include "ui/mainwindow/PaintBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  if (OnPaint) OnPaint(p);
+  if (OnPaint) OnPaint(p, e->region());
 }
 
 void PaintBox::wheelEvent(QWheelEvent* e) {

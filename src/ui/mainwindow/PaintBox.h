@@ -1,5 +1,5 @@
 // A paint box: a plain widget whose owner paints it. It keeps no picture of its own; every
-// paint event asks the owner to copy its off-screen pictures into it. The mouse wheel over it
+// paint event asks the owner to paint its pictures into it. The mouse wheel over it
 // is handed to the owner, which scrolls through its scroll bars, and so are presses of the left
 // button when the owner wants them.
 #pragma once
@@ -17,7 +17,8 @@ class PaintBox : public QWidget {
  public:
   explicit PaintBox(QWidget* parent = nullptr);
 
-  std::function<void(QPainter&)> OnPaint;
+  // Paints the box; `area` is the part that needs painting, outside of which nothing shows.
+  std::function<void(QPainter&, const QRegion& area)> OnPaint;
   std::function<void(QWheelEvent*)> OnWheel;
   // A press of the left button at a point of the box; `twice` for a double click.
   std::function<void(QPoint, bool twice)> OnPress;

@@ -1,11 +1,11 @@
-// The canvas rules, the placement of tiles in the scheme picture and the trace bands.
+// The canvas rules, the placement of tiles in the scheme picture, its repainting after a
+// redraw, and the trace bands.
 #include <QtTest>
 #include <functional>
 
 #include "ui/draw/Canvas.h"
 #include "ui/draw/SchemePicture.h"
-#include "ui/draw/StripBitmap.h"
-#include "ui/draw/TileCache.h"
+#include "ui/draw/StripPicture.h"
 #include "ui/draw/TileProbe.h"
 #include "ui/draw/TracePicture.h"
 
@@ -18,8 +18,46 @@ struct SchemeFixture : Fixture {
     d.LastBlRow = row;
     d.LastBlCol = col;
   }
-  TileCache tiles;
 };
+
+// Cells of the kinds a redraw treats differently, in a picture of `Size`: drawn when painted,
+// and kept as drawn (the procedure's end, which shows the procedure's name).
+struct MixedScheme : Fixture {
+  const QSize Size{400, 230};
+  MixedScheme() {
+    d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
+    d.Blocks.Cell(2, 1) = MakeCell(bkFork, "X > 0");
+    d.Blocks.Cell(2, 2) = MakeCell(bkForkTurn);
+    d.Blocks.Cell(3, 1) = MakeCell(bkProcEnd);
+    d.LastBlRow = 3;
+    d.LastBlCol = 2;
+  }
+  // The used cells' tiles, each drawn on its own, at their places less the scroll offsets.
+  QImage Afresh(qreal ratio) {
+    QImage expected = NewBitmap(Size.width(), Size.height(), ratio);
+    ClearBitmap(expected, ToQColor(d.BackColor));
+    QPainter painter(&expected);
+    for (int col = 1; col <= d.LastBlCol; ++col)
+      for (int row = 1; row <= d.LastBlRow; ++row) {
+        if (d.Blocks.Cell(row, col).Kind == bkNone) continue;
+        const bool current = row == d.CurRow && col == d.CurCol;
+        painter.drawImage(QPoint(180 * (col - 1) + 1 - d.ScrollX, 70 * (row - 1) + 1 - d.ScrollY),
+                          DrawTile(d.Blocks.Cell(row, col), current ? CurrentColor : WhiteColor, d, ratio));
+      }
+    return expected;
+  }
+};
+
+// The scheme of `d` redrawn into a new picture of `size` and painted whole into a bitmap.
+QImage Shown(SchemeData& d, QSize size, int paintBoxHeight, qreal ratio = 1) {
+  SchemePicture picture;
+  picture.Create(size, ratio, Qt::white);
+  picture.Redraw(d, paintBoxHeight);
+  QImage shown = NewBitmap(size.width(), size.height(), ratio);
+  QPainter painter(&shown);
+  picture.Paint(painter, QPoint(0, 0), QRect(QPoint(0, 0), size));
+  return shown;
+}
 
 bool AnythingDrawn(const QImage& img) {
   for (int y = 0; y < img.height(); ++y)
@@ -77,14 +115,13 @@ class SchemePictureTest : public QObject {
 
   void tilesArePlacedByRowColumnAndScroll() {
     SchemeFixture f(2, 2);
-    QImage scheme = NewBitmap(500, 300, 1);
-    DrawWholeScheme(scheme, 300, f.d, f.tiles);
+    QImage scheme = Shown(f.d, QSize(500, 300), 300);
     // The tile of (2, 2) starts at (181, 71); its line runs at x = 10 of the tile.
     QVERIFY(IsBlack(scheme, 191, 71) && IsBlack(scheme, 191, 140));
     QVERIFY(!IsBlack(scheme, 191, 70) && !IsBlack(scheme, 190, 100) && !IsBlack(scheme, 191, 141));
     f.d.ScrollX = 100;
     f.d.ScrollY = 50;
-    DrawWholeScheme(scheme, 300, f.d, f.tiles);
+    scheme = Shown(f.d, QSize(500, 300), 300);
     QVERIFY(IsBlack(scheme, 91, 21) && IsBlack(scheme, 91, 90) && !IsBlack(scheme, 191, 100));
   }
 
@@ -102,21 +139,16 @@ class SchemePictureTest : public QObject {
     for (const Case& c : cases) {
       SchemeFixture f(c.row, 1);
       f.d.ScrollY = c.scrollY;
-      QImage scheme = NewBitmap(200, 400, 1);
-      DrawWholeScheme(scheme, c.paintBoxHeight, f.d, f.tiles);
-      QCOMPARE(AnythingDrawn(scheme), c.drawn);
+      QCOMPARE(AnythingDrawn(Shown(f.d, QSize(200, 400), c.paintBoxHeight)), c.drawn);
     }
     // Only the vertical extent is tested: a tile far to the side is still drawn where it falls.
     SchemeFixture f(1, 1);
     f.d.ScrollX = -50;
-    QImage scheme = NewBitmap(200, 100, 1);
-    DrawWholeScheme(scheme, 100, f.d, f.tiles);
-    QVERIFY(IsBlack(scheme, 61, 10));
+    QVERIFY(IsBlack(Shown(f.d, QSize(200, 100), 100), 61, 10));
   }
 
   void wholeSchemeMarksTheCurrentBlockAndDrawsOnlyTheUsedPart() {
     Fixture f;
-    TileCache tiles;
     f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
     f.d.Blocks.Cell(2, 1) = MakeCell(bkAssign, "Y := 2");
     f.d.Blocks.Cell(3, 1) = MakeCell(bkAssign, "Z := 3");
@@ -126,8 +158,7 @@ class SchemePictureTest : public QObject {
     f.d.CurRow = 2;
     f.d.CurCol = 1;
     for (qreal ratio : {1.0, 2.0}) {
-      QImage scheme = NewBitmap(400, 250, ratio);
-      DrawWholeScheme(scheme, 250, f.d, tiles);
+      QImage scheme = Shown(f.d, QSize(400, 250), 250, ratio);
       QVERIFY(WholePixelIs(scheme, 31, 40, WhiteColor));
       QVERIFY(WholePixelIs(scheme, 31, 71 + 40, CurrentColor));
       QVERIFY(WholePixelIs(scheme, 31, 141 + 40, BackTestColor));  // row 3 lies outside LastBlRow
@@ -135,50 +166,69 @@ class SchemePictureTest : public QObject {
     }
   }
 
-  // Tiles are kept between redraws; a redraw must give what the tiles drawn afresh give, after
-  // every kind of change a tile depends on.
-  void keptTilesAreTheTilesDrawnAfresh() {
-    Fixture f;
-    TileCache tiles;
-    f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
-    f.d.Blocks.Cell(2, 1) = MakeCell(bkFork, "X > 0");
-    f.d.Blocks.Cell(2, 2) = MakeCell(bkForkTurn);
-    f.d.LastBlRow = 2;
-    f.d.LastBlCol = 2;
-    auto afresh = [&](qreal ratio) {
-      QImage expected = NewBitmap(400, 160, ratio);
-      ClearBitmap(expected, ToQColor(f.d.BackColor));
-      QPainter painter(&expected);
-      for (int col = 1; col <= 2; ++col)
-        for (int row = 1; row <= 2; ++row) {
-          const bool current = row == f.d.CurRow && col == f.d.CurCol;
-          painter.drawImage(QPoint(180 * (col - 1) + 1, 70 * (row - 1) + 1),
-                            DrawTile(f.d.Blocks.Cell(row, col), current ? CurrentColor : WhiteColor, f.d, ratio));
-        }
-      return expected;
-    };
-    const std::function<void()> changes[] = {
-        [] {},
-        [&] { f.d.CurRow = f.d.CurCol = 1; },
-        [&] { f.d.Blocks.Cell(1, 1).Text = "X := 2"; },
-        [&] { f.d.Blocks.Cell(1, 1).Arrow = arJoin; },
-        [&] { f.d.Blocks.Cell(2, 1).Level = 1; },
-        [&] { f.d.Blocks.Cell(1, 1).Kind = bkOutput; },
-        [&] { f.d.BackColor = ProcBackColor; },
-    };
-    for (const auto& change : changes) {
-      change();
-      for (qreal ratio : {1.0, 2.0}) {
-        QImage scheme = NewBitmap(400, 160, ratio);
-        DrawWholeScheme(scheme, 160, f.d, tiles);
-        QCOMPARE(scheme, afresh(ratio));
+  // A picture painted whole once and afterwards only where each redraw says it changed always
+  // shows what the tiles drawn afresh show, after every kind of change a tile depends on.
+  void repaintingWhatARedrawChangedShowsTheTilesDrawnAfresh() {
+    for (qreal ratio : {1.0, 2.0}) {
+      MixedScheme f;
+      const std::function<void()> changes[] = {
+          [] {},
+          [&] { f.d.CurRow = f.d.CurCol = 1; },
+          [&] { f.d.CurRow = 2; },
+          [&] { f.d.Blocks.Cell(1, 1).Text = "X := 2"; },
+          [&] { f.d.Blocks.Cell(1, 1).Arrow = arJoin; },
+          [&] { f.d.Blocks.Cell(2, 1).Level = 1; },
+          [&] { f.d.Blocks.Cell(1, 1).Kind = bkOutput; },
+          [&] { f.d.ProcName = "P"; },  // the procedure's end shows its name
+          [&] { f.d.Blocks.Cell(2, 2).Kind = bkNone; },
+          [&] { f.d.LastBlRow = 2; },
+          [&] { f.d.LastBlRow = 3; },
+          [&] { f.d.ScrollY = 35; },
+          [&] { f.d.ScrollX = 100; },
+          [&] { f.d.BackColor = ProcBackColor; },
+      };
+      SchemePicture picture;
+      picture.Create(f.Size, ratio, ToQColor(f.d.BackColor));
+      QImage shown = NewBitmap(f.Size.width(), f.Size.height(), ratio);
+      ClearBitmap(shown, ToQColor(f.d.BackColor));
+      for (const auto& change : changes) {
+        change();
+        const QRegion changed = picture.Redraw(f.d, f.Size.height());
+        QPainter painter(&shown);
+        picture.Paint(painter, QPoint(0, 0), changed);
+        painter.end();
+        QCOMPARE(shown, f.Afresh(ratio));
       }
+    }
+  }
+
+  // The picture is painted at its place in the paint box and nothing of it falls outside its
+  // own rectangle, not even a tile scrolled partly past its left edge, nor outside the area
+  // asked for.
+  void paintingKeepsWithinThePictureAndTheArea() {
+    SchemeFixture f(1, 1);
+    f.d.ScrollX = 5;  // the tile starts at x = -4 of the picture, its line on x = 6
+    SchemePicture picture;
+    picture.Create(QSize(100, 50), 1, Qt::white);
+    picture.Redraw(f.d, 50);
+    struct Case {
+      QRect area;
+      int painted;
+    };
+    const Case cases[] = {{QRect(0, 0, 200, 100), 100 * 50}, {QRect(30, 35, 20, 10), 10 * 10}};
+    for (const Case& c : cases) {
+      QImage box(200, 100, QImage::Format_RGB32);
+      box.fill(Qt::red);
+      QPainter painter(&box);
+      picture.Paint(painter, QPoint(40, 30), c.area);
+      painter.end();
+      QCOMPARE(CountColour(box, 0, 0, 200, 100, Qt::red), 200 * 100 - c.painted);
+      QVERIFY(IsBlack(box, 40 + 6, 30 + 10));
     }
   }
 
   void drawingLoopsLeavesTheEngineLoopStateAlone() {
     Fixture f;
-    TileCache tiles;
     f.d.Blocks.Cell(1, 1) = MakeCell(bkLoop, "3; L1; I; 1; N; 1", 0, 1);
     f.d.Blocks.Cell(2, 1) = MakeCell(bkLoop, "2; L2; X > 0", 0, 2);
     f.d.Blocks.Cell(3, 1) = MakeCell(bkLoopEnd, "1; L3; Y < 1", 0, 1);
@@ -191,8 +241,7 @@ class SchemePictureTest : public QObject {
     f.d.LoopFrom = "2";
     f.d.LoopTo = "9";
     f.d.LoopStep = "3";
-    QImage scheme = NewBitmap(300, 300, 1);
-    DrawWholeScheme(scheme, 300, f.d, tiles);
+    Shown(f.d, QSize(300, 300), 300);
     QCOMPARE(f.d.LoopType, int(ltUntil));
     QVERIFY(f.d.LoopName == "Mine" && f.d.LoopCond == "A = B" && f.d.LoopParam == "K");
     QVERIFY(f.d.LoopFrom == "2" && f.d.LoopTo == "9" && f.d.LoopStep == "3");
@@ -210,7 +259,7 @@ class SchemePictureTest : public QObject {
   }
 
   void traceBandsAndTexts() {
-    StripBitmap trace;
+    StripPicture trace;
     trace.Create(QSize(141, 350), 70, 1, Qt::white);
     QColor back = BackTestColor;
     ClearTraceBand(trace, back, 141, 3);

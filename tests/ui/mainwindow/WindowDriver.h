@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -105,6 +106,21 @@ inline QColor TileColour(MainWindow& w, int row, int col, QPoint inTile) {
   const SchemeData& d = w.Data();
   QPoint at(d.PicLeft + 180 * (col - 1) + 1 - d.ScrollX + inTile.x(), 70 * (row - 1) + 1 - d.ScrollY + inTile.y());
   return shot.pixelColor(at);
+}
+
+// Whether the screen shows the paint box (the scheme's "PaintBoxL" or the trace's "PaintBoxLT")
+// as one whole painting of it shows it: after a step only what it changed is painted again,
+// and together with what stayed that must make the same picture.
+inline bool PanelOnScreenIsWhole(MainWindow& w, const char* boxName) {
+  QApplication::processEvents();
+  auto* box = w.findChild<QWidget*>(QString::fromLatin1(boxName));
+  const QPoint at = box->mapTo(&w, QPoint(0, 0));
+  const QImage screen = w.screen()->grabWindow(w.winId(), at.x(), at.y(), box->width(), box->height()).toImage();
+  return screen.convertToFormat(QImage::Format_RGB32) == box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline bool PanelsOnScreenAreWhole(MainWindow& w) {
+  return PanelOnScreenIsWhole(w, "PaintBoxL") && PanelOnScreenIsWhole(w, "PaintBoxLT");
 }
 
 // Whether the trace panel shows maroon in the band of `row`.

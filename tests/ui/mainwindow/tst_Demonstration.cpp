@@ -44,6 +44,7 @@ class DemonstrationTest : public QObject {
     for (QPoint cell : executed) {
       Click(w, "NextBlBtn");
       QCOMPARE(QPoint(w.Data().CurRow, w.Data().CurCol), cell);
+      QVERIFY(PanelsOnScreenAreWhole(w));
       if (cell != QPoint(9, 1)) ExpectControls(w, {"NextBlBtn", "ToEndBtn", "AbortBtn", "ReturnOpt"}, "stepping");
     }
     // Variables view, three value entries, variables view.
@@ -127,8 +128,10 @@ class DemonstrationTest : public QObject {
     QVERIFY(Act(w, "RunBtn")->isEnabled());
   }
 
+  // On a large screen, so that the picture stands clear of the panel's left side and a change
+  // of background shows beside it.
   void procedureShownFromTheMenuAndCalledDuringARun() {
-    MainWindow w(Example6());
+    MainWindow w(Example6(), QSize(1280, 1024));
     Activate(w);
     SchemeData& d = w.Data();
     QString source = QFINDTESTDATA("../../core/run/runs/proc_call.task");
@@ -179,6 +182,7 @@ class DemonstrationTest : public QObject {
     QVERIFY(!procOpt->isEnabled());
     for (int step = 0; step < 3; ++step) Click(w, "NextBlBtn");  // declaration, input, call
     QVERIFY(d.InProcedure);
+    QVERIFY(PanelsOnScreenAreWhole(w));
     QVERIFY(!Act(w, "ReturnOpt")->isEnabled());
     QVERIFY(!Act(w, "DesignOpt")->isEnabled());
     QVERIFY(!procOpt->isVisible());
@@ -187,6 +191,7 @@ class DemonstrationTest : public QObject {
     Click(w, "NextBlBtn");  // end of the procedure: back in the caller
     QVERIFY(!d.InProcedure);
     QCOMPARE(QPoint(d.CurRow, d.CurCol), QPoint(4, 1));
+    QVERIFY(PanelsOnScreenAreWhole(w));
     QVERIFY(TraceBandHasText(w, 4));
     QVERIFY(procOpt->isVisible());
     Click(w, "NextBlBtn");  // output

@@ -123,10 +123,13 @@ class DesignTest : public QObject {
     QCOMPARE(scheme->accessibleDescription(), U("Строка 4, столбец 2: Начало ветви \"нет\""));
     w.SelectCell(6, 2);
     QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 2: Пусто"));
+    QVERIFY(PanelsOnScreenAreWhole(w));
 
-    w.SelectCell(4, 1);
+    w.SelectCell(4, 1);  // the frame leaves a cell without a tile
+    QVERIFY(PanelsOnScreenAreWhole(w));
     w.RemoveSelected(false);  // the fork with both branches
     QCOMPARE(w.Data().LastBlRow, 5);
+    QVERIFY(PanelsOnScreenAreWhole(w));
     QCOMPARE(Kind(w, 4, 1), int(bkOutput));
     w.UndoEdit();
     QCOMPARE(w.Data().LastBlRow, 7);

@@ -102,9 +102,10 @@ class MainWindowTest : public QObject {
     QVERIFY(w.findChild<QTextEdit*>("ProblREdit")->toPlainText().startsWith(U("Задача:")));
     QCOMPARE(Guidance(w),
              U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
-    // The scheme is loaded but not drawn yet; neither picture holds pixels.
+    // The scheme is loaded but not drawn yet: the scheme picture shows no tile, the trace
+    // picture holds no pixels.
     QCOMPARE(TileColour(w, 1, 1, {30, 25}), QColor(0xE0, 0xE0, 0xE0));
-    QCOMPARE(w.SchemeImage().DrawnStrips(), 0);
+    QVERIFY(w.SchemeImage().Blank());
     QCOMPARE(w.TraceImage().DrawnStrips(), 0);
 
     Click(w, "ReturnOpt");
@@ -216,6 +217,11 @@ class MainWindowTest : public QObject {
     QImage scheme2 = scheme->grab().toImage(), trace2 = trace->grab().toImage();
     QCOMPARE(scheme2.copy(0, 0, scheme2.width(), sh - 35), scheme0.copy(0, 105, scheme0.width(), sh - 35));
     QCOMPARE(trace2.copy(0, 0, trace2.width(), th - 35), trace0.copy(0, 105, trace0.width(), th - 35));
+
+    // A line written while scrolled is painted where it shows.
+    QApplication::processEvents();
+    w.WriteTraceLine(4, 20, QColor(0, 128, 0), true, "B = 13");
+    QVERIFY(PanelsOnScreenAreWhole(w));
   }
 
   void runButtonsHaveShortcutsShownInTheirHints_data() {

@@ -1,10 +1,9 @@
 // A picture kept in strips looks pixel for pixel like one whole bitmap given the same drawing,
-// and holds pixels only in the strips drawn into.
+// and keeps something only in the strips drawn into.
 #include <QtTest>
 
 #include "ui/draw/Canvas.h"
-#include "ui/draw/StripBitmap.h"
-#include "ui/draw/TileCache.h"
+#include "ui/draw/StripPicture.h"
 #include "ui/draw/TileProbe.h"
 #include "ui/draw/TracePicture.h"
 
@@ -19,7 +18,7 @@ const QColor Green(0, 128, 0);
 // gets each trace line and band as one drawing on one bitmap.
 struct Pair {
   QImage Whole;
-  StripBitmap Strips;
+  StripPicture Strips;
 
   Pair(qreal ratio, QColor colour) : Whole(NewBitmap(Width, Height, ratio)) {
     ClearBitmap(Whole, colour);
@@ -47,12 +46,12 @@ struct Pair {
 
 }  // namespace
 
-class StripBitmapTest : public QObject {
+class StripPictureTest : public QObject {
   Q_OBJECT
 
  private slots:
   void newPictureHoldsNoPixelsAndShowsItsColour() {
-    StripBitmap picture;
+    StripPicture picture;
     QVERIFY(picture.IsNull());
     picture.Create(QSize(Width, Height), CellHeight, 1, Green);
     QCOMPARE(picture.Size(), QSize(Width, Height));
@@ -90,7 +89,7 @@ class StripBitmapTest : public QObject {
     QCOMPARE(pair.Strips.ToImage(), pair.Whole);
   }
 
-  // A band cleared wholly gives its pixels back; clearing a part of a strip draws into it.
+  // A band cleared wholly becomes plain again; clearing a part of a strip draws into it.
   void fillsMakeStripsPlainOrDrawIntoThem() {
     Pair pair(1, BackTestColor);
     pair.Text(10, Maroon, "A = 5");
@@ -136,33 +135,20 @@ class StripBitmapTest : public QObject {
     }
   }
 
-  // A scheme redrawn into the part its tiles reach looks like the scheme drawn on the whole
-  // bitmap, as the scroll offsets and the used part of the grid change.
-  void schemeRedrawnInItsExtentMatchesTheWholeBitmap() {
-    Fixture f;
-    const int kinds[] = {bkForkLine, bkJoinLine, bkLoopExitLine, bkEmpty};
-    for (int r = 1; r <= 3; ++r)
-      for (int c = 1; c <= 3; ++c) f.d.Blocks.Cell(r, c) = MakeCell(kinds[(r + c) % 4]);
-    f.d.Blocks.Cell(2, 2) = MakeCell(bkAssign, "X := 1");
-    f.d.CurRow = f.d.CurCol = 2;
-    struct Step {
-      int lastRow, lastCol, scrollX, scrollY;
-    };
-    const Step steps[] = {{3, 3, 0, 0}, {3, 3, 100, 50}, {3, 2, 0, 0}, {3, 3, 0, 0}, {3, 3, 700, 0}, {3, 3, -50, 0}};
-    QImage whole = NewBitmap(600, 280, 1);
-    StripBitmap part;
-    part.Create(QSize(600, 280), 0, 1, Qt::white);
-    TileCache tiles;
-    for (const Step& s : steps) {
-      f.d.LastBlRow = s.lastRow;
-      f.d.LastBlCol = s.lastCol;
-      f.d.ScrollX = s.scrollX;
-      f.d.ScrollY = s.scrollY;
-      DrawWholeScheme(whole, 250, f.d, tiles);
-      part.Redraw(SchemeExtent(f.d), BackTestColor, [&](QImage& img) { DrawWholeScheme(img, 250, f.d, tiles); });
-      QVERIFY2(part.ToImage() == whole, qPrintable(QString("scroll %1, %2").arg(s.scrollX).arg(s.scrollY)));
+  // A strip written into again and again without being cleared, over its own pixels and
+  // over pixels taken from a bitmap, shows every line in the order written.
+  void manyLinesInOneStripMatchTheWholeBitmap() {
+    for (bool fromBitmap : {false, true}) {
+      Pair pair(1, BackTestColor);
+      if (fromBitmap) {
+        pair.Text(20, Green, "X = 1");
+        pair.Strips.FromImage(pair.Strips.ToImage());
+      }
+      const QColor colours[] = {Maroon, Green, Qt::red};
+      for (int k = 0; k < 20; ++k) pair.Text(2 + 2 * k, colours[k % 3], k % 2 ? "I = 12345" : "Сумма = 7", k % 5 == 0);
+      QCOMPARE(pair.Strips.DrawnStrips(), 1);
+      QCOMPARE(pair.Strips.ToImage(), pair.Whole);
     }
-    QCOMPARE(SchemeExtent(f.d), QSize(591, 211));
   }
 
   // A picture saved as one bitmap and read back is the same; its one-colour bands stay plain.
@@ -171,7 +157,7 @@ class StripBitmapTest : public QObject {
     pair.Text(80, Maroon, "C = 9");
     pair.Band(4, Green);
     QImage whole = pair.Strips.ToImage();
-    StripBitmap back;
+    StripPicture back;
     back.Create(QSize(Width, Height), CellHeight, 1, Qt::white);
     back.FromImage(whole);
     QCOMPARE(back.DrawnStrips(), 1);
@@ -180,5 +166,5 @@ class StripBitmapTest : public QObject {
   }
 };
 
-QTEST_MAIN(StripBitmapTest)
-#include "tst_StripBitmap.moc"
+QTEST_MAIN(StripPictureTest)
+#include "tst_StripPicture.moc"
