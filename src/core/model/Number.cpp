@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -148,6 +149,15 @@ constexpr std::array<unsigned long long, 20> PowersOfTen() {
 }
 constexpr std::array<unsigned long long, 20> Pow10 = PowersOfTen();
 
+// Division by each of those powers, each by a constant, which the compiler makes a multiplication:
+// a division by a number known only at run time takes many times longer.
+template <size_t... K>
+constexpr auto DivisionsByPow10(std::index_sequence<K...>) {
+  return std::array<unsigned long long (*)(unsigned long long), sizeof...(K)>{
+      [](unsigned long long n) { return n / Pow10[K]; }...};
+}
+constexpr auto DividedByPow10 = DivisionsByPow10(std::make_index_sequence<Pow10.size()>());
+
 // The number of decimal digits of n >= 1: estimated from its binary length (log10(2) is close
 // to 1233/4096), then corrected.
 int DecimalLength(unsigned long long n) {
@@ -162,9 +172,10 @@ bool WholeSignificand(const Real& v, int digits, Significand& s) {
   if (!WholeMagnitude(v, whole)) return false;
   int length = DecimalLength(whole);
   if (length > digits) {
-    const unsigned long long unit = Pow10[static_cast<size_t>(length - digits)];
-    const unsigned long long rest = whole % unit, half = unit / 2;
-    whole /= unit;
+    const size_t dropped = static_cast<size_t>(length - digits);
+    const unsigned long long unit = Pow10[dropped], kept = DividedByPow10[dropped](whole);
+    const unsigned long long rest = whole - kept * unit, half = unit / 2;
+    whole = kept;
     if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
     if (whole == Pow10[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10
       whole /= 10;
