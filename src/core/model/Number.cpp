@@ -104,7 +104,7 @@ namespace {
 // decimal exponent of the first, so that the value is 0.ds * 10^(exp10 + 1).
 struct Significand {
   bool Negative = false;
-  char Digits[24] = {};
+  char Digits[40] = {};  // room for a run (see PutRun) from any digit
   int Count = 0;
   int Exp10 = 0;
 };
@@ -204,9 +204,20 @@ Significand GeneralSignificand(Real v, int digits) {
   return s;
 }
 
-// Appends n characters c.
-char* Fill(char* p, size_t n, char c) { return std::fill_n(p, n, c); }
 char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
+
+// The runs of digits and of zeros of a number are at most 18 long: each is written as a copy of
+// 18 bytes, for which the number's room and its digits' array leave space, and the end moved to
+// where the run ends. A copy of a length known when compiling is a few moves; another is a call.
+constexpr size_t MaxRun = 18;
+char* PutRun(char* p, std::string_view digits) {
+  std::memcpy(p, digits.data(), MaxRun);
+  return p + digits.size();
+}
+char* ZeroRun(char* p, size_t n) {
+  std::memset(p, '0', MaxRun);
+  return p + n;
+}
 
 }  // namespace
 
@@ -228,28 +239,28 @@ char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits, char 
     *p++ = ds[0];
     if (ds.size() > 1) {
       *p++ = separator;
-      p = Put(p, ds.substr(1));
+      p = PutRun(p, ds.substr(1));
     }
     *p++ = 'E';
     if (exp10 < 0) *p++ = '-';
-    char ex[8];
-    const size_t exLength = static_cast<size_t>(std::to_chars(ex, ex + sizeof ex, exp10 < 0 ? -exp10 : exp10).ptr - ex);
-    if (static_cast<int>(exLength) < minExpDigits) p = Fill(p, static_cast<size_t>(minExpDigits) - exLength, '0');
-    p = Put(p, std::string_view(ex, exLength));
+    const int e = exp10 < 0 ? -exp10 : exp10;
+    const int eLength = e < 10 ? 1 : e < 100 ? 2 : e < 1000 ? 3 : 4;
+    if (eLength < minExpDigits) p = ZeroRun(p, static_cast<size_t>(minExpDigits - eLength));
+    p = std::to_chars(p, p + 8, e).ptr;
   } else if (exp10 < 0) {
     *p++ = '0';
     *p++ = separator;
-    p = Fill(p, static_cast<size_t>(-exp10 - 1), '0');
-    p = Put(p, ds);
+    p = ZeroRun(p, static_cast<size_t>(-exp10 - 1));
+    p = PutRun(p, ds);
   } else {
     const size_t intLen = static_cast<size_t>(exp10) + 1;
     if (ds.size() <= intLen) {
-      p = Put(p, ds);
-      p = Fill(p, intLen - ds.size(), '0');
+      p = PutRun(p, ds);
+      p = ZeroRun(p, intLen - ds.size());
     } else {
-      p = Put(p, ds.substr(0, intLen));
+      p = PutRun(p, ds.substr(0, intLen));
       *p++ = separator;
-      p = Put(p, ds.substr(intLen));
+      p = PutRun(p, ds.substr(intLen));
     }
   }
   return p;

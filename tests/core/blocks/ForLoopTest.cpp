@@ -54,6 +54,25 @@ TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
   EXPECT_TRUE(f.errors.Messages.empty());
 }
 
+// The counter's condition text is composed for a view that shows the trace only; the end
+// value's text is composed again when that value changes.
+TEST(StepForLoopTest, ConditionTextOnlyWhenWanted) {
+  Counter f;
+  f.d.WantsCondText = false;
+  f.d.CondText = "before";
+  ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", bkNone, ""));
+  EXPECT_EQ(f.d.CondText, "before");
+  EXPECT_TRUE(f.d.CondResult);
+  f.d.WantsCondText = true;
+  PreparedCounter kept;
+  ASSERT_FALSE(StepForLoop(f.d, bkNone, "", "I", "1", "N", "1", kept));
+  EXPECT_EQ(f.d.CondText, "1 <= 3");
+  f.d.Vars[2].Value = 40000;
+  ASSERT_FALSE(StepForLoop(f.d, bkLoopEnd, f.d.LoopName, "I", "1", "N", "1", kept));
+  EXPECT_EQ(f.d.CondText, "2 <= 40000");
+  EXPECT_EQ(kept.ValueText, "2");
+}
+
 TEST(StepForLoopTest, LoopNamesCompareExactly) {
   Counter f;
   ASSERT_FALSE(f.Head("3;L;I;1;3;1", bkNone, ""));

@@ -229,6 +229,18 @@ TEST(ConditionTest, AFunctionReportsTwiceWhenTheTextFormEvaluatesAgain) {
   EXPECT_EQ(f.Messages(), (std::vector<std::string>{ln, ln}));
 }
 
+// Only a view that shows the trace needs the text form: without it, the condition is decided
+// and its text left as it was.
+TEST(ConditionTest, NoTextFormUnlessWanted) {
+  ExprFixture f;
+  f.d.WantsCondText = false;
+  f.d.CondText = "before";
+  bool result = false;
+  EXPECT_FALSE(CalcCondition(f.d, "3 > 2", result));
+  EXPECT_TRUE(result);
+  EXPECT_EQ(f.d.CondText, "before");
+}
+
 TEST(ConditionTest, ASyntaxErrorLeavesResultAndTextAsTheyWere) {
   ExprFixture f;
   f.d.CondText = "before";
