@@ -19,14 +19,16 @@ touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 dpkg_root() { dpkg --root="$root" --force-not-root --force-depends --log=/dev/null "$@"; }
 
 quietly dpkg_root -i "$deb"  # the dependencies are the host's, not the empty root's
+# grep reads each output whole (no -q): a reader that stops early would close the pipe on the
+# program, which schemerun rightly reports as a failed output.
 for program in schemedemo3 schemedemo4 schemedemo5 schemedemo6 schemes schemerun; do
-  "$root/usr/bin/$program" --version | grep -qx "$program [0-9.]*"
-  "$root/usr/bin/$program" --help | grep -q "^Usage: $program"
+  "$root/usr/bin/$program" --version | grep -x "$program [0-9.]*" >/dev/null
+  "$root/usr/bin/$program" --help | grep "^Usage: $program" >/dev/null
   test -s "$root/usr/share/man/man1/$program.1.gz"
 done
-(cd "$work" && "$root/usr/bin/schemerun" --example 6 | grep -q "^exec")
+(cd "$work" && "$root/usr/bin/schemerun" --example 6 | grep "^exec" >/dev/null)
 course="$root/usr/share/schemedemo/course"
-(cd "$work" && "$root/usr/bin/schemerun" "$course/5-for/1-factorial.example" | grep -q "^exec")
+(cd "$work" && "$root/usr/bin/schemerun" "$course/5-for/1-factorial.example" | grep "^exec" >/dev/null)
 test -s "$root/usr/share/doc/schemedemo/worked-example-format.md"
 test -s "$root/usr/share/applications/schemes.desktop"
 test -z "$(ls -A "$work")"  # the working files are gone

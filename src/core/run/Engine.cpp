@@ -287,8 +287,7 @@ void Engine::TraceValue(int dy, const std::string& name, const Real& value, int 
 
 void Engine::TraceValue(int dy, const std::string& name, std::string_view valueText) {
   if (!view_.Shows(EventKind::Trace)) return;
-  traceText_.assign(name).append(" = ").append(valueText);
-  Trace(dy, TraceColour::Maroon, traceText_);
+  view_.DrawTraceValue(d_.CurRow, dy, name, valueText);
 }
 
 int Engine::SchemeInGrid() const {

@@ -126,7 +126,6 @@ class Engine {
     ShownParagraph Paragraph;
   };
   std::array<KeptMessage, gmOutputParamTable + 1> messages_;
-  std::string traceText_;       // a trace line being composed, its memory kept
   PreparedBlocks prepared_;     // the cells' texts analysed in this run
   bool namesMayChange_ = true;  // a declaration ran since the names were last compared
 };

@@ -32,6 +32,13 @@ class EngineView : public TraceStorage {
   virtual void ClearTrace() = 0;
   virtual void ClearTraceBand(int row) = 0;
   virtual void DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) = 0;
+  // The maroon line "name = value", whose value is ASCII (digits, signs, a separator, "E").
+  virtual void DrawTraceValue(int row, int dy, std::string_view name, std::string_view value) {
+    std::string text(name);
+    text.append(TraceValueSign).append(value);
+    DrawTraceLine(row, dy, TraceColour::Maroon, false, text);
+  }
+  static constexpr std::string_view TraceValueSign = " = ";
   // (TraceStorage: the caller's trace is kept in a file while a procedure is in the grid.)
 
   // The rich-text fields after every change.

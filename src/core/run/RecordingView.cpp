@@ -25,15 +25,31 @@ void RecordingView::MarkExecutedBlock(int row, int col) {
   EndLine(line);
 }
 
-void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) {
-  if (!Shows(EventKind::Trace)) return;
-  LogLine line = Text().StartLine(EventKind::Trace, text.size());
+LogLine RecordingView::StartTraceLine(int row, int dy, TraceColour colour, bool title, size_t textSize) {
+  LogLine line = Text().StartLine(EventKind::Trace, textSize);
   line.Field(row);
   line.Field(dy);
   static constexpr LogWord Green("green"), Red("red"), Maroon("maroon"), Title("title"), Text("text");
   line.Word(colour == TraceColour::Green ? Green : colour == TraceColour::Red ? Red : Maroon);
   line.Word(title ? Title : Text);
+  return line;
+}
+
+void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) {
+  if (!Shows(EventKind::Trace)) return;
+  LogLine line = StartTraceLine(row, dy, colour, title, text.size());
   line.Field(text);
+  EndLine(line);
+}
+
+// The value is in the same form in every log: it is copied as it is.
+void RecordingView::DrawTraceValue(int row, int dy, std::string_view name, std::string_view value) {
+  if (!Shows(EventKind::Trace)) return;
+  LogLine line =
+      StartTraceLine(row, dy, TraceColour::Maroon, false, name.size() + TraceValueSign.size() + value.size());
+  line.Field(name);
+  line.MoreFormed(TraceValueSign);
+  line.MoreFormed(value);
   EndLine(line);
 }
 

@@ -34,6 +34,7 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ClearTrace() override {}
   void ClearTraceBand(int) override {}
   void DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) override;
+  void DrawTraceValue(int row, int dy, std::string_view name, std::string_view value) override;
   void SaveToFile(const std::filesystem::path&) override {}
   void LoadFromFile(const std::filesystem::path&) override {}
   void Clear(uint32_t) override {}
@@ -60,6 +61,8 @@ class RecordingView : public EngineView, public ErrorReporter {
   // A line of one text field.
   void Add(EventKind kind, std::string_view text);
   void AddComposed(EventKind kind, const std::string& line);
+  // A trace line up to its text, with room for `textSize` characters of text.
+  LogLine StartTraceLine(int row, int dy, TraceColour colour, bool title, size_t textSize);
   // Where lines are composed: the log's text.
   LogText& Text() { return log_.Text(); }
   // The line is whole: the log takes it.
