@@ -89,9 +89,10 @@ loop_task() {  # turns -> task file in the program's form
 }
 for n in 10000 100000 1000000; do loop_task "$n"; done
 runner() { cpu_kb_of "$build/schemerun" --max-steps 100000000 "$@"; }
-engine_once() {
-  "$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_format=csv >"$work/engine.csv" 2>/dev/null
-  gb_value "$work/engine.csv" "BM_ForLoopNotKept/1000000/iterations:1" cpu_time
+engine_once() {  # the median of three runs in one process, the first of which warms it up
+  "$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/engine.csv" 2>/dev/null
+  gb_value "$work/engine.csv" "BM_ForLoopNotKept/1000000/iterations:1_median" cpu_time
 }
 : >"$work/engine"; : >"$work/run_full"; : >"$work/run_some"
 for _ in 1 2 3 4 5; do
