@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/run/EventKind.h"
 #include "core/run/LogForm.h"
@@ -28,10 +29,12 @@ struct LogWord {
 };
 
 // The kinds' names as words.
-inline constexpr std::array<LogWord, EventKindCount> EventKindWords = {
-    LogWord(EventKindNames[0]), LogWord(EventKindNames[1]), LogWord(EventKindNames[2]),
-    LogWord(EventKindNames[3]), LogWord(EventKindNames[4]), LogWord(EventKindNames[5]),
-    LogWord(EventKindNames[6]), LogWord(EventKindNames[7]), LogWord(EventKindNames[8])};
+template <size_t... K>
+constexpr std::array<LogWord, sizeof...(K)> EventKindWordsOf(std::index_sequence<K...>) {
+  return {LogWord(EventKindNames[K])...};
+}
+inline constexpr std::array<LogWord, EventKindCount> EventKindWords =
+    EventKindWordsOf(std::make_index_sequence<EventKindCount>());
 
 // One line being composed at the end of a LogText, in room reserved for its longest form: its
 // fields are written through a cursor of its own, and the text takes the line at End().

@@ -56,14 +56,6 @@ void RecordingView::DrawTraceValue(int row, int dy, std::string_view name, std::
 // The field's plain text: its paragraphs joined by line feeds, each in the form kept with it.
 void RecordingView::ShowGuidanceField(const GuidanceField& field) {
   if (!Shows(EventKind::Guidance)) return;
-  if (field.Paragraphs.size() == 1 && !field.Paragraphs.front()->ShownForm.empty()) {  // the common field
-    const std::string& formed = field.Paragraphs.front()->ShownForm;
-    LogLine line = Text().StartLine(EventKind::Guidance, 0, formed.size());
-    line.Field("");
-    line.MoreFormed(formed);
-    EndLine(line);
-    return;
-  }
   size_t textSize = field.Paragraphs.size();  // the line feeds between paragraphs
   size_t formedSize = 0;
   for (const ShownParagraph& p : field.Paragraphs) {
