@@ -165,28 +165,53 @@ int DecimalLength(unsigned long long n) {
   return estimate + (n >= Pow10[static_cast<size_t>(estimate)] ? 1 : 0);
 }
 
-// Whole values below 2^64 are rounded as whole numbers, halves to even as the general
-// conversion does, with the same digits as a result: the common case of the trace texts.
-bool WholeSignificand(const Real& v, int digits, Significand& s) {
-  unsigned long long whole = 0;
-  if (!WholeMagnitude(v, whole)) return false;
-  int length = DecimalLength(whole);
-  if (length > digits) {
-    const size_t dropped = static_cast<size_t>(length - digits);
-    const unsigned long long unit = Pow10[dropped], kept = DividedByPow10[dropped](whole);
-    const unsigned long long rest = whole - kept * unit, half = unit / 2;
-    whole = kept;
-    if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
-    if (whole == Pow10[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10
-      whole /= 10;
-      ++length;
-    }
+// The pairs of decimal digits "00" to "99".
+constexpr std::array<char, 200> DigitPairs() {
+  std::array<char, 200> pairs{};
+  for (size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
   }
-  while (whole % 10 == 0) whole /= 10;
-  s.Negative = v < 0;
+  return pairs;
+}
+constexpr std::array<char, 200> Pairs = DigitPairs();
+
+// Writes the `length` decimal digits of n at p, two at a time from the last; returns their end.
+char* PutDigits(char* p, unsigned long long n, int length) {
+  char* const end = p + length;
+  char* q = end;
+  for (; n >= 100; n /= 100) {
+    q -= 2;
+    std::memcpy(q, &Pairs[2 * (n % 100)], 2);
+  }
+  if (n >= 10)
+    std::memcpy(q - 2, &Pairs[2 * n], 2);
+  else
+    q[-1] = static_cast<char>('0' + n);
+  return end;
+}
+
+// A whole magnitude of `length` digits, more than `digits`, rounded to `digits` significant
+// digits as a whole number, halves to even as the general conversion does, with the same digits
+// as a result: the numbers of the trace texts that outgrow their digits.
+Significand RoundedWhole(unsigned long long whole, int length, int digits, bool negative) {
+  const size_t dropped = static_cast<size_t>(length - digits);
+  const unsigned long long unit = Pow10[dropped], kept = DividedByPow10[dropped](whole);
+  const unsigned long long rest = whole - kept * unit, half = unit / 2;
+  whole = kept;
+  if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
+  if (whole == Pow10[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10
+    whole /= 10;
+    ++length;
+  }
+  int count = digits;
+  for (; whole % 10 == 0; whole /= 10) --count;
+  Significand s;
+  s.Negative = negative;
   s.Exp10 = length - 1;
-  s.Count = static_cast<int>(std::to_chars(s.Digits, s.Digits + sizeof s.Digits, whole).ptr - s.Digits);
-  return true;
+  s.Count = count;
+  PutDigits(s.Digits, whole, count);
+  return s;
 }
 
 // Any other finite value: the exponent form of the C library, d.ddddde±x, taken apart.
@@ -222,14 +247,26 @@ char* ZeroRun(char* p, size_t n) {
 }  // namespace
 
 char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits, char separator) {
-  if (std::isnan(v)) return Put(out, "NAN");
-  if (std::isinf(v)) return Put(out, v > 0 ? "INF" : "-INF");
-  if (digits < 1) digits = 1;
-  if (digits > 18) digits = 18;
+  digits = std::clamp(digits, 1, 18);
   minExpDigits = std::min(minExpDigits, 8);
-  if (v == 0) return Put(out, "0");
   Significand s;
-  if (!WholeSignificand(v, digits, s)) s = GeneralSignificand(v, digits);
+  unsigned long long whole = 0;
+  if (WholeMagnitude(v, whole)) {
+    // A whole number, the common case of the trace texts, needs no floating-point unit: it is
+    // written as it is when it has no more digits than are shown, and rounded as a whole number
+    // otherwise.
+    const int length = DecimalLength(whole);
+    if (length <= digits) {
+      if (std::signbit(v)) *out++ = '-';
+      return PutDigits(out, whole, length);
+    }
+    s = RoundedWhole(whole, length, digits, std::signbit(v));
+  } else {
+    if (std::isnan(v)) return Put(out, "NAN");
+    if (std::isinf(v)) return Put(out, v > 0 ? "INF" : "-INF");
+    if (v == 0) return Put(out, "0");
+    s = GeneralSignificand(v, digits);
+  }
   const std::string_view ds(s.Digits, static_cast<size_t>(s.Count));
   const int exp10 = s.Exp10;
 
@@ -246,7 +283,7 @@ char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits, char 
     const int e = exp10 < 0 ? -exp10 : exp10;
     const int eLength = e < 10 ? 1 : e < 100 ? 2 : e < 1000 ? 3 : 4;
     if (eLength < minExpDigits) p = ZeroRun(p, static_cast<size_t>(minExpDigits - eLength));
-    p = std::to_chars(p, p + 8, e).ptr;
+    p = PutDigits(p, static_cast<unsigned long long>(e), eLength);
   } else if (exp10 < 0) {
     *p++ = '0';
     *p++ = separator;

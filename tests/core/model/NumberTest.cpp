@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GenCase{125, 2, 0, "1.2E2"}, GenCase{135, 2, 0, "1.4E2"}, GenCase{-125, 2, 0, "-1.2E2"},
                       GenCase{1250001, 2, 0, "1.3E6"}, GenCase{99999, 4, 0, "1E5"}, GenCase{1000000, 5, 2, "1E06"},
                       GenCase{333333833333500000.0L, 8, 3, "3.3333383E017"},
-                      GenCase{18446744073709551615.0L, 18, 0, "1.84467440737095516E19"}));
+                      GenCase{18446744073709551615.0L, 18, 0, "1.84467440737095516E19"},
+                      // Whole values that fit the digits are written in full, with their sign.
+                      GenCase{-13, 8, 3, "-13"}, GenCase{999999999999999999.0L, 18, 0, "999999999999999999"},
+                      GenCase{1, 1, 0, "1"}, GenCase{10, 1, 0, "1E1"}, GenCase{-7, 0, 0, "-7"}));
 
 // Whole values are formatted without the C library; their digits and exponent must be the ones
 // the library's exponent form gives, for every digit count and around every rounding tie.
