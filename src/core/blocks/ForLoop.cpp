@@ -1,5 +1,7 @@
 #include "core/blocks/ForLoop.h"
 
+#include <algorithm>
+
 #include "core/blocks/BlockMessages.h"
 #include "core/expr/ExprEval.h"
 #include "core/expr/ExprTables.h"
@@ -24,12 +26,17 @@ bool FieldValue(SchemeData& d, const std::string& text, std::string (*emptyMessa
 // "I <= N" with the counter's and the end's values, as the trace shows it, in memory kept from
 // turn to turn.
 void ComposeCondText(SchemeData& d, PreparedCounter& kept, Real end) {
-  AssignGenText(kept.ValueText, d.LoopParamValue, 5, 2);
   if (!(end == kept.EndTextValue)) {
     AssignGenText(kept.EndText, end, 5, 2);
     kept.EndTextValue = end;
   }
-  d.CondText.assign(kept.ValueText).append(" <= ").append(kept.EndText);
+  static constexpr std::string_view Sign = " <= ";
+  char text[2 * GenTextRoom + Sign.size()];  // the end's text is a number's too
+  char* p = WriteGenText(text, d.LoopParamValue, 5, 2);
+  kept.ValueLength = static_cast<size_t>(p - text);
+  p = std::copy(Sign.begin(), Sign.end(), p);
+  p = std::copy(kept.EndText.begin(), kept.EndText.end(), p);
+  d.CondText.assign(text, p);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/expr/ExprEval.h"
 #include "core/model/SchemeData.h"
@@ -25,14 +26,20 @@ bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, c
                  const std::string& fromText, const std::string& toText, const std::string& stepText);
 
 // What a "ДЛЯ" head keeps for a run: the counter's position once checked, and the trees of its
-// start, end and step. When d.WantsCondText, also the texts of the last condition: the
-// counter's value, and the end value's, composed again only when that value changes.
+// start, end and step. When d.WantsCondText, also the length of the counter's value at the head
+// of the last condition text, and the end value's text, composed again only when that value
+// changes.
 struct PreparedCounter {
   int Pos = 0;
   PreparedExpr From, To, Step;
-  std::string ValueText, EndText;
+  size_t ValueLength = 0;
+  std::string EndText;
   Real EndTextValue = std::numeric_limits<Real>::quiet_NaN();
 };
+// The counter's value as the last condition text shows it.
+inline std::string_view CounterValueText(const SchemeData& d, const PreparedCounter& kept) {
+  return std::string_view(d.CondText).substr(0, kept.ValueLength);
+}
 bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText,
                  PreparedCounter& kept);

@@ -440,7 +440,7 @@ void Engine::ForCounterStep(PreparedCounter& counter) {
   if (failed)
     TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
   else  // the value as the condition shows it
-    TraceValue(kCounterLine, d_.LoopParam, counter.ValueText);
+    TraceValue(kCounterLine, d_.LoopParam, CounterValueText(d_, counter));
   ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
 }
 

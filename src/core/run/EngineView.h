@@ -15,11 +15,13 @@ enum class TraceColour { Maroon, Green, Red };
 
 class EngineView : public TraceStorage {
  public:
+  // A view that shows the events of `shown`, which do not change while it lives.
+  explicit EngineView(EventKinds shown = EventKinds::All()) : shown_(shown) {}
   virtual ~EngineView() = default;
 
   // Whether the view shows events of this kind; the engine composes no text of a kind that
   // the view does not show (the value-entry form is opened all the same: it stores the value).
-  virtual bool Shows(EventKind) const { return true; }
+  bool Shows(EventKind kind) const { return shown_.Has(kind); }
 
   // The scheme picture: scroll the current cell (CurRow, CurCol) into view and redraw; the same
   // for a cell about to be executed; redraw with the current cell green.
@@ -76,4 +78,7 @@ class EngineView : public TraceStorage {
 
   // Lets pending window events run (a click on "Прервать исполнение" among them).
   virtual void ProcessEvents() = 0;
+
+ private:
+  EventKinds shown_;
 };

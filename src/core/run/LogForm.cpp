@@ -1,7 +1,5 @@
 #include "core/run/LogForm.h"
 
-#include <cstring>
-
 #include "core/model/Text1251.h"
 
 namespace {
@@ -33,15 +31,6 @@ constexpr CharForms Utf8Forms() {
 
 constexpr LogForm Cp1251LogForm{Escaped(Cp1251Forms()), Cp1251Forms()};
 constexpr LogForm Utf8LogForm{Escaped(Utf8Forms()), Utf8Forms()};
-
-char* WriteInForm(char* out, std::string_view cp1251, const CharForms& forms) {
-  for (char ch : cp1251) {
-    const CharForm& form = forms[static_cast<unsigned char>(ch)];
-    std::memcpy(out, form.Bytes.data(), 4);  // whole words: no branch on the length
-    out += form.Length;
-  }
-  return out;
-}
 
 std::string FieldInForm(std::string_view cp1251, const LogForm& form) {
   std::string formed(FormRoom(cp1251.size()), '\0');

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,16 @@ extern const LogForm Utf8LogForm;
 constexpr size_t FormRoom(size_t cp1251Size) { return 4 * cp1251Size; }
 
 // Writes `cp1251` at `out` in the forms `forms`, `out` having room for FormRoom(cp1251.size())
-// bytes; returns the end of what was written.
-char* WriteInForm(char* out, std::string_view cp1251, const CharForms& forms);
+// bytes; returns the end of what was written. The texts of the log's fields are short: the loop
+// is written where it is used.
+inline char* WriteInForm(char* out, std::string_view cp1251, const CharForms& forms) {
+  for (char ch : cp1251) {
+    const CharForm& form = forms[static_cast<unsigned char>(ch)];
+    std::memcpy(out, form.Bytes.data(), 4);  // whole words: no branch on the length
+    out += form.Length;
+  }
+  return out;
+}
 
 // A field of Windows-1251 text in the form `form`, escaped: the form a view keeps of a text that
 // it shows again and again unchanged.

@@ -53,7 +53,15 @@ class LogLine {
   // A TAB and a whole number.
   void Field(int n) {
     Tab();
-    out_ = std::to_chars(out_, out_ + IntRoom, n).ptr;
+    if (static_cast<unsigned>(n) < 10) {  // rows, columns and offsets are mostly small
+      *out_++ = static_cast<char>('0' + n);
+    } else if (static_cast<unsigned>(n) < 100) {
+      out_[0] = static_cast<char>('0' + n / 10);
+      out_[1] = static_cast<char>('0' + n % 10);
+      out_ += 2;
+    } else {
+      out_ = std::to_chars(out_, out_ + IntRoom, n).ptr;
+    }
   }
   // A TAB and a word.
   void Word(const LogWord& word) {

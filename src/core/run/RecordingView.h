@@ -16,17 +16,15 @@
 class RecordingView : public EngineView, public ErrorReporter {
  public:
   // Keeps every event; Lines() holds them.
-  RecordingView() : log_(kept_), kinds_(EventKinds::All()) {}
+  RecordingView() : log_(kept_) {}
   // Sends the events of `kinds` to `log`.
-  RecordingView(EventLog& log, EventKinds kinds) : log_(log), kinds_(kinds) {}
+  RecordingView(EventLog& log, EventKinds kinds) : EngineView(kinds), log_(log) {}
 
   // The lines kept by a view made without a log.
   const std::vector<std::string>& Lines() const { return kept_.Lines; }
   bool OutputFailed() const { return log_.Failed(); }
 
   void ShowError(const std::string& text) override;
-
-  bool Shows(EventKind kind) const final { return kinds_.Has(kind); }
 
   void PositionBlock() override {}
   void MarkExecutedBlock(int row, int col) override;
@@ -73,5 +71,4 @@ class RecordingView : public EngineView, public ErrorReporter {
 
   KeptLog kept_;
   EventLog& log_;
-  EventKinds kinds_;
 };

@@ -70,7 +70,7 @@ TEST(StepForLoopTest, ConditionTextOnlyWhenWanted) {
   f.d.Vars[2].Value = 40000;
   ASSERT_FALSE(StepForLoop(f.d, bkLoopEnd, f.d.LoopName, "I", "1", "N", "1", kept));
   EXPECT_EQ(f.d.CondText, "2 <= 40000");
-  EXPECT_EQ(kept.ValueText, "2");
+  EXPECT_EQ(CounterValueText(f.d, kept), "2");
 }
 
 TEST(StepForLoopTest, LoopNamesCompareExactly) {

@@ -2,6 +2,9 @@
 // table, and the recording view composing its lines in the form of the log they go to.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+
 #include "TestSupport.h"
 #include "core/examples/Examples.h"
 #include "core/run/HeadlessRun.h"
@@ -40,6 +43,18 @@ TEST(LogWholeForm, EncodesWithoutEscapes) {
   const std::string cp1251 = W("vars\tЯ=1\\ \r");
   line.resize(static_cast<size_t>(WriteInForm(line.data(), cp1251, Utf8LogForm.Whole) - line.data()));
   EXPECT_EQ(line, "vars\tЯ=1\\ \r");
+}
+
+// Whole-number fields are written in full whatever their size and sign.
+TEST(LogLineFields, WritesWholeNumbers) {
+  LogText text(Cp1251LogForm);
+  for (const std::array<int, 5>& numbers :
+       {std::array{0, 7, 10, 99, 100}, std::array{-1, -42, -100, INT_MAX, INT_MIN}}) {
+    LogLine line = text.StartLine(EventKind::Exec, 0);
+    for (int n : numbers) line.Field(n);
+    line.End();
+  }
+  EXPECT_EQ(text.Text(), "exec\t0\t7\t10\t99\t100\nexec\t-1\t-42\t-100\t2147483647\t-2147483648\n");
 }
 
 // Every event of the worked examples, composed in UTF-8 for the runner, is the kept line converted.
