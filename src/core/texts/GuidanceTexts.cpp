@@ -1,6 +1,7 @@
 #include "core/texts/GuidanceTexts.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/model/Text1251.h"
 
@@ -14,7 +15,7 @@ struct Message {
   std::string_view Text;
 };
 
-const Message Messages[] = {
+constexpr Message Messages[] = {
     {7, "(Нажмите кнопку \"OK\" в панели диалога)."_cp},
     {12,
      "Демонстрация завершена."
@@ -43,6 +44,14 @@ const Message Messages[] = {
     {51, "Это таблица соответствия выходных фактических и формальных параметров процедуры."_cp},
 };
 
+// The texts by number, as the engine looks one up at every step.
+constexpr auto MessagesByNumber() {
+  std::array<std::string_view, gmOutputParamTable + 1> texts{};
+  for (const Message& m : Messages) texts[static_cast<size_t>(m.Number)] = m.Text;
+  return texts;
+}
+constexpr auto MessageTexts = MessagesByNumber();
+
 // Pieces that several step comments share.
 constexpr std::string_view kPause = ".    "_cp, kContinue = "Проверяется условие продолжения  "_cp;
 
@@ -53,10 +62,8 @@ std::string_view GuidanceMessage(const SchemeData& d, int number) {
     return d.VarCount < 2 ? "Выделена память для хранения переменной.    Но её значение не определено."_cp
                           : "Выделена память для хранения переменных.    Но их значения не определены."_cp;
   }
-  for (const Message& m : Messages) {
-    if (m.Number == number) return m.Text;
-  }
-  return {};
+  if (number < 0 || static_cast<size_t>(number) >= MessageTexts.size()) return {};
+  return MessageTexts[static_cast<size_t>(number)];
 }
 
 std::string StepCommentText(const SchemeData& d, int number, std::string_view data) {
@@ -107,7 +114,3 @@ GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
   return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent, {}};
 }
 
-void GuidanceField::Show(ShownParagraph p, bool append) {
-  if (!append) Paragraphs.clear();
-  Paragraphs.push_back(std::move(p));
-}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model/SchemeData.h"
@@ -47,7 +48,10 @@ using ShownParagraph = std::shared_ptr<const GuidanceParagraph>;
 struct GuidanceField {
   std::vector<ShownParagraph> Paragraphs;
   // Clears the field unless `append`, then adds the paragraph.
-  void Show(ShownParagraph p, bool append);
+  void Show(ShownParagraph p, bool append) {
+    if (!append) Paragraphs.clear();
+    Paragraphs.push_back(std::move(p));
+  }
 };
 
 // The numbered guidance messages of the help field.
