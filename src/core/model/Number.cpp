@@ -114,10 +114,11 @@ void DropTrailingZeros(Significand& s) {
 }
 
 #if (defined(__x86_64__) || defined(__i386__)) && !defined(SCHEME_PORTABLE_NUMBERS)
-// The magnitude as an unsigned integer when it is whole, from 1 and below 2^64, read from the
-// bits of the x86 extended format (a 64-bit significand with its integer bit, then sign and
-// exponent): converting with the floating-point unit would switch its rounding mode on every call.
-bool WholeMagnitude(const Real& v, unsigned long long& n) {
+// The magnitude as an unsigned integer when it is whole, from 1 and below 2^64, and its sign,
+// read from the bits of the x86 extended format (a 64-bit significand with its integer bit, then
+// sign and exponent): converting with the floating-point unit would switch its rounding mode on
+// every call, and asking it for the sign takes longer than writing the number.
+bool WholeMagnitude(const Real& v, unsigned long long& n, bool& negative) {
   static_assert(std::numeric_limits<Real>::digits == 64, "the x86 extended format");
   unsigned long long significand = 0;
   uint16_t signAndExponent = 0;
@@ -129,14 +130,16 @@ bool WholeMagnitude(const Real& v, unsigned long long& n) {
   const int fractionBits = 63 - exponent;
   if (fractionBits > 0 && (significand & ((1ULL << fractionBits) - 1)) != 0) return false;
   n = significand >> fractionBits;
+  negative = (signAndExponent & 0x8000) != 0;
   return true;
 }
 #else
 // The same on any floating-point format.
-bool WholeMagnitude(const Real& v, unsigned long long& n) {
+bool WholeMagnitude(const Real& v, unsigned long long& n, bool& negative) {
   const Real a = std::fabs(v);
   if (!(a >= 1) || a >= 0x1p64L || a != std::floor(a)) return false;
   n = static_cast<unsigned long long>(a);
+  negative = v < 0;
   return true;
 }
 #endif
@@ -191,29 +194,6 @@ char* PutDigits(char* p, unsigned long long n, int length) {
   return end;
 }
 
-// A whole magnitude of `length` digits, more than `digits`, rounded to `digits` significant
-// digits as a whole number, halves to even as the general conversion does, with the same digits
-// as a result: the numbers of the trace texts that outgrow their digits.
-Significand RoundedWhole(unsigned long long whole, int length, int digits, bool negative) {
-  const size_t dropped = static_cast<size_t>(length - digits);
-  const unsigned long long unit = Pow10[dropped], kept = DividedByPow10[dropped](whole);
-  const unsigned long long rest = whole - kept * unit, half = unit / 2;
-  whole = kept;
-  if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
-  if (whole == Pow10[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10
-    whole /= 10;
-    ++length;
-  }
-  int count = digits;
-  for (; whole % 10 == 0; whole /= 10) --count;
-  Significand s;
-  s.Negative = negative;
-  s.Exp10 = length - 1;
-  s.Count = count;
-  PutDigits(s.Digits, whole, count);
-  return s;
-}
-
 // Any other finite value: the exponent form of the C library, d.ddddde±x, taken apart.
 Significand GeneralSignificand(Real v, int digits) {
   char buf[96];
@@ -244,33 +224,45 @@ char* ZeroRun(char* p, size_t n) {
   return p + n;
 }
 
-}  // namespace
+// The exponent part of the exponent form: "E", a "-" when negative, at least `minExpDigits` digits.
+char* PutExponent(char* p, int exp10, int minExpDigits) {
+  *p++ = 'E';
+  if (exp10 < 0) *p++ = '-';
+  const int e = exp10 < 0 ? -exp10 : exp10;
+  const int eLength = e < 10 ? 1 : e < 100 ? 2 : e < 1000 ? 3 : 4;
+  if (eLength < minExpDigits) p = ZeroRun(p, static_cast<size_t>(minExpDigits - eLength));
+  return PutDigits(p, static_cast<unsigned long long>(e), eLength);
+}
 
-char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits, char separator) {
-  digits = std::clamp(digits, 1, 18);
-  minExpDigits = std::min(minExpDigits, 8);
-  Significand s;
-  unsigned long long whole = 0;
-  if (WholeMagnitude(v, whole)) {
-    // A whole number, the common case of the trace texts, needs no floating-point unit: it is
-    // written as it is when it has no more digits than are shown, and rounded as a whole number
-    // otherwise.
-    const int length = DecimalLength(whole);
-    if (length <= digits) {
-      if (std::signbit(v)) *out++ = '-';
-      return PutDigits(out, whole, length);
-    }
-    s = RoundedWhole(whole, length, digits, std::signbit(v));
-  } else {
-    if (std::isnan(v)) return Put(out, "NAN");
-    if (std::isinf(v)) return Put(out, v > 0 ? "INF" : "-INF");
-    if (v == 0) return Put(out, "0");
-    s = GeneralSignificand(v, digits);
+// A whole magnitude of `length` digits, more than `digits`: rounded to `digits` significant
+// digits as a whole number, halves to even as the general conversion does (with the same digits
+// as a result), and written in the exponent form. The digits are written one place on, and the
+// first is then moved before the separator.
+char* PutRoundedWhole(char* p, unsigned long long whole, int length, int digits, int minExpDigits, char separator) {
+  const size_t dropped = static_cast<size_t>(length - digits);
+  const unsigned long long unit = Pow10[dropped], kept = DividedByPow10[dropped](whole);
+  const unsigned long long rest = whole - kept * unit, half = unit / 2;
+  whole = kept;
+  if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
+  if (whole == Pow10[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10
+    whole /= 10;
+    ++length;
   }
+  int count = digits;
+  for (; whole % 10 == 0; whole /= 10) --count;
+  char* end = PutDigits(p + 1, whole, count);
+  p[0] = p[1];
+  if (count > 1)
+    p[1] = separator;
+  else
+    end = p + 1;
+  return PutExponent(end, length - 1, minExpDigits);
+}
+
+// A significand in the general format of `digits` digits.
+char* PutSignificand(char* p, const Significand& s, int digits, int minExpDigits, char separator) {
   const std::string_view ds(s.Digits, static_cast<size_t>(s.Count));
   const int exp10 = s.Exp10;
-
-  char* p = out;  // at most 18 digits, 5 zeros after the point, a sign, a point and an exponent
   if (s.Negative) *p++ = '-';
   if (exp10 >= digits || exp10 < -5) {
     *p++ = ds[0];
@@ -278,29 +270,42 @@ char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits, char 
       *p++ = separator;
       p = PutRun(p, ds.substr(1));
     }
-    *p++ = 'E';
-    if (exp10 < 0) *p++ = '-';
-    const int e = exp10 < 0 ? -exp10 : exp10;
-    const int eLength = e < 10 ? 1 : e < 100 ? 2 : e < 1000 ? 3 : 4;
-    if (eLength < minExpDigits) p = ZeroRun(p, static_cast<size_t>(minExpDigits - eLength));
-    p = PutDigits(p, static_cast<unsigned long long>(e), eLength);
-  } else if (exp10 < 0) {
+    return PutExponent(p, exp10, minExpDigits);
+  }
+  if (exp10 < 0) {
     *p++ = '0';
     *p++ = separator;
     p = ZeroRun(p, static_cast<size_t>(-exp10 - 1));
-    p = PutRun(p, ds);
-  } else {
-    const size_t intLen = static_cast<size_t>(exp10) + 1;
-    if (ds.size() <= intLen) {
-      p = PutRun(p, ds);
-      p = ZeroRun(p, intLen - ds.size());
-    } else {
-      p = PutRun(p, ds.substr(0, intLen));
-      *p++ = separator;
-      p = PutRun(p, ds.substr(intLen));
-    }
+    return PutRun(p, ds);
   }
-  return p;
+  const size_t intLen = static_cast<size_t>(exp10) + 1;
+  if (ds.size() <= intLen) return ZeroRun(PutRun(p, ds), intLen - ds.size());
+  p = PutRun(p, ds.substr(0, intLen));
+  *p++ = separator;
+  return PutRun(p, ds.substr(intLen));
+}
+
+}  // namespace
+
+char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits, char separator) {
+  digits = std::clamp(digits, 1, 18);
+  minExpDigits = std::min(minExpDigits, 8);
+  // A whole number, the common case of the trace texts, needs no floating-point unit: it is
+  // written as it is when it has no more digits than are shown, and rounded as a whole number
+  // otherwise. Any number takes at most 18 digits, a sign, a point, 5 zeros after the point or
+  // an exponent.
+  unsigned long long whole = 0;
+  bool negative = false;
+  if (WholeMagnitude(v, whole, negative)) {
+    if (negative) *out++ = '-';
+    const int length = DecimalLength(whole);
+    if (length <= digits) return PutDigits(out, whole, length);
+    return PutRoundedWhole(out, whole, length, digits, minExpDigits, separator);
+  }
+  if (std::isnan(v)) return Put(out, "NAN");
+  if (std::isinf(v)) return Put(out, v > 0 ? "INF" : "-INF");
+  if (v == 0) return Put(out, "0");
+  return PutSignificand(out, GeneralSignificand(v, digits), digits, minExpDigits, separator);
 }
 
 std::string GenText(Real v, int digits, int minExpDigits, char separator) {

@@ -113,4 +113,3 @@ GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
   std::replace(text.begin(), text.end(), '#', '-');
   return {ParagraphKind::Problem, text, static_cast<int>(heading.size()), withProblem ? ProblemIndent : TestIndent, {}};
 }
-
