@@ -9,7 +9,11 @@ constexpr size_t BufferSize = 1 << 18;
 
 }  // namespace
 
-LogWriter::LogWriter(std::FILE* out) : EventLog(Utf8LogForm, BufferSize), out_(out) {}
+// The stream keeps no buffer of its own: it would only copy the log's text again and split
+// each write in two, and every write to the system costs more than the copy.
+LogWriter::LogWriter(std::FILE* out) : EventLog(Utf8LogForm, BufferSize), out_(out) {
+  std::setvbuf(out_, nullptr, _IONBF, 0);
+}
 
 LogWriter::~LogWriter() { (void)Flush(); }
 

@@ -10,6 +10,7 @@
 
 class LogWriter : public EventLog {
  public:
+  // Writes to `out`, on which nothing has been done yet.
   explicit LogWriter(std::FILE* out);
   ~LogWriter() override;
 
