@@ -280,9 +280,7 @@ void Engine::Trace(int dy, TraceColour colour, std::string_view text, bool title
 }
 
 void Engine::TraceValue(int dy, const std::string& name, const Real& value, int digits, int minExpDigits) {
-  if (!view_.Shows(EventKind::Trace)) return;
-  char number[GenTextRoom];
-  TraceValue(dy, name, std::string_view(number, WriteGenText(number, value, digits, minExpDigits)));
+  if (view_.Shows(EventKind::Trace)) view_.DrawTraceNumber(d_.CurRow, dy, name, value, digits, minExpDigits);
 }
 
 void Engine::TraceValue(int dy, const std::string& name, std::string_view valueText) {

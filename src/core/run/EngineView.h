@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/model/Number.h"
 #include "core/procs/TraceStorage.h"
 #include "core/run/EventKind.h"
 #include "core/texts/GuidanceTexts.h"
@@ -39,6 +40,12 @@ class EngineView : public TraceStorage {
     std::string text(name);
     text.append(TraceValueSign).append(value);
     DrawTraceLine(row, dy, TraceColour::Maroon, false, text);
+  }
+  // The same with the value a number, written in the general format (see WriteGenText).
+  virtual void DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
+                               int minExpDigits) {
+    char number[GenTextRoom];
+    DrawTraceValue(row, dy, name, std::string_view(number, WriteGenText(number, value, digits, minExpDigits)));
   }
   static constexpr std::string_view TraceValueSign = " = ";
   // (TraceStorage: the caller's trace is kept in a file while a procedure is in the grid.)

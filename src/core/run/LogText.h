@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/model/Number.h"
 #include "core/run/EventKind.h"
 #include "core/run/LogForm.h"
 
@@ -72,6 +73,11 @@ class LogLine {
   void MoreField(std::string_view cp1251) { out_ = WriteInForm(out_, cp1251, field_); }
   // More of the field last added, already in the log's form (see FieldInForm).
   void MoreFormed(std::string_view formed) { Put(formed); }
+  // More of the field last added: a number in the general format, which is ASCII in every form,
+  // in room for GenTextRoom characters.
+  void MoreNumber(const Real& value, int digits, int minExpDigits) {
+    out_ = WriteGenText(out_, value, digits, minExpDigits);
+  }
   // The line is whole: a line feed ends it, and the text takes it.
   inline void End();
 

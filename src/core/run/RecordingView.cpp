@@ -53,6 +53,17 @@ void RecordingView::DrawTraceValue(int row, int dy, std::string_view name, std::
   EndLine(line);
 }
 
+// The number is written in the line where it goes.
+void RecordingView::DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
+                                    int minExpDigits) {
+  if (!Shows(EventKind::Trace)) return;
+  LogLine line = StartTraceLine(row, dy, TraceColour::Maroon, false, name.size() + TraceValueSign.size() + GenTextRoom);
+  line.Field(name);
+  line.MoreFormed(TraceValueSign);
+  line.MoreNumber(value, digits, minExpDigits);
+  EndLine(line);
+}
+
 // The field's plain text: its paragraphs joined by line feeds, each in the form kept with it.
 void RecordingView::ShowGuidanceField(const GuidanceField& field) {
   if (!Shows(EventKind::Guidance)) return;

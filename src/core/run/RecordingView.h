@@ -33,6 +33,8 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ClearTraceBand(int) override {}
   void DrawTraceLine(int row, int dy, TraceColour colour, bool title, std::string_view text) override;
   void DrawTraceValue(int row, int dy, std::string_view name, std::string_view value) override;
+  void DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
+                       int minExpDigits) override;
   void SaveToFile(const std::filesystem::path&) override {}
   void LoadFromFile(const std::filesystem::path&) override {}
   void Clear(uint32_t) override {}
