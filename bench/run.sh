@@ -88,9 +88,15 @@ loop_task() {  # turns -> task file in the program's form
     sed 's/$/\r/' | iconv -f UTF-8 -t WINDOWS-1251 >"$work/loop$1.task"
 }
 for n in 10000 100000 1000000; do loop_task "$n"; done
-runner() { cpu_kb_of "$build/schemerun" --max-steps 100000000 "$@"; }
+# They also run on one processor, the last this script may use: where processors differ in speed
+# (a virtual machine that shares its processors), each side of a ratio would otherwise be timed
+# on whichever it was given.
+cpu=$(taskset -pc $$ 2>/dev/null | sed 's/.*: //; s/.*[,-]//') || cpu=
+pin=()
+[ -n "$cpu" ] && pin=(taskset -c "$cpu")
+runner() { cpu_kb_of "${pin[@]}" "$build/schemerun" --max-steps 100000000 "$@"; }
 engine_once() {  # the median of three runs in one process, the first of which warms it up
-  "$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_repetitions=3 \
+  "${pin[@]}" "$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/engine.csv" 2>/dev/null
   gb_value "$work/engine.csv" "BM_ForLoopNotKept/1000000/iterations:1_median" cpu_time
 }
@@ -101,9 +107,9 @@ for _ in 1 2 3 4 5; do
   runner --events message,vars "$work/loop1000000.task" >>"$work/run_some"
 done
 engine_ms=$(median <"$work/engine")
-lua_ms=$(lua5.4 "$root/bench/loop.lua" 1000000 5)
+lua_ms=$("${pin[@]}" lua5.4 "$root/bench/loop.lua" 1000000 5)
 line engine "$engine_ms" ms "$lua_ms" "ms(Lua)" 90
-echo "             (processor times; Lua with S a global variable: $(lua5.4 "$root/bench/loop.lua" 1000000 5 global) ms)"
+echo "             (processor times; Lua with S a global variable: $("${pin[@]}" lua5.4 "$root/bench/loop.lua" 1000000 5 global) ms)"
 full_ms=$(awk '{ print $1 }' "$work/run_full" | median)
 some_ms=$(awk '{ print $1 }' "$work/run_some" | median)
 line runner-log "$full_ms" ms "$engine_ms" "ms(engine)" 2.5
