@@ -42,13 +42,17 @@ void RecordingView::DrawTraceLine(int row, int dy, TraceColour colour, bool titl
   EndLine(line);
 }
 
+LogLine RecordingView::StartValueLine(int row, int dy, std::string_view name, size_t valueRoom) {
+  LogLine line = StartTraceLine(row, dy, TraceColour::Maroon, false, name.size() + TraceValueSign.size() + valueRoom);
+  line.Field(name);
+  line.MoreFormed(TraceValueSign);
+  return line;
+}
+
 // The value is in the same form in every log: it is copied as it is.
 void RecordingView::DrawTraceValue(int row, int dy, std::string_view name, std::string_view value) {
   if (!Shows(EventKind::Trace)) return;
-  LogLine line =
-      StartTraceLine(row, dy, TraceColour::Maroon, false, name.size() + TraceValueSign.size() + value.size());
-  line.Field(name);
-  line.MoreFormed(TraceValueSign);
+  LogLine line = StartValueLine(row, dy, name, value.size());
   line.MoreFormed(value);
   EndLine(line);
 }
@@ -57,9 +61,7 @@ void RecordingView::DrawTraceValue(int row, int dy, std::string_view name, std::
 void RecordingView::DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
                                     int minExpDigits) {
   if (!Shows(EventKind::Trace)) return;
-  LogLine line = StartTraceLine(row, dy, TraceColour::Maroon, false, name.size() + TraceValueSign.size() + GenTextRoom);
-  line.Field(name);
-  line.MoreFormed(TraceValueSign);
+  LogLine line = StartValueLine(row, dy, name, GenTextRoom);
   line.MoreNumber(value, digits, minExpDigits);
   EndLine(line);
 }

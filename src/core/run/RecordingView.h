@@ -63,6 +63,8 @@ class RecordingView : public EngineView, public ErrorReporter {
   void AddComposed(EventKind kind, const std::string& line);
   // A trace line up to its text, with room for `textSize` characters of text.
   LogLine StartTraceLine(int row, int dy, TraceColour colour, bool title, size_t textSize);
+  // A maroon trace line up to its value, "name = ", with room for `valueRoom` characters of value.
+  LogLine StartValueLine(int row, int dy, std::string_view name, size_t valueRoom);
   // Where lines are composed: the log's text.
   LogText& Text() { return log_.Text(); }
   // The line is whole: the log takes it.

@@ -72,4 +72,41 @@ TEST(LogForms, TheRunnersLinesAreTheKeptLinesInUtf8) {
   }
 }
 
+// A view that composes its trace texts as the window's view does, through the engine view's own
+// calls, and keeps them.
+class ComposingView : public RecordingView {
+ public:
+  std::vector<std::string> Texts;
+  void DrawTraceLine(int, int, TraceColour, bool, std::string_view text) override { Texts.emplace_back(text); }
+  void DrawTraceValue(int row, int dy, std::string_view name, std::string_view value) override {
+    EngineView::DrawTraceValue(row, dy, name, value);
+  }
+  void DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
+                       int minExpDigits) override {
+    EngineView::DrawTraceNumber(row, dy, name, value, digits, minExpDigits);
+  }
+};
+
+// The texts the window writes in the trace are those of the log's trace lines, whichever way a
+// line reaches the view.
+TEST(LogForms, TheWindowsTraceTextsAreTheLogs) {
+  for (int n = 3; n <= 6; ++n) {
+    TempDir dir;
+    HeadlessRun run;
+    run.WorkingDir = W(dir.Path());
+    run.Example = FindExample(n);
+    std::vector<std::string> logged;
+    for (const std::string& line : RunHeadless(run)) {
+      if (!line.starts_with("trace\t")) continue;
+      size_t text = 0;
+      for (int field = 0; field < 5; ++field) text = line.find('\t', text) + 1;
+      logged.push_back(line.substr(text));
+    }
+    ComposingView view;
+    ASSERT_EQ(RunHeadless(run, view), RunEnd::Ended);
+    EXPECT_FALSE(logged.empty());
+    EXPECT_EQ(view.Texts, logged) << n;
+  }
+}
+
 }  // namespace
