@@ -57,13 +57,19 @@ TEST(LogLineFields, WritesWholeNumbers) {
   EXPECT_EQ(text.Text(), "exec\t0\t7\t10\t99\t100\nexec\t-1\t-42\t-100\t2147483647\t-2147483648\n");
 }
 
+// A headless run of worked example `n` in `dir`.
+HeadlessRun ExampleRun(int n, const TempDir& dir) {
+  HeadlessRun run;
+  run.WorkingDir = W(dir.Path());
+  run.Example = FindExample(n);
+  return run;
+}
+
 // Every event of the worked examples, composed in UTF-8 for the runner, is the kept line converted.
 TEST(LogForms, TheRunnersLinesAreTheKeptLinesInUtf8) {
   for (int n = 3; n <= 6; ++n) {
     TempDir dir;
-    HeadlessRun run;
-    run.WorkingDir = W(dir.Path());
-    run.Example = FindExample(n);
+    const HeadlessRun run = ExampleRun(n, dir);
     const std::vector<std::string> kept = RunHeadless(run);
     KeptLog log(Utf8LogForm);  // the lines as the runner writes them
     RecordingView view(log, EventKinds::All());
@@ -92,9 +98,7 @@ class ComposingView : public RecordingView {
 TEST(LogForms, TheWindowsTraceTextsAreTheLogs) {
   for (int n = 3; n <= 6; ++n) {
     TempDir dir;
-    HeadlessRun run;
-    run.WorkingDir = W(dir.Path());
-    run.Example = FindExample(n);
+    const HeadlessRun run = ExampleRun(n, dir);
     std::vector<std::string> logged;
     for (const std::string& line : RunHeadless(run)) {
       if (!line.starts_with("trace\t")) continue;
