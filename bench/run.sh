@@ -93,7 +93,7 @@ for n in 10000 100000 1000000; do loop_task "$n"; done
 # on whichever it was given.
 cpu=$(taskset -pc $$ 2>/dev/null | sed 's/.*: //; s/.*[,-]//') || cpu=
 pin=()
-[ -n "$cpu" ] && pin=(taskset -c "$cpu")
+[ -n "$cpu" ] && taskset -c "$cpu" true 2>/dev/null && pin=(taskset -c "$cpu")
 runner() { cpu_kb_of "${pin[@]}" "$build/schemerun" --max-steps 100000000 "$@"; }
 engine_once() {  # the median of three runs in one process, the first of which warms it up
   "${pin[@]}" "$build/EngineBench" --benchmark_filter='BM_ForLoopNotKept/1000000' --benchmark_repetitions=3 \
