@@ -44,14 +44,10 @@ std::string Unescaped(std::string s) {
   return s;
 }
 
-class RecordedRun : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(RecordedRun, LogIsAsExpected) {
-  const std::string name = GetParam();
-  TempDir dir;
+// Run `name` set up in `dir`: a worked example, or a task file with its test data line, and the
+// table file v.tab beside it.
+HeadlessRun RecordedRunIn(const TempDir& dir, const std::string& name) {
   dir.WriteProgramFile("v.tab", FileBytes(RunsDir / "v.tab"));
-  CurrentDirScope inDir(dir.Path());  // table files are named relative to it
-
   HeadlessRun run;
   run.WorkingDir = dir.Path();
   if (name.rfind("example", 0) == 0) {
@@ -60,10 +56,59 @@ TEST_P(RecordedRun, LogIsAsExpected) {
     run.TaskFile = TaskFileOf(dir, name);
     if (const std::string line = TestLineOf(name); !line.empty()) run.TestLines = {line};
   }
-  std::vector<std::string> log = Utf8Lines(RunHeadless(run));
+  return run;
+}
+
+class RecordedRun : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RecordedRun, LogIsAsExpected) {
+  const std::string name = GetParam();
+  TempDir dir;
+  CurrentDirScope inDir(dir.Path());  // table files are named relative to it
+  std::vector<std::string> log = Utf8Lines(RunHeadless(RecordedRunIn(dir, name)));
 
   EXPECT_EQ(log, SplitLines(FileBytes(RunsDir / (name + ".log"))));
   EXPECT_FALSE(dir.Exists("$$HelpSch.txt"));
+}
+
+// A view that composes its trace texts as the window's view does, through the engine view's own
+// calls, and keeps them.
+class ComposingView : public RecordingView {
+ public:
+  std::vector<std::string> Texts;
+  void DrawTraceLine(int, int, TraceColour, bool, std::string_view text) override { Texts.emplace_back(text); }
+  void DrawTraceValue(int row, int dy, std::string_view name, std::string_view value) override {
+    EngineView::DrawTraceValue(row, dy, name, value);
+  }
+  void DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
+                       int minExpDigits) override {
+    EngineView::DrawTraceNumber(row, dy, name, value, digits, minExpDigits);
+  }
+};
+
+// The text of a trace line of the log: its sixth field.
+std::string TraceText(const std::string& line) {
+  size_t at = 0;
+  for (int field = 0; field < 5; ++field) at = line.find('\t', at) + 1;
+  return Unescaped(line.substr(at));
+}
+
+// The texts the window writes in the trace are those of the log's trace lines, whichever way a
+// line reaches the view.
+TEST_P(RecordedRun, TheWindowsTraceTextsAreTheLogs) {
+  const std::string name = GetParam();
+  std::vector<std::string> logged;
+  {
+    TempDir dir;
+    CurrentDirScope inDir(dir.Path());
+    for (const std::string& line : RunHeadless(RecordedRunIn(dir, name)))
+      if (line.starts_with("trace\t")) logged.push_back(TraceText(line));
+  }
+  TempDir dir;
+  CurrentDirScope inDir(dir.Path());
+  ComposingView view;
+  RunHeadless(RecordedRunIn(dir, name), view);
+  EXPECT_EQ(view.Texts, logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RecordedRun,

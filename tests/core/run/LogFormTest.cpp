@@ -57,59 +57,18 @@ TEST(LogLineFields, WritesWholeNumbers) {
   EXPECT_EQ(text.Text(), "exec\t0\t7\t10\t99\t100\nexec\t-1\t-42\t-100\t2147483647\t-2147483648\n");
 }
 
-// A headless run of worked example `n` in `dir`.
-HeadlessRun ExampleRun(int n, const TempDir& dir) {
-  HeadlessRun run;
-  run.WorkingDir = W(dir.Path());
-  run.Example = FindExample(n);
-  return run;
-}
-
 // Every event of the worked examples, composed in UTF-8 for the runner, is the kept line converted.
 TEST(LogForms, TheRunnersLinesAreTheKeptLinesInUtf8) {
   for (int n = 3; n <= 6; ++n) {
     TempDir dir;
-    const HeadlessRun run = ExampleRun(n, dir);
+    HeadlessRun run;
+    run.WorkingDir = W(dir.Path());
+    run.Example = FindExample(n);
     const std::vector<std::string> kept = RunHeadless(run);
     KeptLog log(Utf8LogForm);  // the lines as the runner writes them
     RecordingView view(log, EventKinds::All());
     ASSERT_EQ(RunHeadless(run, view), RunEnd::Ended);
     EXPECT_EQ(log.Lines, Utf8Lines(kept)) << n;
-  }
-}
-
-// A view that composes its trace texts as the window's view does, through the engine view's own
-// calls, and keeps them.
-class ComposingView : public RecordingView {
- public:
-  std::vector<std::string> Texts;
-  void DrawTraceLine(int, int, TraceColour, bool, std::string_view text) override { Texts.emplace_back(text); }
-  void DrawTraceValue(int row, int dy, std::string_view name, std::string_view value) override {
-    EngineView::DrawTraceValue(row, dy, name, value);
-  }
-  void DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
-                       int minExpDigits) override {
-    EngineView::DrawTraceNumber(row, dy, name, value, digits, minExpDigits);
-  }
-};
-
-// The texts the window writes in the trace are those of the log's trace lines, whichever way a
-// line reaches the view.
-TEST(LogForms, TheWindowsTraceTextsAreTheLogs) {
-  for (int n = 3; n <= 6; ++n) {
-    TempDir dir;
-    const HeadlessRun run = ExampleRun(n, dir);
-    std::vector<std::string> logged;
-    for (const std::string& line : RunHeadless(run)) {
-      if (!line.starts_with("trace\t")) continue;
-      size_t text = 0;
-      for (int field = 0; field < 5; ++field) text = line.find('\t', text) + 1;
-      logged.push_back(line.substr(text));
-    }
-    ComposingView view;
-    ASSERT_EQ(RunHeadless(run, view), RunEnd::Ended);
-    EXPECT_FALSE(logged.empty());
-    EXPECT_EQ(view.Texts, logged) << n;
   }
 }
 
