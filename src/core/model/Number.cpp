@@ -225,13 +225,14 @@ char* ZeroRun(char* p, size_t n) {
 }
 
 // The exponent part of the exponent form: "E", a "-" when negative, at least `minExpDigits` digits.
+// The exponent form is taken for exponents from `digits` up and below -5, never for 0.
 char* PutExponent(char* p, int exp10, int minExpDigits) {
   *p++ = 'E';
   if (exp10 < 0) *p++ = '-';
-  const int e = exp10 < 0 ? -exp10 : exp10;
-  const int eLength = e < 10 ? 1 : e < 100 ? 2 : e < 1000 ? 3 : 4;
+  const unsigned long long e = static_cast<unsigned long long>(exp10 < 0 ? -exp10 : exp10);
+  const int eLength = DecimalLength(e);
   if (eLength < minExpDigits) p = ZeroRun(p, static_cast<size_t>(minExpDigits - eLength));
-  return PutDigits(p, static_cast<unsigned long long>(e), eLength);
+  return PutDigits(p, e, eLength);
 }
 
 // A whole magnitude of `length` digits, more than `digits`: rounded to `digits` significant
