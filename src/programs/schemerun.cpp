@@ -8,10 +8,11 @@
 // "Исполнить алгоритм" and "Исполнить следующий блок" until the run ends or N steps (default
 // 100000) have been taken, every window confirmed with OK at once; after a test line that is
 // not the last, "Исполнить алгоритм" again. Each event goes to standard output in UTF-8 as it
-// happens. Exit codes: 0 ended, 1 output failed, 2 unusable arguments or task file, 3 step
-// limit reached.
+// happens. Exit codes: 0 ended, 1 output failed, 2 unusable arguments or task file, or no
+// working files could be written (nothing is run then), 3 step limit reached.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -25,6 +26,31 @@
 #include "programs/CommandLine.h"
 
 namespace {
+
+constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
+// The termination signal received, 0 before one is; the run checks it between its steps.
+volatile std::sig_atomic_t receivedSignal = 0;
+
+void OnTerminationSignal(int signal) { receivedSignal = signal; }
+
+// A termination signal ends the run after the step under way instead of the process at once,
+// so that the working files are removed before the signal takes its default action.
+void DeferTerminationSignals() {
+  for (int signal : HandledSignals) {
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+// Ends the process as the signal received would have, the working files already removed.
+[[noreturn]] void TakeDefaultAction(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
 
 int Usage(const std::string& problem) {
   std::cerr << "schemerun: " << problem << "\n" << RunnerUsage();
@@ -62,14 +88,24 @@ int main(int argc, char* argv[]) {
   run.WorkingDir = CurrentFolder();
   run.MaxSteps = options.MaxSteps;
 
+  run.StopRequested = &receivedSignal;
+
   // A closed pipe is a write error like any other, reported and not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
+  DeferTerminationSignals();
   LogWriter log(stdout);
   RecordingView view(log, options.Events);
   const RunEnd end = RunHeadless(run, view);
+  if (receivedSignal != 0) TakeDefaultAction(receivedSignal);
   if (log.Flush()) {
     std::cerr << "schemerun: cannot write the event log: " << log.ErrorText() << "\n";
     return reOutputFailed;
+  }
+  if (end == RunEnd::NotInstalled) {
+    std::string why = view.FirstError();
+    for (char& c : why) c = c == '\r' ? ' ' : c;
+    std::cerr << "schemerun: the scheme cannot be set up in the working folder: " << Utf8(why) << "\n";
+    return reUnusable;
   }
   if (end == RunEnd::StepLimit) {
     std::cerr << "schemerun: stopped after " << options.MaxSteps << " steps (--max-steps); the run had not ended\n";

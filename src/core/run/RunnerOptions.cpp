@@ -95,7 +95,8 @@ const char* RunnerUsage() {
          "  --max-steps N   stop after N steps (default 100000)\n"
          "  --events KINDS  print only these kinds, comma-separated: "
          "message,exec,trace,guidance,problem,input,vars,table,params\n"
-         "exit code: 0 ended, 1 output failed, 2 unusable arguments or task file, 3 step limit reached\n";
+         "exit code: 0 ended, 1 output failed, 2 unusable arguments, task file or working folder, 3 step limit "
+         "reached\n";
 }
 
 const char* RunnerHelp() {
@@ -133,6 +134,8 @@ const char* RunnerHelp() {
          "Exit status:\n"
          "  0  the run ended\n"
          "  1  the event log could not be written (a full disk, a closed pipe)\n"
-         "  2  unusable arguments, task file or worked-example file\n"
+         "  2  unusable arguments, task file or worked-example file, or a working folder where\n"
+         "     the working files cannot be written (gone, read-only, or in use by another run):\n"
+         "     nothing is run then\n"
          "  3  the step limit was reached before the run ended\n";
 }

@@ -32,6 +32,6 @@ const char* RunnerHelp();
 enum RunnerExit : int {
   reEnded = 0,         // the run ended
   reOutputFailed = 1,  // the event log could not be written
-  reUnusable = 2,      // unusable arguments or task file
+  reUnusable = 2,      // unusable arguments or task file, or no working files could be written
   reStepLimit = 3,     // the step limit was reached before the run ended
 };

@@ -39,24 +39,6 @@ void BuildLarger(MainWindow& w) {
   w.SetSelectedText("C");
 }
 
-// " Разработка " in a window that offers it, the scheme kept in `kept` (nowhere when empty).
-void StartDesign(MainWindow& w, const std::filesystem::path& kept = {}) {
-  w.OfferDesign(kept);
-  Activate(w);
-  Click(w, "DesignOpt");
-}
-
-// Answers every question box with `button` (any other modal window is closed); the texts of
-// the boxes are kept in `boxTexts`.
-struct Answering : ModalConfirmer {
-  explicit Answering(QMessageBox::StandardButton button) {
-    onOpen = [button](QWidget* m) {
-      if (auto* box = qobject_cast<QMessageBox*>(m))
-        if (QAbstractButton* answer = box->button(button)) answer->click();
-    };
-  }
-};
-
 // The report's verdict lines, one a test line.
 QStringList Verdicts(const std::vector<std::string>& report) {
   QStringList verdicts;
