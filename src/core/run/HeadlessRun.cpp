@@ -42,6 +42,7 @@ RunEnd RunHeadless(const HeadlessRun& run, RecordingView& view) {
   engine.ShowIntroduction();
   engine.StartDemonstration();
   const RunEnd end = RunToTheEnd(engine, d, view, run.MaxSteps);
+  if (run.AtEnd) run.AtEnd(d);
   CleanUpWorkingFiles(d, run.Example != nullptr);
   return end;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct HeadlessRun {
   std::vector<std::string> TestLines;      // its test data lines, at most MaxTestLines
   std::filesystem::path WorkingDir;        // where the working files go (empty: the folder is gone)
   long MaxSteps = 100000;                  // "Исполнить следующий блок" at most this often
+  // Given what the run leaves, before its working files are removed (may be empty).
+  std::function<void(const SchemeData&)> AtEnd;
 };
 
 enum class RunEnd {
