@@ -1,5 +1,6 @@
 #include "core/run/TestLineCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
