@@ -3,13 +3,16 @@
 //   schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE
 //   schemerun [--max-steps N] [--events KINDS] FILE.example   (a worked-example file, all its test lines)
 //   schemerun [--max-steps N] [--events KINDS] --example N    (N = 3..6, a built-in example)
+//   schemerun --check [--max-steps N] FILE.example | --example N
 //
 // The task file is split in the current directory as at start-up; then " Начать ",
 // "Исполнить алгоритм" and "Исполнить следующий блок" until the run ends or N steps (default
 // 100000) have been taken, every window confirmed with OK at once; after a test line that is
 // not the last, "Исполнить алгоритм" again. Each event goes to standard output in UTF-8 as it
-// happens. Exit codes: 0 ended, 1 output failed, 2 unusable arguments or task file, or no
-// working files could be written (nothing is run then), 3 step limit reached.
+// happens. With --check, each test line is run alone and one line a test line says whether it
+// gave the results it expects. Exit codes: 0 ended (all passed), 1 output failed, 2 unusable
+// arguments or task file, or no working files could be written (nothing is run then), 3 step
+// limit reached, 4 a test line failed its check.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include "core/run/HeadlessRun.h"
 #include "core/run/LogWriter.h"
 #include "core/run/RunnerOptions.h"
+#include "core/run/TestLineCheck.h"
 #include "programs/CommandLine.h"
 
 namespace {
@@ -57,6 +61,22 @@ int Usage(const std::string& problem) {
   return reUnusable;
 }
 
+// One report line a test line; exit code 4 when one failed.
+int CheckExample(const WorkedExample& ex, long maxSteps) {
+  bool failed = false;
+  for (size_t k = 0; k < ex.TestLines.size(); ++k) {
+    const TestLineCheck check = CheckTestLine(ex, k, CurrentFolder(), maxSteps);
+    if (receivedSignal != 0) TakeDefaultAction(receivedSignal);  // the line's files are removed
+    failed = failed || !check.Passed();
+    std::cout << Utf8(CheckReport(k + 1, check)) << std::endl;
+  }
+  if (!std::cout) {
+    std::cerr << "schemerun: cannot write the report\n";
+    return reOutputFailed;
+  }
+  return failed ? reCheckFailed : reEnded;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -83,16 +103,16 @@ int main(int argc, char* argv[]) {
     }
     run.Example = &fromFile;
   }
+  // A closed pipe is a write error like any other, reported and not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
+  DeferTerminationSignals();
+  if (options.Check) return CheckExample(*run.Example, options.MaxSteps);
   run.TaskFile = options.TaskFile;  // the file system's own bytes
   for (const std::string& line : options.TestLines) run.TestLines.push_back(Cp1251(line));
   run.WorkingDir = CurrentFolder();
   run.MaxSteps = options.MaxSteps;
-
   run.StopRequested = &receivedSignal;
 
-  // A closed pipe is a write error like any other, reported and not a silent death.
-  std::signal(SIGPIPE, SIG_IGN);
-  DeferTerminationSignals();
   LogWriter log(stdout);
   RecordingView view(log, options.Events);
   const RunEnd end = RunHeadless(run, view);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The schemerun process as a caller sees it: its exit code and standard error for a run that
 # ends, a closed pipe, a full disk, the step limit, a directory given as the task file, a
-# termination signal and a working folder that cannot be used.
+# termination signal and a working folder that cannot be used; and --check of every example of
+# the course, and of one whose expected result is wrong.
 # Argument: the schemerun executable.
 set -uo pipefail
 run=$(realpath "$1")
+course=$(realpath "$(dirname "$0")/../../course")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -53,4 +55,17 @@ cd "$work"
 mkdir busy
 flock busy sh -c 'cd busy && exec "$0" --example 6 >/dev/null 2>../err' "$run"
 expect folder-in-use 2 $? err 'cannot be set up in the working folder'
+# Every test line of every example of the course gives what it expects.
+for example in "$course"/*/*.example; do
+  "$run" --check "$example" >out 2>err
+  expect "check ${example#"$course"/}" 0 $? err ''
+  if grep -v ': passed$' out; then failed=1; fi
+done
+sed 's/-> S(цел) = 15;/-> S(цел) = 16;/' "$course/3-while/1-sum-to-n.example" >wrong.example
+"$run" --check wrong.example >out 2>err
+expect check-failed 4 $? err ''
+if [ "$(head -2 out)" != "$(printf 'test 1: failed: S expected 16, came 15\ntest 2: passed')" ]; then
+  echo "FAIL check-failed: $(cat out)"
+  failed=1
+fi
 exit $failed
