@@ -4,6 +4,7 @@
 //   schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE
 //   schemerun [--max-steps N] [--events KINDS] FILE.example
 //   schemerun [--max-steps N] [--events KINDS] --example N
+//   schemerun [--max-steps N] --control LEARNER.task... FILE.example
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ struct RunnerOptions {
   std::vector<std::string> TestLines;  // as given (UTF-8), in order
   long MaxSteps = 100000;
   EventKinds Events = EventKinds::All();
+  // --control: the learners' task files (as given), each checked against the worked example
+  // in TaskFile.
+  bool Control = false;
+  std::vector<std::string> LearnerFiles;
 };
 
 // The options of `args` (the arguments after the program's name); empty `problem` when usable.
@@ -34,4 +39,5 @@ enum RunnerExit : int {
   reOutputFailed = 1,  // the event log could not be written
   reUnusable = 2,      // unusable arguments or task file
   reStepLimit = 3,     // the step limit was reached before the run ended
+  reTestFailed = 4,    // --control: a learner's scheme failed a test line
 };
