@@ -94,7 +94,8 @@ int CheckLearner(const std::string& file, ControlTest test, const std::filesyste
   test.LearnerTaskFile = file;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   PrintLines(ControlTestReport(results));
-  const bool passed = std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
+  const bool passed =
+      std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
   return passed ? reEnded : reTestFailed;
 }
 

@@ -3,7 +3,7 @@
 # control/ (kept as UTF-8 text with LF line ends, made the program's own Windows-1251 with
 # CR LF here) is checked by `schemerun --control` against its worked example of the course, and
 # the report must be the one beside it (NAME.expect), with exit code 4. Then a scheme that
-# passes, several files in one call, a file that is no scheme, and unusable arguments.
+# passes, several files in one call, a file that cannot be read, and unusable arguments.
 # Arguments: the schemerun executable and the source folder.
 set -uo pipefail
 run=$(realpath "$1")
@@ -52,9 +52,9 @@ check right 0 "$here/right-sum.expect" --control right-sum.task "$course/$sum"
 # A class's files at once: one report each, a blank line between; a failed one decides the code.
 { cat "$here/right-sum.expect"; echo; cat "$here/swapped.expect"; } >class.expect
 check class 4 class.expect --max-steps 1000 --control right-sum.task swapped.task "$course/$sum"
-# A file that is no scheme is reported in its place, and the others are still checked.
-{ cat "$here/not-a-scheme.expect"; echo; cat "$here/right-sum.expect"; } >unusable.expect
-check unusable 2 unusable.expect --control "$course/$sum" right-sum.task "$course/$sum"
+# A file that cannot be read is reported in its place, and the others are still checked.
+{ cat "$here/missing-file.expect"; echo; cat "$here/right-sum.expect"; } >unusable.expect
+check unusable 2 unusable.expect --control missing.task right-sum.task "$course/$sum"
 
 usage() {  # NAME ARGS...: refused with exit code 2 and the usage
   local name=$1

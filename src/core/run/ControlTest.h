@@ -20,7 +20,7 @@ struct OutputCheck {
 };
 
 struct PlacedMessage {
-  std::string Text;  // Windows-1251
+  std::string Text;                 // Windows-1251
   std::optional<BlockPlace> Block;  // the block being executed; none before the run began
 };
 

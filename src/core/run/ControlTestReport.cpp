@@ -33,6 +33,13 @@ std::string ConditionWords(bool held) {
               : Cp1251("условие не выполнено, а в правильной схеме в этом месте выполнено");
 }
 
+// The correct scheme's block that gives a missing value: " (в правильной схеме его даёт блок «...»)".
+std::string CorrectSource(const Departure& d) {
+  if (!d.CorrectBlock) return {};
+  return Cp1251(" (в правильной схеме его даёт блок «") + BlockWords(d.CorrectBlock->Kind, d.CorrectBlock->Text) +
+         Cp1251("»)");
+}
+
 // What the departure's value is: "S = 2, а должно быть 1" and the like.
 std::string ValueOutcome(const Departure& d) {
   const std::string name = ValueWords(d.Name, d.Block);
@@ -43,10 +50,7 @@ std::string ValueOutcome(const Departure& d) {
       return name + " = " + d.Obtained + Cp1251(", а в правильной схеме ") + d.Name.Name + Cp1251(" после значения ") +
              d.Expected + Cp1251(" больше не меняется");
     default:
-      return name + Cp1251(" должно получить значение ") + d.Expected + Cp1251(", а не получает") +
-             (d.CorrectBlock ? Cp1251(" (в правильной схеме его даёт блок «") +
-                                   BlockWords(d.CorrectBlock->Kind, d.CorrectBlock->Text) + Cp1251("»)")
-                             : std::string());
+      return name + Cp1251(" должно получить значение ") + d.Expected + Cp1251(", а не получает") + CorrectSource(d);
   }
 }
 
@@ -63,9 +67,12 @@ void ReportDeparture(const Departure& d, std::vector<std::string>& lines) {
     lines.push_back(first + ValuePlace(d) + ValueOutcome(d) + ".");
     return;
   }
-  lines.push_back(first + Cp1251("в блоке ") + PlaceWords(*d.Condition) + ": " + ConditionWords(d.ConditionHeld) +
-                  ".");
-  lines.push_back(Cp1251("    Затем ") + ValuePlace(d) + ValueOutcome(d) + ".");
+  lines.push_back(first + Cp1251("в блоке ") + PlaceWords(*d.Condition) + ": " + ConditionWords(d.ConditionHeld) + ".");
+  if (d.Kind == DepartureKind::MissingValue)
+    lines.push_back(Cp1251("    Поэтому ") + ValueWords(d.Name, d.Condition) + Cp1251(" не получает значения ") +
+                    d.Expected + CorrectSource(d) + ".");
+  else
+    lines.push_back(Cp1251("    Затем ") + ValuePlace(d) + ValueOutcome(d) + ".");
 }
 
 std::string OutputLine(const OutputCheck& o) {
@@ -120,7 +127,8 @@ std::string BlockWords(int kind, const std::string& text) {
 }
 
 std::string PlaceWords(const BlockPlace& place) {
-  std::string where = Cp1251("«") + BlockWords(place.Kind, place.Text) + Cp1251("», строка ") + std::to_string(place.Row);
+  std::string where =
+      Cp1251("«") + BlockWords(place.Kind, place.Text) + Cp1251("», строка ") + std::to_string(place.Row);
   if (place.Col > 1) where += Cp1251(", столбец ") + std::to_string(place.Col);
   return where + (place.Scheme == 0 ? Cp1251(" главного алгоритма") : Cp1251(" процедуры ") + place.SchemeName);
 }

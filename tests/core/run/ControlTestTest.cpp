@@ -184,8 +184,9 @@ TEST_P(NeverEndingLoop, IsNamedInsteadOfAWrongValue) {
   EXPECT_EQ(r.Loop->Col, 1);  // a loop's body is laid out below its head
   std::vector<std::string> report = Utf8Lines(ControlTestReport(results));
   ASSERT_GE(report.size(), 2u);
-  EXPECT_EQ(report[1], "    Схема не закончила работу: возможно, цикл не заканчивается — «" + std::string(GetParam().loop) +
-                           "», строка " + std::to_string(r.Loop->Row) + " главного алгоритма.");
+  EXPECT_EQ(report[1], "    Схема не закончила работу: возможно, цикл не заканчивается — «" +
+                           std::string(GetParam().loop) + "», строка " + std::to_string(r.Loop->Row) +
+                           " главного алгоритма.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NeverEndingLoop,
@@ -218,5 +219,6 @@ TEST(ControlTestReportWords, NameEachKindOfBlockAsItsPictureDoes) {
   };
   for (const WordsCase& c : cases) EXPECT_EQ(Utf8(BlockWords(c.kind, W(c.text))), c.words) << c.text;
   EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, bkAssign, 1, "S := S + I"})), "«S := S + I», строка 7 главного алгоритма");
-  EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, bkAssign, 0, "A := B"})), "«A := B», строка 6, столбец 2 процедуры Order");
+  EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, bkAssign, 0, "A := B"})),
+            "«A := B», строка 6, столбец 2 процедуры Order");
 }
