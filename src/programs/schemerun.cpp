@@ -3,21 +3,22 @@
 //   schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE
 //   schemerun [--max-steps N] [--events KINDS] FILE.example   (a worked-example file, all its test lines)
 //   schemerun [--max-steps N] [--events KINDS] --example N    (N = 3..6, a built-in example)
+//   schemerun --check [--max-steps N] FILE.example | --example N
 //   schemerun [--max-steps N] --control LEARNER.task... FILE.example
 //
 // The task file is split in the current directory as at start-up; then " Начать ",
 // "Исполнить алгоритм" and "Исполнить следующий блок" until the run ends or N steps (default
 // 100000) have been taken, every window confirmed with OK at once; after a test line that is
 // not the last, "Исполнить алгоритм" again. Each event goes to standard output in UTF-8 as it
-// happens. With --control, the report of "Контрольный тест" for each learner's task file.
-// Exit codes: 0 ended, 1 output failed, 2 unusable arguments or task file, 3 step limit
-// reached, 4 a learner's scheme failed a test line of the control test.
+// happens. With --check, each test line is run alone and one line a test line says whether it
+// gave the results it expects; with --control, the report of "Контрольный тест" for each
+// learner's task file. Exit codes: 0 ended (all passed), 1 output failed, 2 unusable
+// arguments or task file, or no working files could be written (nothing is run then), 3 step
+// limit reached, 4 a test line failed its check or a learner's scheme a test line.
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -33,22 +34,55 @@
 #include "core/run/HeadlessRun.h"
 #include "core/run/LogWriter.h"
 #include "core/run/RunnerOptions.h"
+#include "core/run/TestLineCheck.h"
 #include "programs/CommandLine.h"
 
 namespace {
+
+constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
+// The termination signal received, 0 before one is; the run checks it between its steps.
+volatile std::sig_atomic_t receivedSignal = 0;
+
+void OnTerminationSignal(int signal) { receivedSignal = signal; }
+
+// A termination signal ends the run after the step under way instead of the process at once,
+// so that the working files are removed before the signal takes its default action.
+void DeferTerminationSignals() {
+  for (int signal : HandledSignals) {
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+// Ends the process as the signal received would have, the working files already removed.
+[[noreturn]] void TakeDefaultAction(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
 
 int Usage(const std::string& problem) {
   std::cerr << "schemerun: " << problem << "\n" << RunnerUsage();
   return reUnusable;
 }
 
-// A worked-example file loaded, or its fault printed.
-bool LoadExample(const std::string& file, WorkedExample& example) {
-  std::string error;
-  if (!LoadExampleFile(file, example, error)) return false;
-  for (char& c : error) c = c == '\r' ? '\n' : c;
-  std::cerr << Utf8(error) << "\n";
-  return true;
+// One report line a test line; exit code 4 when one failed.
+int CheckExample(const WorkedExample& ex, long maxSteps) {
+  bool failed = false;
+  for (size_t k = 0; k < ex.TestLines.size(); ++k) {
+    const TestLineCheck check = CheckTestLine(ex, k, CurrentFolder(), maxSteps);
+    if (receivedSignal != 0) TakeDefaultAction(receivedSignal);  // the line's files are removed
+    failed = failed || !check.Passed();
+    std::cout << Utf8(CheckReport(k + 1, check)) << std::endl;
+  }
+  if (!std::cout) {
+    std::cerr << "schemerun: cannot write the report\n";
+    return reOutputFailed;
+  }
+  return failed ? reCheckFailed : reEnded;
 }
 
 // Windows-1251 lines printed in UTF-8; a carriage return inside a line starts a new one.
@@ -56,7 +90,7 @@ void PrintLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     std::string text = Utf8(line);
     std::replace(text.begin(), text.end(), '\r', '\n');
-    std::fputs((text + "\n").c_str(), stdout);
+    std::cout << text << "\n";
   }
 }
 
@@ -96,32 +130,31 @@ int CheckLearner(const std::string& file, ControlTest test, const std::filesyste
   PrintLines(ControlTestReport(results));
   const bool passed =
       std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
-  return passed ? reEnded : reTestFailed;
+  return passed ? reEnded : reCheckFailed;
 }
 
-// --control: each learner's file against the worked example, one report after another.
-int RunControl(const RunnerOptions& options) {
-  WorkedExample example{};
-  if (LoadExample(options.TaskFile, example)) return reUnusable;
+// --control: each learner's file against the worked example, one report after another, in a
+// working folder of its own; a termination signal ends it between two files.
+int RunControl(const WorkedExample& example, const RunnerOptions& options) {
   ScratchFolder scratch;
   ControlTest test;
   test.CorrectTaskFile = scratch.Path() / "correct.task";
   if (scratch.Path().empty() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example))) {
     std::cerr << "schemerun: cannot write the working files in the temporary folder\n";
-    return reOutputFailed;
+    return reUnusable;
   }
   for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
   test.WorkingDir = scratch.Path();
   test.TableDir = example.TableDir;
   test.MaxSteps = options.MaxSteps;
   int code = reEnded;
-  for (size_t k = 0; k < options.LearnerFiles.size(); ++k) {
-    if (k > 0) std::fputs("\n", stdout);
+  for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {
+    if (k > 0) std::cout << "\n";
     const int verdict = CheckLearner(options.LearnerFiles[k], test, scratch.Path());
     if (code != reUnusable && verdict != reEnded) code = verdict;
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::cerr << "schemerun: cannot write the report: " << std::strerror(errno) << "\n";
+  if (!(std::cout << std::flush)) {
+    std::cerr << "schemerun: cannot write the report\n";
     return reOutputFailed;
   }
   return code;
@@ -134,9 +167,6 @@ int main(int argc, char* argv[]) {
   std::string problem;
   const RunnerOptions options = ReadRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), problem);
   if (!problem.empty()) return Usage(problem);
-  // A closed pipe is a write error like any other, reported and not a silent death.
-  std::signal(SIGPIPE, SIG_IGN);
-  if (options.Control) return RunControl(options);
   if (!options.TaskFile.empty()) {
     // Regular files only: a directory, a device or a pipe is refused before anything is read.
     RecordingReporter unused;
@@ -148,20 +178,42 @@ int main(int argc, char* argv[]) {
   WorkedExample fromFile{};
   if (options.TaskFile.ends_with(ExampleFileExtension)) {
     if (!options.TestLines.empty()) return Usage("--test goes with a task file; an example has its own test data");
-    if (LoadExample(options.TaskFile, fromFile)) return reUnusable;
+    std::string error;
+    if (LoadExampleFile(options.TaskFile, fromFile, error)) {
+      for (char& c : error) c = c == '\r' ? '\n' : c;
+      std::cerr << Utf8(error) << "\n";
+      return reUnusable;
+    }
     run.Example = &fromFile;
+  }
+  // A closed pipe is a write error like any other, reported and not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
+  DeferTerminationSignals();
+  if (options.Check) return CheckExample(*run.Example, options.MaxSteps);
+  if (options.Control) {
+    const int code = RunControl(*run.Example, options);  // its working folder removed
+    if (receivedSignal != 0) TakeDefaultAction(receivedSignal);
+    return code;
   }
   run.TaskFile = options.TaskFile;  // the file system's own bytes
   for (const std::string& line : options.TestLines) run.TestLines.push_back(Cp1251(line));
   run.WorkingDir = CurrentFolder();
   run.MaxSteps = options.MaxSteps;
+  run.StopRequested = &receivedSignal;
 
   LogWriter log(stdout);
   RecordingView view(log, options.Events);
   const RunEnd end = RunHeadless(run, view);
+  if (receivedSignal != 0) TakeDefaultAction(receivedSignal);
   if (log.Flush()) {
     std::cerr << "schemerun: cannot write the event log: " << log.ErrorText() << "\n";
     return reOutputFailed;
+  }
+  if (end == RunEnd::NotInstalled) {
+    std::string why = view.FirstError();
+    for (char& c : why) c = c == '\r' ? ' ' : c;
+    std::cerr << "schemerun: the scheme cannot be set up in the working folder: " << Utf8(why) << "\n";
+    return reUnusable;
   }
   if (end == RunEnd::StepLimit) {
     std::cerr << "schemerun: stopped after " << options.MaxSteps << " steps (--max-steps); the run had not ended\n";

@@ -42,8 +42,8 @@ mistake wrong-operator "$sum"
 mistake missing-statement "$sum"
 mistake extra-statement "$sum"
 mistake loop-never-ends "$sum"
-mistake wrong-condition 2-branching/3-larger-of-two-full.example
-mistake wrong-branch 2-branching/3-larger-of-two-full.example
+mistake wrong-condition 2-branching/1-larger-of-two-full.example
+mistake wrong-branch 2-branching/1-larger-of-two-full.example
 mistake wrong-argument 7-procedures/2-order-two.example
 mistake swapped-in-procedure 7-procedures/2-order-two.example
 mistake until-never-ends 4-until/1-digit-count.example

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
 #include "core/model/SchemeData.h"
 
@@ -23,6 +24,8 @@ bool ReadCount(const std::string& text, long& value) {
 class OptionReader {
  public:
   OptionReader(RunnerOptions& options, std::string& problem) : o_(options), problem_(problem) {}
+
+  bool EventsGiven() const { return eventsGiven_; }
 
   void Read(const std::string& name, const std::string& value) {
     if (name == "--test") {
@@ -61,15 +64,25 @@ class OptionReader {
   bool maxStepsGiven_ = false, exampleGiven_ = false, eventsGiven_ = false;
 };
 
+// What --check needs: a worked example and the event log left out.
+std::string CheckProblem(const RunnerOptions& o, bool eventsGiven) {
+  if (!o.Check) return "";
+  if (!o.Example && !o.TaskFile.ends_with(ExampleFileExtension))
+    return "--check needs a worked example: FILE.example or --example N";
+  if (!o.TestLines.empty()) return "--test goes with a task file; an example has its own test data";
+  if (eventsGiven) return "--events does not go with --check, which prints no event log";
+  return "";
+}
+
 bool IsOption(const std::string& arg) {
   return arg == "--test" || arg == "--max-steps" || arg == "--example" || arg == "--events";
 }
 
 // --control LEARNER.task... FILE.example: the files named, the worked example last.
-void ReadControlFiles(std::vector<std::string> files, RunnerOptions& o, std::string& problem) {
-  if (files.size() < 2 || !files.back().ends_with(".example")) {
+void ReadControlFiles(std::vector<std::string> files, bool eventsGiven, RunnerOptions& o, std::string& problem) {
+  if (files.size() < 2 || !files.back().ends_with(ExampleFileExtension)) {
     problem = "--control needs one or more learners' task files and then a worked-example file (FILE.example)";
-  } else if (o.Example || !o.TestLines.empty() || o.Events != EventKinds::All()) {
+  } else if (o.Example || o.Check || !o.TestLines.empty() || eventsGiven) {
     problem = "--control goes with --max-steps only";
   } else {
     o.TaskFile = files.back();
@@ -87,10 +100,14 @@ RunnerOptions ReadRunnerOptions(const std::vector<std::string>& args, std::strin
   std::vector<std::string> files;
   for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
     const std::string& arg = args[i];
-    if (IsOption(arg) && i + 1 < args.size())
-      reader.Read(arg, args[++i]);
+    if (arg == "--check" && o.Check)
+      problem = "--check given twice";
+    else if (arg == "--check")
+      o.Check = true;
     else if (arg == "--control")
       problem = std::exchange(o.Control, true) ? "--control given twice" : "";
+    else if (IsOption(arg) && i + 1 < args.size())
+      reader.Read(arg, args[++i]);
     else if (!arg.empty() && arg[0] != '-')
       files.push_back(arg);
     else
@@ -98,7 +115,7 @@ RunnerOptions ReadRunnerOptions(const std::vector<std::string>& args, std::strin
   }
   if (!problem.empty()) return o;
   if (o.Control) {
-    ReadControlFiles(std::move(files), o, problem);
+    ReadControlFiles(std::move(files), reader.EventsGiven(), o, problem);
     return o;
   }
   if (files.size() > 1) {
@@ -110,6 +127,8 @@ RunnerOptions ReadRunnerOptions(const std::vector<std::string>& args, std::strin
     problem = "give either a task file or --example";
   else if (o.Example && !o.TestLines.empty())
     problem = "--test goes with a task file; an example has its own test data";
+  else
+    problem = CheckProblem(o, reader.EventsGiven());
   return o;
 }
 
@@ -117,20 +136,25 @@ const char* RunnerUsage() {
   return "usage: schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE\n"
          "       schemerun [--max-steps N] [--events KINDS] FILE.example\n"
          "       schemerun [--max-steps N] [--events KINDS] --example N   (N = 3..6)\n"
+         "       schemerun --check [--max-steps N] FILE.example | --example N\n"
          "       schemerun [--max-steps N] --control LEARNER.task... FILE.example\n"
          "  --test LINE     a test data line; up to 3, run one after another\n"
          "  --max-steps N   stop after N steps (default 100000)\n"
          "  --events KINDS  print only these kinds, comma-separated: "
          "message,exec,trace,guidance,problem,input,vars,table,params\n"
+         "  --check         check each test line's results instead of printing the log\n"
          "  --control       the control test of learners' task files against a worked example\n"
-         "exit code: 0 ended, 1 output failed, 2 unusable arguments or task file, 3 step limit reached,\n"
-         "4 a learner's scheme failed a test line of the control test\n";
+         "exit code: 0 ended (--check, --control: all passed), 1 output failed, 2 unusable arguments,\n"
+         "           task file or working folder, 3 step limit reached, 4 --check, --control: a test\n"
+         "           line failed\n";
 }
 
 const char* RunnerHelp() {
   return "Usage: schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE\n"
          "  or:  schemerun [--max-steps N] [--events KINDS] FILE.example\n"
          "  or:  schemerun [--max-steps N] [--events KINDS] --example N\n"
+         "  or:  schemerun --check [--max-steps N] FILE.example\n"
+         "  or:  schemerun --check [--max-steps N] --example N\n"
          "  or:  schemerun [--max-steps N] --control LEARNER.task... FILE.example\n"
          "Runs an algorithm flowchart without windows, as a learner would in a program:\n"
          "\" Начать \", \"Исполнить алгоритм\", then \"Исполнить следующий блок\" until the run\n"
@@ -140,6 +164,13 @@ const char* RunnerHelp() {
          "the current directory, as the programs do at start-up; they are deleted at the end.\n"
          "A worked-example file (FILE.example, as in the course) is run through all its test\n"
          "lines.\n"
+         "\n"
+         "With --check, each test line of a worked example is run alone to its end, and the\n"
+         "values the scheme then holds are compared with those the line names after \"->\":\n"
+         "an integer exactly, a real to the digits it is written with (1.875 to thousandths,\n"
+         "20 to the units). One line is printed for each test line: \"test 1: passed\", or\n"
+         "\"test 2: failed: \" followed by what was expected and what came (\"S expected 25,\n"
+         "came 24\"), an error message shown, or a run that did not end within the step limit.\n"
          "\n"
          "With --control, each learner's task file (a main scheme and its procedures, as the\n"
          "menu \" Схема \" of schemes saves it) gets the control test of the worked example, as\n"
@@ -155,6 +186,8 @@ const char* RunnerHelp() {
          "  --max-steps N   stop after N steps (default 100000)\n"
          "  --events KINDS  print only the events of these kinds, comma-separated\n"
          "  --example N     run the built-in worked example N (3 to 6)\n"
+         "  --check         check the results of each test line instead of printing the log;\n"
+         "                  --max-steps then limits the run of each line\n"
          "  --control       check the learners' task files against the worked example given last\n"
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
@@ -171,10 +204,15 @@ const char* RunnerHelp() {
          "  params    a procedure's parameter table\n"
          "\n"
          "Exit status:\n"
-         "  0  the run ended; with --control, every learner's scheme passed every test line\n"
-         "  1  the event log or the report could not be written (a full disk, a closed pipe)\n"
-         "  2  unusable arguments, task file or worked-example file; with --control, a learner's\n"
-         "     file that is not a scheme (its report says why; the other files are checked)\n"
+         "  0  the run ended; with --check, every test line passed; with --control, every\n"
+         "     learner's scheme passed every test line\n"
+         "  1  the event log (with --check or --control, the report) could not be written (a\n"
+         "     full disk, a closed pipe)\n"
+         "  2  unusable arguments, task file or worked-example file, or a working folder where\n"
+         "     the working files cannot be written (gone, read-only, or in use by another run):\n"
+         "     nothing is run then; with --control, also a learner's file that cannot be read\n"
+         "     as a scheme (its report says why; the other files are checked)\n"
          "  3  the step limit was reached before the run ended\n"
-         "  4  with --control, a learner's scheme failed a test line\n";
+         "  4  --check: a test line did not give what it expects; --control: a learner's scheme\n"
+         "     failed a test line (a run that reaches the step limit fails its line)\n";
 }
