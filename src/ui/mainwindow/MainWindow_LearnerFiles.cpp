@@ -58,19 +58,15 @@ void MainWindow::CreateSchemeMenu() {
                     [this] { SaveAsClicked(); });
 }
 
-LearnerScheme MainWindow::CurrentLearnerScheme() const {
-  LearnerScheme scheme;
-  for (size_t k = 0; k < editors_.size(); ++k)
-    (k == 0 ? scheme.Main : scheme.Procedures.emplace_back()) = editors_[k]->Steps();
-  return scheme;
-}
+LearnerScheme MainWindow::CurrentLearnerScheme() const { return learner_ ? learner_->Current() : LearnerScheme{}; }
 
+// A scheme in place of the one being built is a change that can be undone.
 void MainWindow::SetLearnerScheme(const LearnerScheme& scheme) {
-  editors_.clear();
-  editors_.push_back(std::make_unique<SchemeEditor>(scheme.Main));
-  for (const StepList& procedure : scheme.Procedures)
-    editors_.push_back(std::make_unique<SchemeEditor>(procedure, bkProcBegin, bkProcEnd));
-  editor_ = editors_.front().get();
+  if (learner_)
+    learner_->Replace(scheme);
+  else
+    learner_ = std::make_unique<LearnerEditor>(scheme);
+  shown_ = 0;
   selectedRow_ = selectedCol_ = 1;
 }
 
@@ -93,7 +89,7 @@ void MainWindow::StartLearnerScheme() {
 }
 
 void MainWindow::KeepLearnerScheme() {
-  if (keptFile_.empty() || editors_.empty()) return;
+  if (keptFile_.empty() || !learner_) return;
   std::error_code ec;
   std::filesystem::create_directories(keptFile_.parent_path(), ec);
   if (WriteLearnerScheme(keptFile_, CurrentLearnerScheme()) && !keptFailureShown_) {
@@ -103,7 +99,7 @@ void MainWindow::KeepLearnerScheme() {
 }
 
 bool MainWindow::MaySetAsideChanges() {
-  if (learnerFile_.empty() || editors_.empty() || CurrentLearnerScheme() == savedToFile_) return true;
+  if (learnerFile_.empty() || !learner_ || CurrentLearnerScheme() == savedToFile_) return true;
   switch (QMessageBox::question(this, windowTitle(),
                                 ToQString(DesignTexts::SaveChangesQuestion(ShownPath(learnerFile_))),
                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
@@ -118,7 +114,7 @@ bool MainWindow::MaySetAsideChanges() {
 
 void MainWindow::NewLearnerScheme() {
   if (engine_.Running() || !MaySetAsideChanges()) return;
-  if (!editors_.empty() && !HasOnlyItsEnds(CurrentLearnerScheme()) &&
+  if (learner_ && !HasOnlyItsEnds(CurrentLearnerScheme()) &&
       QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::NewSchemeQuestion())) != QMessageBox::Yes)
     return;
   SetLearnerScheme({});
@@ -160,7 +156,7 @@ void MainWindow::SaveAsClicked() {
 }
 
 bool MainWindow::SaveLearnerFile(const std::filesystem::path& file) {
-  if (editors_.empty()) return true;
+  if (!learner_) return true;
   const LearnerScheme scheme = CurrentLearnerScheme();
   if (WriteLearnerScheme(file, scheme)) {
     errors_.ShowError(DesignTexts::CannotSave(ShownPath(file)));
