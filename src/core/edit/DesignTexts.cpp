@@ -63,10 +63,10 @@ std::string LoopFormNote(int loopType) {
 std::string LoopBodyMark() { return Cp1251("тело цикла"); }
 std::string WhileWord() { return Cp1251("пока"); }
 std::string UntilWord() { return Cp1251("до"); }
-std::string ForWord() { return Cp1251("для"); }
+std::string ForWord() { return Cp1251("Для"); }
 std::string FromWord() { return Cp1251("от"); }
 std::string ToWord() { return Cp1251("до"); }
-std::string StepWord() { return Cp1251("шаг"); }
+std::string StepWord() { return Cp1251("с шагом"); }
 
 std::string HeaderFormCaption() { return Cp1251("Заголовок процедуры"); }
 std::string ProcNameLabel() { return Cp1251("Имя процедуры:"); }
@@ -78,6 +78,10 @@ std::string HeaderFormNote() {
   return Cp1251(
       "Параметры перечисляются через запятую; таблица - с размерами, например:  N, V[1..N]  или  M[1..N,1..N].  "
       "Выходной параметр может совпадать с входным.");
+}
+
+std::string ProcedureNameUsed(const std::string& name) {
+  return Cp1251("Ошибка !\r\rИмя ") + name + Cp1251(" уже использовано\rдля другой процедуры.");
 }
 
 std::string CallFormCaption() { return Cp1251("Вызов процедуры"); }

@@ -34,6 +34,7 @@ std::string OutputsLabel();
 std::string IntsLabel();
 std::string RealsLabel();
 std::string HeaderFormNote();
+std::string ProcedureNameUsed(const std::string& name);
 
 // The form of a procedure call: its caption, the label of the procedure's choice, how to fill
 // it, and its messages: no procedure to call yet, none chosen, a formal parameter without its

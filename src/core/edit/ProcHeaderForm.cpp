@@ -1,7 +1,9 @@
 #include "core/edit/ProcHeaderForm.h"
 
+#include <algorithm>
 #include <array>
 
+#include "core/edit/DesignTexts.h"
 #include "core/edit/FormLists.h"
 #include "core/expr/Names.h"
 #include "core/model/Text1251.h"
@@ -52,11 +54,13 @@ std::string HeaderText(const HeaderForm& form) {
                   TypedLists(ListText(form.OutInts), ListText(form.OutReals)));
 }
 
-FormFault CheckHeaderForm(const HeaderForm& form) {
+FormFault CheckHeaderForm(const HeaderForm& form, const std::vector<std::string>& otherProcedures) {
   {
     SchemeNames names;
     std::string name = Trim(form.Name);
     if (CheckName(names.Data(), name, nmProcedure) || names.Failed()) return {names.FirstMessage(), hfName};
+    if (std::find(otherProcedures.begin(), otherProcedures.end(), name) != otherProcedures.end())
+      return {DesignTexts::ProcedureNameUsed(name), hfName};
   }
   // The lists are added one by one in the order the engine analyses them, so that the first
   // message is put to the field it is about.

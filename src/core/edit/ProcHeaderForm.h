@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/edit/SchemeNames.h"
 #include "core/model/SchemeData.h"
@@ -24,8 +25,9 @@ HeaderForm ReadHeaderForm(const std::string& header);
 std::string HeaderText(const HeaderForm& form);
 
 // Checks the form as the engine analyses a header and places its formal parameters: the name
-// must be given and be a name, each parameter a name or a table with bounds, none used twice.
-FormFault CheckHeaderForm(const HeaderForm& form);
+// must be given and be a name that none of `otherProcedures` has (a call finds the first of
+// two alike), each parameter a name or a table with bounds, none used twice.
+FormFault CheckHeaderForm(const HeaderForm& form, const std::vector<std::string>& otherProcedures = {});
 
 // Sets ProcName, ProcInText and ProcOutText, which the picture of a procedure's begin and end
 // blocks shows, from a header, without messages: all empty for an empty header.

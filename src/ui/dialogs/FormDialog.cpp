@@ -32,8 +32,10 @@ FormDialog::FormDialog(QWidget* parent, const std::string& caption) : QDialog(pa
   message_->setVisible(false);
   layout->addWidget(message_);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(FromUtf8("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("FormOk"));
-  buttons->addButton(FromUtf8("Отмена"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("FormCancel"));
+  ok_ = buttons->addButton(FromUtf8("OK"), QDialogButtonBox::AcceptRole);
+  ok_->setObjectName(QStringLiteral("FormOk"));
+  cancel_ = buttons->addButton(FromUtf8("Отмена"), QDialogButtonBox::RejectRole);
+  cancel_->setObjectName(QStringLiteral("FormCancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &FormDialog::TryAccept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -51,6 +53,18 @@ QLabel* FormDialog::MakeNote(const std::string& text) {
   note->setWordWrap(true);
   note->setFixedWidth(FormWidth);
   return note;
+}
+
+void FormDialog::OrderTabs() {
+  std::vector<QWidget*> chain = fields_;
+  chain.insert(chain.end(), {ok_, cancel_});
+  for (size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+void FormDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  OrderTabs();
+  if (!fields_.empty()) fields_.front()->setFocus();
 }
 
 QString FormDialog::Message() const { return message_->isHidden() ? QString() : message_->toPlainText(); }

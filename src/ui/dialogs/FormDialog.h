@@ -15,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QVBoxLayout;
 
 class FormDialog : public QDialog {
@@ -37,10 +38,15 @@ class FormDialog : public QDialog {
   QLabel* MakeNote(const std::string& text);
   // The check of the form; its fault's field numbers `fields_`.
   virtual FormFault Check() = 0;
+  // The keyboard walks the fields in their order, then "OK" and "Отмена"; the form opens with
+  // its first field ready for typing.
+  void OrderTabs();
+  void showEvent(QShowEvent* e) override;
 
   std::vector<QWidget*> fields_;  // in the order the check numbers them
 
  private:
   QVBoxLayout* body_ = nullptr;
   QPlainTextEdit* message_ = nullptr;
+  QPushButton *ok_ = nullptr, *cancel_ = nullptr;
 };

@@ -79,6 +79,7 @@ void ProcCallDialog::ShowParams() {
   };
   addSide(DesignTexts::InputsLabel(), proc.Ins, filled.Ins, "CallIn", ins_);
   addSide(DesignTexts::OutputsLabel(), proc.Outs, filled.Outs, "CallOut", outs_);
+  OrderTabs();
 }
 
 CallForm ProcCallDialog::Form() const {

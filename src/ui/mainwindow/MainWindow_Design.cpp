@@ -326,9 +326,13 @@ bool MainWindow::EditLoop(const StepPath& path, const SchemeStep& loop) {
   return true;
 }
 
+// A procedure's name must differ from the other procedures' names.
 bool MainWindow::EditHeader(const StepPath& path, const SchemeStep& header) {
+  std::vector<std::string> others;
+  for (size_t k = 1; k < learner_->Count(); ++k)
+    if (k != shown_) others.push_back(ReadProcParams(learner_->Scheme(k).Steps().front().Text).Name);
   ProcHeaderDialog dialog(this, ReadHeaderForm(header.Text),
-                          [](const HeaderForm& form) { return CheckHeaderForm(form); });
+                          [others](const HeaderForm& form) { return CheckHeaderForm(form, others); });
   if (dialog.exec() != QDialog::Accepted) return false;
   if (!learner_->SetText(shown_, path, HeaderText(dialog.Form()))) EditDone();
   return true;

@@ -50,6 +50,7 @@ TEST(ProcHeaderForm, IsCheckedAsTheEngineAnalysesTheHeaderAndPlacesItsParameters
       {Header("", "N", "", "", ""), "Не задано имя процедуры", hfName},
       {Header("Сумма", "", "", "", ""), "русская буква", hfName},
       {Header("Sum Of", "", "", "", ""), "не является", hfName},
+      {Header("Swap", "", "", "", ""), "Имя Swap уже использовано\rдля другой процедуры", hfName},
       {Header("P", "A B", "", "", ""), "не является", hfInInts},
       {Header("P", "A, A", "", "", ""), "Имя A уже использовано", hfInInts},
       {Header("P", "N", "V[1..K]", "", ""), "K?", hfInReals},  // only the integer inputs may size a table
@@ -58,7 +59,7 @@ TEST(ProcHeaderForm, IsCheckedAsTheEngineAnalysesTheHeaderAndPlacesItsParameters
       {Header("P", "", "X", "", "V[1..5"), "", hfOutReals},
   };
   for (const Case& c : cases) {
-    FormFault fault = CheckHeaderForm(c.form);
+    FormFault fault = CheckHeaderForm(c.form, {"Sort", "Swap"});
     SCOPED_TRACE(Utf8(HeaderText(c.form)));
     if (c.field == 0 && *c.message == '\0') {
       EXPECT_EQ(Utf8(fault.Message), "");

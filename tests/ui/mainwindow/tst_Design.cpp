@@ -527,6 +527,7 @@ class DesignTest : public QObject {
     {
       FormFiller forms{[&](QDialog* form) {
         QCOMPARE(form->windowTitle(), U("Цикл ПОКА"));
+        QCOMPARE(form->focusWidget(), form->findChild<QLineEdit*>("LoopCond"));  // ready for typing
         emptyCondition = MessageAfterOk(form);
         Fill({{"LoopCond", "I <= N"}})(form);
       }};
