@@ -44,12 +44,8 @@ RunEnd RunHeadless(const HeadlessRun& run, RecordingView& view) {
   Engine engine(d, view);
   engine.ShowIntroduction();
   engine.StartDemonstration();
-<<<<<<< HEAD
   const RunEnd end = RunToTheEnd(engine, d, view, run);
-=======
-  const RunEnd end = RunToTheEnd(engine, d, view, run.MaxSteps);
   if (run.AtEnd) run.AtEnd(d);
->>>>>>> course
   CleanUpWorkingFiles(d, run.Example != nullptr);
   return end;
 }

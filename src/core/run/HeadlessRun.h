@@ -21,14 +21,11 @@ struct HeadlessRun {
   std::vector<std::string> TestLines;      // its test data lines, at most MaxTestLines
   std::filesystem::path WorkingDir;        // where the working files go (empty: the folder is gone)
   long MaxSteps = 100000;                  // "Исполнить следующий блок" at most this often
-<<<<<<< HEAD
   // Once this flag is set (by a signal handler), the run ends after the step under way, and its
   // working files are removed as at any end; nullptr: nothing stops it but its end.
   const volatile std::sig_atomic_t* StopRequested = nullptr;
-=======
   // Given what the run leaves, before its working files are removed (may be empty).
   std::function<void(const SchemeData&)> AtEnd;
->>>>>>> course
 };
 
 enum class RunEnd {

@@ -115,14 +115,9 @@ const char* RunnerUsage() {
          "  --max-steps N   stop after N steps (default 100000)\n"
          "  --events KINDS  print only these kinds, comma-separated: "
          "message,exec,trace,guidance,problem,input,vars,table,params\n"
-<<<<<<< HEAD
-         "exit code: 0 ended, 1 output failed, 2 unusable arguments, task file or working folder, 3 step limit "
-         "reached\n";
-=======
          "  --check         check each test line's results instead of printing the log\n"
-         "exit code: 0 ended (--check: all passed), 1 output failed, 2 unusable arguments or task file,\n"
-         "           3 step limit reached, 4 --check: a test line failed\n";
->>>>>>> course
+         "exit code: 0 ended (--check: all passed), 1 output failed, 2 unusable arguments, task file\n"
+         "           or working folder, 3 step limit reached, 4 --check: a test line failed\n";
 }
 
 const char* RunnerHelp() {
@@ -169,19 +164,12 @@ const char* RunnerHelp() {
          "  params    a procedure's parameter table\n"
          "\n"
          "Exit status:\n"
-<<<<<<< HEAD
-         "  0  the run ended\n"
-         "  1  the event log could not be written (a full disk, a closed pipe)\n"
-         "  2  unusable arguments, task file or worked-example file, or a working folder where\n"
-         "     the working files cannot be written (gone, read-only, or in use by another run):\n"
-         "     nothing is run then\n"
-         "  3  the step limit was reached before the run ended\n";
-=======
          "  0  the run ended; with --check, every test line passed\n"
          "  1  the event log (with --check, the report) could not be written (a full disk,\n"
          "     a closed pipe)\n"
-         "  2  unusable arguments, task file or worked-example file\n"
+         "  2  unusable arguments, task file or worked-example file, or a working folder where\n"
+         "     the working files cannot be written (gone, read-only, or in use by another run):\n"
+         "     nothing is run then\n"
          "  3  the step limit was reached before the run ended\n"
          "  4  --check: a test line did not give what it expects\n";
->>>>>>> course
 }
