@@ -7,84 +7,80 @@
 #include "core/blocks/LoopText.h"
 #include "core/blocks/TableDecl.h"
 #include "core/blocks/VarDecl.h"
-#include "core/expr/ExprParser.h"
-#include "core/expr/ExprTables.h"
-#include "core/expr/ExprTree.h"
-#include "core/model/ErrorReporter.h"
-#include "core/procs/FormalParams.h"
+#include "core/edit/DesignTexts.h"
+#include "core/edit/SchemeNames.h"
+#include "core/model/Text1251.h"
 #include "core/procs/ProcCallText.h"
 #include "core/procs/ProcHeader.h"
 
 namespace {
 
-// The names a block may use: the formal parameters of a procedure's header, then the variables
-// and tables of every declaration block, in the order of the steps.
-void Declare(SchemeData& d, const StepList& steps) {
-  for (const SchemeStep& step : steps) {
-    if (step.Kind == bkProcBegin && !AnalProcHeader(d, step.Text)) AllocFormalParams(d);
-    if (step.Kind == bkVarDecl) AnalVarDeclBlock(d, step.Text);
-    if (step.Kind == bkTableDecl) AnalTableDeclBlock(d, step.Text);
-    Declare(d, step.Yes);
-    Declare(d, step.No);
-    Declare(d, step.Body);
+constexpr std::string_view AssignSign = ":=";
+
+void CheckAssignment(SchemeNames& names, const std::string& text) {
+  SchemeData& d = names.Data();
+  if (!TrimView(text).empty() && text.find(AssignSign) == std::string::npos) {
+    d.ShowError(DesignTexts::NoAssignSign());  // the engine would only miss the variable's name
+    return;
   }
-}
-
-bool ParsesAsFormula(SchemeData& d, std::string text) {
-  ExprTree tree;
-  return !ParseFormula(d, text, SchemeTables(d), tree).empty();
-}
-
-bool ParsesAsCondition(SchemeData& d, std::string text, const std::string& emptyMessage) {
-  if (text.empty()) {
-    d.ShowError(emptyMessage);
-    return true;
-  }
-  ExprTree tree;
-  return !ParseCondition(d, text, SchemeTables(d), tree).empty();
-}
-
-void CheckAssignment(SchemeData& d, const std::string& text) {
   InOutElem target;
   if (SplitAssign(d, text, target)) return;
   for (const std::string& index : {target.Index1, target.Index2})
-    if (!index.empty() && ParsesAsFormula(d, index)) return;
-  (void)ParsesAsFormula(d, d.ExprText);
+    if (!index.empty() && names.BadFormula(index)) return;
+  (void)names.BadFormula(d.ExprText);
 }
 
-void CheckLoopText(SchemeData& d, int kind, const std::string& text) {
+// The engine reads a declaration from its first "Цел " or "Вещ " on and passes over whatever
+// stands before it, so «цел T;» would declare nothing without a word.
+bool StartsAsDeclaration(std::string_view text) {
+  text = TrimView(text);
+  return text.empty() || text.starts_with("Цел "_cp) || text.starts_with("Вещ "_cp);
+}
+
+void CheckDeclaration(SchemeData& d, int kind, const std::string& text) {
+  if (!StartsAsDeclaration(text)) {
+    d.ShowError(DesignTexts::DeclarationStart(kind));
+    return;
+  }
+  if (kind == bkVarDecl)
+    AnalVarDeclBlock(d, text);
+  else
+    AnalTableDeclBlock(d, text);
+}
+
+void CheckLoopText(SchemeNames& names, int kind, const std::string& text) {
+  SchemeData& d = names.Data();
   if (ReadLoopText(d, text)) return;
   if (d.LoopType == ltFor && kind == bkLoop) {
     int pos = 0;
     if (CheckLoopParam(d, d.LoopParam, pos)) return;
     for (const std::string& part : {d.LoopFrom, d.LoopTo, d.LoopStep})
-      if (ParsesAsFormula(d, part)) return;
+      if (names.BadFormula(part)) return;
   }
   bool hasCondition = (d.LoopType == ltWhile && kind == bkLoop) || (d.LoopType == ltUntil && kind == bkLoopEnd);
-  if (hasCondition) (void)ParsesAsCondition(d, d.LoopCond, BlockMessages::NoLoopCondition());
+  if (hasCondition) (void)names.BadCondition(d.LoopCond, BlockMessages::NoLoopCondition());
 }
 
-void Check(SchemeData& d, int kind, const std::string& text) {
+void Check(SchemeNames& names, int kind, const std::string& text) {
+  SchemeData& d = names.Data();
   switch (kind) {
     case bkVarDecl:
-      AnalVarDeclBlock(d, text);
-      break;
     case bkTableDecl:
-      AnalTableDeclBlock(d, text);
+      CheckDeclaration(d, kind, text);
       break;
     case bkInput:
     case bkOutput:
       AnalInOutList(d, text);
       break;
     case bkAssign:
-      CheckAssignment(d, text);
+      CheckAssignment(names, text);
       break;
     case bkFork:
-      (void)ParsesAsCondition(d, text, BlockMessages::NoForkCondition());
+      (void)names.BadCondition(text, BlockMessages::NoForkCondition());
       break;
     case bkLoop:
     case bkLoopEnd:
-      CheckLoopText(d, kind, text);
+      CheckLoopText(names, kind, text);
       break;
     case bkProcBegin:
       AnalProcHeader(d, text);
@@ -102,12 +98,15 @@ void Check(SchemeData& d, int kind, const std::string& text) {
 }  // namespace
 
 std::string CheckBlockText(const StepList& scheme, int kind, const std::string& text) {
-  // The messages of the declarations are their own blocks' business; a declaration block
-  // checked here rebuilds what it declares, so it does not clash with its old text.
-  RecordingReporter messages;
-  SchemeData d(messages);
-  Declare(d, scheme);
-  messages.Messages.clear();
-  Check(d, kind, text);
-  return messages.Messages.empty() ? std::string() : messages.Messages.front();
+  // A declaration block checked here rebuilds what it declares, so it does not clash with its
+  // old text.
+  SchemeNames names(scheme);
+  Check(names, kind, text);
+  return names.FirstMessage();
+}
+
+std::string TidyBlockText(int kind, const std::string& text) {
+  size_t sign = text.find(AssignSign);
+  if (kind != bkAssign || sign == std::string::npos) return text;
+  return Trim(std::string_view(text).substr(0, sign)) + " := " + Trim(std::string_view(text).substr(sign + 2));
 }

@@ -30,13 +30,76 @@ std::string EditPrompt(int kind) {
       return Cp1251("Оператор присваивания, например:  C := A + B");
     case bkFork:
       return Cp1251("Условие ветвления, например:  A > B");
-    case bkLoop:
-      return Cp1251("Заголовок цикла:  тип; имя; условие  (тип 1 - ПОКА)  или  3; имя; параметр; от; до; шаг");
-    case bkLoopEnd:
-      return Cp1251("Конец цикла:  тип; имя  (для цикла ДО:  2; имя; условие)");
     default:
       return Cp1251("Текст блока");
   }
+}
+
+std::string NoAssignSign() {
+  return Cp1251(
+      "Ошибка!\r\rВ операторе присваивания нет знака  :=\rмежду именем переменной и выражением,\rнапример:  S := 0");
+}
+
+std::string DeclarationStart(int kind) {
+  return Cp1251(
+             "Ошибка!\r\rОписание начинается словом  Цел  или  Вещ\r(с большой буквы, за ним пробел),\rнапример:  ") +
+         Cp1251(kind == bkTableDecl ? "Цел  V[1..5];  Вещ  M[1..3,1..3];" : "Цел  A, B;  Вещ  X;");
+}
+
+std::string LoopFormNote(int loopType) {
+  switch (loopType) {
+    case ltWhile:
+      return Cp1251("Тело цикла повторяется, пока условие верно; условие проверяется перед телом.");
+    case ltUntil:
+      return Cp1251(
+          "Тело цикла повторяется до тех пор, пока условие не станет верным; условие проверяется после тела, в конце "
+          "цикла.");
+    default:
+      return Cp1251(
+          "Тело цикла повторяется для каждого значения параметра от начального до конечного с заданным шагом.");
+  }
+}
+
+std::string LoopBodyMark() { return Cp1251("тело цикла"); }
+std::string WhileWord() { return Cp1251("пока"); }
+std::string UntilWord() { return Cp1251("до"); }
+std::string ForWord() { return Cp1251("Для"); }
+std::string FromWord() { return Cp1251("от"); }
+std::string ToWord() { return Cp1251("до"); }
+std::string StepWord() { return Cp1251("с шагом"); }
+
+std::string HeaderFormCaption() { return Cp1251("Заголовок процедуры"); }
+std::string ProcNameLabel() { return Cp1251("Имя процедуры:"); }
+std::string InputsLabel() { return Cp1251("Вход:"); }
+std::string OutputsLabel() { return Cp1251("Выход:"); }
+std::string IntsLabel() { return Cp1251("Цел"); }
+std::string RealsLabel() { return Cp1251("Вещ"); }
+std::string HeaderFormNote() {
+  return Cp1251(
+      "Параметры перечисляются через запятую; таблица - с размерами, например:  N, V[1..N]  или  M[1..N,1..N].  "
+      "Выходной параметр может совпадать с входным.");
+}
+
+std::string ProcedureNameUsed(const std::string& name) {
+  return Cp1251("Ошибка !\r\rИмя ") + name + Cp1251(" уже использовано\rдля другой процедуры.");
+}
+
+std::string CallFormCaption() { return Cp1251("Вызов процедуры"); }
+std::string CallProcLabel() { return Cp1251("Процедура:"); }
+std::string CallFormNote() {
+  return Cp1251(
+      "Каждому формальному параметру - свой фактический: входному - переменная, элемент таблицы, таблица или число, "
+      "выходному - переменная, элемент таблицы или таблица.");
+}
+std::string NoProceduresYet() {
+  return Cp1251("Процедур ещё нет: постройте процедуру (меню  Процедуры,  \"Новая процедура\"), потом вызывайте её.");
+}
+std::string NoProcedureChosen() { return Cp1251("Ошибка!\r\rНе выбрана вызываемая процедура."); }
+std::string NoActualParam(const std::string& formal) {
+  return Cp1251("Ошибка!\r\rНе задан фактический параметр для  ") + formal + ".";
+}
+std::string OneActualParam(const std::string& formal) {
+  return Cp1251("Ошибка!\r\rДля  ") + formal + Cp1251("  задаётся один фактический параметр.");
 }
 
 std::string RemoveCompoundQuestion() { return Cp1251("Удалить блок вместе со всеми блоками внутри него?"); }

@@ -10,6 +10,43 @@ std::string BuildGuidance();
 // The caption of the dialog that edits a block's text, and its prompt for a block kind.
 std::string EditCaption();
 std::string EditPrompt(int kind);
+// An assignment typed without ":=" («S = 0»), and a declaration that does not start with "Цел "
+// or "Вещ " («цел T;»), which the engine would pass over (`kind` bkVarDecl or bkTableDecl).
+std::string NoAssignSign();
+std::string DeclarationStart(int kind);
+
+// The form of a loop: what the loop of a kind does, the mark of the body between its head and
+// its end, and the words before its fields.
+std::string LoopFormNote(int loopType);
+std::string LoopBodyMark();
+std::string WhileWord();
+std::string UntilWord();
+std::string ForWord();
+std::string FromWord();
+std::string ToWord();
+std::string StepWord();
+
+// The form of a procedure's header: its caption, the labels of its fields and how to fill them.
+std::string HeaderFormCaption();
+std::string ProcNameLabel();
+std::string InputsLabel();
+std::string OutputsLabel();
+std::string IntsLabel();
+std::string RealsLabel();
+std::string HeaderFormNote();
+std::string ProcedureNameUsed(const std::string& name);
+
+// The form of a procedure call: its caption, the label of the procedure's choice, how to fill
+// it, and its messages: no procedure to call yet, none chosen, a formal parameter without its
+// actual one or with more than one.
+std::string CallFormCaption();
+std::string CallProcLabel();
+std::string CallFormNote();
+std::string NoProceduresYet();
+std::string NoProcedureChosen();
+std::string NoActualParam(const std::string& formal);
+std::string OneActualParam(const std::string& formal);
+
 // The question before a fork or loop goes with everything inside it.
 std::string RemoveCompoundQuestion();
 // Why a block could not be put in or taken out.

@@ -2,13 +2,11 @@
 
 #include <set>
 
-#include "core/blocks/LoopText.h"
-
 namespace {
 
 void CollectLoopNames(const StepList& steps, std::set<std::string>& names) {
   for (const SchemeStep& step : steps) {
-    if (step.Kind == bkLoop) names.insert(std::string(SplitLoopText(step.Text).Name));
+    if (step.Kind == bkLoop) names.insert(LoopName(step));
     CollectLoopNames(step.Yes, names);
     CollectLoopNames(step.No, names);
     CollectLoopNames(step.Body, names);
@@ -80,10 +78,7 @@ SchemeStep SchemeEditor::NewStep(int kind, int loopType) const {
   CollectLoopNames(steps_, names);
   int number = 1;
   while (names.count("L" + std::to_string(number))) ++number;
-  std::string name = "L" + std::to_string(number);
-  std::string type = std::to_string(loopType);
-  step.Text = type + ";" + name + ";";
-  step.EndText = loopType == ltUntil ? type + ";" + name + ";" : type + ";" + name;
+  WriteLoopForm(LoopForm{loopType, {}, {}, {}, {}, {}}, "L" + std::to_string(number), step);
   return step;
 }
 
@@ -111,16 +106,18 @@ bool SchemeEditor::Remove(const StepPath& path) {
 bool SchemeEditor::SetText(const StepPath& path, const std::string& text) {
   StepList edited = steps_;
   SchemeStep* step = StepAt(edited, path);
-  if (!step || step->Text == text) return true;
+  if (!step || step->Kind == bkLoop || step->Text == text) return true;
   step->Text = text;
   return Keep(std::move(edited));
 }
 
-bool SchemeEditor::SetEndText(const StepPath& loopPath, const std::string& text) {
+bool SchemeEditor::SetLoop(const StepPath& loopPath, const LoopForm& form) {
   StepList edited = steps_;
   SchemeStep* step = StepAt(edited, loopPath);
-  if (!step || step->Kind != bkLoop || step->EndText == text) return true;
-  step->EndText = text;
+  if (!step || step->Kind != bkLoop) return true;
+  const SchemeStep before = *step;
+  WriteLoopForm(form, LoopName(before), *step);
+  if (*step == before) return true;
   return Keep(std::move(edited));
 }
 
@@ -148,4 +145,10 @@ void SchemeEditor::Redo() {
   steps_ = std::move(redo_.back());
   redo_.pop_back();
   (void)LayOutScheme(steps_, layout_);
+}
+
+void SchemeEditor::Withdraw() {
+  if (undo_.empty()) return;
+  Undo();
+  redo_.pop_back();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/LoopForm.h"
 #include "core/edit/SchemeLayout.h"
 #include "core/edit/SchemeTree.h"
 
@@ -37,13 +38,17 @@ class SchemeEditor {
   [[nodiscard]] bool Insert(const StepPath& place, SchemeStep step);
   // A fork or loop goes with everything inside it. The begin and end blocks stay.
   [[nodiscard]] bool Remove(const StepPath& path);
+  // The text of a block or a fork; a loop's texts are set from its form only.
   [[nodiscard]] bool SetText(const StepPath& path, const std::string& text);
-  [[nodiscard]] bool SetEndText(const StepPath& loopPath, const std::string& text);
+  // A loop's head and end, written from the form with the loop's own name.
+  [[nodiscard]] bool SetLoop(const StepPath& loopPath, const LoopForm& form);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
   void Undo();
   void Redo();
+  // Undoes the last edit for good: it cannot be redone (a new block whose first edit is given up).
+  void Withdraw();
 
  private:
   bool Keep(StepList edited);

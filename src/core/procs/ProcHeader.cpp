@@ -142,22 +142,6 @@ bool AnalTableParams(SchemeData& d, const std::string& text, int typ, ParamSide 
   return false;
 }
 
-// Without "[" the list is scalars up to its first ";". With a "[", a ";" before the end ends
-// the scalars and starts the tables; otherwise the whole list is tables.
-void SplitParamList(const std::string& list, std::string& scalars, std::string& tables) {
-  size_t semi = list.find(';');
-  if (list.find('[') == std::string::npos) {
-    scalars = list.substr(0, semi);
-    tables.clear();
-  } else if (semi != std::string::npos && semi + 1 < list.size()) {
-    scalars = list.substr(0, semi);
-    tables = list.substr(semi + 1);
-  } else {
-    scalars.clear();
-    tables = list;
-  }
-}
-
 // param list -> [ simple params ] [ ";" table params ]
 bool AnalParamList(SchemeData& d, ParamSide side, int typ, const std::string& listText) {
   std::string list = Trim(listText);
@@ -186,6 +170,20 @@ void MarkSharedOutputs(SchemeData& d) {
 }
 
 }  // namespace
+
+void SplitParamList(const std::string& list, std::string& scalars, std::string& tables) {
+  size_t semi = list.find(';');
+  if (list.find('[') == std::string::npos) {
+    scalars = list.substr(0, semi);
+    tables.clear();
+  } else if (semi != std::string::npos && semi + 1 < list.size()) {
+    scalars = list.substr(0, semi);
+    tables = list.substr(semi + 1);
+  } else {
+    scalars.clear();
+    tables = list;
+  }
+}
 
 std::array<FormParam, MaxParams>& FormalParams(SchemeData& d, ParamSide side) {
   return side == psIn ? d.InParams : d.OutParams;

@@ -14,6 +14,11 @@ enum ParamSide : int { psIn = 1, psOut = 2 };
 std::array<FormParam, MaxParams>& FormalParams(SchemeData& d, ParamSide side);
 int& FormalParamCount(SchemeData& d, ParamSide side);
 
+// Cuts one type's list of a side into its scalar parameters and its table parameters. Without
+// "[" the list is scalars up to its first ";". With a "[", a ";" before the end ends the scalars
+// and starts the tables; otherwise the whole list is tables.
+void SplitParamList(const std::string& list, std::string& scalars, std::string& tables);
+
 // Analyses a header into ProcName, ProcInText, ProcOutText, InParams, OutParams and BoundVars
 // (the integer scalar inputs, the only names a table bound may use). Every analysis starts from
 // empty lists; the parameters accepted before an error remain. A failed name leaves ProcName

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/LearnerEditor.h"
 #include "core/edit/LearnerScheme.h"
-#include "core/edit/SchemeEditor.h"
 #include "core/examples/WorkedExample.h"
 #include "core/files/WriterLock.h"
 #include "core/model/SchemeData.h"
@@ -77,7 +77,7 @@ class MainWindow : public QMainWindow {
   // (MainWindow_LearnerFiles.cpp).
   void OfferDesign(std::filesystem::path keptFile = {});
   // The main scheme's editor, once the learner has a scheme.
-  const SchemeEditor* Editor() const { return editors_.empty() ? nullptr : editors_.front().get(); }
+  const SchemeEditor* Editor() const { return learner_ ? &learner_->Scheme(0) : nullptr; }
   LearnerScheme CurrentLearnerScheme() const;
   // The learner's scheme from a task file, or into one; true when that failed (and was shown).
   [[nodiscard]] bool OpenLearnerFile(const std::filesystem::path& file);
@@ -90,13 +90,19 @@ class MainWindow : public QMainWindow {
   // The cell selected while designing; outside the used part of the grid nothing changes.
   void SelectCell(int row, int col);
   // A new block of `kind` (a loop of `loopType`) below the selected cell, or `above` it; the
-  // new block is then selected.
-  void InsertStep(int kind, int loopType = ltWhile, bool above = false);
+  // new block is then selected. True when there is no room for it (and that was shown).
+  bool InsertStep(int kind, int loopType = ltWhile, bool above = false);
+  // A palette button: the new block put in, then its form; giving the form up takes the block
+  // out again.
+  void InsertAndEdit(int kind, int loopType, bool above);
   // The selected block, fork or loop out of the scheme; a fork or loop after a question.
   void RemoveSelected(bool askFirst = true);
-  // The dialog for the selected block's text, and the text it gives.
-  void EditSelected();
+  // The form of the selected block, loop (its head or its end), header or call, and what it
+  // gives; false when the learner gave the form up.
+  bool EditSelected();
+  // The text of the selected block or fork, or the form of the selected loop, set at once.
   void SetSelectedText(const std::string& text);
+  void SetSelectedLoop(const LoopForm& form);
   void UndoEdit();
   void RedoEdit();
   // In the section of procedures: a new procedure, from its header block to its end block, shown
@@ -200,6 +206,11 @@ class MainWindow : public QMainWindow {
   void SelectStep(const StepPath& path);
   void CellPressed(QPoint at, bool twice);
   void ChooseLoop();
+  bool EditText(const StepPath& path, const SchemeStep& block);
+  bool EditLoop(const StepPath& path, const SchemeStep& loop);
+  bool EditHeader(const StepPath& path, const SchemeStep& header);
+  bool EditCall(const StepPath& path, const SchemeStep& call);
+  const SchemeEditor& Shown() const { return learner_->Scheme(shown_); }
 
   // The main menu and the run buttons.
   void StartClicked();
@@ -283,15 +294,15 @@ class MainWindow : public QMainWindow {
   // The learner's own scheme, where it is offered.
   bool designOffered_ = false;
   bool designing_ = false;
-  std::vector<std::unique_ptr<SchemeEditor>> editors_;  // the main scheme's, then each procedure's
-  SchemeEditor* editor_ = nullptr;                      // the one shown
-  std::filesystem::path keptFile_;                      // where the scheme is kept between sessions; empty: nowhere
-  WriterLock keptLock_;                                 // the kept copy has one writer: this window
-  bool readOnly_ = false;                               // the kept copy is another window's: nothing is kept
-  bool keptBehind_ = false;                             // the kept copy lacks the latest changes
-  bool keptFailureShown_ = false;                       // a failed keeping is shown once
-  std::filesystem::path learnerFile_;                   // the learner's own file, once opened or saved
-  LearnerScheme savedToFile_;                           // what that file holds
+  std::unique_ptr<LearnerEditor> learner_;  // the learner's scheme, once there is one
+  size_t shown_ = 0;                        // the scheme shown: 0 the main one, k procedure k
+  std::filesystem::path keptFile_;          // where the scheme is kept between sessions; empty: nowhere
+  WriterLock keptLock_;                     // the kept copy has one writer: this window
+  bool readOnly_ = false;                   // the kept copy is another window's: nothing is kept
+  bool keptBehind_ = false;                 // the kept copy lacks the latest changes
+  bool keptFailureShown_ = false;           // a failed keeping is shown once
+  std::filesystem::path learnerFile_;       // the learner's own file, once opened or saved
+  LearnerScheme savedToFile_;               // what that file holds
   bool closingOnSignal_ = false;
   QAction* schemeMenuItem_ = nullptr;
   QAction* saveItem_ = nullptr;

@@ -1,7 +1,8 @@
 // The learner's own scheme, in a program that offers it: " Разработка " builds it in the
 // scheme panel (a cell is selected with the mouse or the arrow keys, a palette button puts a
-// block below it, or above it with Shift held, Enter or a double click edits its text, "Удалить блок" takes it out,
-// Ctrl+Z and Ctrl+Y undo and redo), and " Отладка " runs it with the whole demonstration.
+// block below it, or above it with Shift held, and opens its form; Enter or a double click opens
+// the form of a block, loop, header or call; "Удалить блок" takes it out; Ctrl+Z and Ctrl+Y undo
+// and redo), and " Отладка " runs it with the whole demonstration.
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
@@ -14,6 +15,8 @@
 
 #include "core/edit/BlockTextCheck.h"
 #include "core/edit/DesignTexts.h"
+#include "core/edit/ProcCallForm.h"
+#include "core/edit/ProcHeaderForm.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
@@ -22,6 +25,9 @@
 #include "ui/QtText.h"
 #include "ui/dialogs/BlockTextDialog.h"
 #include "ui/dialogs/ControlTestDialog.h"
+#include "ui/dialogs/LoopFormDialog.h"
+#include "ui/dialogs/ProcCallDialog.h"
+#include "ui/dialogs/ProcHeaderDialog.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/PaintBox.h"
@@ -68,7 +74,7 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
       {procCallButton_, bkProcCall},
   };
   for (const auto& [button, kind] : palette)
-    connect(button, &QAction::triggered, this, [this, kind = kind] { InsertStep(kind, ltWhile, ShiftHeld()); });
+    connect(button, &QAction::triggered, this, [this, kind = kind] { InsertAndEdit(kind, ltWhile, ShiftHeld()); });
   connect(loopButton_, &QAction::triggered, this, &MainWindow::ChooseLoop);
   // Ctrl and the button's number puts a block in below the selected cell, with Shift above it.
   int number = 0;
@@ -119,16 +125,16 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
 void MainWindow::EnableDesignItems(bool on) {
   if (!designOffered_) return;
   designItem_->setEnabled(on);
-  debugItem_->setEnabled(on && editor_ != nullptr);
-  controlTestButton_->setEnabled(on && editor_ != nullptr);
+  debugItem_->setEnabled(on && learner_ != nullptr);
+  controlTestButton_->setEnabled(on && learner_ != nullptr);
   schemeMenuItem_->setEnabled(on);
-  saveItem_->setEnabled(on && editor_ != nullptr);
-  saveAsItem_->setEnabled(on && editor_ != nullptr);
+  saveItem_->setEnabled(on && learner_ != nullptr);
+  saveAsItem_->setEnabled(on && learner_ != nullptr);
 }
 
 void MainWindow::DesignClicked() {
   if (engine_.Running()) return;
-  if (editors_.empty()) StartLearnerScheme();
+  if (!learner_) StartLearnerScheme();
   designing_ = true;
   EnableEditing();
   for (QAction* a : designKeys_) a->setEnabled(true);
@@ -143,9 +149,9 @@ void MainWindow::DesignClicked() {
 }
 
 void MainWindow::DebugClicked() {
-  if (!editor_ || engine_.Running()) return;
+  if (!learner_ || engine_.Running()) return;
   LeaveDesign();
-  editor_ = editors_.front().get();
+  shown_ = 0;
   ShowLearnerScheme();
   if (WriteScheme(data_.SchemeFileName, data_.Blocks, data_.LastBlRow, data_.LastBlCol))
     errors_.ShowError(DesignTexts::SchemeNotSaved());
@@ -162,11 +168,13 @@ void MainWindow::LeaveDesign() {
 }
 
 // The learner's scheme laid out into the grid that the picture and the engine use.
+// A procedure's begin and end blocks show its header as it stands.
 void MainWindow::ShowLearnerScheme() {
-  const SchemeLayout& layout = editor_->Layout();
+  const SchemeLayout& layout = Shown().Layout();
   data_.Blocks = layout.Grid;
   data_.LastBlRow = layout.Rows;
   data_.LastBlCol = layout.Cols;
+  if (shown_ > 0) PutHeaderForPicture(Shown().Steps().front().Text, data_);
 }
 
 void MainWindow::ShowDesign() {
@@ -177,18 +185,18 @@ void MainWindow::ShowDesign() {
   data_.CurCol = selectedCol_;
   ScrollToCurrentBlock();
   RedrawScheme();
-  const CellOwner& owner = editor_->Layout().Owner(selectedRow_, selectedCol_);
+  const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   editButton_->setEnabled(EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind) != bkNone);
   deleteButton_->setEnabled(Removable(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind));
-  undoKey_->setEnabled(editor_->CanUndo());
-  redoKey_->setEnabled(editor_->CanRedo());
+  undoKey_->setEnabled(learner_->CanUndo());
+  redoKey_->setEnabled(learner_->CanRedo());
   ShowSelectedCellForAssistiveTechnology();
 }
 
 // The scheme panel tells a screen reader which cell is selected and what it holds.
 void MainWindow::ShowSelectedCellForAssistiveTechnology() {
   const BlockElem& cell = data_.Blocks.Cell(selectedRow_, selectedCol_);
-  const CellOwner& owner = editor_->Layout().Owner(selectedRow_, selectedCol_);
+  const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   const int kind = owner.Part == CellPart::EmptyPlace ? static_cast<int>(bkEmpty) : cell.Kind;
   schemePaintBox_->setAccessibleDescription(
       ToQString(DesignTexts::CellDescription(selectedRow_, selectedCol_, kind, cell.Text)));
@@ -216,28 +224,39 @@ void MainWindow::ChooseLoop() {
   bool chosen = false;
   QString kind = QInputDialog::getItem(this, ToQString(DesignTexts::LoopChoiceCaption()),
                                        ToQString(DesignTexts::LoopChoicePrompt()), kinds, 0, false, &chosen);
-  if (chosen) InsertStep(bkLoop, static_cast<int>(kinds.indexOf(kind)) + ltWhile, above);
+  if (chosen) InsertAndEdit(bkLoop, static_cast<int>(kinds.indexOf(kind)) + ltWhile, above);
 }
 
-void MainWindow::InsertStep(int kind, int loopType, bool above) {
-  if (!designing_) return;
+bool MainWindow::InsertStep(int kind, int loopType, bool above) {
+  if (!designing_) return true;
   std::optional<StepPath> place =
-      above ? editor_->PlaceAbove(selectedRow_, selectedCol_) : editor_->PlaceBelow(selectedRow_, selectedCol_);
+      above ? Shown().PlaceAbove(selectedRow_, selectedCol_) : Shown().PlaceBelow(selectedRow_, selectedCol_);
   if (!place) {
     errors_.ShowError(DesignTexts::NothingBelow());
-    return;
+    return true;
   }
-  if (editor_->Insert(*place, editor_->NewStep(kind, loopType))) {
+  if (learner_->Insert(shown_, *place, Shown().NewStep(kind, loopType))) {
     errors_.ShowError(DesignTexts::SchemeFull());
-    return;
+    return true;
   }
   SelectStep(*place);
+  EditDone();
+  return false;
+}
+
+// A block whose first form is given up goes, as if it had never been put in.
+void MainWindow::InsertAndEdit(int kind, int loopType, bool above) {
+  const int row = selectedRow_, col = selectedCol_;
+  if (InsertStep(kind, loopType, above) || EditSelected()) return;
+  learner_->WithdrawEdit();
+  selectedRow_ = row;
+  selectedCol_ = col;
   EditDone();
 }
 
 // Selects the cell of the step at `path`: a block, a fork's diamond or a loop's head.
 void MainWindow::SelectStep(const StepPath& path) {
-  const SchemeLayout& layout = editor_->Layout();
+  const SchemeLayout& layout = Shown().Layout();
   for (int r = 1; r <= layout.Rows; ++r)
     for (int c = 1; c <= layout.Cols; ++c) {
       const CellOwner& owner = layout.Owner(r, c);
@@ -252,9 +271,9 @@ void MainWindow::SelectStep(const StepPath& path) {
 
 void MainWindow::RemoveSelected(bool askFirst) {
   if (!designing_) return;
-  const CellOwner owner = editor_->Layout().Owner(selectedRow_, selectedCol_);
+  const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   const int kind = data_.Blocks.Cell(selectedRow_, selectedCol_).Kind;
-  const SchemeStep* step = Removable(owner, kind) ? StepAt(editor_->Steps(), owner.Path) : nullptr;
+  const SchemeStep* step = Removable(owner, kind) ? StepAt(Shown().Steps(), owner.Path) : nullptr;
   if (!step) return;
   if (step->Kind == bkProcBegin) {
     RemoveShownProcedure(askFirst);
@@ -263,31 +282,88 @@ void MainWindow::RemoveSelected(bool askFirst) {
   if (askFirst && IsCompound(*step) &&
       QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::RemoveCompoundQuestion())) != QMessageBox::Yes)
     return;
-  if (editor_->Remove(owner.Path)) {
+  if (learner_->Remove(shown_, owner.Path)) {
     errors_.ShowError(DesignTexts::CannotRemove());
     return;
   }
   EditDone();
 }
 
-void MainWindow::EditSelected() {
-  if (!designing_) return;
-  const CellOwner owner = editor_->Layout().Owner(selectedRow_, selectedCol_);
+bool MainWindow::EditSelected() {
+  if (!designing_) return false;
+  const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   const int kind = EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind);
-  if (kind == bkNone) return;
-  const BlockElem& cell = data_.Blocks.Cell(selectedRow_, selectedCol_);
-  BlockTextDialog dialog(this, DesignTexts::EditPrompt(kind), cell.Text, [this, kind](const std::string& text) {
-    return CheckBlockText(editor_->Steps(), kind, text);
+  const SchemeStep* found = StepAt(Shown().Steps(), owner.Path);
+  if (kind == bkNone || !found) return false;
+  const SchemeStep step = *found;  // the scheme changes when the form is done
+  switch (kind) {
+    case bkLoop:
+    case bkLoopEnd:
+      return EditLoop(owner.Path, step);
+    case bkProcBegin:
+      return EditHeader(owner.Path, step);
+    case bkProcCall:
+      return EditCall(owner.Path, step);
+    default:
+      return EditText(owner.Path, step);
+  }
+}
+
+bool MainWindow::EditText(const StepPath& path, const SchemeStep& block) {
+  const int kind = block.Kind;
+  BlockTextDialog dialog(this, DesignTexts::EditPrompt(kind), block.Text, [this, kind](const std::string& text) {
+    return CheckBlockText(Shown().Steps(), kind, TidyBlockText(kind, text));
   });
-  if (dialog.exec() != QDialog::Accepted) return;
-  SetSelectedText(dialog.Text());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!learner_->SetText(shown_, path, TidyBlockText(kind, dialog.Text()))) EditDone();
+  return true;
+}
+
+bool MainWindow::EditLoop(const StepPath& path, const SchemeStep& loop) {
+  LoopFormDialog dialog(this, ReadLoopForm(loop),
+                        [this](const LoopForm& form) { return CheckLoopForm(Shown().Steps(), form); });
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!learner_->SetLoop(shown_, path, dialog.Form())) EditDone();
+  return true;
+}
+
+// A procedure's name must differ from the other procedures' names.
+bool MainWindow::EditHeader(const StepPath& path, const SchemeStep& header) {
+  std::vector<std::string> others;
+  for (size_t k = 1; k < learner_->Count(); ++k)
+    if (k != shown_) others.push_back(ReadProcParams(learner_->Scheme(k).Steps().front().Text).Name);
+  ProcHeaderDialog dialog(this, ReadHeaderForm(header.Text),
+                          [others](const HeaderForm& form) { return CheckHeaderForm(form, others); });
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!learner_->SetText(shown_, path, HeaderText(dialog.Form()))) EditDone();
+  return true;
+}
+
+// The procedures a call may name: the learner's, each by its header.
+bool MainWindow::EditCall(const StepPath& path, const SchemeStep& call) {
+  std::vector<ProcParams> procedures;
+  for (size_t k = 1; k < learner_->Count(); ++k)
+    if (ProcParams p = ReadProcParams(learner_->Scheme(k).Steps().front().Text); !p.Name.empty())
+      procedures.push_back(std::move(p));
+  const ProcParams* called = nullptr;
+  for (const ProcParams& p : procedures)
+    if (p.Name == Trim(call.Text.substr(0, call.Text.find('(')))) called = &p;
+  ProcCallDialog dialog(
+      this, procedures, called ? ReadCallForm(call.Text, *called) : CallForm{},
+      [this](const ProcParams& proc, const CallForm& form) { return CheckCallForm(Shown().Steps(), proc, form); });
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!learner_->SetText(shown_, path, CallText(dialog.Form(), dialog.Chosen()))) EditDone();
+  return true;
 }
 
 void MainWindow::SetSelectedText(const std::string& text) {
-  const CellOwner owner = editor_->Layout().Owner(selectedRow_, selectedCol_);
-  bool unchanged =
-      owner.Part == CellPart::LoopEnd ? editor_->SetEndText(owner.Path, text) : editor_->SetText(owner.Path, text);
-  if (!unchanged) EditDone();
+  const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
+  if (!learner_->SetText(shown_, owner.Path, text)) EditDone();
+}
+
+void MainWindow::SetSelectedLoop(const LoopForm& form) {
+  const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
+  if (!learner_->SetLoop(shown_, owner.Path, form)) EditDone();
 }
 
 std::vector<ControlTestResult> MainWindow::ControlTestResults() {
@@ -312,7 +388,7 @@ std::vector<ControlTestResult> MainWindow::ControlTestResults() {
 std::vector<std::string> MainWindow::ControlTestReportLines() { return ControlTestReport(ControlTestResults()); }
 
 void MainWindow::ControlTestClicked() {
-  if (!editor_ || engine_.Running()) return;
+  if (!learner_ || engine_.Running()) return;
   const std::vector<ControlTestResult> results = ControlTestResults();
   if (results.empty()) return;
   ControlTestDialog dialog(this, ControlTestReport(results));
@@ -328,13 +404,16 @@ void MainWindow::ShowLearnerBlock(const BlockPlace& block) {
   SelectCell(block.Row, block.Col);
 }
 
+// The change undone or redone is shown, in whichever scheme it was.
 void MainWindow::UndoEdit() {
-  editor_->Undo();
+  if (!learner_ || !learner_->CanUndo()) return;
+  shown_ = learner_->Undo();
   EditDone();
 }
 
 void MainWindow::RedoEdit() {
-  editor_->Redo();
+  if (!learner_ || !learner_->CanRedo()) return;
+  shown_ = learner_->Redo();
   EditDone();
 }
 

@@ -70,19 +70,15 @@ void MainWindow::CreateSchemeMenu() {
                     [this] { SaveAsClicked(); });
 }
 
-LearnerScheme MainWindow::CurrentLearnerScheme() const {
-  LearnerScheme scheme;
-  for (size_t k = 0; k < editors_.size(); ++k)
-    (k == 0 ? scheme.Main : scheme.Procedures.emplace_back()) = editors_[k]->Steps();
-  return scheme;
-}
+LearnerScheme MainWindow::CurrentLearnerScheme() const { return learner_ ? learner_->Current() : LearnerScheme{}; }
 
+// A scheme in place of the one being built is a change that can be undone.
 void MainWindow::SetLearnerScheme(const LearnerScheme& scheme) {
-  editors_.clear();
-  editors_.push_back(std::make_unique<SchemeEditor>(scheme.Main));
-  for (const StepList& procedure : scheme.Procedures)
-    editors_.push_back(std::make_unique<SchemeEditor>(procedure, bkProcBegin, bkProcEnd));
-  editor_ = editors_.front().get();
+  if (learner_)
+    learner_->Replace(scheme);
+  else
+    learner_ = std::make_unique<LearnerEditor>(scheme);
+  shown_ = 0;
   selectedRow_ = selectedCol_ = 1;
 }
 
@@ -125,7 +121,7 @@ MainWindow::KeptAccess MainWindow::TakeKeptFile() {
 }
 
 void MainWindow::KeepLearnerScheme() {
-  if (keptFile_.empty() || editors_.empty()) return;
+  if (keptFile_.empty() || !learner_) return;
   if (readOnly_) {
     keptBehind_ = true;
     return;
@@ -142,7 +138,7 @@ void MainWindow::KeepLearnerScheme() {
 }
 
 bool MainWindow::MaySetAsideChanges() {
-  if (editors_.empty()) return true;
+  if (!learner_) return true;
   if (learnerFile_.empty()) return MaySetAsideUnkeptChanges();
   if (CurrentLearnerScheme() == savedToFile_) return true;
   switch (QMessageBox::question(this, windowTitle(),
@@ -176,7 +172,7 @@ bool MainWindow::MaySetAsideUnkeptChanges() {
 
 void MainWindow::NewLearnerScheme() {
   if (engine_.Running() || !MaySetAsideChanges()) return;
-  if (!editors_.empty() && !HasOnlyItsEnds(CurrentLearnerScheme()) &&
+  if (learner_ && !HasOnlyItsEnds(CurrentLearnerScheme()) &&
       QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::NewSchemeQuestion())) != QMessageBox::Yes)
     return;
   SetLearnerScheme({});
@@ -218,7 +214,7 @@ bool MainWindow::SaveAsClicked() {
 }
 
 bool MainWindow::SaveLearnerFile(const std::filesystem::path& file) {
-  if (editors_.empty()) return true;
+  if (!learner_) return true;
   const LearnerScheme scheme = CurrentLearnerScheme();
   if (WriteLearnerScheme(file, scheme)) {
     errors_.ShowTitledError(DesignTexts::CannotSaveTitle(), DesignTexts::CannotSave(ShownPath(file)));

@@ -1,5 +1,6 @@
 // The learner's procedures, in the section of procedures: " Процедуры " lists them while the
-// learner builds, with the main scheme and a new procedure; each starts from its header block.
+// learner builds, with the main scheme and a new procedure; each starts from its header block,
+// whose form opens at once.
 // " Отладка " makes them the procedure table of the run, so that the learner's calls reach them.
 #include <QAction>
 #include <QMenu>
@@ -38,9 +39,9 @@ void MainWindow::CreateDesignProcedureItems() {
 }
 
 void MainWindow::FillDesignProcedureItems() {
-  const int procedures = static_cast<int>(editors_.size()) - 1;
+  const int procedures = static_cast<int>(learner_->Count()) - 1;
   mainSchemeItem_->setVisible(true);
-  mainSchemeItem_->setChecked(editor_ == editors_.front().get());
+  mainSchemeItem_->setChecked(shown_ == 0);
   procedureSeparator_->setVisible(true);
   newProcedureItem_->setVisible(true);
   newProcedureItem_->setEnabled(procedures < MaxProcs);
@@ -49,33 +50,32 @@ void MainWindow::FillDesignProcedureItems() {
     item->setVisible(k <= procedures);
     item->setEnabled(k <= procedures);
     if (k > procedures) continue;
-    item->setText(ToQString(ProcedureName(editors_[static_cast<size_t>(k)]->Steps(), k)));
-    item->setChecked(editor_ == editors_[static_cast<size_t>(k)].get());
+    item->setText(ToQString(ProcedureName(learner_->Scheme(static_cast<size_t>(k)).Steps(), k)));
+    item->setChecked(shown_ == static_cast<size_t>(k));
   }
 }
 
 void MainWindow::AddProcedure() {
-  if (!designing_ || editors_.size() > MaxProcs) return;
-  editors_.push_back(std::make_unique<SchemeEditor>(StepList{}, bkProcBegin, bkProcEnd));
+  if (!designing_ || learner_->AddProcedure()) return;
   KeepLearnerScheme();
-  ShowEditedScheme(editors_.size() - 1);
+  ShowEditedScheme(learner_->Count() - 1);
+  (void)EditSelected();  // its header; given up, the procedure stays without one
 }
 
 void MainWindow::ShowEditedScheme(size_t k) {
-  if (!designing_ || k >= editors_.size()) return;
-  editor_ = editors_[k].get();
+  if (!designing_ || k >= learner_->Count()) return;
+  shown_ = k;
   selectedRow_ = selectedCol_ = 1;
   FillDesignProcedureItems();
   ShowDesign();
 }
 
 void MainWindow::RemoveShownProcedure(bool askFirst) {
-  auto shown = std::find_if(editors_.begin() + 1, editors_.end(), [this](const auto& e) { return e.get() == editor_; });
-  if (shown == editors_.end()) return;
+  if (shown_ == 0) return;
   if (askFirst &&
       QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::RemoveProcedureQuestion())) != QMessageBox::Yes)
     return;
-  editors_.erase(shown);
+  if (learner_->RemoveProcedure(shown_)) return;
   KeepLearnerScheme();
   ShowEditedScheme(0);
 }
@@ -86,8 +86,8 @@ void MainWindow::InstallLearnerProcedures() {
   learnerProcedureFolder_ = std::make_unique<QTemporaryDir>();
   const std::filesystem::path folder = ToPath(learnerProcedureFolder_->path());
   std::vector<ProcEntry> procedures;
-  for (size_t k = 1; k < editors_.size(); ++k) {
-    const SchemeLayout& layout = editors_[k]->Layout();
+  for (size_t k = 1; k < learner_->Count(); ++k) {
+    const SchemeLayout& layout = learner_->Scheme(k).Layout();
     ProcEntry entry{{}, folder / ("procedure" + std::to_string(k) + ".prc"), Trim(layout.Grid.Cell(1, 1).Text)};
     if (!learnerProcedureFolder_->isValid() || WriteScheme(entry.File, layout.Grid, layout.Rows, layout.Cols))
       errors_.ShowError(DesignTexts::SchemeNotSaved());

@@ -4,6 +4,9 @@
 
 #include "TestSupport.h"
 #include "core/edit/LearnerScheme.h"
+#include "core/edit/LoopForm.h"
+#include "core/edit/ProcCallForm.h"
+#include "core/edit/ProcHeaderForm.h"
 #include "core/edit/SchemeReading.h"
 #include "core/examples/Course.h"
 
@@ -25,7 +28,48 @@ LearnerScheme SchemeOf(const WorkedExample& example) {
   return scheme;
 }
 
+// Reads every loop, header and call of `steps` into its form and writes it back; `procedures`
+// are the headers' parameters by name.
+void ExpectFormsGiveBackTheTexts(const StepList& steps, const std::vector<ProcParams>& procedures) {
+  for (const SchemeStep& step : steps) {
+    if (step.Kind == bkLoop) {
+      SchemeStep written = step;
+      WriteLoopForm(ReadLoopForm(step), LoopName(step), written);
+      EXPECT_EQ(Utf8(written.Text), Utf8(step.Text));
+      EXPECT_EQ(Utf8(written.EndText), Utf8(step.EndText));
+    }
+    if (step.Kind == bkProcBegin) {
+      EXPECT_EQ(Utf8(HeaderText(ReadHeaderForm(step.Text))), Utf8(step.Text));
+    }
+    for (const ProcParams& p : procedures) {
+      if (step.Kind == bkProcCall && step.Text.starts_with(p.Name + "(")) {
+        EXPECT_EQ(Utf8(CallText(ReadCallForm(step.Text, p), p)), Utf8(step.Text));
+      }
+    }
+    ExpectFormsGiveBackTheTexts(step.Yes, procedures);
+    ExpectFormsGiveBackTheTexts(step.No, procedures);
+    ExpectFormsGiveBackTheTexts(step.Body, procedures);
+  }
+}
+
 }  // namespace
+
+TEST(LearnerScheme, EveryLoopHeaderAndCallOfTheCourseIsItsFormsText) {
+  const Course course = LoadCourse(std::filesystem::path(SCHEME_TEST_DATA) / ".." / "course");
+  int procedureCount = 0;
+  for (const CourseEntry& entry : course.Examples) {
+    SCOPED_TRACE(entry.File.string());
+    const LearnerScheme scheme = SchemeOf(entry.Example);
+    std::vector<ProcParams> procedures;
+    for (const StepList& procedure : scheme.Procedures) {
+      procedures.push_back(ReadProcParams(procedure.front().Text));
+      ExpectFormsGiveBackTheTexts(procedure, {});
+    }
+    ExpectFormsGiveBackTheTexts(scheme.Main, procedures);
+    procedureCount += static_cast<int>(procedures.size());
+  }
+  EXPECT_GT(procedureCount, 0);  // the course has procedures to call
+}
 
 TEST(LearnerScheme, EveryCourseSchemeIsWrittenAndReadBackAsItsSteps) {
   const Course course = LoadCourse(std::filesystem::path(SCHEME_TEST_DATA) / ".." / "course");

@@ -36,7 +36,7 @@ TEST(SchemeEditor, StartsFromBeginAndEndAndBuildsByStructure) {
   EXPECT_EQ(Utf8(s[3].EndText), "2;L1;");
   EXPECT_EQ(s[4].Kind, bkEnd);
   // A second loop gets a name of its own.
-  EXPECT_EQ(Utf8(editor.NewStep(bkLoop, ltFor).Text), "3;L2;");
+  EXPECT_EQ(Utf8(editor.NewStep(bkLoop, ltFor).Text), "3;L2;;;;");
   EXPECT_EQ(Utf8(editor.NewStep(bkLoop, ltWhile).EndText), "1;L2");
 }
 
@@ -91,16 +91,16 @@ TEST(SchemeEditor, ANewStepGoesAboveTheSelectedCell) {
 TEST(SchemeEditor, RefusedEditsLeaveTheSchemeAsItWas) {
   SchemeEditor editor = Sample();
   const StepList before = editor.Steps();
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 0}})));                                     // the begin block
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 4}})));                                     // the end block
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 0}}), Block(bkAssign)));                    // before the begin
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 5}}), Block(bkAssign)));                    // after the end
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 9}}), Block(bkAssign)));                    // past the list
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Yes, 0}}), Block(bkAssign)));  // not a fork
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(bkEnd)));                       // a second end
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 2}, {Branch::No, 0}})));                    // an empty branch
-  EXPECT_TRUE(editor.SetText(Path({{Branch::Main, 1}}), W("A := 1")));                       // no change
-  EXPECT_TRUE(editor.SetEndText(Path({{Branch::Main, 1}}), W("2;L1;X > 0")));                // not a loop
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 0}})));                                       // the begin block
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 4}})));                                       // the end block
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 0}}), Block(bkAssign)));                      // before the begin
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 5}}), Block(bkAssign)));                      // after the end
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 9}}), Block(bkAssign)));                      // past the list
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Yes, 0}}), Block(bkAssign)));    // not a fork
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(bkEnd)));                         // a second end
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 2}, {Branch::No, 0}})));                      // an empty branch
+  EXPECT_TRUE(editor.SetText(Path({{Branch::Main, 1}}), W("A := 1")));                         // no change
+  EXPECT_TRUE(editor.SetLoop(Path({{Branch::Main, 1}}), {ltUntil, "X > 0", "", "", "", ""}));  // not a loop
   // Forty-two more blocks fill the fifty rows; one more is refused.
   for (int k = 0; k < 42; ++k) ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), Block(bkOutput, "A")));
   const StepList full = editor.Steps();
@@ -126,11 +126,11 @@ TEST(SchemeEditor, UndoAndRedoWalkEveryEditBothWays) {
   std::vector<StepList> states{editor.Steps()};
   ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), editor.NewStep(bkLoop, ltWhile)));
   states.push_back(editor.Steps());
-  ASSERT_FALSE(editor.SetText(Path({{Branch::Main, 1}}), W("1;L1;I < 3")));
+  ASSERT_FALSE(editor.SetLoop(Path({{Branch::Main, 1}}), {ltWhile, "I < 3", "", "", "", ""}));
   states.push_back(editor.Steps());
   ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Body, 0}}), Block(bkAssign, "I := I + 1")));
   states.push_back(editor.Steps());
-  ASSERT_FALSE(editor.SetEndText(Path({{Branch::Main, 1}}), W("1;L1 ")));
+  ASSERT_FALSE(editor.SetLoop(Path({{Branch::Main, 1}}), {ltWhile, "I < 4", "", "", "", ""}));
   states.push_back(editor.Steps());
 
   for (size_t k = states.size() - 1; k > 0; --k) {

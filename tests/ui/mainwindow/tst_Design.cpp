@@ -1,13 +1,19 @@
 // The learner's own scheme in the main window: " Разработка " builds it by selecting cells and
 // pressing palette buttons, texts are checked as the engine would analyse them, edits are undone
 // and redone, and " Отладка " runs it with the whole demonstration.
+#include <QComboBox>
 #include <QDir>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <deque>
 #include <fstream>
 
 #include "TestSupport.h"
+#include "core/edit/DesignTexts.h"
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
 #include "core/files/TextFile.h"
@@ -15,6 +21,7 @@
 #include "core/model/Text1251.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/BlockTextDialog.h"
+#include "ui/dialogs/FormDialog.h"
 #include "ui/mainwindow/WindowDriver.h"
 
 namespace {
@@ -47,6 +54,84 @@ QStringList Verdicts(const std::vector<std::string>& report) {
   for (const std::string& line : report)
     if (ToQString(line).startsWith(U("Тест "))) verdicts << ToQString(line);
   return verdicts;
+}
+
+// Fills in the forms as they open, one action to a form, in order; an action presses the form's
+// buttons itself. A form (or any other modal window) that comes with no action left is closed.
+class FormFiller : public QObject {
+ public:
+  using Action = std::function<void(QDialog*)>;
+
+  explicit FormFiller(std::initializer_list<Action> actions) : actions_(actions) {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!m || m == last_) return;
+      last_ = m;
+      if (actions_.empty()) {
+        m->close();
+        return;
+      }
+      Action action = std::move(actions_.front());
+      actions_.pop_front();
+      action(m);
+    });
+    timer_.start();
+  }
+  bool Done() const { return actions_.empty(); }
+
+ private:
+  std::deque<Action> actions_;
+  QTimer timer_;
+  QPointer<QDialog> last_;
+};
+
+void Type(QDialog* form, const char* field, const char* text) {
+  auto* line = form->findChild<QLineEdit*>(QString::fromLatin1(field));
+  if (!line) qFatal("no field %s", field);
+  line->setText(U(text));
+}
+
+void Press(QDialog* form, const char* button) {
+  auto* b = form->findChild<QPushButton*>(QString::fromLatin1(button));
+  if (!b) qFatal("no button %s", button);
+  b->click();
+}
+
+// Fills in fields (name, text, name, text, ...) and presses "OK".
+FormFiller::Action Fill(std::initializer_list<std::pair<const char*, const char*>> fields) {
+  std::vector<std::pair<const char*, const char*>> list(fields);
+  return [list](QDialog* form) {
+    for (const auto& [field, text] : list) Type(form, field, text);
+    Press(form, "FormOk");
+  };
+}
+
+FormFiller::Action GiveUp() {
+  return [](QDialog* form) { Press(form, "FormCancel"); };
+}
+
+// The message a form shows after "OK" with the fields as they are.
+QString MessageAfterOk(QDialog* form) {
+  Press(form, "FormOk");
+  return static_cast<FormDialog*>(form)->Message();
+}
+
+// Chooses a kind of loop in the question that the loop button asks.
+FormFiller::Action ChooseLoopKind(const char* kind) {
+  return [kind](QDialog* m) {
+    auto* question = qobject_cast<QInputDialog*>(m);
+    if (!question) qFatal("no question of the loop's kind");
+    question->setTextValue(U(kind));
+    question->accept();
+  };
+}
+
+// A key pressed in the window, as the learner does once the window is active again after a
+// modal window.
+void Key(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QApplication::setActiveWindow(&w);
+  QTest::keyClick(&w, key, modifiers);
 }
 
 std::filesystem::path PathIn(const QTemporaryDir& dir, const char* name) {
@@ -354,19 +439,41 @@ class DesignTest : public QObject {
     MainWindow w(example, QSize(1024, 768));
     StartDesign(w);
     QVERIFY(Act(w, "ProcOpt")->isEnabled());
-    // The procedure: its header, its variable, S := 0 and a "ДЛЯ" loop adding up V.
-    Act(w, "NewProcedureItem")->trigger();
+    // The procedure: its header, its variable, S := 0 and a "ДЛЯ" loop adding up V, each
+    // through its form. A new procedure's picture shows no header, whatever was shown before.
+    QString noName, headerShown;
+    {
+      FormFiller forms{[&](QDialog* form) {
+        headerShown = ToQString(w.Data().ProcName) + ToQString(w.Data().ProcInText);
+        noName = MessageAfterOk(form);
+        Fill({{"HeaderName", "Summa"}, {"HeaderInInts", "N"}, {"HeaderInReals", "V[1..N]"}, {"HeaderOutReals", "S"}})(
+            form);
+      }};
+      Act(w, "NewProcedureItem")->trigger();
+      QVERIFY(forms.Done());
+    }
+    QCOMPARE(headerShown, QString());
+    QVERIFY2(noName.contains(U("Не задано имя процедуры")), qPrintable(noName));
     QCOMPARE(Kind(w, 1, 1), int(bkProcBegin));
     QCOMPARE(Kind(w, 2, 1), int(bkProcEnd));
-    w.SelectCell(1, 1);
-    w.SetSelectedText(Cp1251("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
+    QCOMPARE(Text(w, 1, 1), U("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
     QCOMPARE(Act(w, "Procedure1")->text(), QStringLiteral("Summa"));
+    // The picture follows the header.
+    QCOMPARE(ToQString(w.Data().ProcName), QStringLiteral("Summa"));
+    QCOMPARE(ToQString(w.Data().ProcOutText), U(" Вещ S"));
+    w.SelectCell(1, 1);
     w.InsertStep(bkVarDecl);
     w.SetSelectedText(Cp1251("Цел  I;"));
     w.InsertStep(bkAssign);
     w.SetSelectedText("S := 0");
-    w.InsertStep(bkLoop, ltFor);
-    w.SetSelectedText("3;L1;I;1;N;1");
+    {
+      FormFiller forms{ChooseLoopKind("Цикл ДЛЯ"),
+                       Fill({{"LoopCounter", "I"}, {"LoopFrom", "1"}, {"LoopTo", "N"}, {"LoopStep", "1"}})};
+      Click(w, "WhileBl");
+      QVERIFY(forms.Done());
+    }
+    QCOMPARE(Text(w, 4, 1), QStringLiteral("3;L1;I;1;N;1"));
+    QCOMPARE(Text(w, 6, 1), QStringLiteral("3;L1"));
     w.InsertStep(bkAssign);  // at the start of the loop's body
     w.SetSelectedText("S := S + V[I]");
     // The main scheme, which calls it.
@@ -379,8 +486,18 @@ class DesignTest : public QObject {
     w.SetSelectedText(Cp1251("Вещ  X[1..4];"));
     w.InsertStep(bkInput);
     w.SetSelectedText("X");
-    w.InsertStep(bkProcCall);
-    w.SetSelectedText(Cp1251("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
+    {
+      FormFiller forms{[](QDialog* form) {
+        QCOMPARE(form->findChild<QComboBox*>("CallProcedure")->currentText(), QStringLiteral("Summa"));
+        Type(form, "CallIn1", "4");
+        Type(form, "CallIn2", "S");  // a real scalar for the vector: refused, the form stays
+        QVERIFY(MessageAfterOk(form).contains(U("число измерений")));
+        Fill({{"CallIn2", "X"}, {"CallOut1", "S"}})(form);
+      }};
+      w.InsertAndEdit(bkProcCall, ltWhile, false);
+      QVERIFY(forms.Done());
+    }
+    QCOMPARE(Text(w, 5, 1), U("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
     w.InsertStep(bkOutput);
     w.SetSelectedText("S");
     // The example's own schemes, cell for cell.
@@ -406,13 +523,180 @@ class DesignTest : public QObject {
       for (int k = 0; k < 200 && Act(w, "NextBlBtn")->isEnabled(); ++k) Click(w, "NextBlBtn");
     }
     QVERIFY2(Guidance(w).startsWith(U("Демонстрация завершена.")), qPrintable(Guidance(w)));
-    // The procedure goes as a whole with its header.
+    // The procedure goes as a whole with its header, and comes back with Ctrl+Z.
     Click(w, "DesignOpt");
     w.ShowEditedScheme(1);
     w.SelectCell(1, 1);
     w.RemoveSelected(false);
     QVERIFY(w.CurrentLearnerScheme().Procedures.empty());
     QVERIFY(!Act(w, "Procedure1")->isVisible());
+    Key(w, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(w.CurrentLearnerScheme() == mine);
+    QVERIFY(Act(w, "Procedure1")->isVisible());
+    QVERIFY(Act(w, "Procedure1")->isChecked());  // shown where it came back
+    QCOMPARE(Kind(w, 1, 1), int(bkProcBegin));
+    Key(w, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(w.CurrentLearnerScheme().Procedures.empty());
+  }
+
+  void loopsAreWrittenThroughFormsOfTheirKind() {
+    MainWindow w(Example3(), QSize(1024, 768));
+    StartDesign(w);
+    w.SelectCell(1, 1);
+    w.InsertStep(bkVarDecl);
+    w.SetSelectedText(Cp1251("Цел  I, N;  Вещ  ;"));
+    // "ПОКА": the condition above the body; an empty one is refused with the engine's message.
+    QString emptyCondition;
+    {
+      FormFiller forms{[&](QDialog* form) {
+        QCOMPARE(form->windowTitle(), U("Цикл ПОКА"));
+        QCOMPARE(form->focusWidget(), form->findChild<QLineEdit*>("LoopCond"));  // ready for typing
+        emptyCondition = MessageAfterOk(form);
+        Fill({{"LoopCond", "I <= N"}})(form);
+      }};
+      w.InsertAndEdit(bkLoop, ltWhile, false);
+      QVERIFY(forms.Done());
+    }
+    QVERIFY2(emptyCondition.contains(U("Не задано условие завершения")), qPrintable(emptyCondition));
+    QCOMPARE(Text(w, 3, 1), QStringLiteral("1;L1;I <= N"));
+    QCOMPARE(Text(w, 5, 1), QStringLiteral("1;L1"));
+    // "ДО": the condition below the body, at the loop's end where it is checked.
+    w.SelectCell(5, 1);
+    int conditionY = 0, bodyY = 0;
+    {
+      FormFiller forms{[&](QDialog* form) {
+        QCOMPARE(form->windowTitle(), U("Цикл ДО"));
+        conditionY = form->findChild<QLineEdit*>("LoopCond")->geometry().top();
+        for (QLabel* label : form->findChildren<QLabel*>())
+          if (label->text().contains(U("тело цикла"))) bodyY = label->geometry().top();
+        Fill({{"LoopCond", "I > N"}})(form);
+      }};
+      w.InsertAndEdit(bkLoop, ltUntil, false);
+      QVERIFY(forms.Done());
+    }
+    QVERIFY(bodyY > 0 && conditionY > bodyY);
+    QCOMPARE(Text(w, 6, 1), QStringLiteral("2;L2;"));
+    QCOMPARE(Text(w, 8, 1), QStringLiteral("2;L2;I > N"));
+    // Its end opens the same form; the head and the end change together, name and kind kept.
+    w.SelectCell(8, 1);
+    {
+      FormFiller forms{[](QDialog* form) {
+        QCOMPARE(form->findChild<QLineEdit*>("LoopCond")->text(), QStringLiteral("I > N"));
+        Fill({{"LoopCond", "I >= N"}})(form);
+      }};
+      Key(w, Qt::Key_Return);
+      QVERIFY(forms.Done());
+    }
+    QCOMPARE(Text(w, 6, 1), QStringLiteral("2;L2;"));
+    QCOMPARE(Text(w, 8, 1), QStringLiteral("2;L2;I >= N"));
+    // "ДЛЯ": a real counter is refused, pointed at its field.
+    w.SelectCell(8, 1);
+    bool counterFocused = false;
+    {
+      FormFiller forms{[&](QDialog* form) {
+        Fill({{"LoopCounter", "X"}, {"LoopFrom", "1"}, {"LoopTo", "N"}, {"LoopStep", "1"}})(form);
+        counterFocused = form->focusWidget() == form->findChild<QLineEdit*>("LoopCounter");
+        QVERIFY(static_cast<FormDialog*>(form)->Message().contains(U("с именем X")));
+        Fill({{"LoopCounter", "I"}})(form);
+      }};
+      w.InsertAndEdit(bkLoop, ltFor, false);
+      QVERIFY(forms.Done());
+    }
+    QVERIFY(counterFocused);
+    QCOMPARE(Text(w, 9, 1), QStringLiteral("3;L3;I;1;N;1"));
+    QCOMPARE(Text(w, 11, 1), QStringLiteral("3;L3"));
+  }
+
+  void aNewBlockWhoseFirstFormIsGivenUpGoes() {
+    MainWindow w(Example3(), QSize(1024, 768));
+    StartDesign(w);
+    BuildLarger(w);
+    const LearnerScheme built = w.CurrentLearnerScheme();
+    w.SelectCell(2, 1);
+    for (auto [kind, loopType] : {std::pair{int(bkAssign), int(ltWhile)},
+                                  {int(bkFork), int(ltWhile)},
+                                  {int(bkLoop), int(ltFor)},
+                                  {int(bkProcCall), int(ltWhile)}}) {
+      FormFiller forms{GiveUp()};
+      w.InsertAndEdit(kind, loopType, false);
+      QVERIFY(forms.Done());
+      QVERIFY(w.CurrentLearnerScheme() == built);
+      QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(2, 1));
+    }
+    w.RedoEdit();  // nothing to bring back
+    QVERIFY(w.CurrentLearnerScheme() == built);
+    // Giving up a later form leaves the block as it was.
+    w.SelectCell(5, 1);
+    {
+      FormFiller forms{[](QDialog* form) {
+        Type(form, "BlockText", "C := A + 1");
+        Press(form, "FormCancel");
+      }};
+      QVERIFY(!w.EditSelected());
+      QVERIFY(forms.Done());
+    }
+    QVERIFY(w.CurrentLearnerScheme() == built);
+  }
+
+  void slipsTheEngineWouldTakeSilentlyArePointedOut() {
+    MainWindow w(Example3(), QSize(1024, 768));
+    StartDesign(w);
+    w.SelectCell(1, 1);
+    QString lowerCase, equalsSign;
+    {
+      FormFiller forms{[&](QDialog* form) {
+                         Type(form, "BlockText", "цел T;");
+                         lowerCase = MessageAfterOk(form);
+                         Fill({{"BlockText", "Цел  T;  Вещ  ;"}})(form);
+                       },
+                       [&](QDialog* form) {
+                         Type(form, "BlockText", "T = 0");
+                         equalsSign = MessageAfterOk(form);
+                         Fill({{"BlockText", "T:=0"}})(form);
+                       }};
+      w.InsertAndEdit(bkVarDecl, ltWhile, false);
+      w.InsertAndEdit(bkAssign, ltWhile, false);
+      QVERIFY(forms.Done());
+    }
+    QVERIFY2(lowerCase.contains(U("Описание начинается словом  Цел  или  Вещ")), qPrintable(lowerCase));
+    QVERIFY2(equalsSign.contains(U("нет знака  :=")), qPrintable(equalsSign));
+    QCOMPARE(Text(w, 3, 1), QStringLiteral("T := 0"));  // written as the engine reads it
+  }
+
+  void aFormKeepsItsButtonsOnTheScreenWhateverTheTextsLength() {
+    const std::string longText = "X := " + std::string(3000, 'A');
+    BlockTextDialog dialog(nullptr, DesignTexts::EditPrompt(bkAssign), longText,
+                           [](const std::string& text) { return Cp1251("Ошибка в формуле !\r") + text + "?"; });
+    dialog.show();
+    dialog.TryAccept();
+    QVERIFY(dialog.Message().endsWith(QStringLiteral("AAA?")));
+    QApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.frameGeometry().width() <= screen.width(), qPrintable(QString::number(dialog.width())));
+    QVERIFY2(dialog.frameGeometry().height() <= screen.height(), qPrintable(QString::number(dialog.height())));
+    auto* ok = dialog.findChild<QPushButton*>("FormOk");
+    QVERIFY(ok->isVisible());
+    QVERIFY(dialog.rect().contains(QRect(ok->mapTo(&dialog, QPoint(0, 0)), ok->size())));
+  }
+
+  void aNewSchemeCanBeUndone() {
+    MainWindow w(Example3(), QSize(1024, 768));
+    StartDesign(w);
+    BuildLarger(w);
+    const LearnerScheme built = w.CurrentLearnerScheme();
+    {
+      Answering yes(QMessageBox::Yes);
+      w.NewLearnerScheme();
+    }
+    QCOMPARE(w.Editor()->Steps().size(), size_t{2});
+    Key(w, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(w.CurrentLearnerScheme() == built);
+    QCOMPARE(w.Data().LastBlRow, 7);
+    Key(w, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.Editor()->Steps().size(), size_t{2});
+    w.UndoEdit();
+    w.UndoEdit();  // and on, into the edits of the scheme before
+    QCOMPARE(ToQString(w.CurrentLearnerScheme().Main[4].Text), QString());
   }
 
   void theLearnersSchemeRunsWithTheDemonstration() {

@@ -1,0 +1,139 @@
+// A procedure's header and a call as forms: read from their coded texts, written back in the
+// form the given schemes use, and checked as the engine analyses a header, places its formal
+// parameters and passes the actual ones.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/edit/ProcCallForm.h"
+#include "core/edit/ProcHeaderForm.h"
+
+namespace {
+
+SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
+
+HeaderForm Header(const char* name, const char* inInts, const char* inReals, const char* outInts,
+                  const char* outReals) {
+  return {W(name), W(inInts), W(inReals), W(outInts), W(outReals)};
+}
+
+}  // namespace
+
+TEST(ProcHeaderForm, IsReadFromTheHeaderAndWrittenBackAsTheGivenSchemesWriteIt) {
+  struct Case {
+    const char* header;
+    HeaderForm form;
+  } cases[] = {
+      {"Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)", Header("Summa", "N", "V[1..N]", "", "S")},
+      {"Order(Вход: Цел A, B; Выход: Цел A, B)", Header("Order", "A, B", "", "A, B", "")},
+      {"Tr(Вход: Цел N; M[1..N,1..N]; Выход: Цел ; T[1..N,1..N])",
+       Header("Tr", "N, M[1..N,1..N]", "", "T[1..N,1..N]", "")},
+      {"Fill(Выход: Вещ X, Y; V[1..5], W[1..5])", Header("Fill", "", "", "", "X, Y, V[1..5], W[1..5]")},
+      {"Hello", Header("Hello", "", "", "", "")},
+      {"", Header("", "", "", "", "")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadHeaderForm(W(c.header)), c.form) << c.header;
+    EXPECT_EQ(Utf8(HeaderText(c.form)), c.header);
+  }
+  // The learner may separate with ";" and mix scalars and tables: the header puts tables last.
+  EXPECT_EQ(Utf8(HeaderText(Header(" P ", "V[1..N]; N", " ", "", "A;B"))), "P(Вход: Цел N; V[1..N]; Выход: Вещ A, B)");
+}
+
+TEST(ProcHeaderForm, IsCheckedAsTheEngineAnalysesTheHeaderAndPlacesItsParameters) {
+  struct Case {
+    HeaderForm form;
+    const char* message;  // a part of the expected message; empty: the form is right
+    int field;
+  } cases[] = {
+      {Header("Summa", "N", "V[1..N]", "", "S"), "", 0},
+      {Header("Order", "A, B", "", "A, B", ""), "", 0},  // the outputs share the inputs
+      {Header("", "N", "", "", ""), "Не задано имя процедуры", hfName},
+      {Header("Сумма", "", "", "", ""), "русская буква", hfName},
+      {Header("Sum Of", "", "", "", ""), "не является", hfName},
+      {Header("Swap", "", "", "", ""), "Имя Swap уже использовано\rдля другой процедуры", hfName},
+      {Header("P", "A B", "", "", ""), "не является", hfInInts},
+      {Header("P", "A, A", "", "", ""), "Имя A уже использовано", hfInInts},
+      {Header("P", "N", "V[1..K]", "", ""), "K?", hfInReals},  // only the integer inputs may size a table
+      {Header("P", "N", "V[N]", "", ""), "размерности массива", hfInReals},
+      {Header("P", "N", "", "S, S", ""), "Имя S уже использовано", hfOutInts},
+      {Header("P", "", "X", "", "V[1..5"), "", hfOutReals},
+  };
+  for (const Case& c : cases) {
+    FormFault fault = CheckHeaderForm(c.form, {"Sort", "Swap"});
+    SCOPED_TRACE(Utf8(HeaderText(c.form)));
+    if (c.field == 0 && *c.message == '\0') {
+      EXPECT_EQ(Utf8(fault.Message), "");
+      continue;
+    }
+    EXPECT_TRUE(fault.Failed());
+    EXPECT_NE(Utf8(fault.Message).find(c.message), std::string::npos) << Utf8(fault.Message);
+    EXPECT_EQ(fault.Field, c.field);
+  }
+}
+
+TEST(ProcHeaderForm, ThePictureShowsTheHeaderAsItStands) {
+  Fixture f;
+  f.d.ProcName = "Order";  // a header shown before
+  PutHeaderForPicture(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"), f.d);
+  EXPECT_EQ(f.d.ProcName, "Summa");
+  EXPECT_EQ(Utf8(f.d.ProcInText), " Цел N; Вещ ; V[1..N]; ");
+  EXPECT_EQ(Utf8(f.d.ProcOutText), " Вещ S");
+  PutHeaderForPicture("", f.d);  // a new procedure
+  EXPECT_EQ(f.d.ProcName, "");
+  EXPECT_EQ(f.d.ProcInText, "");
+  EXPECT_EQ(f.d.ProcOutText, "");
+  EXPECT_TRUE(f.errors.Messages.empty());
+  PutHeaderForPicture(W("Сумма(Вход: Цел N)"), f.d);  // quietly, whatever the header
+  EXPECT_TRUE(f.errors.Messages.empty());
+}
+
+TEST(ProcCallForm, GivesEachFormalParameterItsActualOneAndWritesTheCall) {
+  const ProcParams summa = ReadProcParams(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
+  ASSERT_EQ(summa.Name, "Summa");
+  ASSERT_EQ(summa.Ins.size(), 2u);
+  EXPECT_EQ(Utf8(FormalParamLabel(summa.Ins[0])), "N (цел)");
+  EXPECT_EQ(Utf8(FormalParamLabel(summa.Ins[1])), "V[N] (вещ)");
+  const CallForm call = ReadCallForm(W("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"), summa);
+  EXPECT_EQ(call, (CallForm{"Summa", {"4", "X"}, {"S"}}));
+  EXPECT_EQ(Utf8(CallText(call, summa)), "Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)");
+  // Integer and real parameters taken in the order of the header, whatever their mix.
+  const ProcParams order = ReadProcParams(W("Order(Вход: Цел A, B; Выход: Цел A, B)"));
+  EXPECT_EQ(Utf8(CallText({"Order", {"X", "Y"}, {"X", "Y"}}, order)), "Order(Вход: Цел X, Y; Выход: Цел X, Y)");
+  EXPECT_EQ(ReadCallForm(W("Order(Вход: Цел M[1,2], 5; Выход: Цел M[1,2], T)"), order),
+            (CallForm{"Order", {"M[1,2]", "5"}, {"M[1,2]", "T"}}));
+  EXPECT_EQ(Utf8(CallText({"Hello", {}, {}}, ReadProcParams("Hello"))), "Hello");
+}
+
+TEST(ProcCallForm, IsCheckedAgainstTheCallersNamesAsTheCallAndThePassingAre) {
+  const StepList caller{Block(bkBegin), Block(bkVarDecl, "Цел  K;  Вещ  S, Y;"),
+                        Block(bkTableDecl, "Цел  W[1..4];  Вещ  X[1..4], M[1..2,1..2];"), Block(bkEnd)};
+  const ProcParams summa = ReadProcParams(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
+  struct Case {
+    CallForm form;
+    const char* message;  // a part of the expected message; empty: the form is right
+    int field;            // 0 the procedure, then the inputs and the outputs
+  } cases[] = {
+      {{"Summa", {"4", "X"}, {"S"}}, "", 0},
+      {{"Summa", {"K", "X"}, {"X[2]"}}, "", 0},
+      {{"", {"4", "X"}, {"S"}}, "Не выбрана вызываемая процедура", 0},
+      {{"Summa", {" ", "X"}, {"S"}}, "Не задан фактический параметр для  N (цел)", 1},
+      {{"Summa", {"4", "Q"}, {"S"}}, "с именем Q", 2},
+      {{"Summa", {"4", "W"}, {"S"}}, "Не совпадают типы", 2},
+      {{"Summa", {"4", "Y"}, {"S"}}, "число измерений", 2},
+      {{"Summa", {"4", "M"}, {"S"}}, "число измерений", 2},
+      {{"Summa", {"4.5", "X"}, {"S"}}, "", 0},  // a number takes the formal's type
+      {{"Summa", {"4", "X"}, {"X"}}, "число измерений", 3},
+      {{"Summa", {"4", "X"}, {"1"}}, "не является", 3},  // no numbers among the outputs
+      {{"Summa", {"4", "X"}, {"S, Y"}}, "один фактический параметр", 3},
+  };
+  for (const Case& c : cases) {
+    FormFault fault = CheckCallForm(caller, summa, c.form);
+    SCOPED_TRACE(Utf8(CallText(c.form, summa)));
+    if (*c.message == '\0') {
+      EXPECT_EQ(Utf8(fault.Message), "");
+      continue;
+    }
+    EXPECT_NE(Utf8(fault.Message).find(c.message), std::string::npos) << Utf8(fault.Message);
+    EXPECT_EQ(fault.Field, c.field);
+  }
+}
