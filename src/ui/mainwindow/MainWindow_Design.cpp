@@ -14,6 +14,7 @@
 
 #include "core/edit/BlockTextCheck.h"
 #include "core/edit/DesignTexts.h"
+#include "core/examples/OwnProblem.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
@@ -58,9 +59,9 @@ bool Removable(const CellOwner& owner, int cellKind) {
 void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   designOffered_ = true;
   keptFile_ = std::move(keptFile);
+  CreateDebugItems();
   CreateSchemeMenu();
   connect(designItem_, &QAction::triggered, this, &MainWindow::DesignClicked);
-  connect(debugItem_, &QAction::triggered, this, &MainWindow::DebugClicked);
   const std::pair<QAction*, int> palette[] = {
       {varDeclButton_, bkVarDecl},   {tableDeclButton_, bkTableDecl}, {inputButton_, bkInput},
       {outputButton_, bkOutput},     {assignButton_, bkAssign},       {forkButton_, bkFork},
@@ -80,8 +81,6 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   }
   connect(deleteButton_, &QAction::triggered, this, [this] { RemoveSelected(); });
   connect(editButton_, &QAction::triggered, this, &MainWindow::EditSelected);
-  connect(controlTestButton_, &QPushButton::clicked, this, &MainWindow::ControlTestClicked);
-  controlTestButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   auto key = [this](QKeySequence keys, std::function<void()> act) {
     auto* a = new QAction(this);
     a->setShortcut(keys);
@@ -115,41 +114,20 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   CreateDesignProcedureItems();
 }
 
-void MainWindow::EnableDesignItems(bool on) {
-  if (!designOffered_) return;
-  designItem_->setEnabled(on);
-  debugItem_->setEnabled(on && editor_ != nullptr);
-  controlTestButton_->setEnabled(on && editor_ != nullptr);
-  schemeMenuItem_->setEnabled(on);
-  saveItem_->setEnabled(on && editor_ != nullptr);
-  saveAsItem_->setEnabled(on && editor_ != nullptr);
-}
-
 void MainWindow::DesignClicked() {
-  if (engine_.Running()) return;
+  EndRunInProgress();
   if (editors_.empty()) StartLearnerScheme();
   designing_ = true;
   EnableEditing();
   for (QAction* a : designKeys_) a->setEnabled(true);
   runButton_->setEnabled(false);
   startItem_->setEnabled(false);
-  EnableDesignItems(true);
+  EnableDesignItems();
   FillDesignProcedureItems();
   FillTrace(ToQColor(data_.BackColor));
   ShowTrace();
   guidanceField_->setPlainText(ToQString(DesignTexts::BuildGuidance()));
   ShowDesign();
-}
-
-void MainWindow::DebugClicked() {
-  if (!editor_ || engine_.Running()) return;
-  LeaveDesign();
-  editor_ = editors_.front().get();
-  ShowLearnerScheme();
-  if (WriteScheme(data_.SchemeFileName, data_.Blocks, data_.LastBlRow, data_.LastBlCol))
-    errors_.ShowError(DesignTexts::SchemeNotSaved());
-  if (data_.Section == 7) InstallLearnerProcedures();
-  engine_.StartDemonstration();
 }
 
 void MainWindow::LeaveDesign() {
@@ -308,8 +286,9 @@ std::vector<std::string> MainWindow::ControlTestReportLines() {
   return ControlTestReport(RunControlTest(test));
 }
 
+// A run in progress goes on after the report: the control test runs apart from it.
 void MainWindow::ControlTestClicked() {
-  if (!editor_ || engine_.Running()) return;
+  if (!editor_ || IsOwnProblem(example_)) return;
   std::vector<std::string> report = ControlTestReportLines();
   if (report.empty()) return;
   ControlTestDialog dialog(this, report);
