@@ -79,5 +79,6 @@ void OwnDataDialog::TryAccept() {
   }
   message_->setText(ToQString(message));
   message_->setVisible(true);
+  adjustSize();  // the form grows to show the whole message
   if (!inputs_.empty()) inputs_.front()->setAccessibleDescription(message_->text());
 }

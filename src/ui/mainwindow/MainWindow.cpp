@@ -279,11 +279,13 @@ void MainWindow::OpenExample() {
   FillProcedureItems();
   controlTestButton_->setEnabled(false);
   EnableDesignItems();
-  engine_.ShowIntroduction();
   if (designOffered_ && IsOwnProblem(example_)) {  // nothing to demonstrate: the learner builds at once
+    engine_.ShowTaskText(TaskMode::ProblemAndTest);
     startItem_->setEnabled(false);
     DesignClicked();
+    return;
   }
+  engine_.ShowIntroduction();
 }
 
 void MainWindow::ShowPaletteForSection() {

@@ -93,6 +93,7 @@ void MainWindow::StartDebugRun(const std::vector<std::string>& testLines) {
   LeaveDesign();
   editor_ = editors_.front().get();
   ShowLearnerScheme();
+  data_.CurRow = data_.CurCol = 0;  // the cell selected for building is no current block
   if (WriteScheme(data_.SchemeFileName, data_.Blocks, data_.LastBlRow, data_.LastBlCol))
     errors_.ShowError(DesignTexts::SchemeNotSaved());
   if (data_.Section == 7) InstallLearnerProcedures();

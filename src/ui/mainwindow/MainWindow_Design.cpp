@@ -136,6 +136,7 @@ void MainWindow::LeaveDesign() {
   DisableEditing();
   for (QAction* item : {mainSchemeItem_, newProcedureItem_}) item->setVisible(false);
   FillProcedureItems();
+  schemePaintBox_->update();  // without the selected cell's frame
 }
 
 // The learner's scheme laid out into the grid that the picture and the engine use.

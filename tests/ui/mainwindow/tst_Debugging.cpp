@@ -203,6 +203,7 @@ class DebuggingTest : public QObject {
     FillOwnData(modals, {{U("N"), U("4")}, {U("S"), U("10")}});
     Click(w, "OwnDataOpt");
     QVERIFY(!w.Designing());
+    QCOMPARE(w.Data().CurRow, 0);  // the cell selected for building is not marked as a current block
     QCOMPARE(w.Data().TestCount, 1);
     QVERIFY2(Problem(w).contains(U("N = 4")), qPrintable(Problem(w)));
     StepLine(w);
