@@ -12,6 +12,7 @@
 #include "core/examples/Course.h"
 #include "core/examples/CourseTexts.h"
 #include "core/examples/ExampleFile.h"
+#include "core/examples/OwnProblem.h"
 #include "programs/CommandLine.h"
 #include "ui/QtText.h"
 #include "ui/chooser/ExampleChooser.h"
@@ -33,7 +34,9 @@ const char* const About =
     "leads back to the chooser once a run has ended or was aborted. \" Разработка \" builds\n"
     "a scheme of the learner's own (in the section of procedures, its procedures too, from\n"
     "the menu \" Процедуры \"), \" Отладка \" runs it, and \"Контрольный тест\" checks it on\n"
-    "every test line of the example.\n";
+    "every test line of the example, \" Свои данные \" runs it on the learner's own data.\n"
+    "Each section ends with \"Своя задача\": a scheme for a problem of the learner's own,\n"
+    "run on the learner's own data.\n";
 
 const char* const More =
     "Building a scheme:\n"
@@ -94,7 +97,10 @@ std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& ref
     return std::nullopt;
   }
   ExampleChooser chooser(course, last);
-  if (chooser.exec() != QDialog::Accepted || chooser.ChosenIndex() < 0) return std::nullopt;
+  if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+  if (const int own = chooser.ChosenOwnSection(); own > 0)
+    return Chosen{ExampleChooser::OwnProblemFile(own), OwnProblem(own)};
+  if (chooser.ChosenIndex() < 0) return std::nullopt;
   const CourseEntry& entry = course.Examples[static_cast<size_t>(chooser.ChosenIndex())];
   return Chosen{entry.File, entry.Example};
 }

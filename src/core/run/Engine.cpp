@@ -107,6 +107,7 @@ void Engine::ShowIntroduction() {
 }
 
 void Engine::StartDemonstration() {
+  RewindTestLines();
   view_.DrawWholeScheme();
   ShowGuidance(gmClickRun);
   view_.DemonstrationStarted();
@@ -115,6 +116,7 @@ void Engine::StartDemonstration() {
 // --- run buttons --------------------------------------------------------------------------
 
 void Engine::RunProgram() {
+  if (!waitsForNextTest_) RewindTestLines();
   prepared_.Clear();
   namesMayChange_ = true;
   runToEnd_ = false;
@@ -162,7 +164,15 @@ void Engine::AbortCommand() {
   d_.CurRow = d_.CurCol = 0;
   view_.DrawWholeScheme();
   view_.RunStopped();
-  ShowGuidance(gmRunAborted);
+  ShowGuidance(nameChooser_ ? gmRunAbortedWithChooser : gmRunAborted);
+}
+
+void Engine::RewindTestLines() {
+  outputChecks_.clear();
+  if (d_.TestNo == 1 || d_.TestCount < 1) return;
+  d_.TestNo = 1;
+  (void)ParseTestLine(d_, d_.TestLines[0]);  // it parsed when the example was installed
+  ShowTaskText(TaskMode::ProblemAndTest);
 }
 
 void Engine::StopRun() {
@@ -524,9 +534,11 @@ Engine::StepEnd Engine::ExecEnd() {
   ShowGuidance(gmPressOk, true);
   if (d_.VarCount > 0) ShowVariablesView();
   ShowTableViews();
+  if (checkOutputs_) outputChecks_.push_back(CheckTestOutputs(d_));
   if (d_.TestNo >= d_.TestCount) {
     StopRun();
-    ShowGuidance(gmDemonstrationOver);
+    ShowGuidance(nameChooser_ ? gmDemonstrationOverWithChooser : gmDemonstrationOver);
+    if (checkOutputs_) view_.ShowSummary(TestLinesSummaryCaption(), TestLinesSummary(outputChecks_));
     return StepEnd::Redraw;
   }
   ++d_.TestNo;
@@ -578,6 +590,11 @@ void Engine::ExecProcEnd() {
   RestoreCallerContext(d_, view_);
   PrepareProgramEnter();
   d_.InProcedure = false;
+  if (!InGrid(d_.CurRow, d_.CurCol)) {  // a procedure run on its own from the menu: no call to go on from
+    StopRun();
+    ShowGuidance(nameChooser_ ? gmDemonstrationOverWithChooser : gmDemonstrationOver);
+    return;
+  }
   d_.IOCount = d_.ActualOutCount;
   for (int k = 0; k < d_.ActualOutCount && k < MaxIOItems; ++k)
     d_.IOList[static_cast<size_t>(k)] = d_.ActualOuts[static_cast<size_t>(k)];

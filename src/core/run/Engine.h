@@ -7,10 +7,12 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
 #include "core/run/PreparedBlocks.h"
+#include "core/run/TestLineResults.h"
 #include "core/texts/GuidanceTexts.h"
 
 class Engine {
@@ -31,6 +33,12 @@ class Engine {
   void NextBlockCommand();
   void ToEndCommand();
   void AbortCommand();
+
+  // In a program with a chooser of examples, the end and abort messages name it too.
+  void NameChooserInMessages(bool on) { nameChooser_ = on; }
+  // Each test line's outputs compared with those it expects, and the learner told after the
+  // last line whether each line's were right (a run of the learner's own scheme).
+  void CheckOutputs(bool on) { checkOutputs_ = on; }
 
   bool Running() const { return running_; }
   bool RunToEnd() const { return runToEnd_; }
@@ -107,6 +115,9 @@ class Engine {
   void TraceValue(int dy, const std::string& name, const Real& value, int digits, int minExpDigits);
   void TraceValue(int dy, const std::string& name, std::string_view valueText);
 
+  // A run that does not go on with the next test line starts again from the first.
+  void RewindTestLines();
+
   void PrepareProcedureEnter();
   void PrepareProgramEnter();
   void StopRun();
@@ -116,6 +127,9 @@ class Engine {
   bool running_ = false;
   bool runToEnd_ = false;
   bool waitsForNextTest_ = false;
+  bool nameChooser_ = false;
+  bool checkOutputs_ = false;
+  std::vector<std::vector<OutputCheck>> outputChecks_;  // of each test line run so far
   int lastKind_ = bkNone;
   std::string lastLoopName_;
   GuidanceField help_;
@@ -125,7 +139,7 @@ class Engine {
     const char* Source = nullptr;
     ShownParagraph Paragraph;
   };
-  std::array<KeptMessage, gmOutputParamTable + 1> messages_;
+  std::array<KeptMessage, GuidanceNumberLimit> messages_;
   PreparedBlocks prepared_;     // the cells' texts analysed in this run
   bool namesMayChange_ = true;  // a declaration ran since the names were last compared
 };

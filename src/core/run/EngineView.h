@@ -67,6 +67,9 @@ class EngineView : public TraceStorage {
   // The single-table view of a whole table in an input or output list.
   virtual void OpenSingleTableView(const TableViewContent& content) = 0;
   virtual void OpenParamTable(const ParamTableContent& content) = 0;
+  // A summary of the whole run for the learner to read (the outputs of each test line, after
+  // a run of the learner's own scheme); a view that records the run keeps none.
+  virtual void ShowSummary(const std::string& /*caption*/, const std::string& /*text*/) {}
 
   // The states of the run buttons and menus.
   virtual void DemonstrationStarted() = 0;  // " Начать " chosen: "Исполнить алгоритм" enabled

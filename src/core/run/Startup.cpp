@@ -37,15 +37,26 @@ bool CutTaskFile(SchemeData& d, const std::filesystem::path& taskPath) {
 
 }  // namespace
 
+void UseTestLines(SchemeData& d, const std::vector<std::string>& lines) {
+  d.TestCount = 0;
+  for (const std::string& line : lines)
+    if (d.TestCount < MaxTestLines) d.TestLines[static_cast<size_t>(d.TestCount++)] = line;
+  d.TestNo = 1;
+  if (d.TestCount > 0) {
+    ParseFirstTestLine(d);
+    return;
+  }
+  (void)ParseTestLine(d, {});  // no test data
+  d.TestPrompt.clear();
+}
+
 bool InstallExample(SchemeData& d, const WorkedExample& ex) {
   d.Section = ex.Section;
   d.ProblemText = Cp1251(ex.ProblemText);
   d.TableFileDir = std::filesystem::path(ex.TableDir);  // the file system's own bytes
-  d.TestCount = 0;
-  for (const std::string& line : ex.TestLines)
-    if (d.TestCount < MaxTestLines) d.TestLines[static_cast<size_t>(d.TestCount++)] = Cp1251(line);
-  d.TestNo = 1;
-  ParseFirstTestLine(d);
+  std::vector<std::string> lines;
+  for (const std::string& line : ex.TestLines) lines.push_back(Cp1251(line));
+  UseTestLines(d, lines);
   if (d.WorkingFolderOwned && !WriteTextFile(d.TaskFileName, TaskFileLines(ex))) return CutTaskFile(d, d.TaskFileName);
   // A task file that could not be written is not there to be cut, whatever the folder holds.
   d.ShowError(FileMessages::CannotFindFile(ShownPath(d.TaskFileName)));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
@@ -18,6 +19,10 @@ void SetWorkingFiles(SchemeData& d, const std::filesystem::path& folder);
 // scheme files. Returns true (failed) when the scheme files were not cut (reported): they are
 // not to be read.
 bool InstallExample(SchemeData& d, const WorkedExample& ex);
+
+// The test lines of the runs to come (Windows-1251), the first one selected and parsed; a first
+// line that does not parse is reported and leaves no test data.
+void UseTestLines(SchemeData& d, const std::vector<std::string>& lines);
 
 // The core steps of the first activation, in order: section 2, working files, the main
 // background, the reset of the scheme and its data, the example installed (which sets its own

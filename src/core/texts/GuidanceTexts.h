@@ -75,7 +75,12 @@ enum GuidanceNumber : int {
   gmClickStart = 47,
   gmInputParamTable = 50,
   gmOutputParamTable = 51,
+  // In a program with a chooser of examples, messages 12 and 28 also name " Выбор примера ".
+  gmDemonstrationOverWithChooser = 52,
+  gmRunAbortedWithChooser = 53,
+  gmProcedureShown = 54,  // a procedure brought into the grid from the menu: the way back
 };
+inline constexpr int GuidanceNumberLimit = gmProcedureShown + 1;
 
 // The step comments, one for each kind of step.
 enum StepComment : int {

@@ -7,18 +7,21 @@
 #include <QVBoxLayout>
 
 #include "core/examples/CourseTexts.h"
+#include "core/examples/OwnProblem.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/DialogSupport.h"
 
 namespace {
 
-constexpr int IndexRole = Qt::UserRole;  // the example's position in the course; -1 on a section
+constexpr int IndexRole = Qt::UserRole;           // the example's position in the course; -1 on a section
+constexpr int OwnSectionRole = Qt::UserRole + 1;  // the section of a "Своя задача", 0 on the rest
 constexpr int ChooserWidth = 640;
 constexpr int ChooserHeight = 540;
 
 QString FromUtf8Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-bool IsHeading(const QModelIndex& index) { return index.isValid() && index.data(IndexRole).toInt() < 0; }
+// The section headings are the list's top level; the examples and "Своя задача" stand under them.
+bool IsHeading(const QModelIndex& index) { return index.isValid() && !index.parent().isValid(); }
 
 // The list of examples, whose keys move from example to example: a section heading is passed
 // over in the direction of the move, and a move that would end on one stays where it was.
@@ -83,6 +86,7 @@ void ExampleChooser::FillList(const std::filesystem::path& selected) {
   for (size_t k = 0; k < course_.Examples.size(); ++k) {
     const WorkedExample& ex = course_.Examples[k].Example;
     if (!heading || ex.Section != headingSection) {
+      if (heading) AddOwnProblem(heading, headingSection, selected, toSelect);
       heading = new QTreeWidgetItem(list_, {ToQString(CourseTexts::SectionHeading(ex.Section))});
       heading->setData(0, IndexRole, -1);
       heading->setFlags(Qt::ItemIsEnabled);
@@ -95,23 +99,46 @@ void ExampleChooser::FillList(const std::filesystem::path& selected) {
     item->setData(0, IndexRole, static_cast<int>(k));
     if (course_.Examples[k].File == selected || !toSelect) toSelect = item;
   }
+  if (heading) AddOwnProblem(heading, headingSection, selected, toSelect);
   list_->expandAll();
   if (toSelect) list_->setCurrentItem(toSelect);
   SelectionChanged();
 }
+
+// The section's "Своя задача", after its examples.
+void ExampleChooser::AddOwnProblem(QTreeWidgetItem* heading, int section, const std::filesystem::path& selected,
+                                   QTreeWidgetItem*& toSelect) {
+  auto* item = new QTreeWidgetItem(heading, {FromUtf8Text(OwnProblemTitle())});
+  item->setData(0, IndexRole, -1);
+  item->setData(0, OwnSectionRole, section);
+  QFont italic = list_->font();
+  italic.setItalic(true);
+  item->setFont(0, italic);
+  if (selected == OwnProblemFile(section)) toSelect = item;
+}
+
+std::filesystem::path ExampleChooser::OwnProblemFile(int section) { return "own-problem-" + std::to_string(section); }
 
 int ExampleChooser::ChosenIndex() const {
   QTreeWidgetItem* item = list_->currentItem();
   return item && item->isSelected() ? item->data(0, IndexRole).toInt() : -1;
 }
 
+int ExampleChooser::ChosenOwnSection() const {
+  QTreeWidgetItem* item = list_->currentItem();
+  return item && item->isSelected() ? item->data(0, OwnSectionRole).toInt() : 0;
+}
+
 void ExampleChooser::SelectionChanged() {
   const int k = ChosenIndex();
-  openButton_->setEnabled(k >= 0);
-  problem_->setText(k >= 0 ? FromUtf8Text(course_.Examples[static_cast<size_t>(k)].Example.ProblemText).simplified()
-                           : QString());
+  const int own = ChosenOwnSection();
+  openButton_->setEnabled(k >= 0 || own > 0);
+  QString problem;
+  if (k >= 0) problem = FromUtf8Text(course_.Examples[static_cast<size_t>(k)].Example.ProblemText);
+  if (own > 0) problem = FromUtf8Text(OwnProblem(own).ProblemText);
+  problem_->setText(problem.simplified());
 }
 
 void ExampleChooser::ItemActivated(QTreeWidgetItem* item) {
-  if (item->data(0, IndexRole).toInt() >= 0) accept();
+  if (item->data(0, IndexRole).toInt() >= 0 || item->data(0, OwnSectionRole).toInt() > 0) accept();
 }

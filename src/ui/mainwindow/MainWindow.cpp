@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "core/examples/CourseTexts.h"
+#include "core/examples/OwnProblem.h"
 #include "core/files/WorkingFolder.h"
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
@@ -275,9 +276,15 @@ void MainWindow::OpenExample() {
   ResetControlsAndPictures();
   DisableEditing();
   designItem_->setEnabled(false);
-  EnableDesignItems(true);
   FillProcedureItems();
   controlTestButton_->setEnabled(false);
+  EnableDesignItems();
+  if (designOffered_ && IsOwnProblem(example_)) {  // nothing to demonstrate: the learner builds at once
+    engine_.ShowTaskText(TaskMode::ProblemAndTest);
+    startItem_->setEnabled(false);
+    DesignClicked();
+    return;
+  }
   engine_.ShowIntroduction();
 }
 
@@ -363,6 +370,7 @@ void MainWindow::ResetControlsAndPictures() {
   ScrollBarsTo(0, 0);
   BlankPictures();
   schemePaintBox_->setCursor(Qt::ArrowCursor);
+  EnableDesignItems();
 }
 
 // --- the main menu ------------------------------------------------------------------------
@@ -371,6 +379,7 @@ void MainWindow::OfferChooser(std::function<void()> back) {
   chooserItem_ = new QAction(ToQString(CourseTexts::ChooserMenuItem()), this);
   chooserItem_->setObjectName(QStringLiteral("ChooserOpt"));
   menuBar()->insertAction(exitItem_, chooserItem_);
+  engine_.NameChooserInMessages(true);
   connect(chooserItem_, &QAction::triggered, this, [this, back = std::move(back)] {
     if (close()) back();
   });
@@ -388,6 +397,7 @@ void MainWindow::ExitClicked() {
   if (data_.InProcedure) {
     engine_.ReturnToMainScheme();
     runButton_->setEnabled(true);
+    engine_.ShowGuidance(gmClickRun);
     return;
   }
   close();

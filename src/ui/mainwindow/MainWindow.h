@@ -26,6 +26,7 @@
 #include "core/model/SchemeData.h"
 #include "core/run/ControlTest.h"
 #include "core/run/Engine.h"
+#include "core/run/OwnTestData.h"
 #include "core/texts/GuidanceTexts.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/StripPicture.h"
@@ -85,8 +86,17 @@ class MainWindow : public QMainWindow {
   // An empty scheme instead of the learner's, after the questions that keep changes.
   void NewLearnerScheme();
   bool Designing() const { return designing_; }
+  // " Разработка ", " Отладка " and "Свои данные" work at any time: a run in progress is
+  // aborted first. " Отладка " runs the learner's scheme on the example's test lines (on the
+  // learner's own data where the example has none), "Свои данные" on a line of the learner's
+  // own data, asked for in a form.
   void DesignClicked();
   void DebugClicked();
+  void OwnDataClicked();
+  // The same with the data given, as the form gives them; true when they are refused (and the
+  // reason shown).
+  [[nodiscard]] bool DebugWithOwnData(const OwnTestData& data);
+  const OwnTestData& OwnData() const { return ownData_; }
   // The cell selected while designing; outside the used part of the grid nothing changes.
   void SelectCell(int row, int col);
   // A new block of `kind` (a loop of `loopType`) below the selected cell, or `above` it; the
@@ -178,9 +188,17 @@ class MainWindow : public QMainWindow {
   void ResetRunButtons();   // only "Исполнить алгоритм" (and the exit item) on
   void EnableRunButtons();  // a run in progress: the step buttons and "Прервать исполнение" on
   void EnableChooserItem(bool on);
-  void EnableDesignItems(bool on);  // " Разработка " and " Отладка ", where they are offered
+  // " Разработка ", " Отладка ", "Свои данные", "Контрольный тест" and " Схема ", where they are
+  // offered, by the state of the window.
+  void EnableDesignItems();
+  // A run in progress (or waiting for its next test line) aborted, a procedure shown from the
+  // menu put back: the main scheme in the grid and no run.
+  void EndRunInProgress();
+  // The learner's scheme run with the whole demonstration on these test lines (Windows-1251).
+  void StartDebugRun(const std::vector<std::string>& testLines);
 
   // The learner's own scheme.
+  void CreateDebugItems();
   void CreateSchemeMenu();
   void StartLearnerScheme();
   void SetLearnerScheme(const LearnerScheme& scheme);
@@ -290,6 +308,7 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, MaxProcs> procedureItems_{};
   QAction* exitItem_ = nullptr;
   QAction* chooserItem_ = nullptr;  // only in a program with a chooser
+  QAction* ownDataItem_ = nullptr;  // only where the learner builds a scheme
 
   // The learner's own scheme, where it is offered.
   bool designOffered_ = false;
@@ -297,6 +316,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<LearnerEditor> learner_;  // the learner's scheme, once there is one
   size_t shown_ = 0;                        // the scheme shown: 0 the main one, k procedure k
   std::filesystem::path keptFile_;          // where the scheme is kept between sessions; empty: nowhere
+  OwnTestData ownData_;                     // the learner's own data, as last given
   WriterLock keptLock_;                     // the kept copy has one writer: this window
   bool readOnly_ = false;                   // the kept copy is another window's: nothing is kept
   bool keptBehind_ = false;                 // the kept copy lacks the latest changes

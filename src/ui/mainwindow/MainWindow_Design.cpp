@@ -17,6 +17,7 @@
 #include "core/edit/DesignTexts.h"
 #include "core/edit/ProcCallForm.h"
 #include "core/edit/ProcHeaderForm.h"
+#include "core/examples/OwnProblem.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
@@ -65,9 +66,9 @@ bool Removable(const CellOwner& owner, int cellKind) {
 void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   designOffered_ = true;
   keptFile_ = std::move(keptFile);
+  CreateDebugItems();
   CreateSchemeMenu();
   connect(designItem_, &QAction::triggered, this, &MainWindow::DesignClicked);
-  connect(debugItem_, &QAction::triggered, this, &MainWindow::DebugClicked);
   const std::pair<QAction*, int> palette[] = {
       {varDeclButton_, bkVarDecl},   {tableDeclButton_, bkTableDecl}, {inputButton_, bkInput},
       {outputButton_, bkOutput},     {assignButton_, bkAssign},       {forkButton_, bkFork},
@@ -87,8 +88,6 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   }
   connect(deleteButton_, &QAction::triggered, this, [this] { RemoveSelected(); });
   connect(editButton_, &QAction::triggered, this, &MainWindow::EditSelected);
-  connect(controlTestButton_, &QPushButton::clicked, this, &MainWindow::ControlTestClicked);
-  controlTestButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   auto key = [this](QKeySequence keys, std::function<void()> act) {
     auto* a = new QAction(this);
     a->setShortcut(keys);
@@ -122,41 +121,20 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   CreateDesignProcedureItems();
 }
 
-void MainWindow::EnableDesignItems(bool on) {
-  if (!designOffered_) return;
-  designItem_->setEnabled(on);
-  debugItem_->setEnabled(on && learner_ != nullptr);
-  controlTestButton_->setEnabled(on && learner_ != nullptr);
-  schemeMenuItem_->setEnabled(on);
-  saveItem_->setEnabled(on && learner_ != nullptr);
-  saveAsItem_->setEnabled(on && learner_ != nullptr);
-}
-
 void MainWindow::DesignClicked() {
-  if (engine_.Running()) return;
+  EndRunInProgress();
   if (!learner_) StartLearnerScheme();
   designing_ = true;
   EnableEditing();
   for (QAction* a : designKeys_) a->setEnabled(true);
   runButton_->setEnabled(false);
   startItem_->setEnabled(false);
-  EnableDesignItems(true);
+  EnableDesignItems();
   FillDesignProcedureItems();
   FillTrace(ToQColor(data_.BackColor));
   ShowTrace();
   guidanceField_->setPlainText(ToQString(DesignTexts::BuildGuidance()));
   ShowDesign();
-}
-
-void MainWindow::DebugClicked() {
-  if (!learner_ || engine_.Running()) return;
-  LeaveDesign();
-  shown_ = 0;
-  ShowLearnerScheme();
-  if (WriteScheme(data_.SchemeFileName, data_.Blocks, data_.LastBlRow, data_.LastBlCol))
-    errors_.ShowError(DesignTexts::SchemeNotSaved());
-  if (data_.Section == 7) InstallLearnerProcedures();
-  engine_.StartDemonstration();
 }
 
 void MainWindow::LeaveDesign() {
@@ -165,6 +143,7 @@ void MainWindow::LeaveDesign() {
   DisableEditing();
   for (QAction* item : {mainSchemeItem_, newProcedureItem_}) item->setVisible(false);
   FillProcedureItems();
+  schemePaintBox_->update();  // without the selected cell's frame
 }
 
 // The learner's scheme laid out into the grid that the picture and the engine use.
@@ -387,8 +366,9 @@ std::vector<ControlTestResult> MainWindow::ControlTestResults() {
 
 std::vector<std::string> MainWindow::ControlTestReportLines() { return ControlTestReport(ControlTestResults()); }
 
+// A run in progress goes on after the report: the control test runs apart from it.
 void MainWindow::ControlTestClicked() {
-  if (!learner_ || engine_.Running()) return;
+  if (!learner_ || IsOwnProblem(example_)) return;
   const std::vector<ControlTestResult> results = ControlTestResults();
   if (results.empty()) return;
   ControlTestDialog dialog(this, ControlTestReport(results));

@@ -38,7 +38,7 @@ void MainWindow::ProcedureChosen(int n) {
   }
   checkedProc_ = n;
   data_.CurProc = n;
-  engine_.EnterCurProcedure();
+  if (!engine_.EnterCurProcedure()) engine_.ShowGuidance(gmProcedureShown);
 }
 
 // A procedure has been read into the grid: the menus and the palette of the procedure side,
@@ -57,15 +57,20 @@ void MainWindow::SetControlsForProcedure() {
   procBeginButton_->setVisible(true);
   DisableEditing();
   designItem_->setEnabled(false);
+  EnableDesignItems();
 }
 
-// The caller is back in the grid.
+// The caller is back in the grid: after a call in the middle of a run, whose menus stay as the
+// run set them (a procedure shown then would end the run), or after a procedure shown from the
+// menu, when everything a stopped run offers is on again.
 void MainWindow::SetControlsForMainScheme() {
-  proceduresItem_->setEnabled(true);
+  proceduresItem_->setEnabled(!engine_.Running());
   proceduresItem_->setVisible(true);
   exitItem_->setText(FromUtf8("Выход"));
   SetHint(runButton_, FromUtf8("Исполнить схему алгоритма"));
   FillProcedureItems();
   ScrollBarsTo(data_.ScrollX, data_.ScrollY);
   tracePaintBox_->update();
+  if (!engine_.Running()) EnableChooserItem(true);
+  EnableDesignItems();
 }

@@ -47,7 +47,7 @@ void MainWindow::SetControlsForRun() {
   proceduresItem_->setEnabled(false);
   startItem_->setEnabled(false);
   EnableChooserItem(false);
-  EnableDesignItems(false);
+  EnableDesignItems();
 }
 
 void MainWindow::SetControlsForRunToEnd() {
@@ -60,7 +60,7 @@ void MainWindow::SetControlsForStoppedRun() {
   exitItem_->setEnabled(true);
   if (data_.Section == 7) proceduresItem_->setEnabled(true);
   EnableChooserItem(true);
-  EnableDesignItems(true);
+  EnableDesignItems();
 }
 
 void MainWindow::SetControlsBetweenTests() {
@@ -68,7 +68,7 @@ void MainWindow::SetControlsBetweenTests() {
   runButton_->setEnabled(true);
   exitItem_->setEnabled(true);
   EnableChooserItem(true);
-  EnableDesignItems(true);
+  EnableDesignItems();
 }
 
 void MainWindow::SetControlsForCall() {
@@ -76,4 +76,5 @@ void MainWindow::SetControlsForCall() {
   DisableEditing();
   designItem_->setEnabled(false);
   exitItem_->setEnabled(false);
+  EnableDesignItems();
 }

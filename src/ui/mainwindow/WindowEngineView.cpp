@@ -1,6 +1,7 @@
 #include "ui/mainwindow/WindowEngineView.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 #include "ui/QtText.h"
 #include "ui/dialogs/ParamTableDialog.h"
@@ -88,6 +89,12 @@ void WindowEngineView::OpenSingleTableView(const TableViewContent& content) {
 
 void WindowEngineView::OpenParamTable(const ParamTableContent& content) {
   ParamTableDialog form(content, &window_);
+  ShowModal(form);
+}
+
+void WindowEngineView::ShowSummary(const std::string& caption, const std::string& text) {
+  QMessageBox form(QMessageBox::Information, ToQString(caption), ToQString(text), QMessageBox::Ok, &window_);
+  form.setObjectName(QStringLiteral("SummaryBox"));
   ShowModal(form);
 }
 

@@ -31,6 +31,7 @@ class WindowEngineView : public EngineView {
   void OpenTableView(const TableViewContent& content) override;
   void OpenSingleTableView(const TableViewContent& content) override;
   void OpenParamTable(const ParamTableContent& content) override;
+  void ShowSummary(const std::string& caption, const std::string& text) override;
 
   void DemonstrationStarted() override;
   void RunStarted() override;

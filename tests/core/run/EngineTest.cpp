@@ -123,6 +123,8 @@ class ClickingView : public RecordingView {
   void ProcessEvents() override {
     if (OnEvents) OnEvents();
   }
+  std::vector<std::string> Summaries;
+  void ShowSummary(const std::string&, const std::string& text) override { Summaries.push_back(Utf8(text)); }
 };
 
 // A scheme of its own, loaded into a fresh data module with an engine over it.
@@ -378,6 +380,85 @@ TEST_F(EngineRun, AnotherTestLineWaitsForTheNextRun) {
   engine.ToEndCommand();
   EXPECT_FALSE(engine.Running());
   EXPECT_EQ(d.Vars[2].Value, 20.0L);
+}
+
+// Example 3 with a second test line whose expected output is wrong, as a learner's wrong
+// scheme would give it.
+struct TwoLineRun : EngineRun {
+  void SetUp() override {
+    LoadExample(3, "A(цел) = 5; B(цел) = 13; -> C(цел) = 13;");
+    d.TestCount = 2;
+    d.TestLines[1] = W("A(цел) = 20; B(цел) = 1; -> C(цел) = 1;");
+  }
+  void RunBothLines() {
+    for (int line = 0; line < 2; ++line) {
+      engine.RunProgram();
+      engine.ToEndCommand();
+    }
+  }
+};
+
+TEST_F(TwoLineRun, ARunAfterTheLastTestLineStartsAgainFromTheFirst) {
+  RunBothLines();
+  EXPECT_FALSE(engine.Running());
+  EXPECT_EQ(d.TestNo, 2);
+  engine.RunProgram();
+  EXPECT_EQ(d.TestNo, 1);
+  EXPECT_EQ(d.TestIns[0].Value, 5.0L);
+  std::string problem;
+  for (const std::string& l : view.Lines())
+    if (l.rfind("problem\t", 0) == 0) problem = Utf8(l);
+  EXPECT_EQ(problem.rfind("problem\tЗадача:", 0), 0u) << problem;
+  EXPECT_TRUE(problem.ends_with("Протестируйте схему с данными: A = 5;  B = 13 .")) << problem;
+  engine.ToEndCommand();
+  EXPECT_TRUE(engine.WaitsForNextTest());  // the first line again, and the second after it
+  EXPECT_EQ(d.TestNo, 2);
+}
+
+TEST_F(TwoLineRun, AnAbortedRunStartsAgainFromTheFirstLine) {
+  engine.RunProgram();
+  engine.ToEndCommand();
+  engine.AbortCommand();  // between the two lines
+  engine.RunProgram();
+  EXPECT_EQ(d.TestNo, 1);
+}
+
+TEST_F(TwoLineRun, EachLinesOutputsAreSummedUpAfterTheLastWhenAsked) {
+  RunBothLines();
+  EXPECT_TRUE(view.Summaries.empty());  // the example's own demonstration checks nothing
+  engine.CheckOutputs(true);
+  RunBothLines();
+  RunBothLines();  // each run from the first line sums up its own lines only
+  ASSERT_EQ(view.Summaries.size(), 2u);
+  EXPECT_EQ(view.Summaries[1],
+            "Схема исполнена на всех тестах.\r"
+            "Тест 1:  результаты верны.\r"
+            "Тест 2:  результаты неверны:  C = 20, а должно быть 1.");
+}
+
+TEST_F(TwoLineRun, TheEndAndAbortMessagesNameTheChooserWhereThereIsOne) {
+  engine.NameChooserInMessages(true);
+  RunBothLines();
+  EXPECT_EQ(LastGuidance(),
+            "Демонстрация завершена.  Если хотите посмотреть ещё раз, щёлкните по кнопке \"Исполнить алгоритм\", "
+            "иначе щёлкните пункт меню \"Выбор примера\" (другой пример) или \"Выход\".");
+  engine.RunProgram();
+  engine.AbortCommand();
+  EXPECT_EQ(LastGuidance(),
+            "Исполнение алгоритма прервано.  Если хотите посмотреть снова, щёлкните по кнопке \"Исполнить алгоритм\", "
+            "иначе щёлкните пункт меню \"Выбор примера\" (другой пример) или \"Выход\".");
+}
+
+TEST_F(ProcedureRun, AProcedureRunOnItsOwnEndsTheRunAtItsEnd) {
+  LoadRun("proc_call");
+  d.CurProc = 1;
+  ASSERT_FALSE(engine.EnterCurProcedure());
+  engine.RunProgram();
+  engine.ToEndCommand();
+  EXPECT_FALSE(engine.Running());
+  EXPECT_FALSE(d.InProcedure);
+  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);  // the main scheme back, nothing left to step
+  EXPECT_EQ(LastGuidance().rfind("Демонстрация завершена.", 0), 0u);
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ TEST(GuidanceTextTest, JoinsThePiecesOfAMessage) {
 
 TEST(GuidanceTextTest, EveryListedNumberHasATextAndNoOtherDoes) {
   Fixture f;
-  const std::vector<int> listed = {7, 12, 13, 14, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 45, 46, 47, 50, 51};
+  // The demonstration's messages, then the course's end and abort messages and the way back from
+  // a procedure shown from the menu.
+  const std::vector<int> listed = {7,  12, 13, 14, 24, 25, 26, 27, 28, 40, 41,
+                                   42, 43, 44, 45, 46, 47, 50, 51, 52, 53, 54};
   for (int n = 0; n <= 60; ++n) {
     bool isListed = std::find(listed.begin(), listed.end(), n) != listed.end();
     EXPECT_EQ(!GuidanceMessage(f.d, n).empty(), isListed) << n;

@@ -39,8 +39,10 @@ class ExampleChooserTest : public QObject {
     QCOMPARE(list->topLevelItemCount(), 2);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Раздел 1. Схемы линейных алгоритмов"));
     QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Раздел 3. Схемы алгоритмов с циклами \"ПОКА\""));
-    QCOMPARE(list->topLevelItem(0)->childCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->childCount(), 3);  // the two examples and "Своя задача"
+    QCOMPARE(list->topLevelItem(0)->child(2)->text(0), QStringLiteral("Своя задача"));
     QCOMPARE(list->topLevelItem(1)->child(0)->text(0), QStringLiteral("Третий"));
+    QCOMPARE(list->topLevelItem(1)->child(1)->text(0), QStringLiteral("Своя задача"));
     // The first example is selected at first, its problem shown without the doubled blanks.
     QCOMPARE(chooser.ChosenIndex(), 0);
     QCOMPARE(chooser.findChild<QLabel*>(QStringLiteral("ProblemText"))->text(), QStringLiteral("Задача один."));
@@ -50,22 +52,37 @@ class ExampleChooserTest : public QObject {
     QVERIFY(!chooser.findChild<QPushButton*>(QStringLiteral("OpenButton"))->isEnabled());
     ExampleChooser again(course, "c.example");
     QCOMPARE(again.ChosenIndex(), 2);
+    // "Своя задача" of a section is chosen by its section, and is selected again when it returns.
+    list->setCurrentItem(list->topLevelItem(1)->child(1));
+    QCOMPARE(chooser.ChosenIndex(), -1);
+    QCOMPARE(chooser.ChosenOwnSection(), 3);
+    QVERIFY(chooser.findChild<QPushButton*>(QStringLiteral("OpenButton"))->isEnabled());
+    QVERIFY(chooser.findChild<QLabel*>(QStringLiteral("ProblemText"))->text().startsWith(QStringLiteral("Придумайте")));
+    ExampleChooser own(course, ExampleChooser::OwnProblemFile(3));
+    QCOMPARE(own.ChosenOwnSection(), 3);
   }
 
-  // The arrow keys go from example to example over the section headings, and stay at either
-  // end of the list.
+  // The arrow keys go from example to example (each section's "Своя задача" among them, after
+  // its examples) over the section headings, and stay at either end of the list.
   void ArrowKeysPassOverSectionHeadings() {
     Course course;
     course.Examples = {Entry("a.example", 1, "Первый", "x"), Entry("b.example", 1, "Второй", "y"),
                        Entry("c.example", 3, "Третий", "z"), Entry("d.example", 5, "Четвёртый", "w")};
     ExampleChooser chooser(course);
     auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("ExampleList"));
-    const QList<std::pair<Qt::Key, int>> moves = {
-        {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 3},
-        {Qt::Key_Up, 2}, {Qt::Key_Up, 1},   {Qt::Key_Home, 0}, {Qt::Key_End, 3},  {Qt::Key_Left, 3}};
-    for (const auto& [key, chosen] : moves) {
+    // The example chosen after each key, or -1 with the section of the "Своя задача" chosen.
+    struct Move {
+      Qt::Key Key;
+      int Chosen, OwnSection;
+    };
+    const QList<Move> moves = {
+        {Qt::Key_Up, 0, 0},   {Qt::Key_Down, 1, 0},  {Qt::Key_Down, -1, 1}, {Qt::Key_Down, 2, 0}, {Qt::Key_Down, -1, 3},
+        {Qt::Key_Down, 3, 0}, {Qt::Key_Down, -1, 5}, {Qt::Key_Down, -1, 5}, {Qt::Key_Up, 3, 0},   {Qt::Key_Up, -1, 3},
+        {Qt::Key_Up, 2, 0},   {Qt::Key_Home, 0, 0},  {Qt::Key_End, -1, 5},  {Qt::Key_Left, -1, 5}};
+    for (const auto& [key, chosen, own] : moves) {
       QTest::keyClick(list, key);
       QCOMPARE(chooser.ChosenIndex(), chosen);
+      QCOMPARE(chooser.ChosenOwnSection(), own);
       QVERIFY(chooser.findChild<QPushButton*>(QStringLiteral("OpenButton"))->isEnabled());
     }
   }
