@@ -12,6 +12,7 @@
 #include "core/examples/Course.h"
 #include "core/examples/CourseTexts.h"
 #include "core/examples/ExampleFile.h"
+#include "core/model/ServedProgram.h"
 #include "programs/CommandLine.h"
 #include "ui/QtText.h"
 #include "ui/chooser/ExampleChooser.h"
@@ -113,6 +114,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("schemes"));
   QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));
+  SetServedProgram(Program::Course);
   // Qt's own texts in Russian: the buttons of the questions, the windows that choose a file.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
