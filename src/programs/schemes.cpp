@@ -19,6 +19,7 @@
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/MessageBoxReporter.h"
+#include "ui/mainwindow/RegionalSettings.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("schemes"));
   QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));
+  UseRegionalDecimalSeparator();
   SetServedProgram(Program::Course);
   // Qt's own texts in Russian: the buttons of the questions, the windows that choose a file.
   QTranslator qtTexts;
