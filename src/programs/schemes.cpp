@@ -20,6 +20,7 @@
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/MessageBoxReporter.h"
 #include "ui/mainwindow/RegionalSettings.h"
+#include "ui/mainwindow/TerminationSignals.h"
 
 namespace {
 
@@ -65,32 +66,33 @@ struct Chosen {
   WorkedExample Example;
 };
 
-std::optional<Chosen> LoadFile(const std::filesystem::path& file, ErrorReporter& errors) {
+std::optional<Chosen> LoadFile(const std::filesystem::path& file, MessageBoxReporter& errors) {
   Chosen chosen{file, WorkedExample{}};
   std::string error;
   if (!LoadExampleFile(file, chosen.Example, error)) return chosen;
-  errors.ShowError(error);
+  errors.ShowTitledError(CourseTexts::ExampleNotOpenedTitle(), error);
   return std::nullopt;
 }
 
 std::filesystem::path ProgramDir() { return ToPath(QApplication::applicationDirPath()); }
 
 // The course read afresh, the files it refused reported the first time; then the chooser.
-std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& refusalsShown, ErrorReporter& errors) {
+std::optional<Chosen> ChooseExample(const std::filesystem::path& last, bool& refusalsShown,
+                                    MessageBoxReporter& errors) {
   const std::filesystem::path folder = FindCourseFolder(ProgramDir());
   if (folder.empty()) {
-    errors.ShowError(CourseTexts::NoCourseFolder());
+    errors.ShowTitledError(CourseTexts::CourseNotOpenedTitle(), CourseTexts::NoCourseFolder());
     return std::nullopt;
   }
   const Course course = LoadCourse(folder);
   if (!course.Refusals.empty() && !refusalsShown) {
     std::string text = CourseTexts::RefusedFiles();
     for (const std::string& refusal : course.Refusals) text += "\r\r" + refusal;
-    errors.ShowError(text);
+    errors.ShowTitledError(CourseTexts::ExampleNotOpenedTitle(), text);
     refusalsShown = true;
   }
   if (course.Examples.empty()) {
-    errors.ShowError(CourseTexts::EmptyCourse(ToCp1251(FromPath(folder))));
+    errors.ShowTitledError(CourseTexts::CourseNotOpenedTitle(), CourseTexts::EmptyCourse(ToCp1251(FromPath(folder))));
     return std::nullopt;
   }
   ExampleChooser chooser(course, last);
@@ -125,6 +127,22 @@ int main(int argc, char* argv[]) {
   MessageBoxReporter errors;
   bool refusalsShown = false;
 
+  // SIGTERM, SIGINT and SIGHUP close the program as " Выход " does, from the chooser too;
+  // SIGQUIT ends it at once. Either way the window's working files are removed.
+  TerminationSignals termination;
+  bool signalled = false;
+  MainWindow* shown = nullptr;
+  QObject::connect(&termination, &TerminationSignals::CloseRequested, [&] {
+    signalled = true;
+    if (shown)
+      shown->CloseOnSignal();
+    else
+      QCoreApplication::exit(0);
+  });
+  QObject::connect(&termination, &TerminationSignals::QuitRequested, [&] {
+    if (shown) shown->RemoveWorkingFiles();
+  });
+
   std::optional<Chosen> chosen;
   if (argc > 1) {
     chosen = LoadFile(argv[1], errors);
@@ -132,16 +150,18 @@ int main(int argc, char* argv[]) {
   } else {
     chosen = ChooseExample({}, refusalsShown, errors);
   }
-  while (chosen) {
+  while (chosen && !signalled) {
     bool back = false;
     {
       MainWindow window(chosen->Example);
+      shown = &window;
       window.OfferChooser([&back] { back = true; });
       window.OfferDesign(KeptSchemeFile(*chosen));  // the learner builds a scheme of their own
       window.show();
       app.exec();
+      shown = nullptr;
     }
-    if (!back) break;
+    if (!back || signalled) break;
     chosen = ChooseExample(chosen->File, refusalsShown, errors);
   }
   return 0;

@@ -72,6 +72,12 @@ std::string TooManyTestVects(int limit) {
 std::string TooManyTestMatrs(int limit) {
   return S("Ошибка!\r\rСлишком много матриц в тестовых данных.\rДопускается не более ") + N(limit) + ".";
 }
+std::string TableFileOutsideFolder(const std::string& file) {
+  return S("Файл таблицы ") + file + S(" назван не только именем: файлы таблиц лежат в папке примера.");
+}
+std::string TableFileIsALink(const std::string& file) {
+  return S("Файл таблицы ") + file + S(" — ссылка, а не файл из папки примера.");
+}
 std::string TestVectLenRange(const std::string& name, int n, int limit) {
   return S("Ошибка!\r\rДлина вектора ") + name + " = " + N(n) + "\r" + S("должна быть ") + Range(limit);
 }

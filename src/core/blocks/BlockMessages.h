@@ -48,6 +48,8 @@ std::string TooManyTestVects(int limit);
 std::string TooManyTestMatrs(int limit);
 std::string TestVectLenRange(const std::string& name, int n, int limit);
 std::string TestMatrDimRange(const std::string& name, int n, int m, int limit);
+std::string TableFileOutsideFolder(const std::string& file);
+std::string TableFileIsALink(const std::string& file);
 std::string TestPromptHead();  // "Протестируйте схему с данными: "
 std::string TestPromptTable(const std::string& name, const std::string& file);  // name + " (из файла " + file + ");  "
 

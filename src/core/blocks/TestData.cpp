@@ -4,6 +4,7 @@
 #include "core/expr/ExprTables.h"
 #include "core/expr/Names.h"
 #include "core/files/TableFile.h"
+#include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
 
 namespace M = BlockMessages;
@@ -48,10 +49,24 @@ int TypeOf(const std::string& typeText) {
   return 0;
 }
 
-// The table file named `path` in a test line, looked up in the table folder of the example.
-std::string TableFilePath(const SchemeData& d, const std::string& path) {
-  if (d.TableFileDir.empty() || StartsWith(path, "/")) return path;
-  return (d.TableFileDir / path).string();
+// Reads the table file named `name` in a test line. A worked example's table files lie in its
+// own folder and are named by their file name alone: a name with a folder in it, or a link
+// there, is refused, so that an example reaches no file outside its folder. Without an
+// example's folder the name is a path as given.
+bool ReadTestTable(const SchemeData& d, const std::string& name, auto read) {
+  DataReporter reporter(d);
+  if (d.TableFileDir.empty()) return read(PathOfText(name), reporter);
+  if (name.find('/') != std::string::npos || name == "." || name == "..") {
+    d.ShowError(M::TableFileOutsideFolder(name));
+    return true;
+  }
+  const std::filesystem::path file = d.TableFileDir / PathOfText(name);
+  std::error_code ec;
+  if (std::filesystem::is_symlink(file, ec)) {
+    d.ShowError(M::TableFileIsALink(name));
+    return true;
+  }
+  return read(file, reporter);
 }
 
 // A whole text as a decimal integer, blanks around it allowed; no message.
@@ -70,8 +85,9 @@ bool AddTestVect(SchemeData& d, SideLists s, const std::string& path, const std:
   const size_t k = static_cast<size_t>(s.VectCount++);
   s.Vects[k] = VectElem{name, static_cast<uint8_t>(type), n, {}};
   s.VectFiles[k] = path;
-  DataReporter reporter(d);
-  return ReadTableFile(TableFilePath(d, path), name, n, static_cast<uint8_t>(type), s.Vects[k], reporter);
+  return ReadTestTable(d, path, [&](const std::filesystem::path& file, ErrorReporter& er) {
+    return ReadTableFile(file, name, n, static_cast<uint8_t>(type), s.Vects[k], er);
+  });
 }
 
 bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std::string& name, int n, int m, int type) {
@@ -87,8 +103,9 @@ bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std:
   const size_t k = static_cast<size_t>(s.MatrCount++);
   s.Matrs[k] = MatrElem{name, static_cast<uint8_t>(type), static_cast<uint8_t>(n), static_cast<uint8_t>(m), {}};
   s.MatrFiles[k] = path;
-  DataReporter reporter(d);
-  return ReadTableFile(TableFilePath(d, path), name, n, m, static_cast<uint8_t>(type), s.Matrs[k], reporter);
+  return ReadTestTable(d, path, [&](const std::filesystem::path& file, ErrorReporter& er) {
+    return ReadTableFile(file, name, n, m, static_cast<uint8_t>(type), s.Matrs[k], er);
+  });
 }
 
 // "Протестируйте схему с данными: A = 5;  B = 13;  C = 9 ." with the tables «V (из файла v.txt)».

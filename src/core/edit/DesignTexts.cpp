@@ -143,6 +143,12 @@ std::string CannotOpen(const std::string& shownPath, const std::string& why) {
   return Cp1251("Схему из файла ") + shownPath + Cp1251(" открыть нельзя.") + "\r" + why;
 }
 
+std::string CannotOpenTitle() { return Cp1251("Схема не открыта"); }
+
+std::string CannotSaveTitle() { return Cp1251("Схема не сохранена"); }
+
+std::string KeptSchemeNotReadTitle() { return Cp1251("Схема прошлого раза не прочитана"); }
+
 std::string CannotSave(const std::string& shownPath) {
   return Cp1251("Схему не удалось записать в файл ") + shownPath + ".";
 }
@@ -157,6 +163,25 @@ std::string NewSchemeQuestion() { return Cp1251("Начать новую схе�
 
 std::string SaveChangesQuestion(const std::string& shownPath) {
   return Cp1251("Схема изменена после записи в файл ") + shownPath + Cp1251(". Сохранить изменения?");
+}
+
+std::string KeptSchemeInUse() {
+  return Cp1251(
+      "Схема этого примера уже открыта в другом окне программы, и её изменения сохраняются там.\r"
+      "Открыть её здесь только для чтения (изменения здесь сами не сохранятся) или как копию?");
+}
+
+std::string OpenReadOnlyAnswer() { return Cp1251("Только для чтения"); }
+
+std::string OpenAsCopyAnswer() { return Cp1251("Как копию"); }
+
+std::string UnkeptChangesQuestion(const std::string& shownKeptPath) {
+  return Cp1251("Изменения схемы не удалось сохранить в файл ") + shownKeptPath +
+         Cp1251(", и при закрытии они пропадут. Сохранить схему в другой файл?");
+}
+
+std::string ReadOnlyChangesQuestion() {
+  return Cp1251("Схема открыта только для чтения, и её изменения при закрытии пропадут. Сохранить схему в файл?");
 }
 
 }  // namespace DesignTexts

@@ -50,10 +50,21 @@ std::string SaveSchemeAsItem();
 std::string SchemeFileFilter();
 std::string SuggestedFileName();
 std::string CannotOpen(const std::string& shownPath, const std::string& why);
+// The titles of the message boxes that say a file could not be opened, written or read.
+std::string CannotOpenTitle();
+std::string CannotSaveTitle();
+std::string KeptSchemeNotReadTitle();
 std::string CannotSave(const std::string& shownPath);
 std::string KeptSchemeNotRead(const std::string& why);
 std::string ContinueKeptQuestion();
 std::string NewSchemeQuestion();
 std::string SaveChangesQuestion(const std::string& shownPath);
+// The kept copy of the scheme: held by another program (the question and its two answers), and
+// the question before changes that no copy holds would be lost.
+std::string KeptSchemeInUse();
+std::string OpenReadOnlyAnswer();
+std::string OpenAsCopyAnswer();
+std::string UnkeptChangesQuestion(const std::string& shownKeptPath);
+std::string ReadOnlyChangesQuestion();
 
 }  // namespace DesignTexts

@@ -6,6 +6,7 @@
 #include "core/edit/DesignTexts.h"
 #include "core/edit/SchemeLayout.h"
 #include "core/edit/SchemeReading.h"
+#include "core/files/FileMessages.h"
 #include "core/files/SchemeFile.h"
 #include "core/files/TaskFile.h"
 #include "core/files/TextFile.h"
@@ -34,8 +35,11 @@ std::string ReadSteps(const std::filesystem::path& file, int beginKind, int endK
   auto grid = std::make_unique<BlockGrid>();
   int rows = 0, cols = 0;
   if (ReadScheme(file, *grid, rows, cols, messages) || !messages.Messages.empty()) {
-    std::string why = Joined(messages.Messages);
-    return why.empty() ? DesignTexts::NotAScheme() : why;
+    // A text without the scheme's header lines, or bytes that are no text, is "empty" to the
+    // scheme reader: for the learner it holds no scheme.
+    const std::vector<std::string> empty = {FileMessages::EmptyFile(ShownPath(file))};
+    const bool noScheme = messages.Messages.empty() || messages.Messages == empty;
+    return noScheme ? DesignTexts::NotAScheme() : Joined(messages.Messages);
   }
   SchemeReading reading = ReadSchemeSteps(*grid, rows);
   if (reading.Failed()) return DesignTexts::SchemeOutOfRule(reading.FaultRow, reading.FaultCol);
@@ -64,8 +68,39 @@ bool PutLearnerScheme(const LearnerScheme& scheme, WorkedExample& example) {
 
 bool WriteLearnerScheme(const std::filesystem::path& file, const LearnerScheme& scheme) {
   WorkedExample example{};
-  return PutLearnerScheme(scheme, example) || WriteTextFile(file, TaskFileLines(example));
+  return PutLearnerScheme(scheme, example) || ReplaceTextFile(file, TaskFileLines(example));
 }
+
+namespace {
+
+// The reason, with the files cut into the scratch folder named as the file they came from: the
+// learner knows no other.
+std::string AboutTheFile(std::string why, const SchemeData& d, const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> cut = {d.SchemeFileName};
+  for (int k = 1; k <= d.HelpProcCount; ++k) cut.push_back(d.HelpProcs[static_cast<size_t>(k - 1)].File);
+  const std::string shown = ShownPath(file);
+  for (const std::filesystem::path& scratch : cut) {
+    const std::string scratchShown = ShownPath(scratch);
+    for (size_t at = why.find(scratchShown); at != std::string::npos; at = why.find(scratchShown, at + shown.size()))
+      why.replace(at, scratchShown.size(), shown);
+  }
+  return why;
+}
+
+// Reads the cut files into `scheme`; the reason they are no learner's scheme, or an empty text.
+std::string ReadCutFiles(const SchemeData& d, LearnerScheme& scheme) {
+  std::error_code ec;
+  if (!std::filesystem::exists(d.SchemeFileName, ec)) return DesignTexts::NotAScheme();  // no scheme in the file
+  if (std::string why = ReadSteps(d.SchemeFileName, bkBegin, bkEnd, scheme.Main); !why.empty()) return why;
+  for (int k = 1; k <= d.HelpProcCount; ++k) {
+    StepList& procedure = scheme.Procedures.emplace_back();
+    const ProcEntry& entry = d.HelpProcs[static_cast<size_t>(k - 1)];
+    if (std::string why = ReadSteps(entry.File, bkProcBegin, bkProcEnd, procedure); !why.empty()) return why;
+  }
+  return {};
+}
+
+}  // namespace
 
 std::string ReadLearnerScheme(const std::filesystem::path& file, const std::filesystem::path& scratchFolder,
                               LearnerScheme& scheme) {
@@ -73,19 +108,13 @@ std::string ReadLearnerScheme(const std::filesystem::path& file, const std::file
   auto d = std::make_unique<SchemeData>(messages);
   d->SchemeFileName = scratchFolder / "scheme.txt";
   d->ProcFileDir = scratchFolder;
-  if (SplitTaskFile(*d, file) || !messages.Messages.empty()) {
-    std::string why = Joined(messages.Messages);
-    return why.empty() ? DesignTexts::NotAScheme() : why;
-  }
-  std::error_code ec;
-  if (!std::filesystem::exists(d->SchemeFileName, ec)) return DesignTexts::NotAScheme();  // an empty file
+  std::string why;
   LearnerScheme read;
-  if (std::string why = ReadSteps(d->SchemeFileName, bkBegin, bkEnd, read.Main); !why.empty()) return why;
-  for (int k = 1; k <= d->HelpProcCount; ++k) {
-    StepList& procedure = read.Procedures.emplace_back();
-    const ProcEntry& entry = d->HelpProcs[static_cast<size_t>(k - 1)];
-    if (std::string why = ReadSteps(entry.File, bkProcBegin, bkProcEnd, procedure); !why.empty()) return why;
-  }
+  if (SplitTaskFile(*d, file) || !messages.Messages.empty())
+    why = messages.Messages.empty() ? DesignTexts::NotAScheme() : Joined(messages.Messages);
+  else
+    why = ReadCutFiles(*d, read);
+  if (!why.empty()) return AboutTheFile(why, *d, file);
   scheme = std::move(read);
   return {};
 }

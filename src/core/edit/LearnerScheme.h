@@ -20,8 +20,8 @@ struct LearnerScheme {
 // unchanged) when a scheme does not fit the grid.
 [[nodiscard]] bool PutLearnerScheme(const LearnerScheme& scheme, WorkedExample& example);
 
-// Writes the task file afresh (never through a link). Returns true (failed) when a scheme does
-// not fit the grid or the file cannot be written.
+// Replaces the task file whole (never writing through a link). Returns true (failed), the old
+// file unchanged, when a scheme does not fit the grid or the file cannot be written.
 [[nodiscard]] bool WriteLearnerScheme(const std::filesystem::path& file, const LearnerScheme& scheme);
 
 // Reads a task file into the steps of its schemes, cutting it into files of `scratchFolder` as a

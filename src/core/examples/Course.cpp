@@ -10,7 +10,7 @@ Course LoadCourse(const std::filesystem::path& folder) {
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-    if (it->path().extension() == ExampleFileExtension) files.push_back(it->path());
+    if (it->path().extension() == ExampleFileExtension && it->is_regular_file(ec)) files.push_back(it->path());
   std::sort(files.begin(), files.end());
   for (const std::filesystem::path& file : files) {
     CourseEntry entry{file, WorkedExample{}};

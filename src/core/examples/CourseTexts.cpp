@@ -19,5 +19,7 @@ std::string ChooserMenuItem() { return S(" Выбор примера "); }
 std::string NoCourseFolder() { return S("Не найдена папка с примерами курса."); }
 std::string EmptyCourse(const std::string& folder) { return S("В папке курса нет ни одного примера:\r") + folder; }
 std::string RefusedFiles() { return S("Эти файлы примеров не открыты:"); }
+std::string ExampleNotOpenedTitle() { return S("Пример не открыт"); }
+std::string CourseNotOpenedTitle() { return S("Курс не открыт"); }
 
 }  // namespace CourseTexts

@@ -16,5 +16,8 @@ std::string NoCourseFolder();
 std::string EmptyCourse(const std::string& folder);
 // The heading of the list of files the chooser could not open.
 std::string RefusedFiles();
+// The titles of the message boxes that say an example or the course could not be opened.
+std::string ExampleNotOpenedTitle();
+std::string CourseNotOpenedTitle();
 
 }  // namespace CourseTexts

@@ -1,13 +1,13 @@
 #include "core/examples/ExampleFile.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 
 #include "core/blocks/TestData.h"
 #include "core/examples/ExampleFileMessages.h"
+#include "core/examples/SchemeStructure.h"
+#include "core/files/TextFile.h"
 #include "core/model/SchemeData.h"
 #include "core/model/Text1251.h"
 
@@ -18,6 +18,10 @@ namespace {
 constexpr int MaxSection = 7;
 constexpr int MaxWidth = MaxCols * 180;  // the whole picture of a grid ten columns wide
 constexpr int MaxLevel = 9;
+// A row of cells is one line of a scheme file: each cell's text leaves room for the others'.
+constexpr size_t MaxCellTextLength = MaxLineLength / MaxCols - 32;
+// A real example is a few kilobytes: a file far larger is refused before it is read.
+constexpr int MaxFileMegabytes = 4;
 
 struct WordCode {
   const char* Word;
@@ -47,14 +51,51 @@ int CodeOf(const WordCode (&table)[N], std::string_view word) {
   return -1;
 }
 
+// Why a file cannot be read as an example, or an empty text.
+std::string FileFault(WholeFile found) {
+  switch (found) {
+    case WholeFile::Read:
+      return {};
+    case WholeFile::Unreadable:
+      return M::CannotRead();
+    case WholeFile::Folder:
+      return M::IsAFolder();
+    case WholeFile::NotRegular:
+      return M::NotARegularFile();
+    case WholeFile::TooLarge:
+      return M::TooLarge(MaxFileMegabytes);
+  }
+  return M::CannotRead();
+}
+
+// The length of the UTF-8 sequence a byte opens (0: it opens none) and the range its second
+// byte must lie in, so that overlong forms, surrogates and code points above U+10FFFF are refused.
+struct Utf8Lead {
+  size_t Length;
+  unsigned char Low, High;
+};
+
+Utf8Lead LeadOf(unsigned char b) {
+  if (b < 0x80) return {1, 0, 0};
+  if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
+  if (b == 0xE0) return {3, 0xA0, 0xBF};
+  if (b == 0xED) return {3, 0x80, 0x9F};
+  if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
+  if (b == 0xF0) return {4, 0x90, 0xBF};
+  if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
+  if (b == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
 bool IsValidUtf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += len;
+    const Utf8Lead lead = LeadOf(static_cast<unsigned char>(s[i]));
+    if (lead.Length == 0 || i + lead.Length > s.size()) return false;
+    for (size_t k = 1; k < lead.Length; ++k) {
+      auto b = static_cast<unsigned char>(s[i + k]);
+      if (k == 1 ? b < lead.Low || b > lead.High : (b & 0xC0) != 0x80) return false;
+    }
+    i += lead.Length;
   }
   return true;
 }
@@ -106,6 +147,7 @@ class ExampleReader {
   bool Scheme(std::string_view rest, bool procedure);
   bool Cell(std::string_view line);
   bool CellFields(std::string_view fields, ExampleCell& cell);
+  bool TextFault(const std::string& text);
   bool Complete();
   bool SchemeIsComplete(size_t index);
   bool Fail(std::string what) {
@@ -116,9 +158,10 @@ class ExampleReader {
   WorkedExample& ex_;
   int line_ = 0;
   std::string fault_;
-  std::map<std::string, int, std::less<>> seen_;  // statements given once, and their lines
-  ExampleScheme* scheme_ = nullptr;               // the scheme the cell lines go to
-  std::vector<int> schemeLines_;                  // the line of each scheme statement
+  std::map<std::string, int, std::less<>> seen_;               // statements given once, and their lines
+  ExampleScheme* scheme_ = nullptr;                            // the scheme the cell lines go to
+  std::vector<int> schemeLines_;                               // the line of each scheme statement
+  std::vector<std::map<std::pair<int, int>, int>> cellLines_;  // the line of each cell, a map a scheme
 };
 
 bool ExampleReader::Read(const std::vector<std::string>& lines) {
@@ -204,6 +247,7 @@ bool ExampleReader::Scheme(std::string_view rest, bool procedure) {
     scheme_ = &ex_.Main;
   }
   schemeLines_.push_back(line_);
+  cellLines_.emplace_back();
   return false;
 }
 
@@ -214,14 +258,25 @@ bool ExampleReader::Cell(std::string_view line) {
   ExampleCell cell{0, 0, bkNone, "", arStraight, 0};
   if (bar != std::string_view::npos) {
     cell.Text = std::string(TrimView(line.substr(bar + 1)));
-    if (cell.Text.find('\\') != std::string::npos) return Fail(M::BackslashInText());
+    if (TextFault(cell.Text)) return true;
   }
   if (CellFields(line.substr(0, bar), cell)) return true;
   if (cell.Row > scheme_->Rows || cell.Col > scheme_->Cols)
     return Fail(M::CellOffGrid(cell.Row, cell.Col, scheme_->Rows, scheme_->Cols));
   for (const ExampleCell& other : scheme_->Cells)
     if (other.Row == cell.Row && other.Col == cell.Col) return Fail(M::CellRepeated(cell.Row, cell.Col));
+  cellLines_.back()[{cell.Row, cell.Col}] = line_;
   scheme_->Cells.push_back(std::move(cell));
+  return false;
+}
+
+// A block's text must reach the engine as written: the scheme files that carry it end a field
+// at a backslash and a line at a line break, and hold a row of cells in one line.
+bool ExampleReader::TextFault(const std::string& text) {
+  if (text.find('\\') != std::string::npos) return Fail(M::BackslashInText());
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return Fail(M::ControlCharInText());
+  if (Cp1251(text).size() > MaxCellTextLength) return Fail(M::TextTooLong(MaxCellTextLength));
   return false;
 }
 
@@ -276,6 +331,10 @@ bool ExampleReader::SchemeIsComplete(size_t index) {
   }
   if (!begins) return Fail(procedure ? M::NoProcBegin() : M::NoBegin());
   if (!ends) return Fail(procedure ? M::NoProcEnd() : M::NoEnd());
+  if (std::optional<StructureFault> fault = CheckSchemeStructure(s, procedure)) {
+    line_ = cellLines_[index][{fault->Row, fault->Col}];
+    return Fail(fault->Reason);
+  }
   return false;
 }
 
@@ -286,12 +345,11 @@ bool LoadExampleFile(const std::filesystem::path& path, WorkedExample& ex, std::
   ex.Title = path.stem().string();
   ex.TableDir = path.parent_path().string();
   const std::string where = Cp1251(path.string());
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = M::Where(where, 0) + M::CannotRead();
+  std::string text;
+  if (std::string why = FileFault(ReadWholeFile(path, MaxFileMegabytes << 20, text)); !why.empty()) {
+    error = M::Where(where, 0) + why;
     return true;
   }
-  const std::string text(std::istreambuf_iterator<char>(file), {});
   if (!IsValidUtf8(text)) {
     error = M::Where(where, 0) + M::NotUtf8();
     return true;

@@ -8,6 +8,9 @@ namespace ExampleFileMessages {
 
 std::string Where(const std::string& file, int line);
 std::string CannotRead();
+std::string IsAFolder();
+std::string NotARegularFile();
+std::string TooLarge(int maxMegabytes);
 std::string NotUtf8();
 std::string UnknownStatement(const std::string& word);
 std::string Repeated(const std::string& word);
@@ -34,5 +37,13 @@ std::string NoBegin();
 std::string NoEnd();
 std::string NoProcBegin();
 std::string NoProcEnd();
+std::string ControlCharInText();
+std::string TextTooLong(int maxLength);
+std::string NoBlockOnTheWay(int row, int col, int toRow, int toCol);
+std::string LeadsOffTheScheme(int row, int col);
+std::string WrongEndBlock(int row, int col);
+std::string ForkWithoutTurn(int row, int col);
+std::string LoopWithoutEnd(int row, int col, int level);
+std::string LoopEndWithoutHead(int row, int col, int level);
 
 }  // namespace ExampleFileMessages

@@ -16,15 +16,15 @@ struct TableShape {
 };
 
 template <typename Store>
-bool ReadTable(const std::string& fileName, const std::string& tableName, TableShape shape, uint8_t typ, Store store,
-               ErrorReporter& er) {
-  TextFileReader file(PathOfText(fileName), er);
+bool ReadTable(const std::filesystem::path& path, const std::string& tableName, TableShape shape, uint8_t typ,
+               Store store, ErrorReporter& er) {
+  TextFileReader file(path, er);
   if (!file.IsOpen()) {
     file.ReportOpenFailure();
     return true;
   }
   if (file.Eof()) {
-    er.ShowError(M::EmptyFile(fileName));
+    er.ShowError(M::EmptyFile(ShownPath(path)));
     return true;
   }
   for (;;) {
@@ -70,16 +70,16 @@ bool ReadTable(const std::string& fileName, const std::string& tableName, TableS
 
 }  // namespace
 
-bool ReadTableFile(const std::string& fileName, const std::string& tableName, int rows, uint8_t typ, VectElem& target,
-                   ErrorReporter& er) {
+bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows, uint8_t typ,
+                   VectElem& target, ErrorReporter& er) {
   if (rows < 1 || rows > MaxVectLen) return true;
   auto store = [&target](int i, int, Real v) { target.At(i) = v; };
-  return ReadTable(fileName, tableName, {false, rows, 1}, typ, store, er);
+  return ReadTable(file, tableName, {false, rows, 1}, typ, store, er);
 }
 
-bool ReadTableFile(const std::string& fileName, const std::string& tableName, int rows, int cols, uint8_t typ,
+bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows, int cols, uint8_t typ,
                    MatrElem& target, ErrorReporter& er) {
   if (rows < 1 || rows > MaxMatrDim || cols < 1 || cols > MaxMatrDim) return true;
   auto store = [&target](int i, int j, Real v) { target.At(i, j) = v; };
-  return ReadTable(fileName, tableName, {true, rows, cols}, typ, store, er);
+  return ReadTable(file, tableName, {true, rows, cols}, typ, store, er);
 }

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "core/files/FileMessages.h"
+#include "core/files/ReplacedFile.h"
 #include "core/files/WorkingFile.h"
 #include "core/model/Text1251.h"
 
@@ -13,18 +16,60 @@ namespace M = FileMessages;
 std::string ShownPath(const std::filesystem::path& path) { return Cp1251(path.native()); }
 std::filesystem::path PathOfText(const std::string& cp1251) { return Utf8(cp1251); }
 
-TextFileReader::TextFileReader(const std::filesystem::path& path, ErrorReporter& er) : path_(path), er_(er) {
-  // Not blocking, so that opening a pipe without a writer returns at once.
+namespace {
+
+// Opens a regular file for reading; -1 otherwise, with `found` telling what bears the name.
+// Not blocking, so that opening a pipe without a writer returns at once.
+int OpenRegularFile(const std::filesystem::path& path, WholeFile& found, off_t& size) {
+  found = WholeFile::Unreadable;
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    notRegular_ = !S_ISDIR(st.st_mode);  // a folder is reported as a file that cannot be found
+    found = S_ISDIR(st.st_mode) ? WholeFile::Folder : WholeFile::NotRegular;
     close(fd);
-    return;
+    return -1;
   }
+  found = WholeFile::Read;
+  size = st.st_size;
+  return fd;
+}
+
+}  // namespace
+
+TextFileReader::TextFileReader(const std::filesystem::path& path, ErrorReporter& er) : path_(path), er_(er) {
+  WholeFile found{};
+  off_t size = 0;
+  int fd = OpenRegularFile(path, found, size);
+  notRegular_ = found == WholeFile::NotRegular;  // a folder is reported as a file that cannot be found
+  if (fd < 0) return;
   file_ = fdopen(fd, "rb");
   if (!file_) close(fd);
+}
+
+WholeFile ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::string& bytes) {
+  WholeFile found{};
+  off_t size = 0;
+  int fd = OpenRegularFile(path, found, size);
+  if (fd < 0) return found;
+  bytes.clear();
+  // The file is read as it is now: it may have grown since its size was asked.
+  char buffer[65536];
+  while (found == WholeFile::Read) {
+    if (static_cast<unsigned long long>(size) > maxBytes || bytes.size() > maxBytes) {
+      found = WholeFile::TooLarge;
+      break;
+    }
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n > 0)
+      bytes.append(buffer, static_cast<size_t>(n));
+    else if (errno != EINTR)
+      found = WholeFile::Unreadable;
+  }
+  close(fd);
+  if (found != WholeFile::Read) bytes.clear();
+  return found;
 }
 
 TextFileReader::~TextFileReader() {
@@ -65,8 +110,20 @@ std::string TextFileReader::ReadLine() {
   return line;
 }
 
-bool WriteTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+namespace {
+
+std::string TextFileBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& l : lines) bytes += l + "\r\n";
-  return WriteWorkingFile(path, bytes);
+  return bytes;
+}
+
+}  // namespace
+
+bool WriteTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  return WriteWorkingFile(path, TextFileBytes(lines));
+}
+
+bool ReplaceTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  return ReplaceFile(path, TextFileBytes(lines));
 }

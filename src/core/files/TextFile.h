@@ -43,10 +43,26 @@ class TextFileReader {
   bool refused_ = false;
 };
 
+// What reading a whole file found.
+enum class WholeFile {
+  Read,        // the bytes are the file's
+  Unreadable,  // nothing of that name can be opened, or reading it failed
+  Folder,      // the name is a folder's
+  NotRegular,  // a device, a pipe or a socket: it could be read forever, or never end
+  TooLarge,    // larger than was asked for: nothing was read
+};
+
+// Reads a regular file whole, at most `maxBytes` of it, into `bytes`.
+WholeFile ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::string& bytes);
+
 // Creates the file afresh as the program's own (WorkingFile.h: a link or file of that name is
 // replaced, never written through) and writes the lines, each followed by CR LF.
 // Returns true (failed) when the file cannot be written.
 [[nodiscard]] bool WriteTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Replaces a file a person wants back with the lines, each followed by CR LF, whole or not at
+// all (ReplacedFile.h). Returns true (failed), the old file unchanged, when it cannot.
+[[nodiscard]] bool ReplaceTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // The path as a message shows it: Windows-1251, "?" for what the code page lacks.
 std::string ShownPath(const std::filesystem::path& path);

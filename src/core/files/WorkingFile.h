@@ -11,6 +11,10 @@
 // program is left under the name then.
 [[nodiscard]] bool WriteWorkingFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes all of `bytes` to an open file, going on after interruptions. Returns true (failed)
+// when the file takes no more.
+[[nodiscard]] bool WriteAllBytes(int fd, std::string_view bytes);
+
 // Removes the name (a link itself, never what it points to); a missing file is ignored.
 // Returns true (failed) when something still bears the name.
 bool RemoveWorkingFile(const std::filesystem::path& path);

@@ -12,17 +12,18 @@ void AddFurtherTestLines(SchemeData& d, const std::vector<std::string>& lines) {
   for (size_t k = 1; k < static_cast<size_t>(d.TestCount); ++k) d.TestLines[k] = lines[k];
 }
 
-RunEnd RunToTheEnd(Engine& engine, const SchemeData& d, const RecordingView& view, long maxSteps) {
+RunEnd RunToTheEnd(Engine& engine, const SchemeData& d, const RecordingView& view, const HeadlessRun& run) {
   engine.RunProgram();
   for (long step = 0;;) {
     if (view.OutputFailed()) return RunEnd::OutputFailed;
+    if (run.StopRequested && *run.StopRequested) return RunEnd::Stopped;
     if (engine.WaitsForNextTest()) {
       engine.RunProgram();
       continue;
     }
     // A run also stops where no cell is current (a procedure that cannot be entered).
     if (!engine.Running() || d.CurRow == 0) return RunEnd::Ended;
-    if (step++ == maxSteps) return RunEnd::StepLimit;
+    if (step++ == run.MaxSteps) return RunEnd::StepLimit;
     engine.NextBlockCommand();
   }
 }
@@ -31,17 +32,20 @@ RunEnd RunToTheEnd(Engine& engine, const SchemeData& d, const RecordingView& vie
 
 RunEnd RunHeadless(const HeadlessRun& run, RecordingView& view) {
   SchemeData d(view);
-  if (run.Example) {
-    ActivateExample(d, *run.Example, run.WorkingDir);
-  } else {
-    ActivateTaskFile(d, run.TestLines.empty() ? std::string() : run.TestLines[0], run.TaskFile, run.WorkingDir);
-    AddFurtherTestLines(d, run.TestLines);
+  const bool notInstalled = run.Example ? ActivateExample(d, *run.Example, run.WorkingDir)
+                                        : ActivateTaskFile(d, run.TestLines.empty() ? std::string() : run.TestLines[0],
+                                                           run.TaskFile, run.WorkingDir);
+  if (notInstalled) {
+    CleanUpWorkingFiles(d, run.Example != nullptr);
+    return RunEnd::NotInstalled;
   }
+  if (!run.Example) AddFurtherTestLines(d, run.TestLines);
 
   Engine engine(d, view);
   engine.ShowIntroduction();
   engine.StartDemonstration();
-  const RunEnd end = RunToTheEnd(engine, d, view, run.MaxSteps);
+  const RunEnd end = RunToTheEnd(engine, d, view, run);
+  if (run.AtEnd) run.AtEnd(d);
   CleanUpWorkingFiles(d, run.Example != nullptr);
   return end;
 }

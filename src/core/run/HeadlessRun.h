@@ -5,7 +5,9 @@
 // goes on with the next. Used by the schemerun program, the engine tests and the benchmarks.
 #pragma once
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,19 @@ struct HeadlessRun {
   std::vector<std::string> TestLines;      // its test data lines, at most MaxTestLines
   std::filesystem::path WorkingDir;        // where the working files go (empty: the folder is gone)
   long MaxSteps = 100000;                  // "Исполнить следующий блок" at most this often
+  // Once this flag is set (by a signal handler), the run ends after the step under way, and its
+  // working files are removed as at any end; nullptr: nothing stops it but its end.
+  const volatile std::sig_atomic_t* StopRequested = nullptr;
+  // Given what the run leaves, before its working files are removed (may be empty).
+  std::function<void(const SchemeData&)> AtEnd;
 };
 
 enum class RunEnd {
+  NotInstalled,  // the scheme could not be set up in the working folder: nothing was run
   Ended,         // the run ended, or cannot move on
   OutputFailed,  // the view's log could not be written
   StepLimit,     // MaxSteps steps were taken and the run goes on
+  Stopped,       // StopRequested was set
 };
 
 // Runs with the events sent to `view`; the working files are removed after.

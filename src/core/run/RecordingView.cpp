@@ -15,7 +15,10 @@ void RecordingView::AddComposed(EventKind kind, const std::string& line) {
   log_.EndLine();
 }
 
-void RecordingView::ShowError(const std::string& text) { Add(EventKind::Message, text); }
+void RecordingView::ShowError(const std::string& text) {
+  if (firstError_.empty()) firstError_ = text;
+  Add(EventKind::Message, text);
+}
 
 void RecordingView::MarkExecutedBlock(int row, int col) {
   if (!Shows(EventKind::Exec)) return;

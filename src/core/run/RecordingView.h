@@ -23,6 +23,8 @@ class RecordingView : public EngineView, public ErrorReporter {
   // The lines kept by a view made without a log.
   const std::vector<std::string>& Lines() const { return kept_.Lines; }
   bool OutputFailed() const { return log_.Failed(); }
+  // The first error message shown, whether or not its line was written; empty when none was.
+  const std::string& FirstError() const { return firstError_; }
 
   void ShowError(const std::string& text) override;
 
@@ -75,4 +77,5 @@ class RecordingView : public EngineView, public ErrorReporter {
 
   KeptLog kept_;
   EventLog& log_;
+  std::string firstError_;
 };

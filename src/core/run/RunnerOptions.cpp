@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
 #include "core/model/SchemeData.h"
 
@@ -22,6 +23,8 @@ bool ReadCount(const std::string& text, long& value) {
 class OptionReader {
  public:
   OptionReader(RunnerOptions& options, std::string& problem) : o_(options), problem_(problem) {}
+
+  bool EventsGiven() const { return eventsGiven_; }
 
   void Read(const std::string& name, const std::string& value) {
     if (name == "--test") {
@@ -60,6 +63,16 @@ class OptionReader {
   bool maxStepsGiven_ = false, exampleGiven_ = false, eventsGiven_ = false;
 };
 
+// What --check needs: a worked example and the event log left out.
+std::string CheckProblem(const RunnerOptions& o, bool eventsGiven) {
+  if (!o.Check) return "";
+  if (!o.Example && !o.TaskFile.ends_with(ExampleFileExtension))
+    return "--check needs a worked example: FILE.example or --example N";
+  if (!o.TestLines.empty()) return "--test goes with a task file; an example has its own test data";
+  if (eventsGiven) return "--events does not go with --check, which prints no event log";
+  return "";
+}
+
 bool IsOption(const std::string& arg) {
   return arg == "--test" || arg == "--max-steps" || arg == "--example" || arg == "--events";
 }
@@ -72,7 +85,11 @@ RunnerOptions ReadRunnerOptions(const std::vector<std::string>& args, std::strin
   problem.clear();
   for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
     const std::string& arg = args[i];
-    if (IsOption(arg) && i + 1 < args.size())
+    if (arg == "--check" && o.Check)
+      problem = "--check given twice";
+    else if (arg == "--check")
+      o.Check = true;
+    else if (IsOption(arg) && i + 1 < args.size())
       reader.Read(arg, args[++i]);
     else if (!arg.empty() && arg[0] != '-' && o.TaskFile.empty())
       o.TaskFile = arg;
@@ -84,6 +101,8 @@ RunnerOptions ReadRunnerOptions(const std::vector<std::string>& args, std::strin
     problem = "give either a task file or --example";
   else if (o.Example && !o.TestLines.empty())
     problem = "--test goes with a task file; an example has its own test data";
+  else
+    problem = CheckProblem(o, reader.EventsGiven());
   return o;
 }
 
@@ -91,17 +110,22 @@ const char* RunnerUsage() {
   return "usage: schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE\n"
          "       schemerun [--max-steps N] [--events KINDS] FILE.example\n"
          "       schemerun [--max-steps N] [--events KINDS] --example N   (N = 3..6)\n"
+         "       schemerun --check [--max-steps N] FILE.example | --example N\n"
          "  --test LINE     a test data line; up to 3, run one after another\n"
          "  --max-steps N   stop after N steps (default 100000)\n"
          "  --events KINDS  print only these kinds, comma-separated: "
          "message,exec,trace,guidance,problem,input,vars,table,params\n"
-         "exit code: 0 ended, 1 output failed, 2 unusable arguments or task file, 3 step limit reached\n";
+         "  --check         check each test line's results instead of printing the log\n"
+         "exit code: 0 ended (--check: all passed), 1 output failed, 2 unusable arguments, task file\n"
+         "           or working folder, 3 step limit reached, 4 --check: a test line failed\n";
 }
 
 const char* RunnerHelp() {
   return "Usage: schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE\n"
          "  or:  schemerun [--max-steps N] [--events KINDS] FILE.example\n"
          "  or:  schemerun [--max-steps N] [--events KINDS] --example N\n"
+         "  or:  schemerun --check [--max-steps N] FILE.example\n"
+         "  or:  schemerun --check [--max-steps N] --example N\n"
          "Runs an algorithm flowchart without windows, as a learner would in a program:\n"
          "\" Начать \", \"Исполнить алгоритм\", then \"Исполнить следующий блок\" until the run\n"
          "ends, every window confirmed with OK at once, and \"Исполнить алгоритм\" again after\n"
@@ -115,11 +139,20 @@ const char* RunnerHelp() {
          "demonstration programs, a worked-example file as in the course. Reals are written\n"
          "with a \".\" whatever the locale, so that two logs made anywhere compare.\n"
          "\n"
+         "With --check, each test line of a worked example is run alone to its end, and the\n"
+         "values the scheme then holds are compared with those the line names after \"->\":\n"
+         "an integer exactly, a real to the digits it is written with (1.875 to thousandths,\n"
+         "20 to the units). One line is printed for each test line: \"test 1: passed\", or\n"
+         "\"test 2: failed: \" followed by what was expected and what came (\"S expected 25,\n"
+         "came 24\"), an error message shown, or a run that did not end within the step limit.\n"
+         "\n"
          "Options:\n"
          "  --test LINE     a test data line of the task file; up to 3, run one after another\n"
          "  --max-steps N   stop after N steps (default 100000)\n"
          "  --events KINDS  print only the events of these kinds, comma-separated\n"
          "  --example N     run the built-in worked example N (3 to 6)\n"
+         "  --check         check the results of each test line instead of printing the log;\n"
+         "                  --max-steps then limits the run of each line\n"
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
          "\n"
@@ -135,8 +168,12 @@ const char* RunnerHelp() {
          "  params    a procedure's parameter table\n"
          "\n"
          "Exit status:\n"
-         "  0  the run ended\n"
-         "  1  the event log could not be written (a full disk, a closed pipe)\n"
-         "  2  unusable arguments, task file or worked-example file\n"
-         "  3  the step limit was reached before the run ended\n";
+         "  0  the run ended; with --check, every test line passed\n"
+         "  1  the event log (with --check, the report) could not be written (a full disk,\n"
+         "     a closed pipe)\n"
+         "  2  unusable arguments, task file or worked-example file, or a working folder where\n"
+         "     the working files cannot be written (gone, read-only, or in use by another run):\n"
+         "     nothing is run then\n"
+         "  3  the step limit was reached before the run ended\n"
+         "  4  --check: a test line did not give what it expects\n";
 }

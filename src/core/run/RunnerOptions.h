@@ -4,6 +4,7 @@
 //   schemerun [--test LINE]... [--max-steps N] [--events KINDS] TASKFILE
 //   schemerun [--max-steps N] [--events KINDS] FILE.example
 //   schemerun [--max-steps N] [--events KINDS] --example N
+//   schemerun --check [--max-steps N] FILE.example | --example N
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ struct RunnerOptions {
   std::vector<std::string> TestLines;  // as given (UTF-8), in order
   long MaxSteps = 100000;
   EventKinds Events = EventKinds::All();
+  bool Check = false;  // each test line checked against its expected outputs instead of the log
 };
 
 // The options of `args` (the arguments after the program's name); empty `problem` when usable.
@@ -32,6 +34,7 @@ const char* RunnerHelp();
 enum RunnerExit : int {
   reEnded = 0,         // the run ended
   reOutputFailed = 1,  // the event log could not be written
-  reUnusable = 2,      // unusable arguments or task file
+  reUnusable = 2,      // unusable arguments or task file, or no working files could be written
   reStepLimit = 3,     // the step limit was reached before the run ended
+  reCheckFailed = 4,   // --check: a test line did not give what it expects
 };

@@ -66,23 +66,24 @@ void PrepareActivation(SchemeData& d, const std::filesystem::path& folder) {
 // Reads the main scheme cut from the task file and takes over its procedures. When the task
 // file was not cut, whatever the folder holds under those names is another run's: nothing is
 // read, and the scheme stays empty as for a file that cannot be found.
-void LoadInstalledScheme(SchemeData& d, bool notCut) {
+bool LoadInstalledScheme(SchemeData& d, bool notCut) {
   if (notCut)
     d.ShowError(FileMessages::CannotFindFile(ShownPath(d.SchemeFileName)));
   else
     ReadScheme(d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, d.Errors);
   TakeOverProcedures(d, std::span(d.HelpProcs).first(notCut ? 0 : static_cast<size_t>(d.HelpProcCount)));
   d.TestNo = 1;
+  return notCut;
 }
 
 }  // namespace
 
-void ActivateExample(SchemeData& d, const WorkedExample& ex, const std::filesystem::path& folder) {
+bool ActivateExample(SchemeData& d, const WorkedExample& ex, const std::filesystem::path& folder) {
   PrepareActivation(d, folder);
-  LoadInstalledScheme(d, InstallExample(d, ex));
+  return LoadInstalledScheme(d, InstallExample(d, ex));
 }
 
-void ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::filesystem::path& taskPath,
+bool ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::filesystem::path& taskPath,
                       const std::filesystem::path& folder) {
   PrepareActivation(d, folder);
   d.ProblemText.clear();
@@ -91,7 +92,7 @@ void ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::fil
   d.TestNo = 1;
   if (!testLine.empty()) ParseFirstTestLine(d);
   KeepTaskFileApart(d, taskPath);
-  LoadInstalledScheme(d, CutTaskFile(d, taskPath));
+  return LoadInstalledScheme(d, CutTaskFile(d, taskPath));
 }
 
 void TakeOverProcedures(SchemeData& d, std::span<const ProcEntry> procedures) {

@@ -23,12 +23,13 @@ bool InstallExample(SchemeData& d, const WorkedExample& ex);
 // background, the reset of the scheme and its data, the example installed (which sets its own
 // section), its scheme read into Blocks, the procedure table taken from the task file, the
 // first test line selected. `folder` is the folder the program was started from
-// (CurrentFolder), empty when it is gone.
-void ActivateExample(SchemeData& d, const WorkedExample& ex, const std::filesystem::path& folder);
+// (CurrentFolder), empty when it is gone. Returns true (failed) when the scheme could not be
+// installed in the folder (reported): the scheme is then empty.
+bool ActivateExample(SchemeData& d, const WorkedExample& ex, const std::filesystem::path& folder);
 
 // The same for a task file given by its path (the headless runner): the test line, if not
 // empty, is the one test; the task file itself is neither written nor deleted.
-void ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::filesystem::path& taskPath,
+bool ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::filesystem::path& taskPath,
                       const std::filesystem::path& folder);
 
 // The procedure table: each procedure's file and header, named by its header (whose analysis

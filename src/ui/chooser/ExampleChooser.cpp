@@ -18,6 +18,24 @@ constexpr int ChooserHeight = 540;
 
 QString FromUtf8Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+bool IsHeading(const QModelIndex& index) { return index.isValid() && index.data(IndexRole).toInt() < 0; }
+
+// The list of examples, whose keys move from example to example: a section heading is passed
+// over in the direction of the move, and a move that would end on one stays where it was.
+class ExampleList : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    QModelIndex to = QTreeWidget::moveCursor(action, modifiers);
+    const bool up = action == MoveUp || action == MovePageUp || action == MoveEnd || action == MovePrevious;
+    const bool down = action == MoveDown || action == MovePageDown || action == MoveHome || action == MoveNext;
+    while (IsHeading(to) && (up || down)) to = up ? indexAbove(to) : indexBelow(to);
+    return IsHeading(to) || !to.isValid() ? currentIndex() : to;
+  }
+};
+
 }  // namespace
 
 ExampleChooser::ExampleChooser(const Course& course, const std::filesystem::path& selected, QWidget* parent)
@@ -26,7 +44,7 @@ ExampleChooser::ExampleChooser(const Course& course, const std::filesystem::path
   setWindowTitle(ToQString(CourseTexts::ChooserCaption()));
   resize(ChooserWidth, ChooserHeight);
 
-  list_ = new QTreeWidget(this);
+  list_ = new ExampleList(this);
   list_->setObjectName(QStringLiteral("ExampleList"));
   list_->setHeaderHidden(true);
   list_->setRootIsDecorated(false);

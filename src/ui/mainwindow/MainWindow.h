@@ -22,6 +22,7 @@
 #include "core/edit/LearnerScheme.h"
 #include "core/edit/SchemeEditor.h"
 #include "core/examples/WorkedExample.h"
+#include "core/files/WriterLock.h"
 #include "core/model/SchemeData.h"
 #include "core/run/Engine.h"
 #include "core/texts/GuidanceTexts.h"
@@ -179,8 +180,11 @@ class MainWindow : public QMainWindow {
   // False when the learner chose to keep the scheme as it is, rather than save or drop its
   // changes since it was last written to the learner's file.
   bool MaySetAsideChanges();
+  bool MaySetAsideUnkeptChanges();
+  enum class KeptAccess { Own, ReadOnly, Copy };
+  KeptAccess TakeKeptFile();
   void OpenClicked();
-  void SaveAsClicked();
+  bool SaveAsClicked();  // true when the scheme was saved
   void ShowSelectedCellForAssistiveTechnology();
   void CreateDesignProcedureItems();
   void FillDesignProcedureItems();  // the procedures menu while designing
@@ -278,6 +282,9 @@ class MainWindow : public QMainWindow {
   std::vector<std::unique_ptr<SchemeEditor>> editors_;  // the main scheme's, then each procedure's
   SchemeEditor* editor_ = nullptr;                      // the one shown
   std::filesystem::path keptFile_;                      // where the scheme is kept between sessions; empty: nowhere
+  WriterLock keptLock_;                                 // the kept copy has one writer: this window
+  bool readOnly_ = false;                               // the kept copy is another window's: nothing is kept
+  bool keptBehind_ = false;                             // the kept copy lacks the latest changes
   bool keptFailureShown_ = false;                       // a failed keeping is shown once
   std::filesystem::path learnerFile_;                   // the learner's own file, once opened or saved
   LearnerScheme savedToFile_;                           // what that file holds

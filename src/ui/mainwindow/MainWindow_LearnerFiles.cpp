@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,6 +32,17 @@ QString FilesFolder() {
 }
 
 bool HasOnlyItsEnds(const LearnerScheme& scheme) { return scheme.Main.size() <= 2 && scheme.Procedures.empty(); }
+
+// The first name "NAME (2).task", "NAME (3).task" … beside `kept` that no file bears and no other
+// window holds; `lock` holds it then.
+std::filesystem::path FreeCopyOf(const std::filesystem::path& kept, WriterLock& lock) {
+  std::error_code ec;
+  for (int n = 2;; ++n) {
+    std::filesystem::path copy = kept;
+    copy.replace_filename(kept.stem().string() + " (" + std::to_string(n) + ")" + kept.extension().string());
+    if (!std::filesystem::exists(copy, ec) && !lock.Take(copy)) return copy;
+  }
+}
 
 }  // namespace
 
@@ -75,40 +87,86 @@ void MainWindow::SetLearnerScheme(const LearnerScheme& scheme) {
 }
 
 // The scheme kept from the last session, when there is one and the learner goes on with it;
-// otherwise an empty one.
+// otherwise an empty one. A kept copy that another window writes is shown read-only, or
+// continued as a copy of this window's own, as the learner chooses.
 void MainWindow::StartLearnerScheme() {
+  const KeptAccess access = TakeKeptFile();
   LearnerScheme kept;
   std::error_code ec;
   if (!keptFile_.empty() && std::filesystem::exists(keptFile_, ec)) {
     if (std::string why = ReadLearnerFile(keptFile_, kept); !why.empty()) {
-      errors_.ShowError(DesignTexts::KeptSchemeNotRead(why));
+      errors_.ShowTitledError(DesignTexts::KeptSchemeNotReadTitle(), DesignTexts::KeptSchemeNotRead(why));
       kept = {};
-    } else if (!HasOnlyItsEnds(kept) &&
+    } else if (access == KeptAccess::Own && !HasOnlyItsEnds(kept) &&
                QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::ContinueKeptQuestion())) !=
                    QMessageBox::Yes) {
       kept = {};
     }
   }
   SetLearnerScheme(kept);
+  if (access == KeptAccess::Copy) {
+    keptFile_ = FreeCopyOf(keptFile_, keptLock_);
+    KeepLearnerScheme();
+  }
+}
+
+MainWindow::KeptAccess MainWindow::TakeKeptFile() {
+  readOnly_ = false;
+  if (keptFile_.empty() || !keptLock_.Take(keptFile_)) return KeptAccess::Own;
+  QMessageBox box(QMessageBox::Question, windowTitle(), ToQString(DesignTexts::KeptSchemeInUse()),
+                  QMessageBox::NoButton, this);
+  QPushButton* copy = box.addButton(ToQString(DesignTexts::OpenAsCopyAnswer()), QMessageBox::AcceptRole);
+  box.addButton(ToQString(DesignTexts::OpenReadOnlyAnswer()), QMessageBox::RejectRole);
+  box.setDefaultButton(copy);
+  box.exec();
+  if (box.clickedButton() == copy) return KeptAccess::Copy;
+  readOnly_ = true;
+  return KeptAccess::ReadOnly;
 }
 
 void MainWindow::KeepLearnerScheme() {
   if (keptFile_.empty() || editors_.empty()) return;
+  if (readOnly_) {
+    keptBehind_ = true;
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(keptFile_.parent_path(), ec);
-  if (WriteLearnerScheme(keptFile_, CurrentLearnerScheme()) && !keptFailureShown_) {
+  keptBehind_ = WriteLearnerScheme(keptFile_, CurrentLearnerScheme());
+  if (!keptBehind_) {
+    keptFailureShown_ = false;  // a later failure is shown again
+  } else if (!keptFailureShown_) {
     keptFailureShown_ = true;
-    errors_.ShowError(DesignTexts::CannotSave(ShownPath(keptFile_)));
+    errors_.ShowTitledError(DesignTexts::CannotSaveTitle(), DesignTexts::CannotSave(ShownPath(keptFile_)));
   }
 }
 
 bool MainWindow::MaySetAsideChanges() {
-  if (learnerFile_.empty() || editors_.empty() || CurrentLearnerScheme() == savedToFile_) return true;
+  if (editors_.empty()) return true;
+  if (learnerFile_.empty()) return MaySetAsideUnkeptChanges();
+  if (CurrentLearnerScheme() == savedToFile_) return true;
   switch (QMessageBox::question(this, windowTitle(),
                                 ToQString(DesignTexts::SaveChangesQuestion(ShownPath(learnerFile_))),
                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Save:
       return !SaveLearnerFile(learnerFile_);
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Changes that the kept copy lacks (it could not be written, or it is another window's) are
+// saved to a file of the learner's choosing, dropped, or kept in the window, as the learner says.
+bool MainWindow::MaySetAsideUnkeptChanges() {
+  if (!keptBehind_ || HasOnlyItsEnds(CurrentLearnerScheme())) return true;
+  const std::string question =
+      readOnly_ ? DesignTexts::ReadOnlyChangesQuestion() : DesignTexts::UnkeptChangesQuestion(ShownPath(keptFile_));
+  switch (QMessageBox::question(this, windowTitle(), ToQString(question),
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+      return SaveAsClicked();
     case QMessageBox::Discard:
       return true;
     default:
@@ -139,7 +197,7 @@ bool MainWindow::OpenLearnerFile(const std::filesystem::path& file) {
   if (engine_.Running()) return true;
   LearnerScheme read;
   if (std::string why = ReadLearnerFile(file, read); !why.empty()) {
-    errors_.ShowError(DesignTexts::CannotOpen(ShownPath(file), why));
+    errors_.ShowTitledError(DesignTexts::CannotOpenTitle(), DesignTexts::CannotOpen(ShownPath(file), why));
     return true;
   }
   SetLearnerScheme(read);
@@ -150,20 +208,20 @@ bool MainWindow::OpenLearnerFile(const std::filesystem::path& file) {
   return false;
 }
 
-void MainWindow::SaveAsClicked() {
+bool MainWindow::SaveAsClicked() {
   // A file name is offered, so that the window never proposes the folder's own name.
   QString start = learnerFile_.empty() ? QDir(FilesFolder()).filePath(ToQString(DesignTexts::SuggestedFileName()))
                                        : FromPath(learnerFile_);
   QString file = QFileDialog::getSaveFileName(this, ToQString(DesignTexts::SaveSchemeAsItem()), start,
                                               ToQString(DesignTexts::SchemeFileFilter()));
-  if (!file.isEmpty()) (void)SaveLearnerFile(ToPath(file));  // a failure is shown
+  return !file.isEmpty() && !SaveLearnerFile(ToPath(file));  // a failure is shown
 }
 
 bool MainWindow::SaveLearnerFile(const std::filesystem::path& file) {
   if (editors_.empty()) return true;
   const LearnerScheme scheme = CurrentLearnerScheme();
   if (WriteLearnerScheme(file, scheme)) {
-    errors_.ShowError(DesignTexts::CannotSave(ShownPath(file)));
+    errors_.ShowTitledError(DesignTexts::CannotSaveTitle(), DesignTexts::CannotSave(ShownPath(file)));
     return true;
   }
   learnerFile_ = file;

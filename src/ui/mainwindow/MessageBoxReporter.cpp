@@ -9,3 +9,8 @@ void MessageBoxReporter::ShowError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), ToQString(text), QMessageBox::Ok, parent_);
   box.exec();
 }
+
+void MessageBoxReporter::ShowTitledError(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text), QMessageBox::Ok, parent_);
+  box.exec();
+}

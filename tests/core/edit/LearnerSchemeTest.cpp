@@ -61,6 +61,9 @@ TEST(LearnerScheme, FilesThatAreNoLearnerSchemeAreRefusedWithTheReason) {
        "2\\ \\ 0\\ 0\\\\\n!\n",
        "Схема построена не по правилам: строка 2, столбец 2."},
       {"bad kind", "#LastBlRow = 1\n#LastBlCol = 1\nX\\ \\ 0\\ 0\\\\\n!\n", ""},
+      {"a section without rows", "#LastBlRow = 2\n#LastBlCol = 1\n#LastBlRow = 2\n#LastBlCol = 1\n!\n", ""},
+      {"a text", "Это просто текст,\nа не схема.\n", "В файле нет схемы."},
+      {"binary bytes", "\x01\x02\x7F\xFF\n\x03", "В файле нет схемы."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,6 +74,9 @@ TEST(LearnerScheme, FilesThatAreNoLearnerSchemeAreRefusedWithTheReason) {
     std::string why = Utf8(ReadLearnerScheme(file, dir.Path(), scheme));
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+    // The files cut from it along the way are the program's business: the reason names the file.
+    EXPECT_EQ(why.find("scheme.txt"), std::string::npos) << why;
+    EXPECT_EQ(why.find("$ProcHlp"), std::string::npos) << why;
     EXPECT_EQ(scheme, before);
   }
   TempDir dir;

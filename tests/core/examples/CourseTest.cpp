@@ -1,19 +1,17 @@
 // Every worked example of the course: it loads, every test line runs through the engine
-// without an error message, the scheme gives the outputs its line names after "->", and the
-// course as a whole shows what it promises (two examples a section, every block kind, the
-// three loops).
+// without an error message, the scheme gives the outputs its line names after "->" (the check
+// of schemerun --check), and the course as a whole shows what it promises (five examples a
+// section, every block kind, the three loops).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 #include "TestSupport.h"
 #include "core/examples/Course.h"
 #include "core/examples/ExampleFile.h"
 #include "core/model/SchemeData.h"
-#include "core/run/Engine.h"
 #include "core/run/HeadlessRun.h"
-#include "core/run/Startup.h"
+#include "core/run/TestLineCheck.h"
 
 namespace {
 
@@ -30,51 +28,6 @@ WorkedExample Loaded(const std::filesystem::path& file) {
   std::string error;
   EXPECT_FALSE(LoadExampleFile(file, ex, error)) << Utf8(error);
   return ex;
-}
-
-// Whether a value as the scheme holds it is shown as the expected one: an integer is shown
-// rounded, a real with eight significant digits.
-bool Shows(Real value, uint8_t typ, Real expected) {
-  if (typ == TypInt) return RoundHalfEven(value) == expected;
-  return std::fabs(value - expected) <= 1e-7L * std::max<Real>(1, std::fabs(expected));
-}
-
-// The expected outputs of the test line in use that the scheme's data do not show, as
-// "name = value".
-std::vector<std::string> UnmetOutputs(const SchemeData& d) {
-  std::vector<std::string> unmet;
-  for (int k = 0; k < d.TestOutCount; ++k) {
-    const VarElem& out = d.TestOuts[static_cast<size_t>(k)];
-    bool met = false;
-    for (int v = 0; v < d.VarCount; ++v)
-      if (d.Vars[static_cast<size_t>(v)].Name == out.Name)
-        met = Shows(d.Vars[static_cast<size_t>(v)].Value, out.Typ, out.Value);
-    if (!met) unmet.push_back(Utf8(out.Name) + " = " + GenText(out.Value, 8, 3));
-  }
-  for (int k = 0; k < d.TestOutVectCount; ++k) {
-    const VectElem& out = d.TestOutVects[static_cast<size_t>(k)];
-    bool met = false;
-    for (int v = 0; v < d.VectCount; ++v) {
-      const VectElem& vect = d.Vects[static_cast<size_t>(v)];
-      if (vect.Name != out.Name || vect.Len != out.Len) continue;
-      met = true;
-      for (int i = 1; i <= out.Len; ++i) met = met && Shows(vect.At(i), out.Typ, out.At(i));
-    }
-    if (!met) unmet.push_back(Utf8(out.Name) + "[]");
-  }
-  for (int k = 0; k < d.TestOutMatrCount; ++k) {
-    const MatrElem& out = d.TestOutMatrs[static_cast<size_t>(k)];
-    bool met = false;
-    for (int m = 0; m < d.MatrCount; ++m) {
-      const MatrElem& matr = d.Matrs[static_cast<size_t>(m)];
-      if (matr.Name != out.Name || matr.Rows != out.Rows || matr.Cols != out.Cols) continue;
-      met = true;
-      for (int i = 1; i <= out.Rows; ++i)
-        for (int j = 1; j <= out.Cols; ++j) met = met && Shows(matr.At(i, j), out.Typ, out.At(i, j));
-    }
-    if (!met) unmet.push_back(Utf8(out.Name) + "[,]");
-  }
-  return unmet;
 }
 
 std::vector<std::string> Messages(const std::vector<std::string>& log) {
@@ -105,23 +58,12 @@ TEST_P(CourseExample, RunsThroughAllItsTestLinesWithoutAnErrorMessage) {
   EXPECT_EQ(problemTexts, ex.TestLines.size());
 }
 
-// Each line alone, its expected outputs compared with what the scheme leaves at its end.
+// Each line alone, its expected outputs compared with what the scheme gives at its end.
 TEST_P(CourseExample, EveryTestLineGivesItsExpectedOutputs) {
   const WorkedExample ex = Loaded(GetParam());
-  for (const std::string& line : ex.TestLines) {
-    WorkedExample one = ex;
-    one.TestLines = {line};
-    RecordingView view;
-    SchemeData d(view);
-    ActivateExample(d, one, W(dir.Path()));
-    Engine engine(d, view);
-    engine.RunProgram();
-    for (int step = 0; step < 100000 && engine.Running(); ++step) engine.NextBlockCommand();
-    EXPECT_FALSE(engine.Running()) << line;
-    EXPECT_GT(d.TestOutCount + d.TestOutVectCount + d.TestOutMatrCount, 0) << line;
-    EXPECT_EQ(UnmetOutputs(d), std::vector<std::string>{}) << line;
-    EXPECT_EQ(Messages(view.Lines()), std::vector<std::string>{}) << line;
-    CleanUpWorkingFiles(d);
+  for (size_t k = 0; k < ex.TestLines.size(); ++k) {
+    const TestLineCheck check = CheckTestLine(ex, k, dir.Path(), 100000);
+    EXPECT_TRUE(check.Passed()) << Utf8(CheckReport(k + 1, check));
   }
 }
 
@@ -153,7 +95,7 @@ TEST(Course, ShowsEverySectionBlockKindAndLoop) {
         if (cell.Kind == bkLoop) loops.insert(cell.Text.front() - '0');
       }
   }
-  for (int section = 1; section <= 7; ++section) EXPECT_GE(perSection[section], 2) << section;
+  for (int section = 1; section <= 7; ++section) EXPECT_GE(perSection[section], 5) << section;
   for (int kind = bkBegin; kind <= bkLoopExitLine; ++kind) {
     if (kind == 9) continue;  // no block has this code
     EXPECT_TRUE(kinds.contains(kind)) << kind;
@@ -212,7 +154,7 @@ TEST_P(RecordedCourseRun, LogIsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneASection, RecordedCourseRun,
-                         ::testing::Values("1-linear/1-sum-and-product", "2-branching/3-larger-of-two-full",
+                         ::testing::Values("1-linear/1-sum-and-product", "2-branching/1-larger-of-two-full",
                                            "3-while/1-sum-to-n", "4-until/1-digit-count", "5-for/1-factorial",
                                            "6-tables/2-matrix-diagonal", "7-procedures/2-order-two"));
 

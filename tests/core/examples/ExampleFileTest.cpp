@@ -1,6 +1,7 @@
 // The worked-example file reader: what a good file gives, the task file written from it, and a
 // table of bad files each refused at its line with what is wrong.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TestSupport.h"
 #include "core/examples/ExampleFile.h"
@@ -98,11 +99,34 @@ TEST_F(ExampleFileReader, TableFilesAreFoundBesideTheFile) {
   EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: V (из файла v.tab) .");
 }
 
+TEST_F(ExampleFileReader, TableFilesOutsideTheFolderAreNotRead) {
+  TempDir outside;
+  outside.Write("secret.tab", "@\n4\n5\n");
+  std::filesystem::create_directory(dir.File("sub"));
+  dir.Write("sub/v.tab", "@\n4\n5\n");
+  std::filesystem::create_symlink(outside.File("secret.tab"), dir.File("link.tab"));
+  const struct {
+    std::string name, why;
+  } cases[] = {
+      {"../" + std::filesystem::path(outside.Path()).filename().string() + "/secret.tab",
+       " назван не только именем: файлы таблиц лежат в папке примера."},
+      {outside.File("secret.tab"), " назван не только именем: файлы таблиц лежат в папке примера."},
+      {"sub/v.tab", " назван не только именем: файлы таблиц лежат в папке примера."},
+      {"link.tab", " — ссылка, а не файл из папки примера."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Load("section 6\nproblem \"x\"\ntest $V(цел)[2] = " + c.name +
+                     "; -> A(цел) = 1;\nscheme 2 1\n1 1 begin\n2 1 end\n"));
+    EXPECT_NE(Utf8(error).find("Файл таблицы " + c.name + c.why), std::string::npos) << Utf8(error);
+  }
+}
+
 struct BadFile {
   const char* name;
   std::string text;
   const char* where;  // the line named, as the message begins after the file name
-  const char* what;
+  std::string what;
 };
 
 // A file that is complete but for the line replaced; line 6 is the begin cell.
@@ -121,7 +145,7 @@ TEST_P(BadFiles, AreRefusedAtTheirLine) {
   ASSERT_TRUE(Load(c.text));
   const std::string prefix = "Файл " + (std::filesystem::path(dir.Path()) / "e.example").string() + c.where + "\r";
   // (a message of the test line's own reader goes on with the path of the file it misses)
-  EXPECT_EQ(Utf8(error).substr(0, prefix.size() + std::string(c.what).size()), prefix + c.what) << Utf8(error);
+  EXPECT_EQ(Utf8(error).substr(0, prefix.size() + c.what.size()), prefix + c.what) << Utf8(error).substr(0, 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,12 +198,51 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ProcedureWithoutHeader", With("3 1 end\n", "3 1 end\nprocedure 2 1\n1 1 procbegin\n2 1 procend\n"),
                 ", строка 9:", "Процедура должна начинаться блоком procbegin с заголовком в клетке (1, 1)."},
         BadFile{"NotUtf8", "section 2\nproblem \"\xC7\xE0\xE4\xE0\xF7\xE0\"\n", ":",
-                "Текст записан не в кодировке UTF-8."}),
+                "Текст записан не в кодировке UTF-8."},
+        BadFile{"OverlongUtf8", With("B := A", "B := A\xC0\xAF"), ":", "Текст записан не в кодировке UTF-8."},
+        BadFile{"SurrogateInUtf8", With("B := A", "B := A\xED\xA0\x80"), ":", "Текст записан не в кодировке UTF-8."},
+        BadFile{"CodePointAboveUnicode", With("B := A", "B := A\xF4\x90\x80\x80"), ":",
+                "Текст записан не в кодировке UTF-8."},
+        BadFile{"LoneCarriageReturnInText", With("B := A", "B :=\rA"), ", строка 7:",
+                "В тексте блока есть управляющий знак (например, возврат каретки): такой текст в схему не записать."},
+        BadFile{"TextLongerThanASchemeLineCarries", With("B := A", "B := " + std::string(7000, '1')),
+                ", строка 7:", "Текст блока длиннее 6521 знаков."},
+        BadFile{"LongWordQuotedShort", With("2 1 assign", "2 1 " + std::string(100000, 'x')),
+                ", строка 7:", "Неизвестный вид блока «" + std::string(40, 'x') + "…»."},
+        BadFile{"WayToAnEmptyCell", With("3 1 end", "3 2 end"),
+                ", строка 7:", "Из клетки (2, 1) схема ведёт в клетку (3, 1), где нет блока."},
+        BadFile{"ProcedureEndInTheMainScheme", With("3 1 end", "3 1 procend\n3 2 end"), ", строка 8:",
+                "Блок конца в клетке (3, 1) не того вида: главная схема кончается блоком end, процедура — блоком "
+                "procend."},
+        BadFile{"ForkWithoutItsTurnCell", With("2 1 assign | B := A", "2 1 fork | A > 0\n2 2 procend"),
+                ", строка 7:", "У ветвления в клетке (2, 1) в его ряду нет поворота ветви «нет» (forkturn)."},
+        BadFile{"LoopEndWithoutItsHead", With("2 1 assign | B := A", "2 1 loopend level 5 | 1;L1"), ", строка 7:",
+                "У конца цикла в клетке (2, 1) выше в том же столбце нет начала цикла уровня 5 (loop level 5)."},
+        BadFile{"LoopWithoutItsEnd", With("2 1 assign | B := A", "2 1 loop level 1 | 1;L1;A > 0"), ", строка 7:",
+                "У цикла в клетке (2, 1) ниже в том же столбце нет конца цикла уровня 1 (loopend level 1)."}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
-TEST_F(ExampleFileReader, MissingFileIsRefused) {
-  EXPECT_TRUE(LoadExampleFile(std::filesystem::path(dir.Path()) / "none.example", ex, error));
-  EXPECT_EQ(Utf8(error), "Файл " + dir.Path() + "/none.example:\rФайл не удаётся прочитать.");
+TEST_F(ExampleFileReader, WhatIsNoReadableFileIsRefusedBeforeReading) {
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.File("folder.example"));
+  mkfifo(dir.File("pipe.example").c_str(), 0600);
+  dir.Write("large.example", "");
+  fs::resize_file(dir.File("large.example"), 5u << 20);  // sparse: nothing written
+  const struct {
+    fs::path file;
+    std::string why;
+  } cases[] = {
+      {dir.File("none.example"), "Файл не удаётся прочитать."},
+      {dir.File("folder.example"), "Это папка, а не файл примера."},
+      {dir.File("pipe.example"), "Это не обычный файл, а устройство или канал: пример из него не читается."},
+      {"/dev/zero", "Это не обычный файл, а устройство или канал: пример из него не читается."},
+      {dir.File("large.example"), "Файл больше 4 МБ: пример не может быть таким большим."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_TRUE(LoadExampleFile(c.file, ex, error));
+    EXPECT_EQ(Utf8(error), "Файл " + c.file.string() + ":\r" + c.why);
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ const ReaderCase Readers[] = {
     {"Table",
      [](Fixture& f, const std::string& path) {
        VectElem v;
-       return ReadTableFile(W(path), "V", 1, TypReal, v, f.errors);
+       return ReadTableFile(path, "V", 1, TypReal, v, f.errors);
      }},
 };
 

@@ -55,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"EmptyKind", {"--events", "message,", "a.task"}, false},
         ArgsCase{"NoKinds", {"--events", "", "a.task"}, false},
         ArgsCase{"EventsTwice", {"--events", "exec", "--events", "vars", "a.task"}, false},
-        ArgsCase{"UnknownOption", {"--verbose", "a.task"}, false}),
+        ArgsCase{"UnknownOption", {"--verbose", "a.task"}, false},
+        ArgsCase{"CheckFile", {"--check", "--max-steps", "50", "a.example"}, true},
+        ArgsCase{"CheckExample", {"--example", "6", "--check"}, true},
+        ArgsCase{"CheckTaskFile", {"--check", "a.task"}, false},
+        ArgsCase{"CheckTwice", {"--check", "--check", "a.example"}, false},
+        ArgsCase{"CheckWithEvents", {"--check", "--events", "vars", "a.example"}, false},
+        ArgsCase{"CheckWithTest", {"--check", "--test", "A", "a.example"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunnerArgs, OptionsAreRead) {
@@ -70,7 +76,9 @@ TEST(RunnerArgs, OptionsAreRead) {
   kinds.Add(EventKind::Message);
   kinds.Add(EventKind::Vars);
   EXPECT_EQ(o.Events, kinds);
+  EXPECT_FALSE(o.Check);
   EXPECT_EQ(ReadRunnerOptions({"--example", "5"}, problem).Example, FindExample(5));
+  EXPECT_TRUE(ReadRunnerOptions({"--check", "a.example"}, problem).Check);
 }
 
 // --- whole runs --------------------------------------------------------------------------------

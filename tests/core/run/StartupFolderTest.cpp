@@ -134,16 +134,29 @@ TEST_F(StartupFolder, DeletedFolderIsReportedAndTheProgramGoesOnWithoutFiles) {
   EXPECT_FALSE(fs::exists("/$$HelpEx14.txt"));
 }
 
-TEST_F(StartupFolder, RunnerInADeletedFolderRunsAnEmptyScheme) {
+TEST_F(StartupFolder, RunnerInADeletedFolderStopsBeforeRunning) {
   fs::create_directory(In("d"));
   CurrentDirScope inDeleted(In("d"));
   fs::remove(In("d"));
   HeadlessRun run;
   run.Example = &Example6();
   run.WorkingDir = CurrentFolder();
-  std::vector<std::string> log = RunHeadless(run);
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), LogMessage(FileMessages::FolderGone()));
+  RecordingView view;
+  EXPECT_EQ(RunHeadless(run, view), RunEnd::NotInstalled);
+  ASSERT_FALSE(view.Lines().empty());
+  EXPECT_EQ(view.Lines().front(), LogMessage(FileMessages::FolderGone()));
+  EXPECT_EQ(view.FirstError(), FileMessages::FolderGone());
+}
+
+TEST_F(StartupFolder, RunnerInAFolderInUseStopsBeforeRunning) {
+  Fixture first;
+  ActivateExample(first.d, Example6(), dir.Path());  // holds the folder
+  HeadlessRun run;
+  run.Example = &Example6();
+  run.WorkingDir = dir.Path();
+  RecordingView view;
+  EXPECT_EQ(RunHeadless(run, view), RunEnd::NotInstalled);
+  EXPECT_EQ(view.FirstError(), FileMessages::FolderInUse(W(dir.Path() + "/")));
 }
 
 // --- working files that cannot be written, beside old ones ---------------------------------

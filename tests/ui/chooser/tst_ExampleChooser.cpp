@@ -52,6 +52,24 @@ class ExampleChooserTest : public QObject {
     QCOMPARE(again.ChosenIndex(), 2);
   }
 
+  // The arrow keys go from example to example over the section headings, and stay at either
+  // end of the list.
+  void ArrowKeysPassOverSectionHeadings() {
+    Course course;
+    course.Examples = {Entry("a.example", 1, "Первый", "x"), Entry("b.example", 1, "Второй", "y"),
+                       Entry("c.example", 3, "Третий", "z"), Entry("d.example", 5, "Четвёртый", "w")};
+    ExampleChooser chooser(course);
+    auto* list = chooser.findChild<QTreeWidget*>(QStringLiteral("ExampleList"));
+    const QList<std::pair<Qt::Key, int>> moves = {
+        {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 3},
+        {Qt::Key_Up, 2}, {Qt::Key_Up, 1},   {Qt::Key_Home, 0}, {Qt::Key_End, 3},  {Qt::Key_Left, 3}};
+    for (const auto& [key, chosen] : moves) {
+      QTest::keyClick(list, key);
+      QCOMPARE(chooser.ChosenIndex(), chosen);
+      QVERIFY(chooser.findChild<QPushButton*>(QStringLiteral("OpenButton"))->isEnabled());
+    }
+  }
+
   // The item stands before " Выход " only when offered, and is off while a run is in progress.
   void ChooserItemIsOffDuringARun() {
     MainWindow plain(Example3(), QSize(1024, 768));

@@ -49,6 +49,24 @@ class ModalConfirmer : public QObject {
   QPointer<QWidget> last_;  // a new window may come at the address of one just closed
 };
 
+// Answers every question box with `button`, or with the button that reads `answer` (any other
+// modal window is closed); the texts of the boxes are kept in `boxTexts`.
+struct Answering : ModalConfirmer {
+  explicit Answering(QMessageBox::StandardButton button) {
+    onOpen = [button](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m))
+        if (QAbstractButton* answer = box->button(button)) answer->click();
+    };
+  }
+  explicit Answering(const QString& answer) {
+    onOpen = [answer](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m))
+        for (QAbstractButton* button : box->buttons())
+          if (button->text() == answer) button->click();
+    };
+  }
+};
+
 // The enabled and shown state of the controls the learner can reach.
 struct ControlState {
   const char* Name;
@@ -76,6 +94,13 @@ inline void Click(MainWindow& w, const char* name) {
 inline void Activate(MainWindow& w) {
   w.show();
   w.OpenExample();
+}
+
+// " Разработка " in a window that offers it, the scheme kept in `kept` (nowhere when empty).
+inline void StartDesign(MainWindow& w, const std::filesystem::path& kept = {}) {
+  w.OfferDesign(kept);
+  Activate(w);
+  Click(w, "DesignOpt");
 }
 
 inline QString Guidance(MainWindow& w) { return w.findChild<QTextEdit*>("HelpREdit")->toPlainText(); }

@@ -39,24 +39,6 @@ void BuildLarger(MainWindow& w) {
   w.SetSelectedText("C");
 }
 
-// " Разработка " in a window that offers it, the scheme kept in `kept` (nowhere when empty).
-void StartDesign(MainWindow& w, const std::filesystem::path& kept = {}) {
-  w.OfferDesign(kept);
-  Activate(w);
-  Click(w, "DesignOpt");
-}
-
-// Answers every question box with `button` (any other modal window is closed); the texts of
-// the boxes are kept in `boxTexts`.
-struct Answering : ModalConfirmer {
-  explicit Answering(QMessageBox::StandardButton button) {
-    onOpen = [button](QWidget* m) {
-      if (auto* box = qobject_cast<QMessageBox*>(m))
-        if (QAbstractButton* answer = box->button(button)) answer->click();
-    };
-  }
-};
-
 // The report's verdict lines, one a test line.
 QStringList Verdicts(const std::vector<std::string>& report) {
   QStringList verdicts;
@@ -260,7 +242,7 @@ class DesignTest : public QObject {
     StartDesign(w);
     w.SelectCell(1, 1);
     w.InsertStep(bkVarDecl);
-    w.SetSelectedText(Cp1251("Цел  A, B, C, D;  Вещ  ;"));
+    w.SetSelectedText(Cp1251("Цел  A, B, C, D;"));
     w.InsertStep(bkInput);
     w.SetSelectedText("A, B");
     w.SetSelectedText("A, B, C, D");
@@ -339,7 +321,7 @@ class DesignTest : public QObject {
     w.SetSelectedText(Cp1251("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
     QCOMPARE(Act(w, "Procedure1")->text(), QStringLiteral("Summa"));
     w.InsertStep(bkVarDecl);
-    w.SetSelectedText(Cp1251("Цел  I;  Вещ  ;"));
+    w.SetSelectedText(Cp1251("Цел  I;"));
     w.InsertStep(bkAssign);
     w.SetSelectedText("S := 0");
     w.InsertStep(bkLoop, ltFor);
@@ -351,9 +333,9 @@ class DesignTest : public QObject {
     QCOMPARE(Kind(w, 1, 1), int(bkBegin));
     w.SelectCell(1, 1);
     w.InsertStep(bkVarDecl);
-    w.SetSelectedText(Cp1251("Цел  ;  Вещ  S;"));
+    w.SetSelectedText(Cp1251("Вещ  S;"));
     w.InsertStep(bkTableDecl);
-    w.SetSelectedText(Cp1251("Цел  ;  Вещ  X[1..4];"));
+    w.SetSelectedText(Cp1251("Вещ  X[1..4];"));
     w.InsertStep(bkInput);
     w.SetSelectedText("X");
     w.InsertStep(bkProcCall);
