@@ -5,10 +5,10 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-format
+  clang clang-format libc++-14-dev libc++abi-14-dev googletest
   fonts-liberation fonts-urw-base35 fontconfig
   xvfb xauth imagemagick openbox
   qt6-translations-l10n

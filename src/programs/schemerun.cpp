@@ -4,26 +4,34 @@
 //   schemerun [--max-steps N] [--events KINDS] FILE.example   (a worked-example file, all its test lines)
 //   schemerun [--max-steps N] [--events KINDS] --example N    (N = 3..6, a built-in example)
 //   schemerun --check [--max-steps N] FILE.example | --example N
+//   schemerun [--max-steps N] --control LEARNER.task... FILE.example
 //
 // The task file is split in the current directory as at start-up; then " Начать ",
 // "Исполнить алгоритм" and "Исполнить следующий блок" until the run ends or N steps (default
 // 100000) have been taken, every window confirmed with OK at once; after a test line that is
 // not the last, "Исполнить алгоритм" again. Each event goes to standard output in UTF-8 as it
 // happens. With --check, each test line is run alone and one line a test line says whether it
-// gave the results it expects. Exit codes: 0 ended (all passed), 1 output failed, 2 unusable
+// gave the results it expects; with --control, the report of "Контрольный тест" for each
+// learner's task file. Exit codes: 0 ended (all passed), 1 output failed, 2 unusable
 // arguments or task file, or no working files could be written (nothing is run then), 3 step
-// limit reached, 4 a test line failed its check.
+// limit reached, 4 a test line failed its check or a learner's scheme a test line.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "core/edit/DesignTexts.h"
+#include "core/edit/LearnerScheme.h"
 #include "core/examples/ExampleFile.h"
 #include "core/files/TextFile.h"
 #include "core/files/WorkingFolder.h"
 #include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
+#include "core/run/ControlTest.h"
+#include "core/run/ControlTestReport.h"
 #include "core/run/HeadlessRun.h"
 #include "core/run/LogWriter.h"
 #include "core/run/RunnerOptions.h"
@@ -78,6 +86,81 @@ int CheckExample(const WorkedExample& ex, long maxSteps) {
   return failed ? reCheckFailed : reEnded;
 }
 
+// Windows-1251 lines printed in UTF-8; a carriage return inside a line starts a new one.
+void PrintLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    std::string text = Utf8(line);
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    std::cout << text << "\n";
+  }
+}
+
+// A folder of its own under the system's temporary folder, removed with what it holds.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "schemerun-XXXXXX").string();
+    if (!ec && mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One learner's file under the control test: its report printed; the exit code it calls for.
+int CheckLearner(const std::string& file, ControlTest test, const std::filesystem::path& scratch) {
+  PrintLines({ControlTestFileHeading(ShownPath(file))});
+  LearnerScheme scheme;
+  const std::filesystem::path readFolder = scratch / "read";
+  std::error_code ec;
+  std::filesystem::create_directory(readFolder, ec);
+  if (std::string why = ReadLearnerScheme(file, readFolder, scheme); !why.empty()) {
+    PrintLines({DesignTexts::CannotOpen(ShownPath(file), why)});
+    return reUnusable;
+  }
+  test.LearnerTaskFile = file;
+  const std::vector<ControlTestResult> results = RunControlTest(test);
+  PrintLines(ControlTestReport(results));
+  const bool passed =
+      std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
+  return passed ? reEnded : reCheckFailed;
+}
+
+// --control: each learner's file against the worked example, one report after another, in a
+// working folder of its own; a termination signal ends it between two files.
+int RunControl(const WorkedExample& example, const RunnerOptions& options) {
+  ScratchFolder scratch;
+  ControlTest test;
+  test.CorrectTaskFile = scratch.Path() / "correct.task";
+  if (scratch.Path().empty() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example))) {
+    std::cerr << "schemerun: cannot write the working files in the temporary folder\n";
+    return reUnusable;
+  }
+  for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
+  test.WorkingDir = scratch.Path();
+  test.TableDir = example.TableDir;
+  test.MaxSteps = options.MaxSteps;
+  int code = reEnded;
+  for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {
+    if (k > 0) std::cout << "\n";
+    const int verdict = CheckLearner(options.LearnerFiles[k], test, scratch.Path());
+    if (code != reUnusable && verdict != reEnded) code = verdict;
+  }
+  if (!(std::cout << std::flush)) {
+    std::cerr << "schemerun: cannot write the report\n";
+    return reOutputFailed;
+  }
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -110,6 +193,11 @@ int main(int argc, char* argv[]) {
   std::signal(SIGPIPE, SIG_IGN);
   DeferTerminationSignals();
   if (options.Check) return CheckExample(*run.Example, options.MaxSteps);
+  if (options.Control) {
+    const int code = RunControl(*run.Example, options);  // its working folder removed
+    if (receivedSignal != 0) TakeDefaultAction(receivedSignal);
+    return code;
+  }
   run.TaskFile = options.TaskFile;  // the file system's own bytes
   for (const std::string& line : options.TestLines) run.TestLines.push_back(Cp1251(line));
   run.WorkingDir = CurrentFolder();

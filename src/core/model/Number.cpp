@@ -1,8 +1,11 @@
 #include "core/model/Number.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace {
@@ -64,6 +68,12 @@ Scan ScanReal(std::string_view t, size_t pos, bool allowFraction) {
   }
   s.end = i;
   return s;
+}
+
+// The "C" locale, made once: a constant of the process, like the conversions' own tables.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c;
 }
 
 size_t SkipBlanks(std::string_view t) {
@@ -327,11 +337,13 @@ int TextToReal(std::string_view text, Real& value) {
   Scan s = ScanReal(text, start, true);
   if (!s.valid) return static_cast<int>(s.end) + 1;
   if (s.end < text.size()) return static_cast<int>(s.end) + 1;
-  // from_chars ignores the C locale (Qt sets it from the environment) and takes no "+".
+  // Converted in the "C" locale: the one a window program runs in is the user's (Qt sets it from
+  // the environment), whose decimal separator may be a comma.
   size_t from = text[start] == '+' ? start + 1 : start;
-  long double v = 0;
-  auto r = std::from_chars(text.data() + from, text.data() + s.end, v);
-  if (r.ec == std::errc::result_out_of_range) {
+  const std::string number(text.substr(from, s.end - from));
+  errno = 0;
+  long double v = strtold_l(number.c_str(), nullptr, CLocale());
+  if (errno == ERANGE) {
     // Overflow gives infinity and underflow zero, as the usual conversions do.
     std::string_view num = text.substr(from, s.end - from);
     size_t e = num.find_first_of("eE");

@@ -45,7 +45,8 @@ class EngineView : public TraceStorage {
   virtual void DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
                                int minExpDigits) {
     char number[GenTextRoom];
-    DrawTraceValue(row, dy, name, std::string_view(number, WriteGenText(number, value, digits, minExpDigits)));
+    const char* end = WriteGenText(number, value, digits, minExpDigits);
+    DrawTraceValue(row, dy, name, std::string_view(number, static_cast<size_t>(end - number)));
   }
   static constexpr std::string_view TraceValueSign = " = ";
   // (TraceStorage: the caller's trace is kept in a file while a procedure is in the grid.)

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
@@ -77,26 +78,51 @@ bool IsOption(const std::string& arg) {
   return arg == "--test" || arg == "--max-steps" || arg == "--example" || arg == "--events";
 }
 
+// --control LEARNER.task... FILE.example: the files named, the worked example last.
+void ReadControlFiles(std::vector<std::string> files, bool eventsGiven, RunnerOptions& o, std::string& problem) {
+  if (files.size() < 2 || !files.back().ends_with(ExampleFileExtension)) {
+    problem = "--control needs one or more learners' task files and then a worked-example file (FILE.example)";
+  } else if (o.Example || o.Check || !o.TestLines.empty() || eventsGiven) {
+    problem = "--control goes with --max-steps only";
+  } else {
+    o.TaskFile = files.back();
+    files.pop_back();
+    o.LearnerFiles = std::move(files);
+  }
+}
+
 }  // namespace
 
 RunnerOptions ReadRunnerOptions(const std::vector<std::string>& args, std::string& problem) {
   RunnerOptions o;
   OptionReader reader(o, problem);
   problem.clear();
+  std::vector<std::string> files;
   for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--check" && o.Check)
       problem = "--check given twice";
     else if (arg == "--check")
       o.Check = true;
+    else if (arg == "--control")
+      problem = std::exchange(o.Control, true) ? "--control given twice" : "";
     else if (IsOption(arg) && i + 1 < args.size())
       reader.Read(arg, args[++i]);
-    else if (!arg.empty() && arg[0] != '-' && o.TaskFile.empty())
-      o.TaskFile = arg;
+    else if (!arg.empty() && arg[0] != '-')
+      files.push_back(arg);
     else
       problem = "unusable argument " + arg;
   }
   if (!problem.empty()) return o;
+  if (o.Control) {
+    ReadControlFiles(std::move(files), reader.EventsGiven(), o, problem);
+    return o;
+  }
+  if (files.size() > 1) {
+    problem = "unusable argument " + files[1];
+    return o;
+  }
+  if (!files.empty()) o.TaskFile = files.front();
   if ((o.Example != nullptr) == !o.TaskFile.empty())
     problem = "give either a task file or --example";
   else if (o.Example && !o.TestLines.empty())
@@ -111,13 +137,16 @@ const char* RunnerUsage() {
          "       schemerun [--max-steps N] [--events KINDS] FILE.example\n"
          "       schemerun [--max-steps N] [--events KINDS] --example N   (N = 3..6)\n"
          "       schemerun --check [--max-steps N] FILE.example | --example N\n"
+         "       schemerun [--max-steps N] --control LEARNER.task... FILE.example\n"
          "  --test LINE     a test data line; up to 3, run one after another\n"
          "  --max-steps N   stop after N steps (default 100000)\n"
          "  --events KINDS  print only these kinds, comma-separated: "
          "message,exec,trace,guidance,problem,input,vars,table,params\n"
          "  --check         check each test line's results instead of printing the log\n"
-         "exit code: 0 ended (--check: all passed), 1 output failed, 2 unusable arguments, task file\n"
-         "           or working folder, 3 step limit reached, 4 --check: a test line failed\n";
+         "  --control       the control test of learners' task files against a worked example\n"
+         "exit code: 0 ended (--check, --control: all passed), 1 output failed, 2 unusable arguments,\n"
+         "           task file or working folder, 3 step limit reached, 4 --check, --control: a test\n"
+         "           line failed\n";
 }
 
 const char* RunnerHelp() {
@@ -126,6 +155,7 @@ const char* RunnerHelp() {
          "  or:  schemerun [--max-steps N] [--events KINDS] --example N\n"
          "  or:  schemerun --check [--max-steps N] FILE.example\n"
          "  or:  schemerun --check [--max-steps N] --example N\n"
+         "  or:  schemerun [--max-steps N] --control LEARNER.task... FILE.example\n"
          "Runs an algorithm flowchart without windows, as a learner would in a program:\n"
          "\" Начать \", \"Исполнить алгоритм\", then \"Исполнить следующий блок\" until the run\n"
          "ends, every window confirmed with OK at once, and \"Исполнить алгоритм\" again after\n"
@@ -146,6 +176,15 @@ const char* RunnerHelp() {
          "\"test 2: failed: \" followed by what was expected and what came (\"S expected 25,\n"
          "came 24\"), an error message shown, or a run that did not end within the step limit.\n"
          "\n"
+         "With --control, each learner's task file (a main scheme and its procedures, as the\n"
+         "menu \" Схема \" of schemes saves it) gets the control test of the worked example, as\n"
+         "\"Контрольный тест\" gives it in the window: the scheme is run on every test line of\n"
+         "the example next to the example's own scheme, and the report says for each line\n"
+         "whether it passed, the results expected and obtained, and the block where the\n"
+         "learner's scheme first parts from the correct one. One report a file, each under\n"
+         "the line \"Файл LEARNER.task:\", in UTF-8; the working files go to a folder of its\n"
+         "own under the system's temporary folder. --max-steps limits each run.\n"
+         "\n"
          "Options:\n"
          "  --test LINE     a test data line of the task file; up to 3, run one after another\n"
          "  --max-steps N   stop after N steps (default 100000)\n"
@@ -153,6 +192,7 @@ const char* RunnerHelp() {
          "  --example N     run the built-in worked example N (3 to 6)\n"
          "  --check         check the results of each test line instead of printing the log;\n"
          "                  --max-steps then limits the run of each line\n"
+         "  --control       check the learners' task files against the worked example given last\n"
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
          "\n"
@@ -168,12 +208,15 @@ const char* RunnerHelp() {
          "  params    a procedure's parameter table\n"
          "\n"
          "Exit status:\n"
-         "  0  the run ended; with --check, every test line passed\n"
-         "  1  the event log (with --check, the report) could not be written (a full disk,\n"
-         "     a closed pipe)\n"
+         "  0  the run ended; with --check, every test line passed; with --control, every\n"
+         "     learner's scheme passed every test line\n"
+         "  1  the event log (with --check or --control, the report) could not be written (a\n"
+         "     full disk, a closed pipe)\n"
          "  2  unusable arguments, task file or worked-example file, or a working folder where\n"
          "     the working files cannot be written (gone, read-only, or in use by another run):\n"
-         "     nothing is run then\n"
+         "     nothing is run then; with --control, also a learner's file that cannot be read\n"
+         "     as a scheme (its report says why; the other files are checked)\n"
          "  3  the step limit was reached before the run ended\n"
-         "  4  --check: a test line did not give what it expects\n";
+         "  4  --check: a test line did not give what it expects; --control: a learner's scheme\n"
+         "     failed a test line (a run that reaches the step limit fails its line)\n";
 }

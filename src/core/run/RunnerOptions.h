@@ -5,6 +5,7 @@
 //   schemerun [--max-steps N] [--events KINDS] FILE.example
 //   schemerun [--max-steps N] [--events KINDS] --example N
 //   schemerun --check [--max-steps N] FILE.example | --example N
+//   schemerun [--max-steps N] --control LEARNER.task... FILE.example
 #pragma once
 
 #include <string>
@@ -20,6 +21,10 @@ struct RunnerOptions {
   long MaxSteps = 100000;
   EventKinds Events = EventKinds::All();
   bool Check = false;  // each test line checked against its expected outputs instead of the log
+  // --control: the learners' task files (as given), each checked against the worked example
+  // in TaskFile.
+  bool Control = false;
+  std::vector<std::string> LearnerFiles;
 };
 
 // The options of `args` (the arguments after the program's name); empty `problem` when usable.
@@ -36,5 +41,6 @@ enum RunnerExit : int {
   reOutputFailed = 1,  // the event log could not be written
   reUnusable = 2,      // unusable arguments or task file, or no working files could be written
   reStepLimit = 3,     // the step limit was reached before the run ended
-  reCheckFailed = 4,   // --check: a test line did not give what it expects
+  reCheckFailed = 4,   // --check: a test line did not give what it expects; --control: a learner's
+                       // scheme failed a test line
 };

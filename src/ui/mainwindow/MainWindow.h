@@ -24,6 +24,7 @@
 #include "core/examples/WorkedExample.h"
 #include "core/files/WriterLock.h"
 #include "core/model/SchemeData.h"
+#include "core/run/ControlTest.h"
 #include "core/run/Engine.h"
 #include "core/texts/GuidanceTexts.h"
 #include "ui/draw/SchemePicture.h"
@@ -103,8 +104,10 @@ class MainWindow : public QMainWindow {
   void AddProcedure();
   void ShowEditedScheme(size_t k);
   // "Контрольный тест": the learner's scheme run on every test line next to the correct one, and
-  // the report of it (also for the window tests).
+  // the report of it (also for the window tests). When the report closes, the block it names
+  // first is shown selected in the learner's scheme.
   void ControlTestClicked();
+  std::vector<ControlTestResult> ControlTestResults();
   std::vector<std::string> ControlTestReportLines();
 
   // Leaving on a termination signal. CloseOnSignal closes the program as " Выход " does, from
@@ -191,6 +194,7 @@ class MainWindow : public QMainWindow {
   void RemoveShownProcedure(bool askFirst);
   void InstallLearnerProcedures();  // the learner's procedures as the procedure table of a run
   void LeaveDesign();
+  void ShowLearnerBlock(const BlockPlace& block);
   void ShowLearnerScheme();
   void ShowDesign();
   void SelectStep(const StepPath& path);

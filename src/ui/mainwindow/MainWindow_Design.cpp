@@ -18,6 +18,7 @@
 #include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
 #include "core/run/ControlTest.h"
+#include "core/run/ControlTestReport.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/BlockTextDialog.h"
 #include "ui/dialogs/ControlTestDialog.h"
@@ -289,13 +290,13 @@ void MainWindow::SetSelectedText(const std::string& text) {
   if (!unchanged) EditDone();
 }
 
-std::vector<std::string> MainWindow::ControlTestReportLines() {
+std::vector<ControlTestResult> MainWindow::ControlTestResults() {
   QTemporaryDir dir;
   const std::filesystem::path folder = ToPath(dir.path());
   WorkedExample learner = example_;
   ControlTest test;
-  test.CorrectTaskFile = (folder / "correct.txt").string();
-  test.LearnerTaskFile = (folder / "learner.txt").string();
+  test.CorrectTaskFile = folder / "correct.txt";
+  test.LearnerTaskFile = folder / "learner.txt";
   if (!dir.isValid() || PutLearnerScheme(CurrentLearnerScheme(), learner) ||
       WriteTextFile(test.CorrectTaskFile, TaskFileLines(example_)) ||
       WriteTextFile(test.LearnerTaskFile, TaskFileLines(learner))) {
@@ -303,17 +304,28 @@ std::vector<std::string> MainWindow::ControlTestReportLines() {
     return {};
   }
   for (const std::string& line : example_.TestLines) test.TestLines.push_back(Cp1251(line));
-  test.WorkingDir = folder.string();
+  test.WorkingDir = folder;
   test.TableDir = example_.TableDir;
-  return ControlTestReport(RunControlTest(test));
+  return RunControlTest(test);
 }
+
+std::vector<std::string> MainWindow::ControlTestReportLines() { return ControlTestReport(ControlTestResults()); }
 
 void MainWindow::ControlTestClicked() {
   if (!editor_ || engine_.Running()) return;
-  std::vector<std::string> report = ControlTestReportLines();
-  if (report.empty()) return;
-  ControlTestDialog dialog(this, report);
+  const std::vector<ControlTestResult> results = ControlTestResults();
+  if (results.empty()) return;
+  ControlTestDialog dialog(this, ControlTestReport(results));
   dialog.exec();
+  if (std::optional<BlockPlace> block = BlockToShow(results)) ShowLearnerBlock(*block);
+}
+
+// The learner's scheme that holds `block`, shown for editing with the block selected.
+void MainWindow::ShowLearnerBlock(const BlockPlace& block) {
+  if (!designing_) DesignClicked();
+  if (!designing_) return;
+  ShowEditedScheme(static_cast<size_t>(block.Scheme));
+  SelectCell(block.Row, block.Col);
 }
 
 void MainWindow::UndoEdit() {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/edit/LearnerScheme.h"
 #include "core/examples/Examples.h"
 #include "core/run/ControlTest.h"
+#include "core/run/ControlTestReport.h"
 
 namespace {
 
@@ -72,26 +74,37 @@ TEST_F(ControlTestRun, AWrongSchemeFailsWithItsValuesAndWhereItDeparts) {
   EXPECT_EQ(results[0].Outputs[0].Obtained, "5");
   ASSERT_TRUE(results[0].FirstDeparture.has_value());
   const Departure& d = *results[0].FirstDeparture;
-  EXPECT_EQ(std::make_pair(d.Row, d.Col), std::make_pair(5, 2));
-  EXPECT_EQ(d.Name, "C");
+  EXPECT_EQ(d.Kind, DepartureKind::WrongValue);
+  ASSERT_TRUE(d.Block.has_value());
+  EXPECT_EQ(std::make_pair(d.Block->Row, d.Block->Col), std::make_pair(5, 2));
+  EXPECT_EQ(d.Block->Text, "C := A");
+  EXPECT_EQ(d.Name.Name, "C");
   EXPECT_EQ(d.Expected, "13");
   EXPECT_EQ(d.Obtained, "5");
+  EXPECT_FALSE(d.Condition.has_value());  // both runs took the "нет" branch
   EXPECT_FALSE(results[1].Passed());
-  EXPECT_EQ(results[1].FirstDeparture->Row, 5);
-  EXPECT_EQ(results[1].FirstDeparture->Col, 1);
+  EXPECT_EQ(results[1].FirstDeparture->Block->Row, 5);
+  EXPECT_EQ(results[1].FirstDeparture->Block->Col, 1);
   // Equal numbers cannot tell the branches apart.
   EXPECT_TRUE(results[2].Passed());
+  // After the report the learner is shown the block of the first failed line.
+  std::optional<BlockPlace> shown = BlockToShow(results);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(std::make_pair(shown->Row, shown->Col), std::make_pair(5, 2));
 }
 
-TEST_F(ControlTestRun, ALearnersErrorFailsTheLineAndItsMessageIsKept) {
+TEST_F(ControlTestRun, ALearnersErrorFailsTheLineAndItsMessageIsKeptWithItsBlock) {
   std::vector<std::string> undeclared = Swapped;
   undeclared[6] = "5\\ D := B\\ 1\\ 0\\\\  5\\ C := A\\ 2\\ 0\\\\";
   Learner(undeclared);
   std::vector<ControlTestResult> results = RunControlTest(test);
-  EXPECT_TRUE(results[1].Outputs[0].Obtained != "8");
+  EXPECT_TRUE(results[1].Outputs.empty());  // the run did not end: no outputs to check
   ASSERT_FALSE(results[1].Messages.empty());
-  EXPECT_NE(Utf8(results[1].Messages[0]).find("D"), std::string::npos);
+  EXPECT_NE(Utf8(results[1].Messages[0].Text).find("D"), std::string::npos);
+  ASSERT_TRUE(results[1].Messages[0].Block.has_value());
+  EXPECT_EQ(results[1].Messages[0].Block->Text, "D := B");
   EXPECT_FALSE(results[1].Passed());
+  EXPECT_EQ(results[1].NamedBlock()->Row, 5);
 }
 
 TEST_F(ControlTestRun, TheReportSaysWhatPassedWhatWasExpectedAndWhereItDeparts) {
@@ -100,7 +113,112 @@ TEST_F(ControlTestRun, TheReportSaysWhatPassedWhatWasExpectedAndWhereItDeparts) 
   ASSERT_GE(report.size(), 6u);
   EXPECT_EQ(report[0], "Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  НЕ ПРОЙДЕН.");
   EXPECT_EQ(report[1], "    C:  ожидалось  13,  получено  5  !");
-  EXPECT_EQ(report[2], "    Первое расхождение с правильной схемой в блоке (5, 2):  C = 5,  а должно быть  13.");
+  EXPECT_EQ(report[2],
+            "    Первое расхождение с правильной схемой — в блоке «C := A», строка 5, столбец 2 главного алгоритма: "
+            "C = 5, а должно быть 13.");
   EXPECT_EQ(report.back(), "    C:  ожидалось  4,  получено  4");
   EXPECT_EQ(report[report.size() - 2], "Тест 3:  A(цел) = 4; B(цел) = 4; -> C(цел) = 4;  -  пройден.");
+}
+
+namespace {
+
+SchemeStep Block(int kind, const std::string& utf8Text = "") {
+  SchemeStep step;
+  step.Kind = kind;
+  step.Text = W(utf8Text);
+  return step;
+}
+SchemeStep While(const std::string& name, const std::string& condition, StepList body) {
+  return {bkLoop, "1;" + name + ";" + condition, "1;" + name, {}, {}, std::move(body)};
+}
+
+// The sum of 1, 1 + 2, .., 1 + .. + N by two "ПОКА" loops, one inside the other; `outerStep`
+// and `innerStep` leave out a loop's counter step, so that the loop never ends.
+StepList NestedSums(bool outerStep, bool innerStep) {
+  StepList inner = {Block(bkAssign, "S := S + J")};
+  if (innerStep) inner.push_back(Block(bkAssign, "J := J + 1"));
+  StepList outer = {Block(bkAssign, "J := 1"), While("L2", "J <= I", inner)};
+  if (outerStep) outer.push_back(Block(bkAssign, "I := I + 1"));
+  return {Block(bkBegin),
+          Block(bkVarDecl, "Цел  N, I, J, S;  Вещ  ;"),
+          Block(bkInput, "N"),
+          Block(bkAssign, "S := 0"),
+          Block(bkAssign, "I := 1"),
+          While("L1", "I <= N", outer),
+          Block(bkOutput, "S"),
+          Block(bkEnd)};
+}
+
+struct LoopCase {
+  const char* name;
+  bool outerStep, innerStep;
+  const char* loop;  // the condition block the report names
+  int level;
+};
+
+class NeverEndingLoop : public ::testing::TestWithParam<LoopCase> {};
+
+}  // namespace
+
+// A run that reaches the step limit is reported as the loop it did not leave: the outer one
+// when it goes on turning an inner one that ends each time, the inner one when that never ends.
+TEST_P(NeverEndingLoop, IsNamedInsteadOfAWrongValue) {
+  TempDir dir;
+  ControlTest test;
+  test.CorrectTaskFile = dir.File("correct.task");
+  test.LearnerTaskFile = dir.File("learner.task");
+  ASSERT_FALSE(WriteLearnerScheme(test.CorrectTaskFile, {NestedSums(true, true), {}}));
+  ASSERT_FALSE(WriteLearnerScheme(test.LearnerTaskFile, {NestedSums(GetParam().outerStep, GetParam().innerStep), {}}));
+  test.TestLines = {W("N(цел) = 3; -> S(цел) = 10;")};
+  test.WorkingDir = dir.Path();
+  test.MaxSteps = 3000;
+  std::vector<ControlTestResult> results = RunControlTest(test);
+  ASSERT_EQ(results.size(), 1u);
+  const ControlTestResult& r = results[0];
+  EXPECT_FALSE(r.Passed());
+  EXPECT_TRUE(r.StepLimitReached);
+  EXPECT_TRUE(r.Outputs.empty());
+  ASSERT_TRUE(r.Loop.has_value());
+  EXPECT_EQ(r.Loop->Level, GetParam().level);
+  EXPECT_EQ(r.NamedBlock()->Row, r.Loop->Row);
+  EXPECT_EQ(r.Loop->Col, 1);  // a loop's body is laid out below its head
+  std::vector<std::string> report = Utf8Lines(ControlTestReport(results));
+  ASSERT_GE(report.size(), 2u);
+  EXPECT_EQ(report[1], "    Схема не закончила работу: возможно, цикл не заканчивается — «" +
+                           std::string(GetParam().loop) + "», строка " + std::to_string(r.Loop->Row) +
+                           " главного алгоритма.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NeverEndingLoop,
+                         ::testing::Values(LoopCase{"Outer", false, true, "пока I <= N", 1},
+                                           LoopCase{"Inner", true, false, "пока J <= I", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct WordsCase {
+  int kind;
+  const char* text;
+  const char* words;
+};
+
+}  // namespace
+
+// A block is named as its picture shows it: a loop by the condition or the counter it is
+// drawn with, not by its coded text.
+TEST(ControlTestReportWords, NameEachKindOfBlockAsItsPictureDoes) {
+  const WordsCase cases[] = {
+      {bkAssign, "S := S + I", "S := S + I"},
+      {bkInput, "A, B", "Ввод A, B"},
+      {bkOutput, "S", "Вывод S"},
+      {bkFork, "A > B", "Если A > B"},
+      {bkLoop, "1;L1;I <= N", "пока I <= N"},
+      {bkLoop, "3;L1;I;1;N;2", "Для I от 1 до N с шагом 2"},
+      {bkLoopEnd, "2;L1;N = 0", "до N = 0"},
+      {bkProcCall, "Order(Вход: Цел X, Y; Выход: Цел X, Y)", "Вызов Order(Вход: Цел X, Y; Выход: Цел X, Y)"},
+  };
+  for (const WordsCase& c : cases) EXPECT_EQ(Utf8(BlockWords(c.kind, W(c.text))), c.words) << c.text;
+  EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, bkAssign, 1, "S := S + I"})), "«S := S + I», строка 7 главного алгоритма");
+  EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, bkAssign, 0, "A := B"})),
+            "«A := B», строка 6, столбец 2 процедуры Order");
 }

@@ -82,8 +82,8 @@ void RunOne(int index, const std::string& dir) {
 class Watchdog {
  public:
   Watchdog()
-      : thread_([this](std::stop_token stop) {
-          while (!stop.stop_requested()) {
+      : thread_([this] {
+          while (!stop_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             auto started = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(started_.load()));
             if (std::chrono::steady_clock::now() - started > RunTimeLimit) {
@@ -92,15 +92,22 @@ class Watchdog {
             }
           }
         }) {}
+  ~Watchdog() {
+    stop_ = true;
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
   void Start(int index) {
     index_ = index;
     started_ = std::chrono::steady_clock::now().time_since_epoch().count();
   }
 
  private:
+  std::atomic<bool> stop_{false};
   std::atomic<int> index_{0};
   std::atomic<std::chrono::steady_clock::rep> started_{std::chrono::steady_clock::now().time_since_epoch().count()};
-  std::jthread thread_;  // last: stopped and joined before the counters go
+  std::thread thread_;  // last: started once the counters are there
 };
 
 }  // namespace

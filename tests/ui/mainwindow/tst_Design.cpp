@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <fstream>
 
+#include "TestSupport.h"
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
 #include "core/files/TextFile.h"
@@ -150,7 +152,43 @@ class DesignTest : public QObject {
     w.SetSelectedText("C := A");  // both branches take A now
     report = w.ControlTestReportLines();
     QVERIFY(ToQString(report[0]).endsWith(U("НЕ ПРОЙДЕН.")));
-    QVERIFY(ToQString(report.back()).contains(U("в блоке (5, 2)")));
+    QVERIFY(ToQString(report.back()).contains(U("в блоке «C := A», строка 5, столбец 2 главного алгоритма: C = 5,")));
+  }
+
+  // When the report closes, the learner's scheme is shown for editing with the block the report
+  // names first selected: in the main scheme, and in a procedure.
+  void closingTheReportSelectsTheBlockItNames() {
+    {
+      MainWindow w(Example3(), QSize(1024, 768));
+      StartDesign(w);
+      BuildLarger(w);
+      w.SelectCell(5, 2);
+      w.SetSelectedText("C := A");  // both branches take A
+      w.SelectCell(1, 1);
+      {
+        ModalConfirmer modals;
+        QTest::mouseClick(w.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
+        QCOMPARE(modals.titles, QStringList{U("Контрольный тест")});
+      }
+      QVERIFY(w.Designing());
+      QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(5, 2));
+    }  // one window at a time holds the working folder
+    WorkedExample example;
+    std::string error;
+    QVERIFY(!LoadExampleFile(SCHEME_SOURCE_DIR "/course/7-procedures/2-order-two.example", example, error));
+    MainWindow p(example, QSize(1024, 768));
+    StartDesign(p);
+    const std::filesystem::path file = PathIn(dir_, "swapped-in-procedure.task");
+    std::ofstream(file, std::ios::binary)
+        << ProgramFileText(FileBytes(SCHEME_SOURCE_DIR "/tests/programs/control/swapped-in-procedure.task"));
+    QVERIFY(!p.OpenLearnerFile(file));
+    {
+      ModalConfirmer modals;
+      QTest::mouseClick(p.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
+    }
+    QCOMPARE(Kind(p, 1, 1), int(bkProcBegin));  // the procedure Order is shown
+    QCOMPARE(std::make_pair(p.Data().CurRow, p.Data().CurCol), std::make_pair(6, 1));
+    QCOMPARE(Text(p, 6, 1), QStringLiteral("A := B"));
   }
 
   void theSchemeIsKeptOnEveryChangeAndOfferedAgain() {
@@ -303,7 +341,10 @@ class DesignTest : public QObject {
     QVERIFY(verdicts[0].endsWith(U("пройден.")));
     QVERIFY(verdicts[1].startsWith(U("Тест 2:")) && verdicts[1].endsWith(U("НЕ ПРОЙДЕН.")));
     QVERIFY(verdicts[2].endsWith(U("пройден.")));
-    QVERIFY(ToQString(report[4]).contains(U("Первое расхождение с правильной схемой в блоке (6, 2):  D = 7,")));
+    QCOMPARE(ToQString(report[4]),
+             U("    Первое расхождение с правильной схемой — в блоке «Если A < C», строка 5 главного "
+               "алгоритма: условие не выполнено, а в правильной схеме в этом месте выполнено."));
+    QVERIFY(ToQString(report[5]).contains(U("Затем в блоке «D := C», строка 6, столбец 2 главного алгоритма: D = 7,")));
   }
 
   void procedureSchemesAreBuiltInTheSectionOfProcedures() {
