@@ -17,7 +17,9 @@ endforeach()
 
 # Manual pages, made by help2man from each program's --help and --version, and the Debian
 # changelog, both compressed as Debian keeps them.
-set(SCHEME_MAINTAINER "schemedemo maintainers <maintainers@schemedemo.invalid>"
+# A distributor names themselves here; the default is the project's team at a reserved
+# address that reaches no one.
+set(SCHEME_MAINTAINER "The schemedemo developers <schemedemo@example.org>"
     CACHE STRING "The package maintainer: name and e-mail address")
 set(scheme_docdir ${CMAKE_INSTALL_DATADIR}/doc/schemedemo)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)

@@ -15,6 +15,7 @@
 #include "core/model/ErrorReporter.h"
 #include "core/model/Number.h"
 #include "core/model/SchemeData.h"
+#include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 
 // A UTF-8 literal as the core holds it.
@@ -141,6 +142,18 @@ class CurrentDirScope {
 
  private:
   std::filesystem::path previous_;
+};
+
+// Makes `program` the one the process serves until the end of the scope.
+class ServedProgramScope {
+ public:
+  explicit ServedProgramScope(Program program) : previous_(ServedProgram()) { SetServedProgram(program); }
+  ~ServedProgramScope() { SetServedProgram(previous_); }
+  ServedProgramScope(const ServedProgramScope&) = delete;
+  ServedProgramScope& operator=(const ServedProgramScope&) = delete;
+
+ private:
+  Program previous_;
 };
 
 // Makes `separator` the regional decimal separator until the end of the scope.

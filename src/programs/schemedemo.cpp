@@ -5,6 +5,7 @@
 #include "programs/CommandLine.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/RegionalSettings.h"
 #include "ui/mainwindow/TerminationSignals.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("schemedemo%1").arg(SCHEME_EXAMPLE));
   QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));
+  UseRegionalDecimalSeparator();
   TerminationSignals termination;
   MainWindow window(*FindExample(SCHEME_EXAMPLE));
   QObject::connect(&termination, &TerminationSignals::CloseRequested, &window, &MainWindow::CloseOnSignal);

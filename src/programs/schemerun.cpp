@@ -28,6 +28,7 @@
 #include "core/examples/ExampleFile.h"
 #include "core/files/TextFile.h"
 #include "core/files/WorkingFolder.h"
+#include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 #include "core/run/ControlTest.h"
 #include "core/run/ControlTestReport.h"
@@ -178,6 +179,8 @@ int main(int argc, char* argv[]) {
   WorkedExample fromFile{};
   if (options.TaskFile.ends_with(ExampleFileExtension)) {
     if (!options.TestLines.empty()) return Usage("--test goes with a task file; an example has its own test data");
+    // A worked-example file is the course's: its texts are the course program's.
+    SetServedProgram(Program::Course);
     std::string error;
     if (LoadExampleFile(options.TaskFile, fromFile, error)) {
       for (char& c : error) c = c == '\r' ? '\n' : c;

@@ -13,12 +13,14 @@
 #include "core/examples/CourseTexts.h"
 #include "core/examples/ExampleFile.h"
 #include "core/examples/OwnProblem.h"
+#include "core/model/ServedProgram.h"
 #include "programs/CommandLine.h"
 #include "ui/QtText.h"
 #include "ui/chooser/ExampleChooser.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/MessageBoxReporter.h"
+#include "ui/mainwindow/RegionalSettings.h"
 #include "ui/mainwindow/TerminationSignals.h"
 
 namespace {
@@ -121,6 +123,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("schemes"));
   QApplication::setFont(PixelFont(QStringLiteral("Arial"), 12, false));
+  UseRegionalDecimalSeparator();
+  SetServedProgram(Program::Course);
   // Qt's own texts in Russian: the buttons of the questions, the windows that choose a file.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

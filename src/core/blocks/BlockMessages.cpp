@@ -1,6 +1,7 @@
 #include "core/blocks/BlockMessages.h"
 
 #include "core/files/FileMessages.h"
+#include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 
 namespace BlockMessages {
@@ -59,7 +60,9 @@ std::string TestValueOutOfRange(const std::string& name, const std::string& valu
 }
 std::string NoTableType() { return S("Ошибка!\r\rНе задан тип таблицы."); }
 std::string BadTableType() { return S("Ошибка в записи типа таблицы!"); }
-std::string BadTableDims() { return S("Ощибка в записи размерностей таблицы!"); }
+std::string BadTableDims() {
+  return S(Worded("Ощибка в записи размерностей таблицы!", "Ошибка в записи размерностей таблицы!"));
+}
 std::string TooManyTestVars(int limit) {
   return S("Ошибка!\r\rСлишком много переменных в тестовых данных.\rДопускается не более ") + N(limit) + ".";
 }

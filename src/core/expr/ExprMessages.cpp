@@ -1,6 +1,7 @@
 #include "core/expr/ExprMessages.h"
 
 #include "core/model/Number.h"
+#include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 
 namespace ExprMessages {
@@ -36,7 +37,7 @@ std::string PointTail(const std::string& point) { return S("в точке x = ")
 std::string NoPointTail() { return "."; }
 
 std::string SyntaxErrorText(int code) {
-  static const char* const texts[] = {
+  const char* const texts[] = {
       "Пропущена левая круглая скобка.",
       "Пропущена правая круглая скобка.",
       "Пропущен разделитель.",
@@ -45,7 +46,7 @@ std::string SyntaxErrorText(int code) {
       "Синтаксическая ошибка.",
       "Недопустимый аргумент или имя функции.",
       "Недопустимый символ.",
-      "Ошибка в записи арафметического выражения.",
+      Worded("Ошибка в записи арафметического выражения.", "Ошибка в записи арифметического выражения."),
       "Недопустимая операция.",
       "Ошибка в записи действительной константы.",
       "Константа выходит за допустимые пределы.",
@@ -100,8 +101,8 @@ std::string NotANameRussian(const std::string& name, int kind, char letter) {
          S(" (русская буква ") + letter + ").";
 }
 std::string NameTooLong(int kind) {
-  return S("Слишком длинное имя !\r\rЧисло символов в имени ") + KindWord(kind) + "\r" + S("не длжно быть больше ") +
-         "8" + ".";
+  return S("Слишком длинное имя !\r\rЧисло символов в имени ") + KindWord(kind) + "\r" +
+         S(Worded("не длжно быть больше ", "не должно быть больше ")) + "8" + ".";
 }
 std::string VarNameUsed(const std::string& name) {
   return S("Ошибка !\r\rИмя ") + name + S(" уже использовано") + "\r" + S("для описания переменной.");
@@ -115,7 +116,9 @@ std::string MatrNameUsed(const std::string& name) {
 }
 std::string InputPosition(int pos) { return S("Ошибка ввода в позиции:  ") + N(pos); }
 
-std::string BadElemRef() { return S("Ощибка в записи переменной с индексом!"); }
+std::string BadElemRef() {
+  return S(Worded("Ощибка в записи переменной с индексом!", "Ошибка в записи переменной с индексом!"));
+}
 std::string NoSuchTable(const std::string& name) {
   return S("Ошибка !\r\rНет описания массива с именем ") + name + ".";
 }

@@ -3,6 +3,7 @@
 #include "core/expr/ExprParser.h"
 #include "core/expr/ExprTables.h"
 #include "core/expr/Names.h"
+#include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 #include "core/procs/ProcMessages.h"
 
@@ -211,4 +212,11 @@ bool AnalProcHeader(SchemeData& d, const std::string& text) {
   if (AnalParamPart(d, psIn, d.ProcInText) || AnalParamPart(d, psOut, d.ProcOutText)) return true;
   MarkSharedOutputs(d);
   return false;
+}
+
+std::string ShownParamList(std::string_view part) {
+  if (!ServesCourse()) return std::string(part);
+  std::string list = TrimRight(part);
+  if (!list.empty() && list.back() != ';') list += ';';
+  return list;
 }

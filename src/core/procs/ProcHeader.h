@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/model/SchemeData.h"
 
@@ -24,3 +25,9 @@ void SplitParamList(const std::string& list, std::string& scalars, std::string& 
 // empty lists; the parameters accepted before an error remain. A failed name leaves ProcName
 // empty. An output named as an input gets SharedIn. Returns true on an error.
 bool AnalProcHeader(SchemeData& d, const std::string& text);
+
+// A parameter list of a header (ProcInText or ProcOutText) as the header's tile shows it: as
+// split in the demonstration programs; in the course without its trailing blanks and, unless
+// empty, ended with ";", so that the output list ends as the input list does before "Выход:".
+// The leading blank stays: it parts the list from its label.
+std::string ShownParamList(std::string_view part);

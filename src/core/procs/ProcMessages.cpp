@@ -1,6 +1,7 @@
 #include "core/procs/ProcMessages.h"
 
 #include "core/model/SchemeData.h"
+#include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 
 namespace ProcMessages {
@@ -77,9 +78,10 @@ std::string NoActualParam() {
   return S("Ошибка !\r\rФактический параметр процедуры отсутствует\rв данных вызывающего алгоритма.");
 }
 std::string TypeMismatch() { return S("Ошибка !\r\rНе совпадают типы формального и\rфактического параметров."); }
-// "совпадаeт" is written with a Latin "e", as the system has always shown it.
+// The first wording writes "совпадаeт" with a Latin "e".
 std::string DimMismatch() {
-  return S("Ошибка !\r\rНе совпадаeт число измерений формального\rи фактического параметров.");
+  return S(Worded("Ошибка !\r\rНе совпадаeт число измерений формального\rи фактического параметров.",
+                  "Ошибка !\r\rНе совпадает число измерений формального\rи фактического параметров."));
 }
 std::string UndefInParam(const std::string& name) {
   return S("Ошибка !\r\rНе определено значение входного\rпараметра процедуры ") + name + ".";

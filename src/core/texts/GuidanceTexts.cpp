@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 
 namespace {
@@ -81,17 +82,21 @@ std::string StepCommentText(const SchemeData& d, int number, std::string_view da
   auto loopEnd = [&] { return S("Конец цикла "_cp) + d.LoopName + S(kPause); };
   switch (number) {
     case scInputOne:
-      return S("Выпоняется ввод значения переменной  "_cp) + S(data);
+      return S(Worded("Выпоняется ввод значения переменной  "_cp, "Выполняется ввод значения переменной  "_cp)) +
+             S(data);
     case scInputMany:
-      return S("Выпоняется ввод значений переменных  "_cp) + S(data);
+      return S(Worded("Выпоняется ввод значений переменных  "_cp, "Выполняется ввод значений переменных  "_cp)) +
+             S(data);
     case scOutputOne:
-      return S("Выпоняется вывод значения переменной  "_cp) + S(data);
+      return S(Worded("Выпоняется вывод значения переменной  "_cp, "Выполняется вывод значения переменной  "_cp)) +
+             S(data);
     case scOutputMany:
-      return S("Выпоняется вывод значений переменных  "_cp) + S(data);
+      return S(Worded("Выпоняется вывод значений переменных  "_cp, "Выполняется вывод значений переменных  "_cp)) +
+             S(data);
     case scAssignment:
       return S("Вычисляется значение переменной  "_cp) + S(data);
     case scFork:
-      return S("Проверяеется условие  "_cp) + S(data) + ".";
+      return S(Worded("Проверяеется условие  "_cp, "Проверяется условие  "_cp)) + S(data) + ".";
     case scWhileHead:
       return loopStart() + S(kContinue) + S(data) + ".";
     case scLoopEndReturns:

@@ -1,15 +1,20 @@
 #include "ui/dialogs/DialogSupport.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
 constexpr int TitlePixels = 15;
+// The frame's controls beside a caption: its icon and three buttons.
+constexpr int FrameControls = 4;
 
 }  // namespace
 
@@ -45,6 +50,13 @@ QLabel* MakeTitleLabel(QWidget* parent, const QString& text, const QColor& colou
 
 int TitleWidth(const QString& text) {
   return QFontMetrics(PixelFont(TimesNewRoman, TitlePixels, true)).horizontalAdvance(text);
+}
+
+int CaptionWidth(const QString& caption) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setBold(true);
+  const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  return QFontMetrics(font).horizontalAdvance(caption) + FrameControls * titleBar;
 }
 
 void CentreOnScreen(QWidget* window) {

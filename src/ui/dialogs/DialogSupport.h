@@ -25,5 +25,11 @@ QLabel* MakeTitleLabel(QWidget* parent, const QString& text, const QColor& colou
 // The width the title label takes for that text.
 int TitleWidth(const QString& text);
 
+// The width a window needs for a window manager to show its caption whole: the caption in the
+// desktop's general font made bold, as title bars mostly write it (not in the program's own
+// font, which the window manager does not use), and room for the frame's icon and its three
+// buttons, each about as wide as a title bar is high.
+int CaptionWidth(const QString& caption);
+
 // Moves the window to the centre of its screen.
 void CentreOnScreen(QWidget* window);

@@ -1,9 +1,13 @@
 #include "ui/draw/BlockShapes.h"
 
+#include <algorithm>
+
 #include "core/blocks/LoopText.h"
 #include "core/expr/Names.h"
+#include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 #include "core/procs/ProcCallText.h"
+#include "core/procs/ProcHeader.h"
 #include "ui/QtText.h"
 #include "ui/draw/DrawStyle.h"
 #include "ui/draw/ShapeParts.h"
@@ -91,6 +95,52 @@ void ForHeadTexts(Canvas& c, const LoopTextParts& loop) {
   FitText(c, ForLine2Rule, line2);
 }
 
+// Where a parameter list of a procedure's header goes: the rectangle the demonstration programs
+// cut it at, the list starting at its top left corner; and the room that the symbol's outline
+// leaves it, which the course fills when the list is longer than that rectangle.
+struct ParamListPlace {
+  int Left, Top, Right, Bottom;
+  int RoomLeft, RoomTop, RoomRight, RoomBottom;
+};
+const ParamListPlace InListPlace{78, 17, 141, 33, 72, 14, 156, 33};
+const ParamListPlace OutListPlace{78, 33, 141, 47, 78, 33, 141, 49};
+
+// The fonts, in pixels, that a list too long for its rectangle is tried in: on one line in any
+// of them, on two lines in the two smallest.
+constexpr int LargestListFont = 10, TwoLineListFont = 8, SmallestListFont = 7;
+
+// A list shown whole, as the course shows it: as the demonstration programs draw it while it
+// fits their rectangle; otherwise out to the outline, in the largest of the smaller fonts that
+// takes it on one line, or on two lines broken at a blank, centred in the room.
+void WholeParamList(Canvas& c, const ParamListPlace& p, const QString& list) {
+  if (c.TextWidth(list) <= p.Right - p.Left) {
+    c.TextRect(p.Left, p.Top, p.Right, p.Bottom, p.Left, p.Top, list);
+    return;
+  }
+  QStringList lines;
+  for (int pixels = LargestListFont; pixels >= SmallestListFont; --pixels) {
+    c.SetFont(ContentFontOfSize(pixels), MaroonColor);
+    lines = BrokenLines(c, list, p.RoomRight - p.RoomLeft);
+    if (lines.size() == 1 || (lines.size() == 2 && pixels <= TwoLineListFont)) break;
+  }
+  const int height = c.TextHeight();
+  int y = p.RoomTop + (p.RoomBottom - p.RoomTop - static_cast<int>(lines.size()) * height) / 2;
+  for (const QString& line : lines) {
+    const int right = std::min(p.RoomRight, p.RoomLeft + c.TextWidth(line));
+    c.TextRect(p.RoomLeft, std::max(y, p.RoomTop), right, std::min(y + height, p.RoomBottom), p.RoomLeft, y, line);
+    y += height;
+  }
+  UseContentFont(c);
+}
+
+void ParamList(Canvas& c, const ParamListPlace& p, const std::string& part) {
+  const QString list = FromCp1251(ShownParamList(part));
+  if (ServesCourse())
+    WholeParamList(c, p, list);
+  else
+    c.TextRect(p.Left, p.Top, p.Right, p.Bottom, p.Left, p.Top, list);
+}
+
 // --- the shape of each kind ---------------------------------------------------------------
 
 void DrawBeginEnd(Canvas& c, bool begin, QColor fill) {
@@ -116,8 +166,8 @@ void DrawProcBegin(Canvas& c, const SchemeData& d, QColor fill) {
   c.TextOut(38, 33, FromUtf8("Выход:"));
   UseContentFont(c);
   c.TextOut(x0 + 46, 2, name);
-  c.TextRect(78, 17, 141, 33, 78, 17, FromCp1251(d.ProcInText));
-  c.TextRect(78, 33, 141, 47, 78, 33, FromCp1251(d.ProcOutText));
+  ParamList(c, InListPlace, d.ProcInText);
+  ParamList(c, OutListPlace, d.ProcOutText);
 }
 
 void DrawProcEnd(Canvas& c, const SchemeData& d, QColor fill) {

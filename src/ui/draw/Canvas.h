@@ -36,6 +36,8 @@ class Canvas {
   void FillRect(int left, int top, int right, int bottom, QColor colour);
 
   int TextWidth(const QString& text) const;
+  // The height of a line of text in the current font.
+  int TextHeight() const { return metrics_.height(); }
   // Text whose line starts at (x, y), on a box of the brush colour.
   void TextOut(int x, int y, const QString& text);
   // Fills (left, top)-(right, bottom) with the brush colour and draws the text from (x, y),

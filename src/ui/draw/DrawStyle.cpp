@@ -23,4 +23,10 @@ QFont KeywordFont() { return DrawingFont("Arial", 8, true); }
 
 QFont ContentFont() { return DrawingFont("Arial", 8, false); }
 
+QFont ContentFontOfSize(int pixels) {
+  QFont f = ContentFont();
+  f.setPixelSize(pixels);
+  return f;
+}
+
 QFont TraceFont(bool title) { return DrawingFont("Times New Roman", 10, title); }

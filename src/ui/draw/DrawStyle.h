@@ -25,5 +25,7 @@ int PointsToPixels(int points);
 QFont KeywordFont();
 // "Arial" 8 bold: block contents and labels.
 QFont ContentFont();
+// The same in a smaller size, in pixels, for a text that would not fit otherwise.
+QFont ContentFontOfSize(int pixels);
 // "Times New Roman" 10 bold, underlined for a title: the trace lines.
 QFont TraceFont(bool title);

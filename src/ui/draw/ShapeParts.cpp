@@ -95,6 +95,17 @@ int ReturnLineX(int level) { return level <= MaxMarginLines ? 3 * level - 1 : Ma
 
 void CentreText(Canvas& c, int y, const QString& text) { c.TextOut((CellWidth - c.TextWidth(text)) / 2, y, text); }
 
+QStringList BrokenLines(const Canvas& c, const QString& text, int width) {
+  QStringList lines;
+  for (const QString& word : text.split(QLatin1Char(' '))) {
+    if (!lines.isEmpty() && c.TextWidth(lines.back() + QLatin1Char(' ') + word) <= width)
+      lines.back() += QLatin1Char(' ') + word;
+    else
+      lines.append(word);
+  }
+  return lines;
+}
+
 void FitText(Canvas& c, const FitRule& rule, const QString& text) {
   if (c.TextWidth(text) > rule.Limit) {
     c.TextRect(rule.Left, rule.Top, rule.Right, rule.Bottom, rule.X, rule.Y, text);

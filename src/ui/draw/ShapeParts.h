@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include "ui/draw/Canvas.h"
 
@@ -29,6 +30,10 @@ int ReturnLineX(int level);
 
 // Text in the current font centred across the tile, its line starting at y.
 void CentreText(Canvas& c, int y, const QString& text);
+
+// The text broken at its blanks into lines of at most `width` pixels in the canvas's current
+// font; a word wider than that is a line of its own.
+QStringList BrokenLines(const Canvas& c, const QString& text, int width);
 
 // Where a content text goes: centred on one line while it is at most `Limit` wide, otherwise
 // drawn from (X, Y) and cut at the rectangle.

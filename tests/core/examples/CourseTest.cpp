@@ -133,11 +133,12 @@ TEST(Course, FormatDocumentExampleRuns) {
 }
 
 // Whole demonstrations of one example a section, all test lines, as recorded event logs
-// (runs/FOLDER_FILE.log, UTF-8): what the learner would see, step by step.
+// (runs/FOLDER_FILE.log, UTF-8): what the learner would see in the course, step by step.
 class RecordedCourseRun : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RecordedCourseRun, LogIsAsExpected) {
   const std::string name = GetParam();
+  ServedProgramScope course(Program::Course);
   const WorkedExample ex = Loaded(CourseDir / (name + ExampleFileExtension));
   TempDir dir;
   CurrentDirScope inDir(dir.Path());

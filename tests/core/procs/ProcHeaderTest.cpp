@@ -171,4 +171,42 @@ TEST(ProcHeaderTest, TwentyFirstParameterIsRefused) {
   }
 }
 
+// The lists a header's tile shows: as split in the demonstration programs, both ended with ";"
+// in the course.
+struct ShownListCase {
+  const char* name;
+  const char* header;
+  const char* demonstrationIn;
+  const char* demonstrationOut;
+  const char* courseIn;
+  const char* courseOut;
+};
+
+class ShownParamListTest : public ::testing::TestWithParam<ShownListCase> {};
+
+TEST_P(ShownParamListTest, OutputListEndsAsTheInputListInTheCourse) {
+  const ShownListCase& c = GetParam();
+  ProcFixture f;
+  ASSERT_FALSE(AnalProcHeader(f.d, W(c.header)));
+  for (Program program : {Program::Demonstration, Program::Course}) {
+    ServedProgramScope served(program);
+    const bool course = program == Program::Course;
+    EXPECT_EQ(Utf8(ShownParamList(f.d.ProcInText)), course ? c.courseIn : c.demonstrationIn);
+    EXPECT_EQ(Utf8(ShownParamList(f.d.ProcOutText)), course ? c.courseOut : c.demonstrationOut);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownParamListTest,
+                         ::testing::Values(ShownListCase{"Summa", "Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)",
+                                                         " Цел N; Вещ ; V[1..N]; ", " Вещ S", " Цел N; Вещ ; V[1..N];",
+                                                         " Вещ S;"},
+                                           ShownListCase{"OutputAlreadyEnded", "P(Вход: Цел A; Выход: Цел B;)",
+                                                         " Цел A; ", " Цел B;", " Цел A;", " Цел B;"},
+                                           ShownListCase{"InputWithoutSemicolon", "P(Вход: Цел A Выход: Цел B)",
+                                                         " Цел A ", " Цел B", " Цел A;", " Цел B;"},
+                                           ShownListCase{"BlankParts", "P(Вход: ; Выход:  )", " ; ", "", " ;", ""},
+                                           ShownListCase{"NoOutputs", "P(Вход: Цел A)", " Цел A", "", " Цел A;", ""},
+                                           ShownListCase{"NoParameters", "P", "", "", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

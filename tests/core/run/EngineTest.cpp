@@ -5,6 +5,8 @@
 // v.tab written into its temporary directory in the program's form (Windows-1251, CR LF).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 
@@ -459,6 +461,66 @@ TEST_F(ProcedureRun, AProcedureRunOnItsOwnEndsTheRunAtItsEnd) {
   EXPECT_FALSE(d.InProcedure);
   EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);  // the main scheme back, nothing left to step
   EXPECT_EQ(LastGuidance().rfind("Демонстрация завершена.", 0), 0u);
+}
+
+// The log of a run of a "ПОКА" loop over a real, with the given regional decimal separator:
+// the value is entered, traced, compared in the loop's condition, output and shown in memory.
+std::vector<std::string> RealLoopLog(char separator) {
+  DecimalSeparatorScope regional(separator);
+  RecordingView view;
+  SchemeData d(view);
+  Engine engine(d, view);
+  TempDir dir;
+  std::string task;
+  for (const char* line : {"#LastBlRow = 8", "#LastBlCol = 2", "1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                           "7\\ Цел  ;  Вещ  X;\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "3\\ X\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\",
+                           "15\\ 1;L;X > 0.5\\ 0\\ 1\\\\  19\\ \\ 0\\ 0\\\\",
+                           "5\\ X := X / 2\\ 0\\ 1\\\\  21\\ \\ 0\\ 0\\\\", "16\\ 1;L\\ 0\\ 1\\\\  20\\ \\ 0\\ 0\\\\",
+                           "4\\ X\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "!"})
+    task += std::string(line) + "\n";
+  ActivateTaskFile(d, W("X(вещ) = 1.5; -> X(вещ) = 0.375;"), dir.WriteProgramFile("task.txt", task), dir.Path());
+  engine.ShowIntroduction();
+  engine.StartDemonstration();
+  engine.RunProgram();
+  engine.ToEndCommand();
+  return Utf8Lines(view.Lines());
+}
+
+bool HasDigitsAround(const std::string& text, char separator) {
+  for (size_t k = 1; k + 1 < text.size(); ++k)
+    if (text[k] == separator && std::isdigit(static_cast<unsigned char>(text[k - 1])) &&
+        std::isdigit(static_cast<unsigned char>(text[k + 1])))
+      return true;
+  return false;
+}
+
+// Under a regional "," every real the learner is shown takes it, in the problem field, the
+// trace, the condition and the memory view; the value entry field, which is read back, keeps
+// ".", and so does the learner's own block text quoted in the guidance. Otherwise the run is
+// the same.
+TEST(RegionalSeparator, ShownRealsTakeItAndWhatIsReadBackKeepsThePoint) {
+  const std::vector<std::string> point = RealLoopLog('.'), comma = RealLoopLog(',');
+  ASSERT_EQ(comma.size(), point.size());
+  for (size_t k = 0; k < comma.size(); ++k) {
+    const std::string& line = comma[k];
+    const bool readBack = line.starts_with("input\t") || line.starts_with("guidance\t");
+    EXPECT_EQ(HasDigitsAround(line, ','), !readBack && HasDigitsAround(point[k], '.')) << line;
+    std::string restored = line;
+    for (size_t c = 1; c + 1 < restored.size(); ++c)
+      if (restored[c] == ',' && std::isdigit(static_cast<unsigned char>(restored[c - 1])) &&
+          std::isdigit(static_cast<unsigned char>(restored[c + 1])))
+        restored[c] = '.';
+    EXPECT_EQ(restored, point[k]);
+  }
+  auto has = [&](const std::string& text) {
+    return std::any_of(comma.begin(), comma.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+  };
+  EXPECT_TRUE(has("X = 1,5 ."));             // the problem field's test data
+  EXPECT_TRUE(has("X:\t1.5"));               // the entry field
+  EXPECT_TRUE(has("text\t1,5 > 0,5"));       // the condition in the trace
+  EXPECT_TRUE(has("text\tX = 0,375"));       // the assignment and the output
+  EXPECT_TRUE(has("X=0,375"));               // the variables view
+  EXPECT_TRUE(has("продолжения  X > 0.5"));  // the block's own text
 }
 
 }  // namespace

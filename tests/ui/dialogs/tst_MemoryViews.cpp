@@ -87,6 +87,7 @@ class MemoryViewsTest : public QObject {
   void tableViewSizes();
   void sevenColumnsMakeTheTableViewTaller();
   void aLongTitleWidensTheTableView();
+  void aSmallTableViewIsAsWideAsItsCaption();
   void tableCellsNumberRowsAndColumns();
   void singleTableViewSizes_data();
   void singleTableViewSizes();
@@ -205,13 +206,17 @@ void MemoryViewsTest::tableViewSizes() {
   if (vertBar) QCOMPARE(ScrollBarOf(gridArr, Qt::Vertical)->maximum(), rows - 5);
   if (horizBar) QCOMPARE(ScrollBarOf(gridArr, Qt::Horizontal)->maximum(), cols - 5);
   int contentWidth = std::max(titleWidth, grid.width());
-  QCOMPARE(form.size(), QSize(std::max(contentWidth + 62, 320), std::min(rows, 5) * 25 + 142 + (cols > 5 ? 16 : 0)));
+  // As wide as the table needs, or as its caption needs under a window manager.
+  const int tableWidth = std::max(contentWidth + 62, 320);
+  const int widening = std::max(CaptionWidth(ToQString(content.Caption)) - tableWidth, 0);
+  QCOMPARE(form.size(), QSize(tableWidth + widening, std::min(rows, 5) * 25 + 142 + (cols > 5 ? 16 : 0)));
   QWidget* panel = form.findChild<QWidget*>(QStringLiteral("Panel"));
   QCOMPARE(panel->size(), QSize(std::max(contentWidth + 40, 298), grid.height() + 45));
+  QCOMPARE(panel->x(), (form.width() - panel->width()) / 2);
   QCOMPARE(gridArr->y(), 30);
   QCOMPARE(gridArr->x(), (panel->width() - grid.width()) / 2);
   QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LabTitle"))->y(), 4);
-  QCOMPARE(OkOf(form)->pos(), QPoint((panel->width() - 53) / 2, panel->geometry().bottom() + 1 + 5));
+  QCOMPARE(OkOf(form)->pos(), QPoint((panel->width() - 53) / 2 + widening / 2, panel->geometry().bottom() + 1 + 5));
 }
 
 void MemoryViewsTest::sevenColumnsMakeTheTableViewTaller() {
@@ -227,10 +232,24 @@ void MemoryViewsTest::aLongTitleWidensTheTableView() {
   TableDialog form(content);
   int titleWidth = TitleWidth(ToQString(content.Title));
   QVERIFY(titleWidth > 202);
-  QCOMPARE(form.width(), std::max(titleWidth + 62, 320));
+  QCOMPARE(form.width(), std::max({titleWidth + 62, 320, CaptionWidth(ToQString(content.Caption))}));
   QLabel* title = form.findChild<QLabel*>(QStringLiteral("LabTitle"));
   QCOMPARE(title->width(), titleWidth);
   QCOMPARE(title->x(), 20);
+}
+
+// The caption " Таблицы программы. Выделение памяти" needs more than the 320 pixels a small table
+// takes: the window is as wide as the caption needs.
+void MemoryViewsTest::aSmallTableViewIsAsWideAsItsCaption() {
+  TableViewContent content = TablesView(TableData(false, 3, 1));
+  const QString caption = ToQString(content.Caption);
+  QVERIFY(CaptionWidth(caption) > 320);
+  TableDialog form(content);
+  QCOMPARE(form.windowTitle(), caption);
+  QCOMPARE(form.width(), CaptionWidth(caption));
+  QWidget* panel = form.findChild<QWidget*>(QStringLiteral("Panel"));
+  QPushButton* ok = OkOf(form);
+  QVERIFY(qAbs(panel->geometry().center().x() - ok->geometry().center().x()) <= 12);
 }
 
 void MemoryViewsTest::tableCellsNumberRowsAndColumns() {

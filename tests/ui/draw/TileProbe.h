@@ -91,6 +91,18 @@ inline int FirstMaroonRow(const QImage& img, int x0, int y0, int x1, int y1) {
   return -1;
 }
 
+// The number of bands of rows in [y0, y1) with maroon ink in columns [x0, x1): the lines of a text.
+inline int MaroonBands(const QImage& img, int x0, int y0, int x1, int y1) {
+  int bands = 0;
+  bool inBand = false;
+  for (int y = y0; y < y1; ++y) {
+    const bool ink = FirstMaroonRow(img, x0, y, x1, y + 1) == y;
+    if (ink && !inBand) ++bands;
+    inBand = ink;
+  }
+  return bands;
+}
+
 // A text exactly `width` pixels wide in the content font, of capitals and full stops,
 // so that its ink starts at the capitals' height.
 inline QString TextOfWidth(int width) {

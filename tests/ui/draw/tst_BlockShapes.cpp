@@ -1,7 +1,9 @@
 // The shape of every block kind, drawn into a tile of its own.
 #include <QtTest>
 
+#include "core/procs/ProcHeader.h"
 #include "core/procs/ProcMessages.h"
+#include "ui/draw/ShapeParts.h"
 #include "ui/draw/TileProbe.h"
 
 namespace {
@@ -318,6 +320,63 @@ class BlockShapesTest : public QObject {
     QVERIFY(CountColour(fork, 162, 10, 180, 24, BlackColor) > 5);  // "нет"
     QImage until = DrawTile(MakeCell(bkLoopEnd, "2; L; X > 0", 0, 1), CurrentColor, f.d, 1);
     QVERIFY(CountColour(until, 10, 29, 30, 43, BlackColor) > 5);
+  }
+
+  void textsBreakAtBlanks() {
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Canvas c(painter);
+    c.SetFont(ContentFont(), MaroonColor);
+    const QString list = QStringLiteral(" Цел N; Вещ ; A[1..N], B[1..N];");
+    QCOMPARE(BrokenLines(c, list, c.TextWidth(list)), QStringList{list});
+    const QString first = QStringLiteral(" Цел N; Вещ ; A[1..N],");
+    QCOMPARE(BrokenLines(c, list, c.TextWidth(first)), (QStringList{first, QStringLiteral("B[1..N];")}));
+    // A word wider than the line stays whole.
+    QCOMPARE(BrokenLines(c, QStringLiteral("AB CDEFGH"), c.TextWidth(QStringLiteral("CD"))),
+             (QStringList{QStringLiteral("AB"), QStringLiteral("CDEFGH")}));
+  }
+
+  // A procedure's header tile: the demonstration programs cut a long list at its rectangle; the
+  // course shows it whole, in a smaller font or on two lines, inside the symbol.
+  void longHeaderListsAreWholeInTheCourse_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("inputLines");
+    QTest::newRow("vector") << QStringLiteral("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)") << 1;
+    QTest::newRow("two vectors") << QStringLiteral("MaxOf2(Вход: Цел N; Вещ ; A[1..N], B[1..N]; Выход: Вещ M)") << 2;
+  }
+
+  void longHeaderListsAreWholeInTheCourse() {
+    QFETCH(QString, header);
+    QFETCH(int, inputLines);
+    Fixture f;
+    QVERIFY(!AnalProcHeader(f.d, Cp(header)));
+    const QImage first = DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1);
+    QImage course;
+    {
+      ServedProgramScope served(Program::Course);
+      course = DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1);
+    }
+    // The demonstration programs: the input list runs into the right edge of its rectangle.
+    QVERIFY(MaroonColumns(first, 78, 17, CellWidth, 33).second >= 138);
+    QCOMPARE(MaroonColumns(first, 141, 0, CellWidth, CellHeight).first, -1);
+    // The course: the list runs past that edge and ends short of the outline, on as many lines
+    // as expected.
+    auto [left, right] = MaroonColumns(course, 60, 14, CellWidth, 33);
+    QVERIFY(left >= 72 && right > 141 && right < 154);
+    QCOMPARE(MaroonBands(course, 72, 14, 156, 33), inputLines);
+    // The output list ends with ";" now, within its rectangle.
+    QVERIFY(MaroonColumns(course, 78, 34, 141, 48).second > MaroonColumns(first, 78, 34, 141, 48).second);
+    // The outline is whole: no text box covers it.
+    QCOMPARE(CountColour(course, 141, 0, CellWidth, 50, BlackColor),
+             CountColour(first, 141, 0, CellWidth, 50, BlackColor));
+  }
+
+  void fittingHeaderListsLookTheSameInTheCourse() {
+    Fixture f;
+    QVERIFY(!AnalProcHeader(f.d, Cp(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)"))));
+    const QImage first = DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1);
+    ServedProgramScope served(Program::Course);
+    QCOMPARE(DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1), first);
   }
 };
 
