@@ -18,10 +18,10 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/schemedemo-fuzz"
 
 CXX=clang++ bash scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSCHEME_CORE_ONLY=ON -DSCHEME_SANITIZE=ON -DSCHEME_FUZZ=ON
-cmake --build build-fuzz -j 2
-
 targets=()
 for src in fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
+# The fuzz targets only: the core tests run in the sanitizer build already.
+cmake --build build-fuzz -j 2 --target "${targets[@]}"
 run_count=$((${#targets[@]} + ${#large_targets[@]}))
 per_run=$((seconds * 6 / run_count))
 [ "$per_run" -ge 1 ] || per_run=1
