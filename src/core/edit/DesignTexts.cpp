@@ -222,7 +222,9 @@ std::string KeptSchemeNotRead(const std::string& why) {
 
 std::string ContinueKeptQuestion() { return Cp1251("Продолжить схему, построенную в прошлый раз?"); }
 
-std::string NewSchemeQuestion() { return Cp1251("Начать новую схему? Построенная схема будет стёрта."); }
+std::string NewSchemeQuestion() {
+  return Cp1251("Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.");
+}
 
 std::string SaveChangesQuestion(const std::string& shownPath) {
   return Cp1251("Схема изменена после записи в файл ") + shownPath + Cp1251(". Сохранить изменения?");

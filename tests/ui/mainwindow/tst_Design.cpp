@@ -307,7 +307,8 @@ class DesignTest : public QObject {
     {
       Answering yes(QMessageBox::Yes);
       w.NewLearnerScheme();  // saved: only the question whether to drop the built scheme
-      QCOMPARE(yes.boxTexts, QStringList{U("Начать новую схему? Построенная схема будет стёрта.")});
+      QCOMPARE(yes.boxTexts,
+               QStringList{U("Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.")});
     }
     QCOMPARE(w.Editor()->Steps().size(), size_t{2});
     QVERIFY(!w.OpenLearnerFile(file));
