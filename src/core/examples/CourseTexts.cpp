@@ -5,21 +5,17 @@
 
 namespace CourseTexts {
 
-namespace {
-std::string S(const char* utf8) { return Cp1251(utf8); }
-}  // namespace
-
-std::string ChooserCaption() { return S("  Схемы алгоритмов: выбор примера"); }
+std::string ChooserCaption() { return Cp1251("  Схемы алгоритмов: выбор примера"); }
 std::string SectionHeading(int section) {
-  return S("Раздел ") + std::to_string(section) + ". " + SectionTitle(section);
+  return Cp1251("Раздел ") + std::to_string(section) + ". " + SectionTitle(section);
 }
-std::string OpenButton() { return S("Открыть"); }
-std::string ExitButton() { return S("Выход"); }
-std::string ChooserMenuItem() { return S(" Выбор примера "); }
-std::string NoCourseFolder() { return S("Не найдена папка с примерами курса."); }
-std::string EmptyCourse(const std::string& folder) { return S("В папке курса нет ни одного примера:\r") + folder; }
-std::string RefusedFiles() { return S("Эти файлы примеров не открыты:"); }
-std::string ExampleNotOpenedTitle() { return S("Пример не открыт"); }
-std::string CourseNotOpenedTitle() { return S("Курс не открыт"); }
+std::string OpenButton() { return Cp1251("Открыть"); }
+std::string ExitButton() { return Cp1251("Выход"); }
+std::string ChooserMenuItem() { return Cp1251(" Выбор примера "); }
+std::string NoCourseFolder() { return Cp1251("Не найдена папка с примерами курса."); }
+std::string EmptyCourse(const std::string& folder) { return Cp1251("В папке курса нет ни одного примера:\r") + folder; }
+std::string RefusedFiles() { return Cp1251("Эти файлы примеров не открыты:"); }
+std::string ExampleNotOpenedTitle() { return Cp1251("Пример не открыт"); }
+std::string CourseNotOpenedTitle() { return Cp1251("Курс не открыт"); }
 
 }  // namespace CourseTexts

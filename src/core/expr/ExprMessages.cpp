@@ -7,8 +7,6 @@
 namespace ExprMessages {
 
 namespace {
-std::string S(const char* utf8) { return Cp1251(utf8); }
-std::string N(int n) { return std::to_string(n); }
 std::string I(Real v) { return IntText(v); }
 }  // namespace
 
@@ -28,12 +26,12 @@ std::string RunErrorText(int code) {
       "Недопустимый аргумент операции DIV",
   };
   if (code < 1 || code > 12) return {};
-  return S(texts[code - 1]);
+  return Cp1251(texts[code - 1]);
 }
 std::string RunError(int code, const std::string& pointTail) {
-  return S("Ошибка времени исполнения !\r\r") + RunErrorText(code) + "\r" + pointTail;
+  return Cp1251("Ошибка времени исполнения !\r\r") + RunErrorText(code) + "\r" + pointTail;
 }
-std::string PointTail(const std::string& point) { return S("в точке x = ") + point + "."; }
+std::string PointTail(const std::string& point) { return Cp1251("в точке x = ") + point + "."; }
 std::string NoPointTail() { return "."; }
 
 std::string SyntaxErrorText(int code) {
@@ -58,94 +56,97 @@ std::string SyntaxErrorText(int code) {
       "Русская буква.",
       "Ошибка в записи логического выражения.",
   };
-  if (code < 1 || code > 19) return S("Ошибка алгоритма.");
-  return S(texts[code - 1]);
+  if (code < 1 || code > 19) return Cp1251("Ошибка алгоритма.");
+  return Cp1251(texts[code - 1]);
 }
 std::string SyntaxError(const std::string& errorText, const std::string& markedText) {
-  return S("Ошибка в формуле !\r\r") + errorText + "\r" + markedText;
+  return Cp1251("Ошибка в формуле !\r\r") + errorText + "\r" + markedText;
 }
 
 std::string UndefVar(const std::string& name) {
-  return S("Ошибка !\r\rНе определено значение переменной ") + name + ".";
+  return Cp1251("Ошибка !\r\rНе определено значение переменной ") + name + ".";
 }
 std::string VectIndexRange(Real n, const std::string& name, int len) {
-  return S("Ошибка !\r\rЗначение индекса  i = ") + I(n) + S(" превышает") + "\r" + S("длину массива ") + name + "[1.." +
-         N(len) + "].";
+  return Cp1251("Ошибка !\r\rЗначение индекса  i = ") + I(n) + Cp1251(" превышает") + "\r" + Cp1251("длину массива ") +
+         name + "[1.." + std::to_string(len) + "].";
 }
 std::string UndefVectElem(const std::string& name, int n) {
-  return S("Ошибка !\r\rНе определено значение элемента вектора ") + name + "[" + N(n) + "].";
+  return Cp1251("Ошибка !\r\rНе определено значение элемента вектора ") + name + "[" + std::to_string(n) + "].";
 }
 std::string MatrRowRange(Real i, const std::string& name, int rows, int cols) {
-  return S("Ошибка !\r\rЗначение 1-го индекса  i = ") + I(i) + S(" превышает") + "\r" + S("число строк матрицы ") +
-         name + "[1.." + N(rows) + "," + N(cols) + "].";
+  return Cp1251("Ошибка !\r\rЗначение 1-го индекса  i = ") + I(i) + Cp1251(" превышает") + "\r" +
+         Cp1251("число строк матрицы ") + name + "[1.." + std::to_string(rows) + "," + std::to_string(cols) + "].";
 }
 std::string MatrColRange(Real j, const std::string& name, int rows, int cols) {
-  return S("Ошибка !\r\rЗначение 2-го индекса  j = ") + I(j) + S(" превышает") + "\r" + S("число столбцов матрицы ") +
-         name + "[1.." + N(rows) + "," + N(cols) + "].";
+  return Cp1251("Ошибка !\r\rЗначение 2-го индекса  j = ") + I(j) + Cp1251(" превышает") + "\r" +
+         Cp1251("число столбцов матрицы ") + name + "[1.." + std::to_string(rows) + "," + std::to_string(cols) + "].";
 }
 std::string UndefMatrElem(const std::string& name, int i, int j) {
-  return S("Ошибка !\r\rНе определено значение элемента матрицы ") + name + "[" + N(i) + "," + N(j) + "].";
+  return Cp1251("Ошибка !\r\rНе определено значение элемента матрицы ") + name + "[" + std::to_string(i) + "," +
+         std::to_string(j) + "].";
 }
 
 std::string KindWord(int kind) {
   static const char* const words[] = {"переменной", "массива", "процедуры", "цикла"};
   if (kind < 1 || kind > 4) return {};
-  return S(words[kind - 1]);
+  return Cp1251(words[kind - 1]);
 }
-std::string NoName(int kind) { return S("Ошибка!\r\rНе задано имя ") + KindWord(kind) + "."; }
+std::string NoName(int kind) { return Cp1251("Ошибка!\r\rНе задано имя ") + KindWord(kind) + "."; }
 std::string NotAName(const std::string& name, int kind) {
-  return S("Ошибка!\r\rСтрока  ") + name + S("  не является") + "\r" + S("именем ") + KindWord(kind) + ".";
+  return Cp1251("Ошибка!\r\rСтрока  ") + name + Cp1251("  не является") + "\r" + Cp1251("именем ") + KindWord(kind) +
+         ".";
 }
 std::string NotANameRussian(const std::string& name, int kind, char letter) {
-  return S("Ошибка!\r\rСтрока  ") + name + S("  не является") + "\r" + S("именем ") + KindWord(kind) +
-         S(" (русская буква ") + letter + ").";
+  return Cp1251("Ошибка!\r\rСтрока  ") + name + Cp1251("  не является") + "\r" + Cp1251("именем ") + KindWord(kind) +
+         Cp1251(" (русская буква ") + letter + ").";
 }
 std::string NameTooLong(int kind) {
-  return S("Слишком длинное имя !\r\rЧисло символов в имени ") + KindWord(kind) + "\r" +
-         S(Worded("не длжно быть больше ", "не должно быть больше ")) + "8" + ".";
+  return Cp1251("Слишком длинное имя !\r\rЧисло символов в имени ") + KindWord(kind) + "\r" +
+         Cp1251(Worded("не длжно быть больше ", "не должно быть больше ")) + "8" + ".";
 }
 std::string VarNameUsed(const std::string& name) {
-  return S("Ошибка !\r\rИмя ") + name + S(" уже использовано") + "\r" + S("для описания переменной.");
+  return Cp1251("Ошибка !\r\rИмя ") + name + Cp1251(" уже использовано") + "\r" + Cp1251("для описания переменной.");
 }
 std::string VectNameUsed(const std::string& name) {
-  return S("Ошибка !\r\rИмя ") + name + S(" уже использовано для") + "\r" +
-         S("описания одномерного массива (вектора).");
+  return Cp1251("Ошибка !\r\rИмя ") + name + Cp1251(" уже использовано для") + "\r" +
+         Cp1251("описания одномерного массива (вектора).");
 }
 std::string MatrNameUsed(const std::string& name) {
-  return S("Ошибка !\r\rИмя ") + name + S(" уже использовано для") + "\r" + S("описания двумерного массива (матрицы).");
+  return Cp1251("Ошибка !\r\rИмя ") + name + Cp1251(" уже использовано для") + "\r" +
+         Cp1251("описания двумерного массива (матрицы).");
 }
-std::string InputPosition(int pos) { return S("Ошибка ввода в позиции:  ") + N(pos); }
+std::string InputPosition(int pos) { return Cp1251("Ошибка ввода в позиции:  ") + std::to_string(pos); }
 
 std::string BadElemRef() {
-  return S(Worded("Ощибка в записи переменной с индексом!", "Ошибка в записи переменной с индексом!"));
+  return Cp1251(Worded("Ощибка в записи переменной с индексом!", "Ошибка в записи переменной с индексом!"));
 }
 std::string NoSuchTable(const std::string& name) {
-  return S("Ошибка !\r\rНет описания массива с именем ") + name + ".";
+  return Cp1251("Ошибка !\r\rНет описания массива с именем ") + name + ".";
 }
 std::string NoIndexSeparator(const std::string& elemText) {
-  return S("Ошибка !\r\rПропущен разделитель индексов в записи\rэлемента матрицы ") + elemText + ".";
+  return Cp1251("Ошибка !\r\rПропущен разделитель индексов в записи\rэлемента матрицы ") + elemText + ".";
 }
-std::string NoClosingBracket() { return S("Ошибка в записи элемента массива!\r\rНет закрывающей скобки \"]\"."); }
+std::string NoClosingBracket() { return Cp1251("Ошибка в записи элемента массива!\r\rНет закрывающей скобки \"]\"."); }
 std::string NoSuchItem(const std::string& name) {
-  return S("Ошибка !\r\rНет описания переменной или массива\rс именем ") + name + ".";
+  return Cp1251("Ошибка !\r\rНет описания переменной или массива\rс именем ") + name + ".";
 }
 std::string TooManyItems(int limit) {
-  return S("Ошибка !\r\rСлишком много элементов в списке.\rДопускается не более ") + N(limit) + ".";
+  return Cp1251("Ошибка !\r\rСлишком много элементов в списке.\rДопускается не более ") + std::to_string(limit) + ".";
 }
 std::string TooManyConsts(int limit) {
-  return S("Ошибка !\r\rСлишком много констант в списке.\rДопускается не более ") + N(limit) + ".";
+  return Cp1251("Ошибка !\r\rСлишком много констант в списке.\rДопускается не более ") + std::to_string(limit) + ".";
 }
 std::string ItemIndexRange(Real i, int bound) {
-  return S("Ошибка !\r\rЗначение индекса массива = ") + I(i) + "\r" + S("вне допустимых пределов [1..") + N(bound) +
-         "].";
+  return Cp1251("Ошибка !\r\rЗначение индекса массива = ") + I(i) + "\r" + Cp1251("вне допустимых пределов [1..") +
+         std::to_string(bound) + "].";
 }
 std::string ItemRowRange(Real i, int bound) {
-  return S("Ошибка !\r\rЗначение 1-го индекса массива = ") + I(i) + "\r" + S("вне допустимых пределов [1..") +
-         N(bound) + ",...].";
+  return Cp1251("Ошибка !\r\rЗначение 1-го индекса массива = ") + I(i) + "\r" + Cp1251("вне допустимых пределов [1..") +
+         std::to_string(bound) + ",...].";
 }
 std::string ItemColRange(Real j, int bound) {
-  return S("Ошибка !\r\rЗначение 2-го индекса массива = ") + I(j) + "\r" + S("вне допустимых пределов [...,1..") +
-         N(bound) + "].";
+  return Cp1251("Ошибка !\r\rЗначение 2-го индекса массива = ") + I(j) + "\r" +
+         Cp1251("вне допустимых пределов [...,1..") + std::to_string(bound) + "].";
 }
 
 }  // namespace ExprMessages

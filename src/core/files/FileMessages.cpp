@@ -7,81 +7,85 @@
 namespace FileMessages {
 
 namespace {
-std::string S(const char* utf8) { return Cp1251(utf8); }
-std::string N(int n) { return std::to_string(n); }
-std::string Cell(int r, int c) { return "Blocks[" + N(r) + "," + N(c) + "] !"; }
+std::string Cell(int r, int c) { return "Blocks[" + std::to_string(r) + "," + std::to_string(c) + "] !"; }
 }  // namespace
 
 std::string CannotFindFile(const std::string& path) {
-  return S("Невозможно найти файл\r") + path + " !" + "\r" + "\r" + S("Убедитесь в правильности пути и имени файла.");
+  return Cp1251("Невозможно найти файл\r") + path + " !" + "\r" + "\r" +
+         Cp1251("Убедитесь в правильности пути и имени файла.");
 }
 std::string NotARegularFile(const std::string& path) {
-  return S("Невозможно прочитать файл\r") + path + " !" + "\r" + "\r" +
-         S("Читаются только обычные файлы,\rа не устройства и не каналы.");
+  return Cp1251("Невозможно прочитать файл\r") + path + " !" + "\r" + "\r" +
+         Cp1251("Читаются только обычные файлы,\rа не устройства и не каналы.");
 }
 std::string LineTooLong(const std::string& path, size_t limit) {
-  return S("Ошибка ввода данных!\r\rСлишком длинная строка в файле\r") + path + "\r" + "\r" +
-         S("Строка не может быть длиннее ") + std::to_string(limit) + S(" символов.");
+  return Cp1251("Ошибка ввода данных!\r\rСлишком длинная строка в файле\r") + path + "\r" + "\r" +
+         Cp1251("Строка не может быть длиннее ") + std::to_string(limit) + Cp1251(" символов.");
 }
-std::string CannotWriteFile(const std::string& path) { return S("Невозможно записать файл\r") + path + " !"; }
-std::string EmptyFile(const std::string& path) { return S("Пустой файл!\r") + path; }
+std::string CannotWriteFile(const std::string& path) { return Cp1251("Невозможно записать файл\r") + path + " !"; }
+std::string EmptyFile(const std::string& path) { return Cp1251("Пустой файл!\r") + path; }
 std::string ParamWithoutEquals(const std::string& lineWithoutHash) {
-  return S("Ошибка в записи параметра\r#") + lineWithoutHash + "\r" + "\r" + S("Отсутствует знак = между именем") +
-         "\r" + S("параметра и его значением.");
+  return Cp1251("Ошибка в записи параметра\r#") + lineWithoutHash + "\r" + "\r" +
+         Cp1251("Отсутствует знак = между именем") + "\r" + Cp1251("параметра и его значением.");
 }
-std::string ParamWithoutValue(const std::string& name) { return S("Отсутствует значение параметра ") + name; }
-std::string IncompleteParamList() { return S("Ошибка ввода данных!\r\rНеполный список параметров в файле."); }
-std::string BadParam(const std::string& name) { return S("Ошибка при вводе параметра ") + name + "!"; }
-std::string BadRowCount() { return S("Ошибка в записи числа\rрядов блоков!"); }
-std::string BadColCount() { return S("Ошибка в записи числа\rстолбцов блоков!"); }
+std::string ParamWithoutValue(const std::string& name) { return Cp1251("Отсутствует значение параметра ") + name; }
+std::string IncompleteParamList() { return Cp1251("Ошибка ввода данных!\r\rНеполный список параметров в файле."); }
+std::string BadParam(const std::string& name) { return Cp1251("Ошибка при вводе параметра ") + name + "!"; }
+std::string BadRowCount() { return Cp1251("Ошибка в записи числа\rрядов блоков!"); }
+std::string BadColCount() { return Cp1251("Ошибка в записи числа\rстолбцов блоков!"); }
 std::string RowCountRange(int n) {
-  return S("Ошибка:   N = ") + N(n) + " !" + "\r" + "\r" + S("Число рядов блоков") + "\r" +
-         S("должно принадлежать интервалу [1,") + "50" + ").";
+  return Cp1251("Ошибка:   N = ") + std::to_string(n) + " !" + "\r" + "\r" + Cp1251("Число рядов блоков") + "\r" +
+         Cp1251("должно принадлежать интервалу [1,") + "50" + ").";
 }
 std::string ColCountRange(int m) {
-  return S("Ошибка:   M = ") + N(m) + " !" + "\r" + "\r" + S("Число столбцов блоков") + "\r" +
-         S("должно принадлежать интервалу [1,") + "10" + ").";
+  return Cp1251("Ошибка:   M = ") + std::to_string(m) + " !" + "\r" + "\r" + Cp1251("Число столбцов блоков") + "\r" +
+         Cp1251("должно принадлежать интервалу [1,") + "10" + ").";
 }
 std::string RowCountMismatch(int rows, int counter) {
-  return S("Число строк блоков не равно\rвведенному значению LastBlRow:\r\rLastBlRow = ") + N(rows) + "\r" +
-         "N = " + N(counter);
+  return Cp1251("Число строк блоков не равно\rвведенному значению LastBlRow:\r\rLastBlRow = ") + std::to_string(rows) +
+         "\r" + "N = " + std::to_string(counter);
 }
-std::string BadKind(int r, int c) { return S("Ошибка в записи типа блока ") + Cell(r, c); }
-std::string BadArrow(int r, int c) { return S("Ошибка в записи стрелки блока ") + Cell(r, c); }
-std::string BadLevel(int r, int c) { return S("Ошибка в записи уровня блока ") + Cell(r, c); }
+std::string BadKind(int r, int c) { return Cp1251("Ошибка в записи типа блока ") + Cell(r, c); }
+std::string BadArrow(int r, int c) { return Cp1251("Ошибка в записи стрелки блока ") + Cell(r, c); }
+std::string BadLevel(int r, int c) { return Cp1251("Ошибка в записи уровня блока ") + Cell(r, c); }
 std::string FieldOutOfRange(const std::string& fieldMessage) {
-  return fieldMessage + "\r\r" + S("Значение должно быть целым числом от 0 до 255.");
+  return fieldMessage + "\r\r" + Cp1251("Значение должно быть целым числом от 0 до 255.");
 }
-std::string TooManyRows() { return S("Ошибка в записи схемы!\r\rЧисло рядов блоков больше ") + N(MaxRows) + "."; }
+std::string TooManyRows() {
+  return Cp1251("Ошибка в записи схемы!\r\rЧисло рядов блоков больше ") + std::to_string(MaxRows) + ".";
+}
 std::string TooManyCells(int r) {
-  return S("Ошибка в записи схемы!\r\rЧисло блоков в ряду ") + N(r) + S(" больше ") + N(MaxCols) + ".";
+  return Cp1251("Ошибка в записи схемы!\r\rЧисло блоков в ряду ") + std::to_string(r) + Cp1251(" больше ") +
+         std::to_string(MaxCols) + ".";
 }
 std::string MissingColCount() {
-  return S("Ошибка в записи файла заданий\rОтсутствует число столбцов правильной \rсхемы алгоритма.");
+  return Cp1251("Ошибка в записи файла заданий\rОтсутствует число столбцов правильной \rсхемы алгоритма.");
 }
 std::string TooManyProcedures() {
-  return S("Ошибка в записи файла заданий\r\rВ файле больше ") + N(MaxProcs) +
-         S(" процедур;\rлишние процедуры не прочитаны.");
+  return Cp1251("Ошибка в записи файла заданий\r\rВ файле больше ") + std::to_string(MaxProcs) +
+         Cp1251(" процедур;\rлишние процедуры не прочитаны.");
 }
 
-std::string NoTableValues() { return S("Ошибка ввода данных!\r\rОтсутствуют значения таблицы."); }
+std::string NoTableValues() { return Cp1251("Ошибка ввода данных!\r\rОтсутствуют значения таблицы."); }
 std::string TooFewVectorElems(int done) {
-  return S("Ошибка ввода данных!\r\r") + S("Недостаточно элементов вектора в файле.") + "\r" +
-         S("Последний введенный элемент вектора: ") + "i = " + N(done) + ".";
+  return Cp1251("Ошибка ввода данных!\r\r") + Cp1251("Недостаточно элементов вектора в файле.") + "\r" +
+         Cp1251("Последний введенный элемент вектора: ") + "i = " + std::to_string(done) + ".";
 }
 std::string TooFewMatrixRows(int done) {
-  return S("Ошибка ввода данных!\r\r") + S("Недостаточно строк матрицы в файле.") + "\r" +
-         S("Последняя введенная строка матрицы: ") + "i = " + N(done) + ".";
+  return Cp1251("Ошибка ввода данных!\r\r") + Cp1251("Недостаточно строк матрицы в файле.") + "\r" +
+         Cp1251("Последняя введенная строка матрицы: ") + "i = " + std::to_string(done) + ".";
 }
 std::string BadVectorElem(const std::string& table, int i) {
-  return S("Ошибка в записи элемента ") + table + "[" + N(i) + "] !";
+  return Cp1251("Ошибка в записи элемента ") + table + "[" + std::to_string(i) + "] !";
 }
 std::string BadMatrixElem(const std::string& table, int i, int j) {
-  return S("Ошибка в записи элемента ") + table + "[" + N(i) + "," + N(j) + "] !";
+  return Cp1251("Ошибка в записи элемента ") + table + "[" + std::to_string(i) + "," + std::to_string(j) + "] !";
 }
 std::string TooFewMatrixCols(int j) {
-  return S("Ошибка ввода данных!\r\rНедостаточно столбцов матрицы в файле.\rПоследний введенный элемент строки: k = ") +
-         N(j) + ".";
+  return Cp1251(
+             "Ошибка ввода данных!\r\rНедостаточно столбцов матрицы в файле.\rПоследний введенный элемент строки: k "
+             "= ") +
+         std::to_string(j) + ".";
 }
 
 std::string VectorElemOutOfRange(const std::string& table, int i, long double value) {
@@ -92,21 +96,21 @@ std::string MatrixElemOutOfRange(const std::string& table, int i, int j, long do
 }
 std::string ValueRangeNote(long double value) {
   if (value > 0)
-    return S("Значение должно быть меньше ") + GenText(UndefLimit, 3, 0, '.') + ":" + "\r" +
-           S("большие значения означают «не определено».");
-  return S("Значение по модулю больше наибольшего\rчисла, с которым работает программа.");
+    return Cp1251("Значение должно быть меньше ") + GenText(UndefLimit, 3, 0, '.') + ":" + "\r" +
+           Cp1251("большие значения означают «не определено».");
+  return Cp1251("Значение по модулю больше наибольшего\rчисла, с которым работает программа.");
 }
 
 std::string FolderGone() {
-  return S("Папка, из которой запущена программа, удалена.\r\rРабочие файлы программы записать некуда.");
+  return Cp1251("Папка, из которой запущена программа, удалена.\r\rРабочие файлы программы записать некуда.");
 }
 std::string FolderInUse(const std::string& folder) {
-  return S("Папка\r") + folder + "\r" + S("уже используется другой программой.") + "\r" + "\r" +
-         S("Рабочие файлы этой программы не будут\rзаписаны, чтобы не испортить чужие.");
+  return Cp1251("Папка\r") + folder + "\r" + Cp1251("уже используется другой программой.") + "\r" + "\r" +
+         Cp1251("Рабочие файлы этой программы не будут\rзаписаны, чтобы не испортить чужие.");
 }
 std::string TaskFileIsWorkingFile(const std::string& path) {
-  return S("Файл заданий\r") + path + "\r" + S("носит имя рабочего файла программы.") + "\r" + "\r" +
-         S("Чтобы не испортить его, программа\rне будет записывать рабочие файлы;\rпереименуйте файл заданий.");
+  return Cp1251("Файл заданий\r") + path + "\r" + Cp1251("носит имя рабочего файла программы.") + "\r" + "\r" +
+         Cp1251("Чтобы не испортить его, программа\rне будет записывать рабочие файлы;\rпереименуйте файл заданий.");
 }
 
 }  // namespace FileMessages
