@@ -30,7 +30,7 @@
 #include "core/files/WorkingFolder.h"
 #include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
-#include "core/run/ControlTest.h"
+#include "core/run/ControlCheck.h"
 #include "core/run/ControlTestReport.h"
 #include "core/run/HeadlessRun.h"
 #include "core/run/LogWriter.h"

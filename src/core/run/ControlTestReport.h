@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/run/ControlTest.h"
+#include "core/run/ControlCheck.h"
 
 // The report, one paragraph a test line (Windows-1251 lines).
 std::vector<std::string> ControlTestReport(const std::vector<ControlTestResult>& results);

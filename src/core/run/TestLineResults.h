@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/model/SchemeData.h"
-#include "core/run/ControlTest.h"
+#include "core/run/ControlCheck.h"
 
 // The expected outputs of the test line in the test-data lists against the values the scheme's
 // variables hold now; a variable the scheme does not have gives no value.

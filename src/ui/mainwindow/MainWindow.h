@@ -24,7 +24,7 @@
 #include "core/examples/WorkedExample.h"
 #include "core/files/WriterLock.h"
 #include "core/model/SchemeData.h"
-#include "core/run/ControlTest.h"
+#include "core/run/ControlCheck.h"
 #include "core/run/Engine.h"
 #include "core/run/OwnTestData.h"
 #include "core/texts/GuidanceTexts.h"

@@ -21,7 +21,7 @@
 #include "core/files/SchemeFile.h"
 #include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
-#include "core/run/ControlTest.h"
+#include "core/run/ControlCheck.h"
 #include "core/run/ControlTestReport.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/BlockTextDialog.h"

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "core/edit/LearnerScheme.h"
 #include "core/examples/Examples.h"
-#include "core/run/ControlTest.h"
+#include "core/run/ControlCheck.h"
 #include "core/run/ControlTestReport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/run/ControlTest.h"
+#include "core/run/ControlCheck.h"
 
 #include <algorithm>
 
