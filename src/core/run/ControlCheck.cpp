@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/texts/MemoryViewTexts.h"
-
 bool ControlTestResult::Passed() const {
   return Messages.empty() && !StepLimitReached &&
          std::all_of(Outputs.begin(), Outputs.end(), [](const OutputCheck& o) { return o.Holds(); });
@@ -25,11 +23,7 @@ std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {
     ControlTestResult result;
     result.TestLine = line;
     // A run that did not end has no outputs to check.
-    if (learner.Ended())
-      for (size_t k = 0; k < learner.ExpectedOutputs.size(); ++k) {
-        const VarElem& out = learner.ExpectedOutputs[k];
-        result.Outputs.push_back({out.Name, ShownValue(out.Value, out.Typ), learner.Outputs[k]});
-      }
+    if (learner.Ended()) result.Outputs = learner.Outputs;
     for (const RunMessage& m : learner.Messages)
       result.Messages.push_back(
           {m.Text, m.Place < 0 ? std::nullopt : std::optional(learner.Places[static_cast<size_t>(m.Place)])});

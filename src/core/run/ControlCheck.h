@@ -11,13 +11,8 @@
 #include <vector>
 
 #include "core/run/Departure.h"
+#include "core/run/OutputCheck.h"
 #include "core/run/WatchedRun.h"
-
-struct OutputCheck {
-  std::string Name;
-  std::string Expected, Obtained;  // as the memory views show values; empty when there is none
-  bool Holds() const { return Expected == Obtained; }
-};
 
 struct PlacedMessage {
   std::string Text;                 // Windows-1251

@@ -18,6 +18,7 @@
 #include "core/procs/ProcCall.h"
 #include "core/procs/ProcHeader.h"
 #include "core/run/EngineMessages.h"
+#include "core/run/TestLineResults.h"
 #include "core/texts/MemoryViewTexts.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "core/model/SchemeData.h"
 #include "core/run/EngineView.h"
+#include "core/run/OutputCheck.h"
 #include "core/run/PreparedBlocks.h"
-#include "core/run/TestLineResults.h"
 #include "core/texts/GuidanceTexts.h"
 
 class Engine {

@@ -2,20 +2,7 @@
 
 #include <algorithm>
 
-#include "core/expr/ExprTables.h"
 #include "core/model/Text1251.h"
-#include "core/texts/MemoryViewTexts.h"
-
-std::vector<OutputCheck> CheckTestOutputs(const SchemeData& d) {
-  std::vector<OutputCheck> checks;
-  for (const VarElem& expected : Used(d.TestOuts, d.TestOutCount)) {
-    OutputCheck check{expected.Name, ShownValue(expected.Value, expected.Typ), {}};
-    for (const VarElem& v : Used(d.Vars, d.VarCount))
-      if (v.Name == expected.Name) check.Obtained = ShownValue(v.Value, v.Typ);
-    checks.push_back(std::move(check));
-  }
-  return checks;
-}
 
 namespace {
 

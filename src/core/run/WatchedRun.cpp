@@ -169,15 +169,6 @@ int Decided(int kind, const SchemeData& d) {
   return decides ? static_cast<int>(d.CondResult) : -1;
 }
 
-// The shown value of a main-scheme variable at the end of the run, empty when there is none.
-std::string MainSchemeValue(const SchemeData& d, const std::string& name) {
-  const bool saved = d.InProcedure && d.CallerSaved;
-  const auto& vars = saved ? d.SavedBlocks.Vars : d.Vars;
-  const int count = std::min(saved ? d.SavedBlocks.VarCount : d.VarCount, MaxVars);
-  auto found = std::find_if(vars.begin(), vars.begin() + count, [&](const VarElem& v) { return v.Name == name; });
-  return found == vars.begin() + count ? std::string() : ShownValue(found->Value, found->Typ);
-}
-
 }  // namespace
 
 WatchedRun WatchRun(const std::filesystem::path& taskFile, const std::string& line, const WatchSettings& settings) {
@@ -202,7 +193,7 @@ WatchedRun WatchRun(const std::filesystem::path& taskFile, const std::string& li
     values.Note(place, done);
   }
   run.StepLimitReached = engine.Running() && d->CurRow != 0;
-  for (const VarElem& out : run.ExpectedOutputs) run.Outputs.push_back(MainSchemeValue(*d, out.Name));
+  run.Outputs = CheckTestOutputs(*d);
   CleanUpWorkingFiles(*d, false);
   return run;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/SchemeData.h"
+#include "core/run/OutputCheck.h"
 
 // A block of the scheme that ran: the scheme (0 the main one, k the k-th procedure of the task
 // file, named by its header), the cell, and what the cell holds.
@@ -58,7 +59,7 @@ struct WatchedRun {
   std::vector<RunMessage> Messages;
   bool StepLimitReached = false;
   std::vector<VarElem> ExpectedOutputs;  // after "->" in the test line
-  std::vector<std::string> Outputs;      // the main scheme's values of those names at the end, as shown
+  std::vector<OutputCheck> Outputs;      // those against the main scheme's values at the end
 
   // The run went to its end block without an error message.
   bool Ended() const { return !StepLimitReached && Messages.empty(); }
