@@ -86,13 +86,15 @@ int CheckExample(const WorkedExample& ex, long maxSteps) {
   return failed ? reCheckFailed : reEnded;
 }
 
-// Windows-1251 lines printed in UTF-8; a carriage return inside a line starts a new one.
+// A Windows-1251 text as a terminal shows it: UTF-8, a carriage return inside it a line break.
+std::string Printable(const std::string& cp1251) {
+  std::string text = Utf8(cp1251);
+  std::replace(text.begin(), text.end(), '\r', '\n');
+  return text;
+}
+
 void PrintLines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    std::string text = Utf8(line);
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    std::cout << text << "\n";
-  }
+  for (const std::string& line : lines) std::cout << Printable(line) << "\n";
 }
 
 // A folder of its own under the system's temporary folder, removed with what it holds.
@@ -183,8 +185,7 @@ int main(int argc, char* argv[]) {
     SetServedProgram(Program::Course);
     std::string error;
     if (LoadExampleFile(options.TaskFile, fromFile, error)) {
-      for (char& c : error) c = c == '\r' ? '\n' : c;
-      std::cerr << Utf8(error) << "\n";
+      std::cerr << Printable(error) << "\n";
       return reUnusable;
     }
     run.Example = &fromFile;
@@ -213,9 +214,8 @@ int main(int argc, char* argv[]) {
     return reOutputFailed;
   }
   if (end == RunEnd::NotInstalled) {
-    std::string why = view.FirstError();
-    for (char& c : why) c = c == '\r' ? ' ' : c;
-    std::cerr << "schemerun: the scheme cannot be set up in the working folder: " << Utf8(why) << "\n";
+    std::cerr << "schemerun: the scheme cannot be set up in the working folder:\n"
+              << Printable(view.FirstError()) << "\n";
     return reUnusable;
   }
   if (end == RunEnd::StepLimit) {
