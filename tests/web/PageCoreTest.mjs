@@ -233,3 +233,151 @@ describe('the event log is the runner\'s', () => {
     });
   }
 });
+
+// --- the control test --------------------------------------------------------------------------
+
+// The learners' mistakes kept beside the runner's tests, each with the worked example it is
+// checked against, a scheme that passes, and a file that is no scheme.
+const sumToN = '3-while/1-sum-to-n.example';
+const largerOfTwo = '2-branching/1-larger-of-two-full.example';
+const orderTwo = '7-procedures/2-order-two.example';
+const controlCases = [
+  ...['swapped', 'off-by-one', 'wrong-initial-value', 'wrong-operator', 'missing-statement', 'extra-statement',
+    'loop-never-ends', 'right-sum'].map((name) => [name, sumToN]),
+  ['wrong-condition', largerOfTwo],
+  ['wrong-branch', largerOfTwo],
+  ['wrong-argument', orderTwo],
+  ['swapped-in-procedure', orderTwo],
+  ['until-never-ends', '4-until/1-digit-count.example'],
+].map(([name, example]) => ({ file: `${name}.task`, bytes: programFileOf(path.join(controlDir, `${name}.task`)), example }));
+controlCases.push({ file: 'empty.task', bytes: Buffer.alloc(0), example: sumToN });
+
+// The report of "Контрольный тест" from the module, and whether every test line passed.
+function controlTest(name, bytes, maxSteps = MaxSteps) {
+  return withBytes([name, bytes, Buffer.alloc(4)], (n, b, passed) => {
+    const report = core.UTF8ToString(core._scheme_control_test(n.ptr, b.ptr, b.size, maxSteps, passed.ptr));
+    return { report, passed: core.HEAP32[passed.ptr >> 2] === 1 };
+  });
+}
+
+describe('the control test reports as the runner', () => {
+  for (const c of controlCases) {
+    test(`${c.file} against ${c.example}`, () => {
+      const example = path.join(courseDir, c.example);
+      const expected = runNative(['--control', c.file, example], { [c.file]: c.bytes });
+      // The runner heads the report with the file's name.
+      const report = expected.log.toString().split('\n').slice(1).join('\n');
+      assert.equal(openExampleFile(path.basename(example), fs.readFileSync(example)), State.Opened);
+      const got = controlTest(c.file, c.bytes);
+      assert.equal(got.report, report);
+      assert.equal(got.passed, expected.code === 0);
+    });
+  }
+});
+
+// --- the interface -----------------------------------------------------------------------------
+
+const lastLine = (log) => log.toString().trimEnd().split('\n').at(-1);
+
+// A worked example with a line that is no statement.
+const brokenExample = () => Buffer.concat([fs.readFileSync(path.join(courseDir, sumToN)), Buffer.from('\nНечто\n')]);
+
+// Opens the course example of a sum (three test lines) and brings it to `state`.
+function broughtTo(state) {
+  const example = path.join(courseDir, sumToN);
+  openExampleFile('sum.example', fs.readFileSync(example));
+  if (state === State.Opened) return;
+  core._scheme_start();
+  if (state === State.Ready) return;
+  let s = core._scheme_run();
+  while (s !== state && s === State.Running) s = core._scheme_step();
+  assert.equal(s, state);
+}
+
+describe('the interface', () => {
+  // Each command where the window has its button disabled: nothing happens, nothing is shown.
+  const outOfTurn = [
+    [State.Opened, ['run', 'step', 'run_to_end', 'abort']],
+    [State.Ready, ['start', 'step', 'run_to_end', 'abort']],
+    [State.Running, ['start', 'run']],
+    [State.BetweenTests, ['start', 'step', 'run_to_end', 'abort']],
+  ];
+  for (const [state, commands] of outOfTurn) {
+    for (const command of commands) {
+      test(`${command} in state ${state} does nothing`, () => {
+        broughtTo(state);
+        takeEvents();
+        assert.equal(core[`_scheme_${command}`](MaxSteps), state);
+        assert.equal(takeEvents().length, 0);
+      });
+    }
+  }
+
+  test('nothing runs where nothing could be opened', () => {
+    assert.equal(openExampleFile('broken.example', brokenExample()), State.Closed);
+    takeEvents();
+    for (const command of ['start', 'run', 'step', 'run_to_end', 'abort']) {
+      assert.equal(core[`_scheme_${command}`](MaxSteps), State.Closed, command);
+    }
+    assert.equal(takeEvents().length, 0);
+    assert.equal(controlTest('right-sum.task', Buffer.alloc(0)).report, '');
+  });
+
+  test('run to the end ends as the run step by step', () => {
+    const stepwise = runNative(['--example', '6']).log;
+    core._scheme_open_example(6);
+    core._scheme_start();
+    core._scheme_run();
+    takeEvents();
+    assert.equal(core._scheme_run_to_end(MaxSteps), State.Ready);
+    assert.equal(lastLine(takeEvents()), lastLine(stepwise));
+  });
+
+  // A run to the end that would not end is aborted after its steps, as "Прервать исполнение".
+  test('run to the end is aborted after its steps', () => {
+    openTaskFile('loop.task', neverEndingLoop());
+    core._scheme_start();
+    core._scheme_run();
+    core._scheme_step();
+    assert.equal(core._scheme_abort(), State.Ready);
+    const aborted = lastLine(takeEvents());
+    core._scheme_run();
+    assert.equal(core._scheme_run_to_end(1000), State.Ready);
+    const log = takeEvents().toString();
+    assert.equal(lastLine(log), aborted);
+    assert.ok(log.split('\nexec\t').length > 300, 'the loop ran before it was aborted');
+  });
+
+  test('a worked-example file with a fault is refused with the runner\'s message', () => {
+    const broken = brokenExample();
+    const expected = runNative(['broken.example'], { 'broken.example': broken });
+    assert.equal(expected.code, 2);
+    assert.equal(openExampleFile('broken.example', broken), State.Closed);
+    const log = takeEvents().toString();
+    assert.equal(log.replace(/^message\t/, '').replace(/\\r/g, '\n'), expected.stderr);
+  });
+
+  test('a number that is no built-in example opens nothing', () => {
+    assert.equal(core._scheme_open_example(6), State.Opened);
+    takeEvents();
+    for (const n of [0, 2, 7, -1]) assert.equal(core._scheme_open_example(n), State.Closed, String(n));
+    assert.equal(takeEvents().length, 0);
+  });
+
+  // A file is kept in the page's folder only: a name that leads elsewhere is refused.
+  const names = [
+    ['v.tab', 0],
+    ['вектор.tab', 0],
+    ['', 1],
+    ['.', 1],
+    ['..', 1],
+    ['../v.tab', 1],
+    ['sub/v.tab', 1],
+    ['/tmp/v.tab', 1],
+  ];
+  for (const [name, refused] of names) {
+    test(`the file name ${JSON.stringify(name)} is ${refused ? 'refused' : 'kept'}`, () => {
+      assert.equal(putFile(name, Buffer.from('@ vector V\r\n1\r\n@\r\n')), refused);
+    });
+  }
+});
