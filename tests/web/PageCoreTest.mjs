@@ -333,6 +333,23 @@ describe('the interface', () => {
     assert.equal(lastLine(takeEvents()), lastLine(stepwise));
   });
 
+  // The chooser is named in the message at the end once the page says it has one, in every
+  // scheme opened after.
+  test('the end names the chooser in a page that has one', () => {
+    const ended = lastLine(runNative(['--example', '6']).log);
+    const lastOfARun = () => {
+      core._scheme_open_example(6);
+      runLikeTheRunner();
+      return lastLine(takeEvents());
+    };
+    core._scheme_name_chooser(1);
+    const withChooser = lastOfARun();
+    core._scheme_name_chooser(0);
+    assert.equal(lastOfARun(), ended);
+    assert.notEqual(withChooser, ended);
+    assert.match(withChooser, /"Выбор примера"/);
+  });
+
   // A run to the end that would not end is aborted after its steps, as "Прервать исполнение".
   test('run to the end is aborted after its steps', () => {
     openTaskFile('loop.task', neverEndingLoop());

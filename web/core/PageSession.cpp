@@ -122,6 +122,7 @@ bool PageSession::Open(const WorkedExample* example, Activate activate) {
   Opened& o = *opened_;
   if (example) o.example = *example;
   o.view.OnEvents = [this] { OnPumpedEvents(); };
+  o.engine.NameChooserInMessages(nameChooser_);
   o.installed = !activate(o);
   if (o.installed)
     o.engine.ShowIntroduction();
@@ -129,6 +130,13 @@ bool PageSession::Open(const WorkedExample* example, Activate activate) {
     CleanUpWorkingFiles(o.d, example != nullptr);
   Flush();
   return !o.installed;
+}
+
+bool PageSession::Refuse(const std::string& message) {
+  Close();
+  RecordingView(log_, EventKinds::All()).ShowError(message);
+  Flush();
+  return true;
 }
 
 bool PageSession::OpenExample(int number) {
@@ -143,33 +151,21 @@ bool PageSession::OpenExample(int number) {
 
 bool PageSession::OpenExampleFile(std::string_view name, std::string_view bytes) {
   SetServedProgram(Program::Course);
-  WorkedExample example{};
-  std::string error;
-  if (PutFile(name, bytes)) error = DesignTexts::CannotOpen(Cp1251(name), "");
+  if (PutFile(name, bytes)) return Refuse(DesignTexts::CannotOpen(Cp1251(name), ""));
   // Named relative to the folder, the current directory: its messages name the file as given,
   // and its table files are looked up beside it.
-  else if (LoadExampleFile(std::filesystem::path(name), example, error))
-    example = {};
-  if (!error.empty()) {
-    return Open(nullptr, [&error](Opened& o) {
-      o.view.ShowError(error);
-      return true;
-    });
-  }
+  WorkedExample example{};
+  if (std::string error; LoadExampleFile(std::filesystem::path(name), example, error)) return Refuse(error);
   return Open(&example, [](Opened& o) { return ActivateExample(o.d, *o.example, FolderPath()); });
 }
 
 bool PageSession::OpenTaskFile(std::string_view name, std::string_view bytes, std::string_view testLines,
                                TaskTexts texts) {
   SetServedProgram(texts == TaskTexts::Course ? Program::Course : Program::Demonstration);
-  const bool unwritable = PutFile(name, bytes);
+  if (PutFile(name, bytes)) return Refuse(DesignTexts::CannotOpen(Cp1251(name), ""));
   std::vector<std::string> lines = Cp1251Lines(testLines);
   if (lines.size() > static_cast<size_t>(MaxTestLines)) lines.resize(MaxTestLines);
   return Open(nullptr, [&](Opened& o) {
-    if (unwritable) {
-      o.view.ShowError(DesignTexts::CannotOpen(Cp1251(name), ""));
-      return true;
-    }
     if (ActivateTaskFile(o.d, lines.empty() ? std::string() : lines[0], std::filesystem::path(name), FolderPath()))
       return true;
     // The test lines after the first, as the runner takes them.
@@ -224,6 +220,7 @@ void PageSession::Abort() {
 }
 
 void PageSession::NameChooserInMessages(bool on) {
+  nameChooser_ = on;
   if (opened_) opened_->engine.NameChooserInMessages(on);
 }
 

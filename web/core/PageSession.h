@@ -46,9 +46,10 @@ class PageSession {
 
   // Opens a scheme in place of the one open, as a program's first activation does, and shows
   // the problem and the first guidance. True (failed) when nothing can be run; the reason came
-  // as a message event. A built-in example (3..6) and a task file with its test lines (UTF-8,
-  // one a line, at most three) are shown with the four programs' texts unless told otherwise,
-  // a worked-example file (UTF-8 text) with the course's.
+  // as a message event (none for a number that is no built-in example). A built-in example
+  // (3..6) and a task file with its test lines (UTF-8, one a line; the first three are used)
+  // are shown with the four programs' texts unless told otherwise, a worked-example file (UTF-8
+  // text) with the course's.
   [[nodiscard]] bool OpenExample(int number);
   [[nodiscard]] bool OpenExampleFile(std::string_view name, std::string_view bytes);
   [[nodiscard]] bool OpenTaskFile(std::string_view name, std::string_view bytes, std::string_view testLines,
@@ -62,7 +63,8 @@ class PageSession {
   // исполнение" would abort it.
   void RunToEnd(long maxSteps);
   void Abort();
-  // In a page with a chooser of examples, the end and abort messages name it too.
+  // In a page with a chooser of examples, the end and abort messages name it too: in the scheme
+  // open and in those opened after.
   void NameChooserInMessages(bool on);
 
   PageState State() const;
@@ -80,6 +82,8 @@ class PageSession {
   template <typename Activate>
   bool Open(const WorkedExample* example, Activate activate);
   void Close();
+  // Closes the scheme open and shows `message`, the reason nothing else was opened; true.
+  bool Refuse(const std::string& message);
   // A click on "Прервать исполнение" comes in here during a run to the end, once its steps are
   // used up.
   void OnPumpedEvents();
@@ -88,4 +92,5 @@ class PageSession {
 
   PageLog log_;
   std::unique_ptr<Opened> opened_;
+  bool nameChooser_ = false;
 };
