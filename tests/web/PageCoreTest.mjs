@@ -7,12 +7,12 @@
 //
 //   node tests/web/PageCoreTest.mjs SCHEMERUN MODULE.js
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const [schemerun, modulePath] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -145,7 +145,10 @@ function recordedRunCase(name) {
   const task = `${name}.task`;
   const testFile = path.join(runsDir, `${name}.test`);
   const testLine = fs.existsSync(testFile) ? fs.readFileSync(testFile, 'utf8').replace(/\n$/, '') : '';
-  const files = { [task]: programFileOf(path.join(runsDir, task)), 'v.tab': programFileOf(path.join(runsDir, 'v.tab')) };
+  const files = {
+    [task]: programFileOf(path.join(runsDir, task)),
+    'v.tab': programFileOf(path.join(runsDir, 'v.tab')),
+  };
   return {
     name: `recorded run ${name}`,
     native: () => runNative([...(testLine ? ['--test', testLine] : []), task], files),
@@ -187,7 +190,9 @@ function courseCase(example) {
   };
 }
 
-// Schemes that cannot be set up or do not end, beside those that run well.
+// A scheme of no blocks, one that never ends, a test line that does not parse, and the test lines
+// of a task file as the page gives them, beside the schemes that run well.
+const procCall = () => programFileOf(path.join(runsDir, 'proc_call.task'));
 const troubleCases = [
   {
     name: 'a task file of no scheme',
@@ -201,11 +206,17 @@ const troubleCases = [
     maxSteps: 500,
   },
   {
+    name: 'a test line that does not parse',
+    native: () => runNative(['--test', 'A(цел) = ;', 'p.task'], { 'p.task': procCall() }),
+    page: () => openTaskFile('p.task', procCall(), 'A(цел) = ;'),
+  },
+  {
     name: 'three test lines, with LF and CR LF line ends',
-    native: () => runNative(['--test', 'A(цел) = 2;', '--test', 'A(цел) = -3;', '--test', 'A(цел) = 0;', 'p.task'], {
-      'p.task': programFileOf(path.join(runsDir, 'proc_call.task')),
-    }),
-    page: () => openTaskFile('p.task', programFileOf(path.join(runsDir, 'proc_call.task')), 'A(цел) = 2;\nA(цел) = -3;\r\nA(цел) = 0;\n'),
+    native: () =>
+      runNative(['--test', 'A(цел) = 2;', '--test', 'A(цел) = -3;', '--test', 'A(цел) = 0;', 'p.task'], {
+        'p.task': procCall(),
+      }),
+    page: () => openTaskFile('p.task', procCall(), 'A(цел) = 2;\nA(цел) = -3;\r\nA(цел) = 0;\n'),
   },
 ];
 
@@ -249,7 +260,11 @@ const controlCases = [
   ['wrong-argument', orderTwo],
   ['swapped-in-procedure', orderTwo],
   ['until-never-ends', '4-until/1-digit-count.example'],
-].map(([name, example]) => ({ file: `${name}.task`, bytes: programFileOf(path.join(controlDir, `${name}.task`)), example }));
+].map(([name, example]) => ({
+  file: `${name}.task`,
+  bytes: programFileOf(path.join(controlDir, `${name}.task`)),
+  example,
+}));
 controlCases.push({ file: 'empty.task', bytes: Buffer.alloc(0), example: sumToN });
 
 // The report of "Контрольный тест" from the module, and whether every test line passed.
@@ -280,7 +295,8 @@ describe('the control test reports as the runner', () => {
 const lastLine = (log) => log.toString().trimEnd().split('\n').at(-1);
 
 // A worked example with a line that is no statement.
-const brokenExample = () => Buffer.concat([fs.readFileSync(path.join(courseDir, sumToN)), Buffer.from('\nНечто\n')]);
+const brokenExample = () =>
+  Buffer.concat([fs.readFileSync(path.join(courseDir, sumToN)), Buffer.from('\nНечто\n')]);
 
 // Opens the course example of a sum (three test lines) and brings it to `state`.
 function broughtTo(state) {
