@@ -16,7 +16,8 @@ import { before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const [schemerun, modulePath] = process.argv.slice(2).map((p) => path.resolve(p));
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+const webTestDir = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(webTestDir, '..', '..');
 const runsDir = path.join(root, 'tests', 'core', 'run', 'runs');
 const controlDir = path.join(root, 'tests', 'programs', 'control');
 const courseDir = path.join(root, 'course');
@@ -98,10 +99,10 @@ const openTaskFile = (name, bytes, testLines = '', course = 0) =>
 
 // The run as the runner makes it: " Начать ", "Исполнить алгоритм", then "Исполнить следующий
 // блок" until the run ends or `maxSteps` steps were taken, "Исполнить алгоритм" again after each
-// test line but the last. Returns the state it ends in.
-function runLikeTheRunner(maxSteps = MaxSteps) {
-  core._scheme_start();
-  let state = core._scheme_run();
+// test line but the last; or from where a run `underWay` is. Returns the state it ends in.
+function runLikeTheRunner(maxSteps = MaxSteps, { underWay = false } = {}) {
+  if (!underWay) core._scheme_start();
+  let state = underWay ? core._scheme_state() : core._scheme_run();
   for (let step = 0; ; ) {
     if (state === State.BetweenTests) {
       state = core._scheme_run();
@@ -176,19 +177,20 @@ const courseExamples = fs
       .map((f) => path.join(section, f)),
   );
 
-function courseCase(example) {
+// Opens a worked example of the course with the table files beside it.
+function openCourseExample(example) {
   const file = path.join(courseDir, example);
   const folder = path.dirname(file);
-  return {
-    name: `course ${example}`,
-    native: () => runNative([file]),
-    page: () => {
-      for (const f of fs.readdirSync(folder).filter((f) => f.endsWith('.tab')))
-        putFile(f, fs.readFileSync(path.join(folder, f)));
-      return openExampleFile(path.basename(file), fs.readFileSync(file));
-    },
-  };
+  for (const f of fs.readdirSync(folder).filter((f) => f.endsWith('.tab')))
+    putFile(f, fs.readFileSync(path.join(folder, f)));
+  return openExampleFile(path.basename(file), fs.readFileSync(file));
 }
+
+const courseCase = (example) => ({
+  name: `course ${example}`,
+  native: () => runNative([path.join(courseDir, example)]),
+  page: () => openCourseExample(example),
+});
 
 // A scheme of no blocks, one that never ends, a test line that does not parse, and the test lines
 // of a task file as the page gives them, beside the schemes that run well.
@@ -247,8 +249,9 @@ describe('the event log is the runner\'s', () => {
 
 // --- the control test --------------------------------------------------------------------------
 
-// The learners' mistakes kept beside the runner's tests, each with the worked example it is
-// checked against, a scheme that passes, and a file that is no scheme.
+// The learners' mistakes kept beside the runner's tests and here (a mean of a vector read from
+// a table file), each with the worked example it is checked against, a scheme that passes, and
+// a file that is no scheme.
 const sumToN = '3-while/1-sum-to-n.example';
 const largerOfTwo = '2-branching/1-larger-of-two-full.example';
 const orderTwo = '7-procedures/2-order-two.example';
@@ -265,7 +268,14 @@ const controlCases = [
   bytes: programFileOf(path.join(controlDir, `${name}.task`)),
   example,
 }));
-controlCases.push({ file: 'empty.task', bytes: Buffer.alloc(0), example: sumToN });
+controlCases.push(
+  {
+    file: 'wrong-mean.task',
+    bytes: programFileOf(path.join(webTestDir, 'control', 'wrong-mean.task')),
+    example: '6-tables/1-vector-sum.example',
+  },
+  { file: 'empty.task', bytes: Buffer.alloc(0), example: sumToN },
+);
 
 // The report of "Контрольный тест" from the module, and whether every test line passed.
 function controlTest(name, bytes, maxSteps = MaxSteps) {
@@ -282,7 +292,7 @@ describe('the control test reports as the runner', () => {
       const expected = runNative(['--control', c.file, example], { [c.file]: c.bytes });
       // The runner heads the report with the file's name.
       const report = expected.log.toString().split('\n').slice(1).join('\n');
-      assert.equal(openExampleFile(path.basename(example), fs.readFileSync(example)), State.Opened);
+      assert.equal(openCourseExample(c.example), State.Opened);
       const got = controlTest(c.file, c.bytes);
       assert.equal(got.report, report);
       assert.equal(got.passed, expected.code === 0);
@@ -337,6 +347,19 @@ describe('the interface', () => {
     }
     assert.equal(takeEvents().length, 0);
     assert.equal(controlTest('right-sum.task', Buffer.alloc(0)).report, '');
+  });
+
+  test('a control test in the middle of a run leaves the run as it was', () => {
+    const expected = runNative([path.join(courseDir, sumToN)]).log;
+    openCourseExample(sumToN);
+    core._scheme_start();
+    core._scheme_run();
+    for (let k = 0; k < 12; k++) core._scheme_step();
+    const before = takeEvents();
+    assert.equal(controlTest('swapped.task', programFileOf(path.join(controlDir, 'swapped.task'))).passed, false);
+    assert.equal(takeEvents().length, 0);
+    assert.equal(runLikeTheRunner(MaxSteps, { underWay: true }), State.Ready);
+    assertSameLog(Buffer.concat([before, takeEvents()]), expected);
   });
 
   test('run to the end ends as the run step by step', () => {

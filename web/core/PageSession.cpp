@@ -253,7 +253,7 @@ std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_v
     return PrintedLines({DesignTexts::CannotOpen(shownName, why)});
   for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
   test.WorkingDir = scratch;
-  test.TableDir = example.TableDir.empty() ? FolderPath() : std::filesystem::path(example.TableDir);
+  test.TableDir = example.TableDir;  // empty: the folder, the current directory
   test.MaxSteps = maxSteps;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   passed = std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
