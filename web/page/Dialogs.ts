@@ -20,9 +20,11 @@ export { element };
 function grid(label: string, headers: string[], rows: string[][]): HTMLTableElement {
   const table = element('table', { className: 'grid' });
   table.setAttribute('aria-label', label);
-  const head = element('tr');
-  headers.forEach((h) => head.append(element('th', { scope: 'col' }, h)));
-  table.append(element('thead', {}, head));
+  if (headers.length > 0) {
+    const head = element('tr');
+    headers.forEach((h) => head.append(element('th', { scope: 'col' }, h)));
+    table.append(element('thead', {}, head));
+  }
   const body = element('tbody');
   rows.forEach((cells) => {
     const tr = element('tr');
@@ -72,7 +74,8 @@ export function windowContent(e: EventLine): { title: string; kind: string; body
       return { title: first.trim(), kind: 'table', body: [element('p', { className: 'table-name' }, name), g] };
     }
     case 'params': {
-      const rows = rest.map((r) => r.split('|'));
+      // The parameters between "; ", each as actual|formal|value.
+      const rows = (rest[0] ?? '').split('; ').filter(Boolean).map((r) => r.split('|'));
       return { title: first.trim(), kind: 'params', body: [grid(first.trim(), ['Фактические', 'Формальные', 'Значения'], rows)] };
     }
     default:

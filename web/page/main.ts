@@ -85,6 +85,7 @@ class Page {
     };
     for (const [name, b] of Object.entries(this.buttons)) b.disabled = this.busy || !on[name];
     document.body.dataset.state = PageState[state];
+    document.body.dataset.busy = this.busy ? '1' : '';
   }
 
   // A command of the core, its events shown in order: every window it opened waits for its OK.
@@ -227,7 +228,10 @@ function chooseExample(core: Core): Promise<CourseExample | null> {
     $('chooser-open').onclick = () => done(examples[Number(list.value)] ?? null);
     list.ondblclick = () => done(examples[Number(list.value)] ?? null);
     list.onkeydown = (ev) => {
-      if (ev.key === 'Enter') done(examples[Number(list.value)] ?? null);
+      // The key is used up here: it must not press the button the focus moves to.
+      if (ev.key !== 'Enter') return;
+      ev.preventDefault();
+      done(examples[Number(list.value)] ?? null);
     };
     $('chooser-exit').onclick = () => done(null);
     dialog.oncancel = (ev) => {
