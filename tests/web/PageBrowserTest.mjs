@@ -217,5 +217,13 @@ describe('the page from its file, offline', () => {
     for (const p of params) assert.deepEqual(p.rows[0], ['Фактические', 'Формальные', 'Значения']);
     const output = params.find((p) => /Выходные/.test(p.title));
     assert.ok(output.rows.some((r) => r[2] === '11'), 'the output parameter is not 11');
+    // Back in the main scheme, its trace is shown again, none of the procedure's.
+    const procedureBack = await page.evaluate(() => {
+      const canvas = document.getElementById('trace');
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      for (let k = 0; k < data.length; k += 4) if (data[k] === 0xe0 && data[k + 1] === 0xf0 && data[k + 2] === 0xff) return true;
+      return false;
+    });
+    assert.equal(procedureBack, false, "the procedure's trace is left on the main scheme's");
   });
 });

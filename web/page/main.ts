@@ -8,6 +8,7 @@ import { EventLine } from './EventLine';
 
 const CellHeight = 70;
 const TraceWidth = 141;
+const MainBack = 0xe0e0e0; // the main scheme's background; a procedure's differs
 const TraceColours: Record<string, number> = { maroon: 0x800000, green: 0x008000, red: 0xff0000 };
 
 const $ = <T extends HTMLElement>(id: string): T => document.getElementById(id) as T;
@@ -26,6 +27,8 @@ function sizeCanvas(canvas: HTMLCanvasElement, width: number, height: number): C
 
 class Page {
   private busy = false;
+  private traceBack = MainBack;
+  private mainTrace: ImageData | null = null;
   private traceCtx: CanvasRenderingContext2D;
   private schemeCtx: CanvasRenderingContext2D;
   private readonly buttons: Record<string, HTMLButtonElement>;
@@ -92,6 +95,7 @@ class Page {
   private async command(command: () => Outcome): Promise<void> {
     if (this.busy) return;
     const outcome = command();
+    this.followScheme();
     this.busy = true;
     this.enable(outcome.state);
     if (outcome.events.some((e) => e.kind === 'exec')) this.drawScheme();
@@ -171,6 +175,26 @@ class Page {
     this.traceCtx.restore();
   }
 
+  // A procedure's scheme has a trace of its own on its own background: the main scheme's trace
+  // is kept while a procedure is shown and comes back with the main scheme.
+  private followScheme(): void {
+    const back = this.core.backColour();
+    if (back === this.traceBack) return;
+    const canvas = $<HTMLCanvasElement>('trace');
+    const leaving = this.traceBack;
+    this.traceBack = back;
+    if (leaving === MainBack) {
+      this.mainTrace = this.traceCtx.getImageData(0, 0, canvas.width, canvas.height);
+      this.clearTrace();
+    } else if (back === MainBack && this.mainTrace) {
+      this.clearTrace();
+      this.traceCtx.putImageData(this.mainTrace, 0, 0);
+      this.mainTrace = null;
+    } else {
+      this.clearTrace();
+    }
+  }
+
   private clearTrace(): void {
     this.traceCtx.fillStyle = '#' + this.core.backColour().toString(16).padStart(6, '0');
     this.traceCtx.fillRect(0, 0, TraceWidth, 100000);
@@ -195,6 +219,8 @@ class Page {
     if (!example) return;
     for (const [name, bytes] of Object.entries(course().files)) this.core.putFile(name, base64Bytes(bytes));
     $('trace-lines').replaceChildren();
+    this.traceBack = MainBack;
+    this.mainTrace = null;
     this.clearTrace();
     await this.command(() => this.core.openExampleFile(example.file, example.text));
     $('start').focus();
