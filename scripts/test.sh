@@ -13,7 +13,8 @@ bash scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j 2
 bash scripts/install-test.sh
 # The core in WebAssembly, in node: its event logs are the runner's.
-bash scripts/web.sh && node tests/web/PageCoreTest.mjs build/schemerun build-web/schemecore.js
+bash scripts/web.sh
+node tests/web/PageCoreTest.mjs build/schemerun build-web/schemecore.js
 
 CXX=clang++ bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSCHEME_CORE_ONLY=ON \
   -DSCHEME_SANITIZE=ON -DSCHEME_PORTABLE_NUMBERS=ON -DSCHEME_LIBCXX=ON
