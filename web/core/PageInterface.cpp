@@ -80,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE int scheme_open_task_file(const char* name, const char* byt
 }
 
 // The run buttons: " Начать ", "Исполнить алгоритм", "Исполнить следующий блок", "Исполнить до
-// конца" (aborted after `max_steps` blocks), "Прервать исполнение". Each returns the state after
+// конца" (aborted after about `max_steps` blocks), "Прервать исполнение". Each returns the state after
 // it; a command the state does not offer does nothing.
 EMSCRIPTEN_KEEPALIVE int scheme_start() {
   Session().Start();
