@@ -14,7 +14,8 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j 2
 bash scripts/install-test.sh
 # The core in WebAssembly, in node: its event logs are the runner's; then the page built around
 # it, used in headless Chromium.
-bash scripts/web.sh && node tests/web/PageCoreTest.mjs build/schemerun build-web/schemecore.js
+bash scripts/web.sh
+node tests/web/PageCoreTest.mjs build/schemerun build-web/schemecore.js
 node tests/web/PageBrowserTest.mjs build-web/schemes.html
 
 CXX=clang++ bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSCHEME_CORE_ONLY=ON \

@@ -401,7 +401,8 @@ describe('the interface', () => {
     assert.equal(core._scheme_run_to_end(1000), State.Ready);
     const log = takeEvents().toString();
     assert.equal(lastLine(log), aborted);
-    assert.ok(log.split('\nexec\t').length > 300, 'the loop ran before it was aborted');
+    const executed = log.split('\n').filter((line) => line.startsWith('exec\t'));
+    assert.equal(executed.length, 1000, 'a block a step, as many steps as allowed');
   });
 
   test('a worked-example file with a fault is refused with the runner\'s message', () => {

@@ -4,6 +4,10 @@
 // valid until the next call. The engine's events reach the page through the module's
 // `onEvents` function, given a Uint8Array of whole lines of the event log in UTF-8 whenever a
 // buffer's worth has gathered and at the end of every command.
+//
+// Plain C rather than generated class bindings: a dozen functions of numbers and byte strings
+// need no binding runtime in the file, the texts cross once as the bytes the core already
+// composes for the log, and the interface reads the same from any language the page is written in.
 #include <emscripten/emscripten.h>
 
 #include <limits>
@@ -79,7 +83,7 @@ EMSCRIPTEN_KEEPALIVE int scheme_open_task_file(const char* name, const char* byt
 }
 
 // The run buttons: " Начать ", "Исполнить алгоритм", "Исполнить следующий блок", "Исполнить до
-// конца" (aborted after `max_steps` blocks), "Прервать исполнение". Each returns the state after
+// конца" (aborted after about `max_steps` blocks), "Прервать исполнение". Each returns the state after
 // it; a command the state does not offer does nothing.
 EMSCRIPTEN_KEEPALIVE int scheme_start() {
   Session().Start();

@@ -61,8 +61,9 @@ class PageSession {
   void Start();
   void Run();
   void Step();
-  // Runs to the end; after `maxSteps` blocks the run is aborted, as a click on "Прервать
-  // исполнение" would abort it.
+  // Runs to the end; once the engine has let the window's events run `maxSteps` times (after
+  // every block, and once more in a procedure call), the run is aborted, as a click on
+  // "Прервать исполнение" would abort it.
   void RunToEnd(long maxSteps);
   void Abort();
   // In a page with a chooser of examples, the end and abort messages name it too: in the scheme
