@@ -189,8 +189,8 @@ describe('the page from its file, offline', () => {
     ]);
     const shown = windows.filter((w) => w.kind === 'vars').at(-1);
     assert.deepEqual(shown.rows.slice(1), [['A', '-4'], ['B', '7'], ['S', '3'], ['P', '-28']]);
-    const trace = await traceTexts();
-    for (const line of ['S = 18', 'P = 65', 'S = 3', 'P = -28']) assert.ok(trace.includes(line), `no trace line "${line}"`);
+    // The trace is the last run's: each run starts on an empty one.
+    assert.deepEqual(await traceTexts(), ['A = -4', 'B = 7', 'S = 3', 'P = -28', 'S = 3', 'P = -28']);
     assert.match(await guidance(), /Демонстрация завершена/);
     await checkCurrentBlockGreen();
     await shot('linear-end');

@@ -95,6 +95,8 @@ class Page {
   private async command(command: () => Outcome): Promise<void> {
     if (this.busy) return;
     const outcome = command();
+    // Every run starts on an empty trace, as the engine clears it.
+    if (command === this.core.run) this.clearTraceLines();
     this.followScheme();
     this.busy = true;
     this.enable(outcome.state);
@@ -195,6 +197,11 @@ class Page {
     }
   }
 
+  private clearTraceLines(): void {
+    $('trace-lines').replaceChildren();
+    this.clearTrace();
+  }
+
   private clearTrace(): void {
     this.traceCtx.fillStyle = '#' + this.core.backColour().toString(16).padStart(6, '0');
     this.traceCtx.fillRect(0, 0, TraceWidth, 100000);
@@ -218,10 +225,9 @@ class Page {
     const example = await chooseExample(this.core);
     if (!example) return;
     for (const [name, bytes] of Object.entries(course().files)) this.core.putFile(name, base64Bytes(bytes));
-    $('trace-lines').replaceChildren();
     this.traceBack = MainBack;
     this.mainTrace = null;
-    this.clearTrace();
+    this.clearTraceLines();
     await this.command(() => this.core.openExampleFile(example.file, example.text));
     $('start').focus();
   }
