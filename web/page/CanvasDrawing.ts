@@ -6,6 +6,40 @@
 
 const css = (colour: number): string => '#' + (colour & 0xffffff).toString(16).padStart(6, '0');
 
+// The pixels of a line from (x1, y1) towards (x2, y2), the end point left out: one pixel a step
+// along the longer axis, the nearest one across it.
+export function linePixels(x1: number, y1: number, x2: number, y2: number): [number, number][] {
+  const steps = Math.max(Math.abs(x2 - x1), Math.abs(y2 - y1));
+  const pixels: [number, number][] = [];
+  for (let k = 0; k < steps; k++)
+    pixels.push([x1 + Math.round(((x2 - x1) * k) / steps), y1 + Math.round(((y2 - y1) * k) / steps)]);
+  return pixels;
+}
+
+// The rows of pixels whose centres lie inside the polygon (x, y pairs at pixel corners): for each
+// row, [y, first x, x after the last], even-odd.
+export function polygonSpans(xy: number[]): [number, number, number][] {
+  const ys = xy.filter((_, k) => k % 2 === 1);
+  const spans: [number, number, number][] = [];
+  for (let y = Math.min(...ys); y < Math.max(...ys); y++) {
+    const centre = y + 0.5;
+    const xs: number[] = [];
+    for (let k = 0; k < xy.length; k += 2) {
+      const next = (k + 2) % xy.length;
+      const [ax, ay, bx, by] = [xy[k], xy[k + 1], xy[next], xy[next + 1]];
+      if (ay <= centre === by <= centre) continue;
+      xs.push(ax + ((centre - ay) * (bx - ax)) / (by - ay));
+    }
+    xs.sort((a, b) => a - b);
+    for (let k = 0; k + 1 < xs.length; k += 2) {
+      const from = Math.ceil(xs[k] - 0.5);
+      const to = Math.ceil(xs[k + 1] - 0.5);
+      if (to > from) spans.push([y, from, to]);
+    }
+  }
+  return spans;
+}
+
 interface Font {
   css: string;
   underline: boolean;
@@ -55,22 +89,14 @@ export class CanvasDrawing {
     this.current = { css: spec, underline, colour: css(colour), ascent: m.ascent, height: m.height, pixels };
   }
 
-  // Vertical and horizontal lines are whole pixels, the end point left out, as on the desktop.
+  // Lines are whole pixels, the end point left out, as the desktop draws them without smoothing.
   line(x1: number, y1: number, x2: number, y2: number): void {
     if (x1 === x2 && y1 === y2) return;
     const c = this.c;
     c.fillStyle = this.penColour;
     if (x1 === x2) c.fillRect(x1, Math.min(y1, y2 + 1), 1, Math.abs(y2 - y1));
     else if (y1 === y2) c.fillRect(Math.min(x1, x2 + 1), y1, Math.abs(x2 - x1), 1);
-    else {
-      c.strokeStyle = this.penColour;
-      c.lineWidth = 1;
-      c.lineCap = 'butt';
-      c.beginPath();
-      c.moveTo(x1 + 0.5, y1 + 0.5);
-      c.lineTo(x2 + 0.5, y2 + 0.5);
-      c.stroke();
-    }
+    else for (const [x, y] of linePixels(x1, y1, x2, y2)) c.fillRect(x, y, 1, 1);
   }
 
   // The outline runs through the first and last pixels of (left, top)-(right, bottom).
@@ -83,17 +109,16 @@ export class CanvasDrawing {
     c.strokeRect(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
   }
 
+  // Filled without smoothing: the pixels whose centres lie inside, then the outline's pixels.
   polygon(xy: number[]): void {
     const c = this.c;
-    c.beginPath();
-    for (let k = 0; k < xy.length; k += 2) c.lineTo(xy[k] + 0.5, xy[k + 1] + 0.5);
-    c.closePath();
     c.fillStyle = this.brushColour;
-    c.fill();
-    c.strokeStyle = this.penColour;
-    c.lineWidth = 1;
-    c.lineJoin = 'miter';
-    c.stroke();
+    for (const [y, from, to] of polygonSpans(xy)) c.fillRect(from, y, to - from, 1);
+    c.fillStyle = this.penColour;
+    for (let k = 0; k < xy.length; k += 2) {
+      const next = (k + 2) % xy.length;
+      for (const [x, y] of linePixels(xy[k], xy[k + 1], xy[next], xy[next + 1])) c.fillRect(x, y, 1, 1);
+    }
   }
 
   fillRect(left: number, top: number, right: number, bottom: number, colour: number): void {
