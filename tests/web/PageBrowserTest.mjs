@@ -113,7 +113,9 @@ async function runToItsEnd({ key = 'F8' } = {}) {
   for (let presses = 0; presses < 5000; presses++) {
     const open = await openWindow();
     if (open) {
-      windows.push(open);
+      // A window of a run to the end too shows its block green behind it.
+      await checkCurrentBlockGreen();
+      windows.push({ ...open, block: await namedBlock() });
       await page.keyboard.press('Enter');
       await settled();
       continue;
@@ -202,6 +204,7 @@ describe('the page from its file, offline', () => {
     const tables = windows.filter((w) => w.kind === 'table');
     const matrix = tables.find((w) => /матрица\s+M/.test(w.text) && /Ввод/.test(w.title));
     assert.ok(matrix, 'no view of the matrix entered');
+    assert.deepEqual(matrix.block, { row: 4, col: 1 }, 'the matrix is entered by the fourth block');
     assert.deepEqual(matrix.rows, [['', '1', '2', '3'], ['1', '2', '7', '1'], ['2', '4', '5', '9'], ['3', '8', '3', '6']]);
     const vector = tables.find((w) => /вектор\s+D/.test(w.text) && /Вывод/.test(w.title));
     assert.ok(vector, 'no view of the vector shown');

@@ -151,10 +151,12 @@ EMSCRIPTEN_KEEPALIVE int scheme_back_colour() {
   return static_cast<int>(d ? d->BackColor : MainBackColor);
 }
 
-EMSCRIPTEN_KEEPALIVE void scheme_draw_scheme() {
+// The whole scheme, the block at (`row`, `col`) green; with `row` 0 the current block is.
+// A page that shows the windows of a run to the end after it greens the block of each.
+EMSCRIPTEN_KEEPALIVE void scheme_draw_scheme(int row, int col) {
   if (SchemeData* d = Session().Scheme()) {
     CanvasSurface surface;
-    DrawSchemePicture(surface, *d);
+    DrawSchemePicture(surface, *d, row ? row : d->CurRow, row ? col : d->CurCol);
   }
 }
 

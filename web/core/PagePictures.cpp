@@ -18,7 +18,7 @@ int Rows(const SchemeData& d) { return std::clamp(d.LastBlRow, 0, MaxRows); }
 int SchemePictureWidth(const SchemeData& d) { return CellWidth * Columns(d) + 1; }
 int SchemePictureHeight(const SchemeData& d) { return CellHeight * Rows(d) + 1; }
 
-void DrawSchemePicture(CanvasSurface& c, SchemeData& d) {
+void DrawSchemePicture(CanvasSurface& c, SchemeData& d, int currentRow, int currentCol) {
   c.FillRect(0, 0, SchemePictureWidth(d), SchemePictureHeight(d), d.BackColor);
   for (int col = 1; col <= Columns(d); ++col) {
     for (int row = 1; row <= Rows(d); ++row) {
@@ -26,7 +26,7 @@ void DrawSchemePicture(CanvasSurface& c, SchemeData& d) {
       if (cell.Kind == bkNone) continue;  // its tile is the background
       c.BeginTile(CellWidth * (col - 1) + 1, CellHeight * (row - 1) + 1, CellWidth, CellHeight);
       c.FillRect(0, 0, CellWidth, CellHeight, d.BackColor);
-      DrawBlock(c, cell, row == d.CurRow && col == d.CurCol ? CurrentColor : WhiteColor, d);
+      DrawBlock(c, cell, row == currentRow && col == currentCol ? CurrentColor : WhiteColor, d);
       c.EndTile();
     }
   }

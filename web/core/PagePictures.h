@@ -12,8 +12,9 @@
 int SchemePictureWidth(const SchemeData& d);
 int SchemePictureHeight(const SchemeData& d);
 
-// Draws the whole scheme from (0, 0) on the scheme's background.
-void DrawSchemePicture(CanvasSurface& c, SchemeData& d);
+// Draws the whole scheme from (0, 0) on the scheme's background, the block at (`row`, `col`)
+// green as the current one.
+void DrawSchemePicture(CanvasSurface& c, SchemeData& d, int currentRow, int currentCol);
 
 // Writes a trace line (UTF-8) at `y` of the trace panel, on the scheme's background.
 void DrawTracePicture(CanvasSurface& c, const SchemeData& d, int y, Colour colour, std::string_view utf8, bool title);

@@ -112,9 +112,10 @@ export class Core {
 
   backColour = (): number => this.fn('back_colour')();
 
-  drawScheme(ctx: CanvasRenderingContext2D): void {
+  // The scheme with `current` green, or the core's current block.
+  drawScheme(ctx: CanvasRenderingContext2D, current: { row: number; col: number } | null = null): void {
     this.drawing.target(ctx);
-    this.fn('draw_scheme')();
+    this.fn('draw_scheme')(current?.row ?? 0, current?.col ?? 0);
   }
 
   drawTraceLine(ctx: CanvasRenderingContext2D, y: number, colour: number, text: string, title: boolean): void {

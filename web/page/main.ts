@@ -100,7 +100,6 @@ class Page {
     this.followScheme();
     this.busy = true;
     this.enable(outcome.state);
-    if (outcome.events.some((e) => e.kind === 'exec')) this.drawScheme();
     try {
       await this.show(outcome.events);
     } finally {
@@ -110,7 +109,10 @@ class Page {
     }
   }
 
+  // The events in order. The scheme shows the block of the last "exec" while a window waits,
+  // also when a run to the end has gone on past it.
   private async show(events: EventLine[]): Promise<void> {
+    let executed: { row: number; col: number } | null = null;
     for (const e of events) {
       switch (e.kind) {
         case 'problem':
@@ -120,14 +122,17 @@ class Page {
           $('guidance').textContent = e.fields[0] ?? '';
           break;
         case 'exec':
-          this.clearTraceBand(Number(e.fields[0]));
+          executed = { row: Number(e.fields[0]), col: Number(e.fields[1]) };
+          this.clearTraceBand(executed.row);
           break;
         case 'trace':
           this.traceLine(e.fields);
           break;
         default: {
           const content = windowContent(e);
-          if (content) await showWindow(content);
+          if (!content) break;
+          if (executed) this.drawScheme(executed);
+          await showWindow(content);
         }
       }
     }
@@ -141,17 +146,17 @@ class Page {
 
   // --- the pictures ---------------------------------------------------------------------------
 
-  private drawScheme(): void {
+  private drawScheme(shown: { row: number; col: number } | null = null): void {
     const { width, height } = this.core.pictureSize();
     const canvas = $<HTMLCanvasElement>('scheme');
     if (canvas.width !== Math.round(width * (window.devicePixelRatio || 1)) || canvas.style.height !== `${height}px`) {
       this.schemeCtx = sizeCanvas(canvas, width, height);
       this.resizeTrace(height);
     }
-    this.core.drawScheme(this.schemeCtx);
+    this.core.drawScheme(this.schemeCtx, shown);
     const back = '#' + this.core.backColour().toString(16).padStart(6, '0');
     $('scheme-box').style.background = back;
-    const current = this.core.currentBlock();
+    const current = shown ?? this.core.currentBlock();
     canvas.setAttribute('aria-label', current ? `Схема алгоритма: исполняется блок ${current.row}, ${current.col}` : 'Схема алгоритма');
     if (current) this.scrollTo(current.row);
   }
