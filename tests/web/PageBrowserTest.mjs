@@ -115,7 +115,8 @@ async function runToItsEnd({ key = 'F8' } = {}) {
     if (open) {
       // A window of a run to the end too shows its block green behind it.
       await checkCurrentBlockGreen();
-      windows.push({ ...open, block: await namedBlock() });
+      const spoken = await page.$$eval('#block-list [aria-current]', (items) => items.map((i) => i.textContent));
+      windows.push({ ...open, block: await namedBlock(), spoken });
       await page.keyboard.press('Enter');
       await settled();
       continue;
@@ -189,6 +190,8 @@ describe('the page from its file, offline', () => {
       ['Введите значение переменной A:', '5'], ['Введите значение переменной B:', '13'],
       ['Введите значение переменной A:', '-4'], ['Введите значение переменной B:', '7'],
     ]);
+    // A screen reader hears which block is current by its kind and content.
+    assert.deepEqual([...new Set(windows.filter((w) => w.kind === 'input').flatMap((w) => w.spoken))], ['Ввод данных: A, B']);
     const shown = windows.filter((w) => w.kind === 'vars').at(-1);
     assert.deepEqual(shown.rows.slice(1), [['A', '-4'], ['B', '7'], ['S', '3'], ['P', '-28']]);
     // The trace is the last run's: each run starts on an empty one.

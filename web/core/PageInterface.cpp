@@ -145,6 +145,19 @@ EMSCRIPTEN_KEEPALIVE int scheme_current_block() {
   return d && d->CurRow > 0 ? d->CurRow * 65536 + d->CurCol : 0;
 }
 
+// A block of the scheme for its accessible name: its kind (BlockKind, 0 for none) and, in the
+// text returned, its content in UTF-8.
+EMSCRIPTEN_KEEPALIVE int scheme_block_kind(int row, int col) {
+  const SchemeData* d = Session().Scheme();
+  return d && InGrid(row, col) ? d->Blocks.Cell(row, col).Kind : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_block_text(int row, int col) {
+  const SchemeData* d = Session().Scheme();
+  Core().Report = d && InGrid(row, col) ? Utf8(d->Blocks.Cell(row, col).Text) : std::string();
+  return Core().Report.c_str();
+}
+
 // The scheme's background, 0xRRGGBB.
 EMSCRIPTEN_KEEPALIVE int scheme_back_colour() {
   const SchemeData* d = Session().Scheme();

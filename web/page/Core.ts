@@ -106,6 +106,11 @@ export class Core {
     return at ? { row: Math.floor(at / 65536), col: at % 65536 } : null;
   }
 
+  // A block's kind (0: no block) and its content.
+  block(row: number, col: number): { kind: number; text: string } {
+    return { kind: this.fn('block_kind')(row, col), text: this.m.UTF8ToString(this.fn('block_text')(row, col)) };
+  }
+
   sectionHeading(section: number): string {
     return this.m.UTF8ToString(this.fn('section_heading')(section));
   }

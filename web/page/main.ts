@@ -11,6 +11,23 @@ const TraceWidth = 141;
 const MainBack = 0xe0e0e0; // the main scheme's background; a procedure's differs
 const TraceColours: Record<string, number> = { maroon: 0x800000, green: 0x008000, red: 0xff0000 };
 
+// The blocks a screen reader names, by kind, with the palette's names of the desktop; the
+// lines and turns between them are left out.
+const BlockNames: Record<number, string> = {
+  1: 'Начало схемы алгоритма',
+  2: 'Конец схемы алгоритма',
+  3: 'Ввод данных',
+  4: 'Вывод данных',
+  5: 'Присваивание',
+  6: 'Описание таблиц',
+  7: 'Описание переменных',
+  8: 'Вызов процедуры',
+  11: 'Ветвление',
+  15: 'Цикл',
+  17: 'Начало процедуры',
+  18: 'Конец процедуры',
+};
+
 const $ = <T extends HTMLElement>(id: string): T => document.getElementById(id) as T;
 
 // A canvas of `width` by `height` logical pixels, sharp at the screen's pixel ratio.
@@ -158,7 +175,24 @@ class Page {
     $('scheme-box').style.background = back;
     const current = shown ?? this.core.currentBlock();
     canvas.setAttribute('aria-label', current ? `Схема алгоритма: исполняется блок ${current.row}, ${current.col}` : 'Схема алгоритма');
+    this.nameBlocks(width, height, current);
     if (current) this.scrollTo(current.row);
+  }
+
+  // The blocks as a list beside the canvas for a screen reader, the current one marked.
+  private nameBlocks(width: number, height: number, current: { row: number; col: number } | null): void {
+    const items: HTMLElement[] = [];
+    for (let col = 1; col <= Math.floor(width / 180); col++)
+      for (let row = 1; row <= Math.floor(height / CellHeight); row++) {
+        const { kind, text } = this.core.block(row, col);
+        const name = BlockNames[kind];
+        if (!name) continue;
+        const content = text.replace(/\s+/g, ' ').trim();
+        const item = element('li', {}, content ? `${name}: ${content}` : name);
+        if (current && current.row === row && current.col === col) item.setAttribute('aria-current', 'step');
+        items.push(item);
+      }
+    $('block-list').replaceChildren(...items);
   }
 
   private scrollTo(row: number): void {
