@@ -33,6 +33,7 @@ async function openWindow() {
     return {
       kind: [...d.classList].find((c) => c !== 'window'),
       title: d.querySelector('h2')?.textContent ?? '',
+      label: d.querySelector('label')?.textContent ?? '',
       rows,
       text: d.querySelector('.panel').textContent,
       value: field ? field.value : null,
@@ -185,7 +186,7 @@ describe('the page from its file, offline', () => {
     assert.match(await page.textContent('#problem'), /Найти\s+их\s+сумму/);
     const windows = await runToItsEnd();
     // Both test lines: each enters its values as the test line offers them and shows the memory.
-    const entries = windows.filter((w) => w.kind === 'input').map((w) => [w.title, w.value]);
+    const entries = windows.filter((w) => w.kind === 'input').map((w) => [w.label, w.value]);
     assert.deepEqual(entries, [
       ['Введите значение переменной A:', '5'], ['Введите значение переменной B:', '13'],
       ['Введите значение переменной A:', '-4'], ['Введите значение переменной B:', '7'],

@@ -54,7 +54,7 @@ export function windowContent(e: EventLine): { title: string; kind: string; body
     case 'input': {
       const field = element('input', { type: 'text', value: rest[0] ?? '', readOnly: true, className: 'entry' });
       field.setAttribute('aria-label', first);
-      return { title: first, kind: 'input', body: [element('label', {}, first), field] };
+      return { title: '', kind: 'input', body: [element('label', {}, first), field] };
     }
     case 'vars': {
       // The integers, then the reals: "name=value" pairs between blanks.
