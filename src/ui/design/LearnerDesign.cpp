@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include "core/draw/DrawStyle.h"
 #include "core/edit/BlockTextCheck.h"
 #include "core/edit/DesignTexts.h"
 #include "core/edit/ProcCallForm.h"
@@ -27,7 +28,6 @@
 #include "ui/dialogs/LoopFormDialog.h"
 #include "ui/dialogs/ProcCallDialog.h"
 #include "ui/dialogs/ProcHeaderDialog.h"
-#include "ui/draw/DrawStyle.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/run/DebugTexts.h"
 #include "ui/QtText.h"
 #include "ui/design/LearnerDesign.h"
-#include "ui/draw/DrawStyle.h"
+#include "ui/draw/QtDrawStyle.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/PaintBox.h"
 
