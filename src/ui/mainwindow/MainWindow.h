@@ -189,6 +189,7 @@ class MainWindow : public QMainWindow, private DesignHost {
   MainLayout layout_;
   bool activated_ = false;
   bool cleanedUp_ = false;
+  bool closingOnSignal_ = false;
   int checkedProc_ = 0;  // the procedure item last chosen, 0 = none
 
   // Neither picture keeps pixels: the scheme picture keeps which tile lies where, the trace
@@ -236,7 +237,6 @@ class MainWindow : public QMainWindow, private DesignHost {
 
   // The learner's own scheme, where it is offered.
   std::unique_ptr<LearnerDesign> design_;
-  bool closingOnSignal_ = false;
   QAction* mainSchemeItem_ = nullptr;    // in the procedures menu while designing
   QAction* newProcedureItem_ = nullptr;  // likewise
 };
