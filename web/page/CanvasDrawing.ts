@@ -81,9 +81,11 @@ export class CanvasDrawing {
     let m = this.metrics.get(spec);
     if (!m) {
       this.c.font = spec;
+      // The font's own ascent and descent; a browser that does not give them gets the
+      // proportions of the drawing fonts.
       const t = this.c.measureText('Hg');
-      const ascent = Math.round(t.fontBoundingBoxAscent);
-      m = { ascent, height: ascent + Math.round(t.fontBoundingBoxDescent) };
+      const ascent = Math.round(t.fontBoundingBoxAscent ?? pixels * 0.905);
+      m = { ascent, height: ascent + Math.round(t.fontBoundingBoxDescent ?? pixels * 0.212) };
       this.metrics.set(spec, m);
     }
     this.current = { css: spec, underline, colour: css(colour), ascent: m.ascent, height: m.height, pixels };
