@@ -235,9 +235,8 @@ void DrawVarDecl(Canvas& c, int arrow, int level, const std::string& text, QColo
   DeclLists(c, ints, reals);
 }
 
-void DrawProcCall(Canvas& c, SchemeData& d, int arrow, int level, const std::string& text, QColor fill) {
-  ProcCallParts call;
-  SplitProcCall(d, text, call);
+void DrawProcCall(Canvas& c, int arrow, int level, const std::string& text, QColor fill) {
+  const ProcCallParts call = ShownProcCall(text);
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 49);
   DrawLine(c, 27, 0, 27, 48);
@@ -387,10 +386,10 @@ void DrawLoopEnd(Canvas& c, QColor back, int arrow, int level, const std::string
 
 bool DrawnFromCellAlone(int kind) { return kind != bkProcCall && kind != bkProcBegin && kind != bkProcEnd; }
 
-void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
+void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, const SchemeData& d) {
   switch (cell.Kind) {
     case bkProcCall:
-      DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill);
+      DrawProcCall(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
     case bkProcBegin:
       DrawProcBegin(c, d, fill);

@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "core/procs/ProcHeader.h"
-#include "core/procs/ProcMessages.h"
 #include "ui/draw/ShapeParts.h"
 #include "ui/draw/TileProbe.h"
 
@@ -162,13 +161,11 @@ class BlockShapesTest : public QObject {
     QImage nameOnly = DrawTile(MakeCell(bkProcCall, "Proc"), WhiteColor, f.d, 1);
     QVERIFY(nameOnly != empty);
 
-    // A rejected name shows the placeholder and empty lines; the name check reports it.
+    // A rejected name shows the placeholder and empty lines; a missing ")" shows the name with
+    // empty lines. The drawing reports neither: the analysis of the call does.
     QCOMPARE(DrawTile(MakeCell(bkProcCall, "Сумма(Вход: Цел A)"), WhiteColor, f.d, 1), empty);
-    QCOMPARE(f.errors.Messages.size(), size_t(1));
-    // A missing ")" shows the name with empty lines and is reported.
     QCOMPARE(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A"), WhiteColor, f.d, 1), nameOnly);
-    QCOMPARE(f.errors.Messages.size(), size_t(2));
-    QCOMPARE(f.errors.Messages[1], ProcMessages::CallNoClosingParen());
+    QVERIFY(f.errors.Messages.empty());
     QVERIFY(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A)"), WhiteColor, f.d, 1) != nameOnly);
   }
 
