@@ -118,17 +118,14 @@ class ScratchFolder {
 };
 
 // One learner's file under the control test: its report printed; the exit code it calls for.
-int CheckLearner(const std::string& file, ControlTest test, const std::filesystem::path& scratch) {
+// The learner's schemes are run as the file has them.
+int CheckLearner(const std::string& file, ControlTest test) {
   PrintLines({ControlTestFileHeading(ShownPath(file))});
   LearnerScheme scheme;
-  const std::filesystem::path readFolder = scratch / "read";
-  std::error_code ec;
-  std::filesystem::create_directory(readFolder, ec);
-  if (std::string why = ReadLearnerScheme(file, readFolder, scheme); !why.empty()) {
+  if (std::string why = ReadLearnerScheme(file, scheme, &test.Learner); !why.empty()) {
     PrintLines({DesignTexts::CannotOpen(ShownPath(file), why)});
     return reUnusable;
   }
-  test.LearnerTaskFile = file;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   PrintLines(ControlTestReport(results));
   const bool passed =
@@ -140,20 +137,16 @@ int CheckLearner(const std::string& file, ControlTest test, const std::filesyste
 // working folder of its own; a termination signal ends it between two files.
 int RunControl(const WorkedExample& example, const RunnerOptions& options) {
   ScratchFolder scratch;
-  ControlTest test;
-  test.CorrectTaskFile = scratch.Path() / "correct.task";
-  if (scratch.Path().empty() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example))) {
+  if (scratch.Path().empty()) {
     std::cerr << "schemerun: cannot write the working files in the temporary folder\n";
     return reUnusable;
   }
-  for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
-  test.WorkingDir = scratch.Path();
-  test.TableDir = example.TableDir;
+  ControlTest test = ExamplesControlTest(example, scratch.Path());
   test.MaxSteps = options.MaxSteps;
   int code = reEnded;
   for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {
     if (k > 0) std::cout << "\n";
-    const int verdict = CheckLearner(options.LearnerFiles[k], test, scratch.Path());
+    const int verdict = CheckLearner(options.LearnerFiles[k], test);
     if (code != reUnusable && verdict != reEnded) code = verdict;
   }
   if (!(std::cout << std::flush)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/Text1251.h"
+
 bool ControlTestResult::Passed() const {
   return Messages.empty() && !StepLimitReached &&
          std::all_of(Outputs.begin(), Outputs.end(), [](const OutputCheck& o) { return o.Holds(); });
@@ -14,12 +16,29 @@ std::optional<BlockPlace> ControlTestResult::NamedBlock() const {
   return FirstDeparture->Condition ? FirstDeparture->Condition : FirstDeparture->Block;
 }
 
+ControlTest ExamplesControlTest(const WorkedExample& example, const std::filesystem::path& workingDir) {
+  ControlTest test;
+  test.Correct = example;
+  test.Learner = example;
+  for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
+  test.WorkingDir = workingDir;
+  test.TableDir = example.TableDir;
+  return test;
+}
+
+std::optional<ControlTest> LearnersControlTest(const WorkedExample& example, const LearnerScheme& scheme,
+                                               const std::filesystem::path& workingDir) {
+  ControlTest test = ExamplesControlTest(example, workingDir);
+  if (PutLearnerScheme(scheme, test.Learner)) return std::nullopt;
+  return test;
+}
+
 std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {
   const WatchSettings settings{test.WorkingDir, test.TableDir, test.MaxSteps};
   std::vector<ControlTestResult> results;
   for (const std::string& line : test.TestLines) {
-    const WatchedRun correct = WatchRun(test.CorrectTaskFile, line, settings);
-    const WatchedRun learner = WatchRun(test.LearnerTaskFile, line, settings);
+    const WatchedRun correct = WatchRun(test.Correct, line, settings);
+    const WatchedRun learner = WatchRun(test.Learner, line, settings);
     ControlTestResult result;
     result.TestLine = line;
     // A run that did not end has no outputs to check.

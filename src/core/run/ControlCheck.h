@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/LearnerScheme.h"
+#include "core/model/WorkedExample.h"
 #include "core/run/Departure.h"
 #include "core/run/OutputCheck.h"
 #include "core/run/WatchedRun.h"
@@ -34,12 +36,22 @@ struct ControlTestResult {
 };
 
 struct ControlTest {
-  std::filesystem::path LearnerTaskFile, CorrectTaskFile;
+  WorkedExample Learner{}, Correct{};  // the schemes run, as they are in memory
   std::vector<std::string> TestLines;  // Windows-1251
   std::filesystem::path WorkingDir;    // where the runs keep their working files
   std::filesystem::path TableDir;      // where the table files of the test lines lie
   long MaxSteps = 100000;
 };
+
+// The control test of the worked example on its test lines, the runs keeping their working
+// files in `workingDir`; the learner's schemes are still the example's own.
+ControlTest ExamplesControlTest(const WorkedExample& example, const std::filesystem::path& workingDir);
+
+// The control test of the learner's scheme, laid out, against the worked example on its test
+// lines, the runs keeping their working files in `workingDir`; nullopt when the learner's scheme
+// does not fit the grid.
+std::optional<ControlTest> LearnersControlTest(const WorkedExample& example, const LearnerScheme& scheme,
+                                               const std::filesystem::path& workingDir);
 
 std::vector<ControlTestResult> RunControlTest(const ControlTest& test);
 

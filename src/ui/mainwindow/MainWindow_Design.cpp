@@ -347,21 +347,13 @@ void MainWindow::SetSelectedLoop(const LoopForm& form) {
 
 std::vector<ControlTestResult> MainWindow::ControlTestResults() {
   QTemporaryDir dir;
-  const std::filesystem::path folder = ToPath(dir.path());
-  WorkedExample learner = example_;
-  ControlTest test;
-  test.CorrectTaskFile = folder / "correct.txt";
-  test.LearnerTaskFile = folder / "learner.txt";
-  if (!dir.isValid() || PutLearnerScheme(CurrentLearnerScheme(), learner) ||
-      WriteTextFile(test.CorrectTaskFile, TaskFileLines(example_)) ||
-      WriteTextFile(test.LearnerTaskFile, TaskFileLines(learner))) {
+  std::optional<ControlTest> test;
+  if (dir.isValid()) test = LearnersControlTest(example_, CurrentLearnerScheme(), ToPath(dir.path()));
+  if (!test) {
     errors_.ShowError(DesignTexts::SchemeNotSaved());
     return {};
   }
-  for (const std::string& line : example_.TestLines) test.TestLines.push_back(Cp1251(line));
-  test.WorkingDir = folder;
-  test.TableDir = example_.TableDir;
-  return RunControlTest(test);
+  return RunControlTest(*test);
 }
 
 std::vector<std::string> MainWindow::ControlTestReportLines() { return ControlTestReport(ControlTestResults()); }

@@ -22,16 +22,16 @@ struct ControlTestRun : ::testing::Test {
   ControlTest test;
 
   void SetUp() override {
-    std::vector<std::string> correct;
-    for (const std::string& l : TaskFileLines(Example3())) correct.push_back(Utf8(l));
-    test.CorrectTaskFile = dir.WriteProgramFile("correct.txt", Lines(correct));
-    test.WorkingDir = W(dir.Path());
+    test = ExamplesControlTest(Example3(), W(dir.Path()));
     test.TestLines = {W("A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"), W("A(цел) = 8; B(цел) = 3; -> C(цел) = 8;"),
                       W("A(цел) = 4; B(цел) = 4; -> C(цел) = 4;")};
   }
 
+  // The learner's schemes as a task file of them holds them.
   void Learner(const std::vector<std::string>& utf8Lines) {
-    test.LearnerTaskFile = dir.WriteProgramFile("learner.txt", Lines(utf8Lines));
+    LearnerScheme scheme;
+    const std::string file = dir.WriteProgramFile("learner.txt", Lines(utf8Lines));
+    ASSERT_EQ(Utf8(ReadLearnerScheme(file, scheme, &test.Learner)), "");
   }
 };
 
@@ -51,7 +51,6 @@ const std::vector<std::string> Swapped = {
 }  // namespace
 
 TEST_F(ControlTestRun, TheCorrectSchemePassesEveryLine) {
-  test.LearnerTaskFile = test.CorrectTaskFile;
   std::vector<ControlTestResult> results = RunControlTest(test);
   ASSERT_EQ(results.size(), 3u);
   for (const ControlTestResult& r : results) {
@@ -164,15 +163,14 @@ class NeverEndingLoop : public ::testing::TestWithParam<LoopCase> {};
 // when it goes on turning an inner one that ends each time, the inner one when that never ends.
 TEST_P(NeverEndingLoop, IsNamedInsteadOfAWrongValue) {
   TempDir dir;
-  ControlTest test;
-  test.CorrectTaskFile = dir.File("correct.task");
-  test.LearnerTaskFile = dir.File("learner.task");
-  ASSERT_FALSE(WriteLearnerScheme(test.CorrectTaskFile, {NestedSums(true, true), {}}));
-  ASSERT_FALSE(WriteLearnerScheme(test.LearnerTaskFile, {NestedSums(GetParam().outerStep, GetParam().innerStep), {}}));
-  test.TestLines = {W("N(цел) = 3; -> S(цел) = 10;")};
-  test.WorkingDir = dir.Path();
-  test.MaxSteps = 3000;
-  std::vector<ControlTestResult> results = RunControlTest(test);
+  WorkedExample correct{};
+  correct.TestLines = {"N(цел) = 3; -> S(цел) = 10;"};
+  ASSERT_FALSE(PutLearnerScheme({NestedSums(true, true), {}}, correct));
+  std::optional<ControlTest> test =
+      LearnersControlTest(correct, {NestedSums(GetParam().outerStep, GetParam().innerStep), {}}, dir.Path());
+  ASSERT_TRUE(test.has_value());
+  test->MaxSteps = 3000;
+  std::vector<ControlTestResult> results = RunControlTest(*test);
   ASSERT_EQ(results.size(), 1u);
   const ControlTestResult& r = results[0];
   EXPECT_FALSE(r.Passed());
