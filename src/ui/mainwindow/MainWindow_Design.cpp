@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include "core/draw/DrawStyle.h"
 #include "core/edit/BlockTextCheck.h"
 #include "core/edit/DesignTexts.h"
 #include "core/edit/ProcCallForm.h"
@@ -29,7 +30,7 @@
 #include "ui/dialogs/LoopFormDialog.h"
 #include "ui/dialogs/ProcCallDialog.h"
 #include "ui/dialogs/ProcHeaderDialog.h"
-#include "ui/draw/DrawStyle.h"
+#include "ui/draw/QtDrawStyle.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/PaintBox.h"
 

@@ -5,11 +5,12 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "core/draw/DrawStyle.h"
 #include "core/files/FileMessages.h"
 #include "core/files/TextFile.h"
 #include "core/files/WorkingFile.h"
 #include "ui/QtText.h"
-#include "ui/draw/DrawStyle.h"
+#include "ui/draw/QtDrawStyle.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/TracePicture.h"
 #include "ui/mainwindow/MainWindow.h"
