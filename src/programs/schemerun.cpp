@@ -137,11 +137,11 @@ int CheckLearner(const std::string& file, ControlTest test) {
 // working folder of its own; a termination signal ends it between two files.
 int RunControl(const WorkedExample& example, const RunnerOptions& options) {
   ScratchFolder scratch;
-  if (scratch.Path().empty()) {
+  ControlTest test;
+  if (scratch.Path().empty() || PrepareControlTest(example, scratch.Path(), test)) {
     std::cerr << "schemerun: cannot write the working files in the temporary folder\n";
     return reUnusable;
   }
-  ControlTest test = ExamplesControlTest(example, scratch.Path());
   test.MaxSteps = options.MaxSteps;
   int code = reEnded;
   for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {

@@ -242,10 +242,10 @@ std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_v
   const std::filesystem::path scratch = FreshScratchFolder();
   const std::filesystem::path learnerFile = scratch / "learner.task";
   const std::string shownName = Cp1251(name);
-  if (scratch.empty() || WriteBytes(learnerFile, learnerTask))
-    return PrintedLines({DesignTexts::CannotOpen(shownName, "")});
   // The table files of the example's test lines lie in its folder; empty: the current directory.
-  ControlTest test = ExamplesControlTest(example, scratch);
+  ControlTest test;
+  if (scratch.empty() || PrepareControlTest(example, scratch, test) || WriteBytes(learnerFile, learnerTask))
+    return PrintedLines({DesignTexts::CannotOpen(shownName, "")});
   LearnerScheme scheme;
   if (std::string why = ReadLearnerScheme(learnerFile, scheme, &test.Learner); !why.empty())
     return PrintedLines({DesignTexts::CannotOpen(shownName, why)});

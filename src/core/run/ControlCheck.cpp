@@ -16,21 +16,21 @@ std::optional<BlockPlace> ControlTestResult::NamedBlock() const {
   return FirstDeparture->Condition ? FirstDeparture->Condition : FirstDeparture->Block;
 }
 
-ControlTest ExamplesControlTest(const WorkedExample& example, const std::filesystem::path& workingDir) {
-  ControlTest test;
+bool PrepareControlTest(const WorkedExample& example, const std::filesystem::path& folder, ControlTest& test) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return true;
   test.Correct = example;
   test.Learner = example;
+  test.TestLines.clear();
   for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
-  test.WorkingDir = workingDir;
+  test.WorkingDir = folder;
   test.TableDir = example.TableDir;
-  return test;
+  return false;
 }
 
-std::optional<ControlTest> LearnersControlTest(const WorkedExample& example, const LearnerScheme& scheme,
-                                               const std::filesystem::path& workingDir) {
-  ControlTest test = ExamplesControlTest(example, workingDir);
-  if (PutLearnerScheme(scheme, test.Learner)) return std::nullopt;
-  return test;
+bool PrepareControlTest(const WorkedExample& example, const LearnerScheme& scheme, const std::filesystem::path& folder,
+                        ControlTest& test) {
+  return PrepareControlTest(example, folder, test) || PutLearnerScheme(scheme, test.Learner);
 }
 
 std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {

@@ -43,15 +43,15 @@ struct ControlTest {
   long MaxSteps = 100000;
 };
 
-// The control test of the worked example on its test lines, the runs keeping their working
-// files in `workingDir`; the learner's schemes are still the example's own.
-ControlTest ExamplesControlTest(const WorkedExample& example, const std::filesystem::path& workingDir);
-
-// The control test of the learner's scheme, laid out, against the worked example on its test
-// lines, the runs keeping their working files in `workingDir`; nullopt when the learner's scheme
-// does not fit the grid.
-std::optional<ControlTest> LearnersControlTest(const WorkedExample& example, const LearnerScheme& scheme,
-                                               const std::filesystem::path& workingDir);
+// The control test of a worked example, its runs keeping their working files in `folder`: the
+// example's schemes as the correct ones (and as the learner's until the caller sets those), its
+// test lines, its table folder. True (failed) when the folder is not there.
+[[nodiscard]] bool PrepareControlTest(const WorkedExample& example, const std::filesystem::path& folder,
+                                      ControlTest& test);
+// The same for a learner's scheme, laid out, in place of the example's schemes. True (failed)
+// also when the learner's scheme does not fit the grid.
+[[nodiscard]] bool PrepareControlTest(const WorkedExample& example, const LearnerScheme& scheme,
+                                      const std::filesystem::path& folder, ControlTest& test);
 
 std::vector<ControlTestResult> RunControlTest(const ControlTest& test);
 

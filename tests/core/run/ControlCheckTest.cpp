@@ -1,9 +1,12 @@
 // "Контрольный тест": a learner's scheme run on every test line next to the correct one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestSupport.h"
 #include "core/edit/LearnerScheme.h"
 #include "core/examples/Examples.h"
+#include "core/files/TaskFile.h"
 #include "core/run/ControlCheck.h"
 #include "core/run/ControlTestReport.h"
 
@@ -22,7 +25,7 @@ struct ControlTestRun : ::testing::Test {
   ControlTest test;
 
   void SetUp() override {
-    test = ExamplesControlTest(Example3(), W(dir.Path()));
+    ASSERT_FALSE(PrepareControlTest(Example3(), W(dir.Path()), test));
     test.TestLines = {W("A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"), W("A(цел) = 8; B(цел) = 3; -> C(цел) = 8;"),
                       W("A(цел) = 4; B(цел) = 4; -> C(цел) = 4;")};
   }
@@ -166,11 +169,11 @@ TEST_P(NeverEndingLoop, IsNamedInsteadOfAWrongValue) {
   WorkedExample correct{};
   correct.TestLines = {"N(цел) = 3; -> S(цел) = 10;"};
   ASSERT_FALSE(PutLearnerScheme({NestedSums(true, true), {}}, correct));
-  std::optional<ControlTest> test =
-      LearnersControlTest(correct, {NestedSums(GetParam().outerStep, GetParam().innerStep), {}}, dir.Path());
-  ASSERT_TRUE(test.has_value());
-  test->MaxSteps = 3000;
-  std::vector<ControlTestResult> results = RunControlTest(*test);
+  ControlTest test;
+  ASSERT_FALSE(
+      PrepareControlTest(correct, {NestedSums(GetParam().outerStep, GetParam().innerStep), {}}, dir.Path(), test));
+  test.MaxSteps = 3000;
+  std::vector<ControlTestResult> results = RunControlTest(test);
   ASSERT_EQ(results.size(), 1u);
   const ControlTestResult& r = results[0];
   EXPECT_FALSE(r.Passed());
@@ -219,4 +222,61 @@ TEST(ControlTestReportWords, NameEachKindOfBlockAsItsPictureDoes) {
   EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, bkAssign, 1, "S := S + I"})), "«S := S + I», строка 7 главного алгоритма");
   EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, bkAssign, 0, "A := B"})),
             "«A := B», строка 6, столбец 2 процедуры Order");
+}
+
+namespace {
+
+// The learner's scheme read from a task file of these lines (UTF-8).
+LearnerScheme SchemeFromLines(const TempDir& dir, const std::vector<std::string>& utf8Lines) {
+  const std::string file = dir.WriteProgramFile("learner-source.task", Lines(utf8Lines));
+  LearnerScheme scheme;
+  EXPECT_EQ(Utf8(ReadLearnerScheme(file, scheme)), "");
+  return scheme;
+}
+
+}  // namespace
+
+// The control test made from the worked example and the learner's scheme: the example's own
+// scheme is the correct one and its test lines the data, so that the example's scheme passes
+// every line and the swapped one fails.
+TEST(PrepareControlTest, ChecksTheLearnersSchemeAgainstTheExamplesOnItsTestLines) {
+  std::vector<std::string> own;
+  for (const std::string& l : TaskFileLines(Example3())) own.push_back(Utf8(l));
+  struct Case {
+    const char* name;
+    std::vector<std::string> learner;
+    bool passes;
+  };
+  const Case cases[] = {{"the example's own scheme", own, true}, {"the branches swapped", Swapped, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ControlTest test;
+    ASSERT_FALSE(PrepareControlTest(Example3(), SchemeFromLines(dir, c.learner), dir.Path(), test));
+    const std::vector<ControlTestResult> results = RunControlTest(test);
+    ASSERT_EQ(results.size(), Example3().TestLines.size());
+    for (size_t k = 0; k < results.size(); ++k) EXPECT_EQ(Utf8(results[k].TestLine), Example3().TestLines[k]);
+    EXPECT_EQ(std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); }),
+              c.passes);
+  }
+}
+
+TEST(PrepareControlTest, FailsWhenASchemeDoesNotFitOrAFileCannotBeWritten) {
+  TempDir dir;
+  const LearnerScheme fits{NestedSums(true, true), {}};
+  const LearnerScheme tall{StepList(MaxRows + 1, {bkAssign, "X := 1", {}, {}, {}, {}}), {}};
+  struct Case {
+    const char* name;
+    const LearnerScheme& scheme;
+    std::string folder;
+  };
+  const Case cases[] = {{"a scheme taller than the grid", tall, dir.Path()},
+                        {"a folder that is not there", fits, dir.File("no-such-folder")}};
+  for (const Case& c : cases) {
+    ControlTest test;
+    EXPECT_TRUE(PrepareControlTest(Example3(), c.scheme, c.folder, test)) << c.name;
+  }
+  ControlTest test;
+  EXPECT_TRUE(PrepareControlTest(Example3(), dir.File("no-such-folder"), test));
+  EXPECT_FALSE(PrepareControlTest(Example3(), fits, dir.Path(), test));
 }
