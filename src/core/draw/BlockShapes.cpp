@@ -233,9 +233,8 @@ void DrawVarDecl(DrawSurface& c, int arrow, int level, const std::string& text, 
   DeclLists(c, ints, reals);
 }
 
-void DrawProcCall(DrawSurface& c, SchemeData& d, int arrow, int level, const std::string& text, Colour fill) {
-  ProcCallParts call;
-  SplitProcCall(d, text, call);
+void DrawProcCall(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+  const ProcCallParts call = ShownProcCall(text);
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 49);
   DrawLine(c, 27, 0, 27, 48);
@@ -385,10 +384,10 @@ void DrawLoopEnd(DrawSurface& c, Colour back, int arrow, int level, const std::s
 
 bool DrawnFromCellAlone(int kind) { return kind != bkProcCall && kind != bkProcBegin && kind != bkProcEnd; }
 
-void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, SchemeData& d) {
+void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeData& d) {
   switch (cell.Kind) {
     case bkProcCall:
-      DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill);
+      DrawProcCall(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
     case bkProcBegin:
       DrawProcBegin(c, d, fill);
