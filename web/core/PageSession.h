@@ -74,6 +74,15 @@ class PageSession {
 
   // The scheme open as the engine keeps it, for its pictures; none when nothing is open.
   SchemeData* Scheme();
+  // The worked example open; none for a task file or when nothing is open.
+  const WorkedExample* Example() const;
+  // How many schemes were opened so far: a new count is another scheme.
+  long Openings() const { return openings_; }
+
+  // " Отладка ": the grid in the data module (a learner's scheme laid out) run with the whole
+  // demonstration on the test lines of the worked example open, its outputs checked, as
+  // " Начать " starts a run; a run in progress is aborted first. Nothing without a worked example.
+  void Debug();
 
   // "Контрольный тест" of a learner's task file `name` (Windows-1251 bytes, as saved) against
   // the worked example open, run apart from the demonstration, each run at most `maxSteps`
@@ -99,4 +108,5 @@ class PageSession {
   PageLog log_;
   std::unique_ptr<Opened> opened_;
   bool nameChooser_ = false;
+  long openings_ = 0;
 };
