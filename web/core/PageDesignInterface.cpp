@@ -99,6 +99,18 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_begin(const char* kept, int size)
 
 EMSCRIPTEN_KEEPALIVE void scheme_design_end() { Editor().End(); }
 
+// Design mode goes on with the scheme begun on the scheme open: 1, or 0 when none was begun.
+EMSCRIPTEN_KEEPALIVE int scheme_design_resume() { return Editor().Resume() ? 1 : 0; }
+
+// The section of the scheme open, which decides the palette's blocks; 0 when nothing is open.
+EMSCRIPTEN_KEEPALIVE int scheme_design_section() {
+  const SchemeData* d = ThePageSession().Scheme();
+  return d ? d->Section : 0;
+}
+
+// 1 when a scheme was begun on the scheme open (it can be debugged).
+EMSCRIPTEN_KEEPALIVE int scheme_design_begun() { return Editor().Begun() ? 1 : 0; }
+
 // 1 while designing on the scheme open.
 EMSCRIPTEN_KEEPALIVE int scheme_design_on() { return Editor().Designing() ? 1 : 0; }
 

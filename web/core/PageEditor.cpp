@@ -55,13 +55,20 @@ std::string PageEditor::Begin(std::string_view kept) {
   }
   learner_ = std::make_unique<LearnerEditor>(scheme);
   row_ = col_ = 1;
-  opening_ = session_.Openings();
+  begunOn_ = opening_ = session_.Openings();
   Show();
   return why;
 }
 
 bool PageEditor::Designing() const {
   return learner_ && opening_ != 0 && opening_ == session_.Openings() && session_.Scheme();
+}
+
+bool PageEditor::Resume() {
+  if (!Begun()) return false;
+  opening_ = begunOn_;
+  Show();
+  return true;
 }
 
 bool PageEditor::HoldsBlocks(std::string_view task) {
@@ -182,8 +189,7 @@ std::string PageEditor::TaskFile() const {
 }
 
 void PageEditor::Debug() {
-  if (!Designing()) return;
-  Show();
+  if (!Resume()) return;
   End();
   session_.Debug();
 }

@@ -26,6 +26,11 @@ class PageEditor {
   // the message of a kept scheme that was not read (Windows-1251), or an empty text. Nothing
   // begins without a worked example (see Designing).
   std::string Begin(std::string_view kept);
+  // Design mode goes on with the scheme begun on the scheme open, as it was left (true), or
+  // does not, when none was begun on it (false).
+  bool Resume();
+  // A scheme was begun on the scheme open: it can be resumed and debugged.
+  bool Begun() const { return learner_ && begunOn_ == session_.Openings() && session_.Scheme(); }
   // Design mode ends: the scheme stays as it is in the data module.
   void End() { opening_ = 0; }
   // True while designing on the scheme open in the session, which a new opening ends.
@@ -67,7 +72,7 @@ class PageEditor {
   // The scheme as a task file, Windows-1251 with CR LF as the window saves it; empty when it
   // could not be written.
   std::string TaskFile() const;
-  // " Отладка ": design mode ends and the scheme runs with the whole demonstration.
+  // " Отладка ": design mode ends and the scheme begun runs with the whole demonstration.
   void Debug();
 
  private:
@@ -79,6 +84,7 @@ class PageEditor {
 
   PageSession& session_;
   std::unique_ptr<LearnerEditor> learner_;
+  long begunOn_ = 0;  // the session's opening the scheme was begun on
   long opening_ = 0;  // the session's opening designed in, 0 when not designing
   int row_ = 1, col_ = 1;
 };
