@@ -443,4 +443,40 @@ describe("the learner's own scheme built in the page", () => {
     // The last test line's run: the learner's D is B's 6, not the largest 11.
     assert.ok((await traceTexts()).includes('D = 6'), `the trace is ${JSON.stringify(await traceTexts())}`);
   });
+
+  test('a "ПОКА" loop put in from the palette: its kind chosen, its form refusing a wrong condition; the scheme passes', async () => {
+    const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
+    await chooseExample(sumToN.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    // The scheme kept for this example is offered again; a new one is begun instead.
+    await page.waitForSelector('dialog.question[open]');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.deepEqual(await spokenBlocks(), ['Начало схемы алгоритма', 'Конец схемы алгоритма']);
+    assert.equal(await placeBlock('Описание переменных', 'Цел  N, I, S;'), '');
+    assert.equal(await placeBlock('Ввод данных', 'N'), '');
+    assert.equal(await placeBlock('Присваивание', 'S := 0'), '');
+    assert.equal(await placeBlock('Присваивание', 'I := 1'), '');
+    await page.focus('#palette button[aria-label="Цикл"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open] input[type=radio]');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] .loop-kinds label', (ls) => ls.map((l) => l.textContent.trim())),
+      ['Цикл ПОКА', 'Цикл ДО', 'Цикл ДЛЯ']);
+    await page.keyboard.press('Enter'); // "ПОКА", the first
+    await page.waitForFunction(() => document.querySelector('dialog.block-form[open] h2')?.textContent === 'Цикл ПОКА');
+    assert.match(await typeIntoTextDialog('I <= '), /\?/);
+    await shot('3-loop-error');
+    assert.equal(await typeIntoTextDialog('I <= N'), '');
+    assert.equal(await placeBlock('Присваивание', 'S := S + I'), '');
+    assert.equal(await placeBlock('Присваивание', 'I := I + 1'), '');
+    await move('ArrowDown'); // the loop's end
+    assert.match(await page.getAttribute('#scheme', 'aria-label'), /^Строка 9, столбец 1: Конец цикла/);
+    assert.equal(await placeBlock('Вывод данных', 'S'), '');
+    const file = await savedScheme();
+    const expected = runnerReport(file, sumToN.file);
+    assert.equal(expected.passed, true);
+    assert.equal(await controlReport(), expected.report);
+  });
 });
+

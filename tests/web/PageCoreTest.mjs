@@ -443,7 +443,8 @@ describe('the interface', () => {
 // --- the learner's own scheme --------------------------------------------------------------------
 
 const largestOfThree = '2-branching/6-largest-of-three-nested.example';
-const Kind = { Begin: 1, End: 2, Input: 3, Output: 4, Assign: 5, VarDecl: 7, Fork: 11, ForkTurn: 12 };
+const Kind = { Begin: 1, End: 2, Input: 3, Output: 4, Assign: 5, VarDecl: 7, Fork: 11, ForkTurn: 12, Loop: 15 };
+const LoopType = { While: 1, Until: 2, For: 3 };
 
 const design = {
   begin: (kept = Buffer.alloc(0)) => withBytes([kept], (k) => core.UTF8ToString(core._scheme_design_begin(k.ptr, k.size))),
@@ -452,9 +453,17 @@ const design = {
     return [Math.floor(at / 65536), at % 65536];
   },
   selected: () => design.select(0, 0),
-  insert: (kind, above = false) => core.UTF8ToString(core._scheme_design_insert(kind, above ? 1 : 0)),
+  insert: (kind, above = false) => core.UTF8ToString(core._scheme_design_insert(kind, above ? 1 : 0, 1)),
   setText: (text) => withBytes([text], (t) => core.UTF8ToString(core._scheme_design_set_text(t.ptr, t.size))),
   remove: () => core.UTF8ToString(core._scheme_design_remove()),
+  insertLoop: (type) => core.UTF8ToString(core._scheme_design_insert(Kind.Loop, 0, type)),
+  // The selected loop's form set: its message and the field it is about.
+  setLoop: ({ cond = '', counter = '', from = '', to = '', step = '' }) =>
+    withBytes([cond, counter, from, to, step, Buffer.alloc(4)], (c, n, f, t, s, field) => ({
+      message: core.UTF8ToString(core._scheme_design_set_loop(c.ptr, c.size, n.ptr, n.size, f.ptr, f.size, t.ptr, t.size, s.ptr, s.size, field.ptr)),
+      field: core.HEAP32[field.ptr >> 2],
+    })),
+  loopField: (k) => core.UTF8ToString(core._scheme_design_loop_field(k)),
   taskFile() {
     return withBytes([Buffer.alloc(4)], (size) => {
       const p = core._scheme_design_task_file(size.ptr);
@@ -630,5 +639,57 @@ describe("the learner's scheme built in the page", () => {
     assert.deepEqual(schemeCells(), built);
     assert.match(design.begin(Buffer.from('no scheme')), /прочитать не удалось/);
     assert.deepEqual(schemeCells(), ['1,1 1', '2,1 2']);
+  });
+
+  test('a "ПОКА" loop built from its form, a wrong form refused at its field; the scheme passes as the runner says', () => {
+    const sum = '3-while/1-sum-to-n.example';
+    openCourseExample(sum);
+    design.begin();
+    design.select(1, 1);
+    put(Kind.VarDecl, 'Цел  N, I, S;');
+    put(Kind.Input, 'N');
+    put(Kind.Assign, 'S := 0');
+    put(Kind.Assign, 'I := 1');
+    assert.equal(design.insertLoop(LoopType.While), '');
+    assert.equal(core._scheme_design_loop_type(), LoopType.While);
+    // A condition is needed, and it must parse.
+    assert.notEqual(design.setLoop({ cond: '' }).message, '');
+    assert.match(design.setLoop({ cond: 'I <= ' }).message, /\?/);
+    assert.equal(design.setLoop({ cond: 'I <= N' }).message, '');
+    assert.equal(design.loopField(0), 'I <= N');
+    put(Kind.Assign, 'S := S + I'); // the body's first block
+    put(Kind.Assign, 'I := I + 1');
+    design.select(9, 1); // the loop's end: the output goes after the loop
+    assert.equal(core._scheme_design_cell() & 255, 16);
+    assert.equal(core._scheme_design_loop_type(), LoopType.While, "the end's form is its loop's");
+    put(Kind.Output, 'S');
+    const built = schemeCells();
+    const task = design.taskFile();
+    openCourseExample(sum);
+    assert.deepEqual(built, schemeCells(), "the example's own scheme");
+    const expected = runNative(['--control', 'mine.task', path.join(courseDir, sum)], { 'mine.task': task });
+    assert.equal(expected.code, 0);
+    assert.equal(controlTest('mine.task', task).report, expected.log.toString().split('\n').slice(1).join('\n'));
+  });
+
+  test('a "ДЛЯ" loop\'s form is refused at the field its check names', () => {
+    openCourseExample('5-for/1-factorial.example');
+    design.begin();
+    design.select(1, 1);
+    put(Kind.VarDecl, 'Цел  N, K, F;');
+    assert.equal(design.insertLoop(LoopType.For), '');
+    const cases = [
+      [{ counter: 'Q', from: '1', to: 'N', step: '1' }, 0],
+      [{ counter: 'K', from: '', to: 'N', step: '1' }, 1],
+      [{ counter: 'K', from: '1', to: 'N +', step: '1' }, 2],
+      [{ counter: 'K', from: '1', to: 'N', step: '' }, 3],
+    ];
+    for (const [form, field] of cases) {
+      const got = design.setLoop(form);
+      assert.notEqual(got.message, '', JSON.stringify(form));
+      assert.equal(got.field, field, JSON.stringify(form));
+    }
+    assert.equal(design.setLoop({ counter: 'K', from: '1', to: 'N', step: '1' }).message, '');
+    assert.deepEqual([1, 2, 3, 4].map(design.loopField), ['K', '1', 'N', '1']);
   });
 });

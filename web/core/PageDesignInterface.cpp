@@ -52,6 +52,17 @@ enum class DesignText : int {
   SuggestedName = 8,    // the file name offered for a scheme never saved
   ControlTestHint = 9,  // "Контрольный тест" with its key
   Description = 10,     // the selected cell in words
+  LoopNote = 11,        // what a loop of a kind does, for its form
+  LoopBodyMark = 12,    // the mark of the body between a loop's head and end
+  WhileWord = 13,       // the words before the fields of a loop's form
+  UntilWord = 14,
+  ForWord = 15,
+  FromWord = 16,
+  ToWord = 17,
+  StepWord = 18,
+  LoopKindName = 19,  // a kind of loop by its type, the caption of its form
+  LoopChoiceCaption = 20,
+  LoopChoicePrompt = 21,
 };
 
 std::string DesignTextOf(DesignText which, int kind) {
@@ -78,6 +89,28 @@ std::string DesignTextOf(DesignText which, int kind) {
       return DebugTexts::ControlTestHint();
     case DesignText::Description:
       return Editor().Description();
+    case DesignText::LoopNote:
+      return DesignTexts::LoopFormNote(kind);
+    case DesignText::LoopBodyMark:
+      return DesignTexts::LoopBodyMark();
+    case DesignText::WhileWord:
+      return DesignTexts::WhileWord();
+    case DesignText::UntilWord:
+      return DesignTexts::UntilWord();
+    case DesignText::ForWord:
+      return DesignTexts::ForWord();
+    case DesignText::FromWord:
+      return DesignTexts::FromWord();
+    case DesignText::ToWord:
+      return DesignTexts::ToWord();
+    case DesignText::StepWord:
+      return DesignTexts::StepWord();
+    case DesignText::LoopKindName:
+      return DesignTexts::LoopKindName(kind);
+    case DesignText::LoopChoiceCaption:
+      return DesignTexts::LoopChoiceCaption();
+    case DesignText::LoopChoicePrompt:
+      return DesignTexts::LoopChoicePrompt();
   }
   return {};
 }
@@ -86,7 +119,8 @@ std::string DesignTextOf(DesignText which, int kind) {
 
 extern "C" {
 
-// A text of the design (DesignText), for a block of `kind` where it names one; UTF-8.
+// A text of the design (DesignText), for a block of `kind` (a loop of type `kind`) where it
+// names one; UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_text(int which, int kind) {
   return Shown(DesignTextOf(static_cast<DesignText>(which), kind));
 }
@@ -134,8 +168,9 @@ EMSCRIPTEN_KEEPALIVE int scheme_design_cell() {
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_cell_text() { return Shown(Editor().Text()); }
 
 // The edits: each returns the message that refused it, or an empty text.
-EMSCRIPTEN_KEEPALIVE const char* scheme_design_insert(int kind, int above) {
-  return Shown(Editor().Insert(kind, above != 0));
+// A new block of `kind` (a loop of `loop_type`: 1 "ПОКА", 2 "ДО", 3 "ДЛЯ").
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_insert(int kind, int above, int loop_type) {
+  return Shown(Editor().Insert(kind, above != 0, loop_type));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_check_text(const char* text, int size) {
@@ -144,6 +179,36 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_check_text(const char* text, int 
 
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_text(const char* text, int size) {
   return Shown(Editor().SetText(Cp1251(Bytes(text, size))));
+}
+
+// The form of the selected loop: its type (0: no loop selected), and its fields by number:
+// 0 the condition, 1 the counter, 2 its start, 3 its end, 4 its step.
+EMSCRIPTEN_KEEPALIVE int scheme_design_loop_type() {
+  const int kind = Editor().EditedKind();
+  return kind == bkLoop || kind == bkLoopEnd ? Editor().Loop().Type : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_loop_field(int field) {
+  const LoopForm form = Editor().Loop();
+  const std::string* fields[] = {&form.Cond, &form.Counter, &form.From, &form.To, &form.Step};
+  return Shown(field >= 0 && field < 5 ? *fields[field] : std::string());
+}
+
+// The selected loop's form set from its fields (UTF-8, numbered as above): the message that
+// refused it, or an empty text, and in `field` the number of the form's field it is about
+// (LoopField: 0 the condition or the counter, 1 the start, 2 the end, 3 the step).
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_loop(const char* cond, int condSize, const char* counter,
+                                                        int counterSize, const char* from, int fromSize, const char* to,
+                                                        int toSize, const char* step, int stepSize, int* field) {
+  LoopForm form;
+  form.Cond = Cp1251(Bytes(cond, condSize));
+  form.Counter = Cp1251(Bytes(counter, counterSize));
+  form.From = Cp1251(Bytes(from, fromSize));
+  form.To = Cp1251(Bytes(to, toSize));
+  form.Step = Cp1251(Bytes(step, stepSize));
+  const FormFault fault = Editor().SetLoop(form);
+  if (field) *field = fault.Field;
+  return Shown(fault.Message);
 }
 
 EMSCRIPTEN_KEEPALIVE void scheme_design_withdraw() { Editor().Withdraw(); }

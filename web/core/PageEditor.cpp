@@ -119,11 +119,11 @@ std::string PageEditor::Description() const {
   return DesignTexts::CellDescription(row_, col_, kind, cell.Text);
 }
 
-std::string PageEditor::Insert(int kind, bool above) {
+std::string PageEditor::Insert(int kind, bool above, int loopType) {
   if (!Designing()) return {};
   const std::optional<StepPath> place = above ? Main().PlaceAbove(row_, col_) : Main().PlaceBelow(row_, col_);
   if (!place) return DesignTexts::NothingBelow();
-  if (learner_->Insert(0, *place, Main().NewStep(kind))) return DesignTexts::SchemeFull();
+  if (learner_->Insert(0, *place, Main().NewStep(kind, loopType))) return DesignTexts::SchemeFull();
   if (std::optional<std::pair<int, int>> cell = CellOfStep(Main().Layout(), *place)) {
     row_ = cell->first;
     col_ = cell->second;
@@ -142,6 +142,22 @@ std::string PageEditor::SetText(const std::string& text) {
   if (kind == bkNone || kind == bkLoop || kind == bkLoopEnd) return {};
   if (std::string why = Check(text); !why.empty()) return why;
   if (!learner_->SetText(0, Owner().Path, TidyBlockText(kind, text))) Show();
+  return {};
+}
+
+LoopForm PageEditor::Loop() const {
+  const int kind = EditedKind();
+  const SchemeStep* step = kind == bkLoop || kind == bkLoopEnd ? StepAt(Main().Steps(), Owner().Path) : nullptr;
+  return step ? ReadLoopForm(*step) : LoopForm{};
+}
+
+FormFault PageEditor::SetLoop(const LoopForm& form) {
+  const int kind = EditedKind();
+  if (kind != bkLoop && kind != bkLoopEnd) return {};
+  LoopForm set = form;
+  set.Type = Loop().Type;  // the loop's kind is not the form's to change
+  if (FormFault fault = CheckLoopForm(Main().Steps(), set); fault.Failed()) return fault;
+  if (!learner_->SetLoop(0, Owner().Path, set)) Show();
   return {};
 }
 

@@ -16,6 +16,7 @@
 
 #include "PageSession.h"
 #include "core/edit/LearnerEditor.h"
+#include "core/edit/LoopForm.h"
 
 class PageEditor {
  public:
@@ -52,12 +53,17 @@ class PageEditor {
   std::string Description() const;
 
   // The edits; each gives back the message that refused it (Windows-1251), empty when done.
-  // A new block of `kind` below the selected cell or above it, selected then.
-  std::string Insert(int kind, bool above);
+  // A new block of `kind` (a loop of `loopType`) below the selected cell or above it, selected
+  // then.
+  std::string Insert(int kind, bool above, int loopType = ltWhile);
   // The selected block's text (Windows-1251), checked as the engine analyses it: the engine's
   // message keeps the text out.
   std::string Check(const std::string& text) const;
   std::string SetText(const std::string& text);
+  // The form of the selected loop (its head or its end), and the form set once its check finds
+  // nothing wrong: the check's message and the field it is about.
+  LoopForm Loop() const;
+  FormFault SetLoop(const LoopForm& form);
   // The block just put in goes again, for good, when its first text is given up.
   void Withdraw();
   std::string Remove();

@@ -1,14 +1,14 @@
 // The learner's own scheme in the page, as the window's design mode builds it: " Разработка "
 // shows it on the scheme's canvas with the palette beside; a cell is selected with a click or
 // the arrow keys, a palette button puts a block below it (above it with Shift) and opens the
-// block's text dialog, which refuses a text with the engine's message; a double click or Enter
-// opens the dialog of a block, Delete takes it out, Ctrl+Z and Ctrl+Y (and their buttons) undo
+// block's text dialog (a loop's form), which refuses a text with the engine's message; a double
+// click or Enter opens the dialog of a block, Delete takes it out, Ctrl+Z and Ctrl+Y (and their buttons) undo
 // and redo. " Отладка " runs the scheme, "Контрольный тест" checks it. The scheme is kept in the
 // browser's storage for each worked example on every change and offered again; "Сохранить
 // схему" downloads it as a task file, "Открыть схему..." reads one. Every text comes from the core.
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes } from './Course';
-import { BlockKind, Cell, DesignCore, DesignText } from './DesignCore';
+import { BlockKind, Cell, DesignCore, DesignText, LoopType } from './DesignCore';
 import { element, showWindow } from './Dialogs';
 import { messageLines } from './EventLine';
 
@@ -39,6 +39,7 @@ const Palette: { kind: BlockKind; section: number; picture: string }[] = [
   { kind: BlockKind.Output, section: 1, picture: '<path d="M7 6h14l-4 10H3z" fill="none" stroke="#335"/><path d="M12 16v7" stroke="#335"/>' },
   { kind: BlockKind.Assign, section: 1, picture: '<rect x="3" y="6" width="18" height="12" fill="none" stroke="#335"/><path d="M8 10h1M8 14h1M11 12h6M11 10h6M11 14h6" stroke="#33a"/>' },
   { kind: BlockKind.Fork, section: 2, picture: '<path d="M12 4l9 8-9 8-9-8z" fill="none" stroke="#335"/><path d="M8 12h8" stroke="#33a"/>' },
+  { kind: BlockKind.Loop, section: 3, picture: '<path d="M6 3h12l3 4v3H3V7zM3 14h18v3l-3 4H6l-3-4z" fill="none" stroke="#335"/><path d="M2 12h3" stroke="#33a"/>' },
 ];
 
 // The learner's scheme of a worked example as the browser keeps it: the task file's name and bytes.
@@ -94,6 +95,73 @@ function ask(question: string): Promise<boolean> {
     };
     dialog.showModal();
     yes.focus();
+  });
+}
+
+let fieldCount = 0;
+
+// A line field of a form.
+function textField(value: string): HTMLInputElement {
+  return element('input', { type: 'text', value, id: `form-field-${++fieldCount}`, className: 'form-field', spellcheck: false });
+}
+
+// A form of the design as the window's: its fields above, the message of its check under them,
+// "OK" and "Отмена". "OK" (or Enter) gives the fields to `accept`; while it gives back a
+// message, the message shows (with its "?" at the fault), the field it is about takes the
+// focus and the form stays open. "Отмена" or Escape gives the form up. True when accepted.
+function formDialog(
+  caption: string,
+  parts: HTMLElement[],
+  fields: HTMLInputElement[],
+  accept: () => { message: string; field: number },
+): Promise<boolean> {
+  const back = document.activeElement as HTMLElement | null;
+  const id = `form-${++fieldCount}`;
+  const message = element('div', { className: 'form-message', id: `${id}-message` });
+  message.setAttribute('role', 'alert');
+  message.hidden = true;
+  const ok = element('button', { type: 'button', className: 'ok' }, 'OK');
+  const cancel = element('button', { type: 'button' }, 'Отмена');
+  const dialog = element(
+    'dialog',
+    { className: 'window block-form' },
+    element('h2', { id: `${id}-title` }, caption),
+    ...parts,
+    message,
+    element('div', { className: 'buttons' }, ok, cancel),
+  );
+  dialog.setAttribute('aria-labelledby', `${id}-title`);
+  document.body.append(dialog);
+  return new Promise((resolve) => {
+    const done = (accepted: boolean) => {
+      dialog.close();
+      dialog.remove();
+      back?.focus();
+      resolve(accepted);
+    };
+    const tryAccept = () => {
+      const fault = accept();
+      if (!fault.message) return done(true);
+      message.replaceChildren(...messageLines(fault.message).map((l) => element('p', {}, l || '\u00a0')));
+      message.hidden = false;
+      const field = fields[fault.field] ?? fields[0];
+      field?.setAttribute('aria-describedby', message.id);
+      field?.focus();
+    };
+    ok.onclick = tryAccept;
+    cancel.onclick = () => done(false);
+    for (const field of fields)
+      field.onkeydown = (ev) => {
+        if (ev.key !== 'Enter') return;
+        ev.preventDefault();
+        tryAccept();
+      };
+    dialog.oncancel = (ev) => {
+      ev.preventDefault();
+      done(false);
+    };
+    dialog.showModal();
+    fields[0]?.focus();
   });
 }
 
@@ -299,10 +367,13 @@ export class Designer {
     this.shown();
   }
 
-  // A palette button: the block put in, then its dialog; giving it up takes the block out again.
+  // A palette button: the block put in (a loop of the kind chosen first), then its dialog;
+  // giving the dialog up takes the block out again.
   private async place(kind: BlockKind, above: boolean): Promise<void> {
     if (!this.designing() || this.host.isBusy()) return;
-    const refused = this.d.insert(kind, above);
+    const loopType = kind === BlockKind.Loop ? await this.chooseLoop() : LoopType.While;
+    if (loopType === null) return;
+    const refused = this.d.insert(kind, above, loopType);
     if (refused) {
       await showMessage(refused);
       return;
@@ -315,67 +386,81 @@ export class Designer {
     $('scheme-box').focus();
   }
 
-  // The text dialog of the selected block; false when it was given up.
+  // The dialog of the selected block, or the form of the selected loop; false when it was
+  // given up.
   private async edit(): Promise<boolean> {
     const { kind } = this.d.cell();
     if (!this.designing() || kind === 0 || this.host.isBusy()) return false;
-    const accepted = await this.textDialog(this.d.designText(DesignText.EditPrompt, kind), this.d.cellText());
+    const loopType = this.d.loopType();
+    const accepted = loopType ? await this.loopDialog(loopType) : await this.textDialog(kind);
     this.afterEdit();
     return accepted;
   }
 
-  // The dialog of a block's text: "OK" sets the text when the engine finds nothing wrong in
-  // it; otherwise its message shows under the field and the dialog stays open.
-  private textDialog(prompt: string, text: string): Promise<boolean> {
-    const back = document.activeElement as HTMLElement | null;
-    const id = `block-text-${Date.now()}`;
-    const field = element('input', { type: 'text', value: text, id, className: 'block-text', spellcheck: false });
-    const message = element('div', { className: 'form-message', id: `${id}-message` });
-    message.setAttribute('role', 'alert');
-    message.hidden = true;
-    const ok = element('button', { type: 'button', className: 'ok' }, 'OK');
-    const cancel = element('button', { type: 'button' }, 'Отмена');
-    const caption = this.d.designText(DesignText.EditCaption);
-    const dialog = element(
-      'dialog',
-      { className: 'window block-form' },
-      element('h2', { id: `${id}-title` }, caption),
-      element('label', { htmlFor: id }, prompt),
-      field,
-      message,
-      element('div', { className: 'buttons' }, ok, cancel),
+  // The text of a block: "OK" sets it when the engine finds nothing wrong in it.
+  private textDialog(kind: number): Promise<boolean> {
+    const field = textField(this.d.cellText());
+    const label = element('label', {}, this.d.designText(DesignText.EditPrompt, kind));
+    label.htmlFor = field.id;
+    return formDialog(this.d.designText(DesignText.EditCaption), [label, field], [field], () => ({
+      message: this.d.setText(field.value),
+      field: 0,
+    }));
+  }
+
+  // The form of a loop, laid out as the loop reads: the condition above the body of a "ПОКА"
+  // loop and below it for a "ДО" loop; the counter, its start, end and step above the body of
+  // a "ДЛЯ" loop.
+  private loopDialog(type: LoopType): Promise<boolean> {
+    const t = (which: DesignText) => this.d.designText(which, type);
+    const values = [0, 1, 2, 3, 4].map((k) => this.d.loopField(k));
+    const body = element('p', { className: 'loop-body' }, `      … ${t(DesignText.LoopBodyMark)} …`);
+    const row = (words: DesignText[], fields: HTMLInputElement[]) => {
+      const line = element('div', { className: 'loop-row' });
+      words.forEach((w, k) => {
+        const label = element('label', {}, element('b', {}, t(w)));
+        label.htmlFor = fields[k].id;
+        fields[k].setAttribute('aria-label', t(w));
+        line.append(label, fields[k]);
+      });
+      return line;
+    };
+    const note = element('p', { className: 'note' }, t(DesignText.LoopNote));
+    if (type === LoopType.For) {
+      const fields = values.slice(1).map((v) => textField(v));
+      const words = [DesignText.ForWord, DesignText.FromWord, DesignText.ToWord, DesignText.StepWord];
+      const [counter, from, to, step] = fields.map((f) => () => f.value);
+      return formDialog(t(DesignText.LoopKindName), [note, row(words, fields), body], fields, () =>
+        this.d.setLoop({ cond: '', counter: counter(), from: from(), to: to(), step: step() }),
+      );
+    }
+    const cond = textField(values[0]);
+    const until = type === LoopType.Until;
+    const condition = row([until ? DesignText.UntilWord : DesignText.WhileWord], [cond]);
+    const parts = until ? [note, body, condition] : [note, condition, body];
+    return formDialog(t(DesignText.LoopKindName), parts, [cond], () =>
+      this.d.setLoop({ cond: cond.value, counter: '', from: '', to: '', step: '' }),
     );
-    dialog.setAttribute('aria-labelledby', `${id}-title`);
-    document.body.append(dialog);
-    return new Promise((resolve) => {
-      const done = (accepted: boolean) => {
-        dialog.close();
-        dialog.remove();
-        back?.focus();
-        resolve(accepted);
-      };
-      const tryAccept = () => {
-        const why = this.d.setText(field.value);
-        if (!why) return done(true);
-        message.replaceChildren(...messageLines(why).map((l) => element('p', {}, l || '\u00a0')));
-        message.hidden = false;
-        field.setAttribute('aria-describedby', message.id);
-        field.focus();
-      };
-      ok.onclick = tryAccept;
-      cancel.onclick = () => done(false);
-      field.onkeydown = (ev) => {
-        if (ev.key !== 'Enter') return;
-        ev.preventDefault();
-        tryAccept();
-      };
-      dialog.oncancel = (ev) => {
-        ev.preventDefault();
-        done(false);
-      };
-      dialog.showModal();
-      field.focus();
+  }
+
+  // " Цикл ": the kind of loop asked for, as the window asks; null when given up.
+  private chooseLoop(): Promise<LoopType | null> {
+    const name = `loop-kind-${Date.now()}`;
+    const choices = [LoopType.While, LoopType.Until, LoopType.For].map((type, k) => {
+      const radio = element('input', { type: 'radio', name, value: String(type), checked: k === 0, id: `${name}-${type}` });
+      const label = element('label', {}, radio, ` ${this.d.designText(DesignText.LoopKindName, type)}`);
+      return { type, radio, label };
     });
+    const group = element('div', { className: 'loop-kinds' }, ...choices.map((c) => c.label));
+    group.setAttribute('role', 'radiogroup');
+    const prompt = element('p', {}, this.d.designText(DesignText.LoopChoicePrompt));
+    group.setAttribute('aria-label', prompt.textContent ?? '');
+    let chosen: LoopType | null = null;
+    const radios = choices.map((c) => c.radio);
+    return formDialog(this.d.designText(DesignText.LoopChoiceCaption), [prompt, group], radios, () => {
+      chosen = choices.find((c) => c.radio.checked)?.type ?? null;
+      return { message: '', field: 0 };
+    }).then((accepted) => (accepted ? chosen : null));
   }
 
   // "Удалить блок": a fork goes with all inside it after a question.

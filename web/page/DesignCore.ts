@@ -15,7 +15,29 @@ export enum DesignText {
   SuggestedName = 8,
   ControlTestHint = 9,
   Description = 10,
+  LoopNote = 11,
+  LoopBodyMark = 12,
+  WhileWord = 13,
+  UntilWord = 14,
+  ForWord = 15,
+  FromWord = 16,
+  ToWord = 17,
+  StepWord = 18,
+  LoopKindName = 19,
+  LoopChoiceCaption = 20,
+  LoopChoicePrompt = 21,
 }
+
+// The kinds of loop as the core numbers them.
+export enum LoopType {
+  While = 1,
+  Until = 2,
+  For = 3,
+}
+
+// A loop's form: the condition of a "ПОКА" or "ДО" loop, or the counter, start, end and step
+// of a "ДЛЯ" loop.
+export type LoopFields = { cond: string; counter: string; from: string; to: string; step: string };
 
 // The block kinds of the palette, as the core numbers them (core/model/SchemeData.h).
 export enum BlockKind {
@@ -25,6 +47,7 @@ export enum BlockKind {
   TableDecl = 6,
   VarDecl = 7,
   Fork = 11,
+  Loop = 15,
 }
 
 export type Cell = { row: number; col: number };
@@ -80,9 +103,25 @@ export class DesignCore {
   cellText = (): string => this.text(this.core.fn('design_cell_text')());
 
   // The edits: each gives back the message that refused it, or ''.
-  insert = (kind: number, above: boolean): string => this.text(this.core.fn('design_insert')(kind, above ? 1 : 0));
+  insert = (kind: number, above: boolean, loopType: LoopType): string =>
+    this.text(this.core.fn('design_insert')(kind, above ? 1 : 0, loopType));
   checkText = (text: string): string => this.withText('design_check_text', text);
   setText = (text: string): string => this.withText('design_set_text', text);
+  // The selected loop's kind (0: no loop selected) and its fields: 0 the condition, 1 the
+  // counter, 2 its start, 3 its end, 4 its step.
+  loopType = (): LoopType | 0 => this.core.fn('design_loop_type')() as LoopType | 0;
+  loopField = (k: number): string => this.text(this.core.fn('design_loop_field')(k));
+
+  // The selected loop's form set: the message that refused it and the form's field it is about
+  // (0 the condition or the counter, 1 the start, 2 the end, 3 the step), or ''.
+  setLoop(f: LoopFields): { message: string; field: number } {
+    return this.core.withBytes([f.cond, f.counter, f.from, f.to, f.step, new Uint8Array(4)], (args) => {
+      const fieldAt = args[10];
+      const message = this.text(this.core.fn('design_set_loop')(...args.slice(0, 10), fieldAt));
+      return { message, field: this.core.m.HEAP32[fieldAt >> 2] };
+    });
+  }
+
   withdraw = (): void => void this.core.fn('design_withdraw')();
   remove = (): string => this.text(this.core.fn('design_remove')());
 
