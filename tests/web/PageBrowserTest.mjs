@@ -411,6 +411,8 @@ describe("the learner's own scheme built in the page", () => {
     assert.equal(report, expected.report);
     assert.match(report, /^Тест 1:.*НЕ ПРОЙДЕН\.\n(.*\n)*?.*Первое расхождение.*«Если B < C», строка 5, столбец 3/);
     assert.match(report, /Тест 2:.*пройден\./);
+    // Once the report is closed, the block where the scheme first parted is the one selected.
+    assert.equal(await page.getAttribute('#scheme', 'aria-label'), 'Строка 5, столбец 3: Ветвление  B < C');
   });
 
   test('is kept in the browser, offered again on the next visit, and runs with " Отладка "', async () => {

@@ -240,6 +240,13 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_task_file(int* size) {
   return Design().Text.data();
 }
 
+// The block of the learner's main scheme the last control test named first for its first failed
+// test line; 0 when none (or when it is in a procedure).
+EMSCRIPTEN_KEEPALIVE int scheme_design_block_to_show() {
+  const std::optional<BlockPlace>& block = ThePageSession().BlockToShow();
+  return block && block->Scheme == 0 ? block->Row * 65536 + block->Col : 0;
+}
+
 // " Отладка ": the scheme run with the whole demonstration; the state after it.
 EMSCRIPTEN_KEEPALIVE int scheme_design_debug() {
   Editor().Debug();

@@ -256,6 +256,7 @@ void PageSession::Debug() {
 std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_view learnerTask, long maxSteps,
                                             bool& passed) {
   passed = false;
+  blockToShow_.reset();
   if (!opened_ || !opened_->example) return {};
   const WorkedExample& example = *opened_->example;
   const std::filesystem::path scratch = FreshScratchFolder();
@@ -271,5 +272,6 @@ std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_v
   test.MaxSteps = maxSteps;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   passed = std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
+  blockToShow_ = ::BlockToShow(results);
   return PrintedLines(ControlTestReport(results));
 }

@@ -11,11 +11,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "PageLog.h"
 #include "core/model/WorkedExample.h"
+#include "core/run/WatchedRun.h"
 
 // What the page may do next, as the window enables its buttons.
 enum class PageState : int {
@@ -89,6 +91,9 @@ class PageSession {
   // blocks: the report in UTF-8 as the runner prints it, a line break after every line;
   // `passed` when every test line passed. An empty report when no worked example is open.
   std::string CheckLearnerScheme(std::string_view name, std::string_view learnerTask, long maxSteps, bool& passed);
+  // The learner's block the last control test named first for its first failed test line, to
+  // be shown selected in the learner's scheme; none when every line passed.
+  const std::optional<BlockPlace>& BlockToShow() const { return blockToShow_; }
 
  private:
   class Opened;
@@ -109,4 +114,5 @@ class PageSession {
   std::unique_ptr<Opened> opened_;
   bool nameChooser_ = false;
   long openings_ = 0;
+  std::optional<BlockPlace> blockToShow_;
 };

@@ -317,8 +317,7 @@ export class Designer {
   private async beginDesign(): Promise<void> {
     const example = this.host.exampleFile();
     if (!example || this.host.isBusy()) return;
-    if (this.host.core.state() === PageState.Running || this.host.core.state() === PageState.Halted)
-      await this.host.command(this.host.core.abort);
+    await this.endRun();
     if (!this.d.resume()) {
       let scheme = kept(example);
       if (scheme && this.d.worthOffering(scheme.bytes) && !(await ask(this.d.designText(DesignText.ContinueKept)))) scheme = null;
@@ -326,6 +325,16 @@ export class Designer {
       if (why) await showMessage(why);
       this.keepScheme(why || !scheme ? null : scheme.name);
     }
+    this.showDesign();
+  }
+
+  // A run in progress is aborted before the scheme is built.
+  private async endRun(): Promise<void> {
+    const state = this.host.core.state();
+    if (state === PageState.Running || state === PageState.Halted) await this.host.command(this.host.core.abort);
+  }
+
+  private showDesign(): void {
     this.host.clearTrace();
     this.host.guidance(this.d.designText(DesignText.Guidance));
     this.shown();
@@ -483,13 +492,25 @@ export class Designer {
     this.host.refresh();
   }
 
-  // "Контрольный тест" of the scheme kept for the example open: the report in a window.
+  // "Контрольный тест" of the scheme kept for the example open: the report in a window; when
+  // it closes, the block it names first is shown selected in the learner's scheme.
   private async controlTest(): Promise<void> {
     const example = this.host.exampleFile();
     const scheme = example ? kept(example) : null;
     if (!scheme || this.host.isBusy()) return;
     const { report } = this.host.core.controlTest(scheme.name, scheme.bytes);
     await showWindow({ title: 'Контрольный тест', kind: 'control', body: [element('pre', {}, report)] });
+    const block = this.d.blockToShow();
+    if (block) await this.showBlock(scheme, block);
+  }
+
+  // The learner's scheme in design mode with `block` selected: the scheme begun on this
+  // example, or the one just checked.
+  private async showBlock(scheme: KeptScheme, block: Cell): Promise<void> {
+    await this.endRun();
+    if (!this.d.resume() && this.d.begin(scheme.bytes)) return;
+    this.d.select(block);
+    this.showDesign();
   }
 
   // "Сохранить схему": the scheme downloaded as a task file under its name.

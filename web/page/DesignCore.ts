@@ -146,6 +146,12 @@ export class DesignCore {
     });
   }
 
+  // The block the last control test named first for its first failed line, or null.
+  blockToShow(): Cell | null {
+    const at = this.core.fn('design_block_to_show')();
+    return at ? { row: Math.floor(at / 65536), col: at % 65536 } : null;
+  }
+
   // " Отладка ": the scheme run with the whole demonstration.
   debug = (): Outcome => this.core.outcome(this.core.fn('design_debug')());
 }
