@@ -480,5 +480,33 @@ describe("the learner's own scheme built in the page", () => {
     assert.equal(expected.passed, true);
     assert.equal(await controlReport(), expected.report);
   });
+
+  test('Delete takes a loop out with its body after a question, undone with Ctrl+Z; a file opened replaces the scheme, undone too', async () => {
+    const built = await spokenBlocks();
+    await page.click('#scheme', { position: { x: 90, y: 70 * 5 + 35 } }); // the loop's head
+    assert.match(await page.getAttribute('#scheme', 'aria-label'), /^Строка 6, столбец 1: Цикл/);
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Удалить блок вместе со всеми блоками внутри него?');
+    await page.keyboard.press('Escape'); // "Нет"
+    assert.deepEqual(await spokenBlocks(), built);
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('dialog.question[open]');
+    await page.keyboard.press('Enter'); // "Да"
+    await page.waitForFunction(() => !document.querySelector('dialog.question[open]'));
+    const left = await spokenBlocks();
+    assert.ok(!left.some((b) => /Цикл|S := S \+ I|I := I \+ 1/.test(b)), `left: ${left}`);
+    await page.keyboard.press('Control+z');
+    assert.deepEqual(await spokenBlocks(), built);
+
+    await page.setInputFiles('#scheme-file', programTaskFile('off-by-one'));
+    await page.waitForFunction((before) => JSON.stringify([...document.querySelectorAll('#block-list li')].map((i) => i.textContent)) !== before || document.querySelector('dialog[open]'), JSON.stringify(built));
+    const opened = await spokenBlocks();
+    assert.notDeepEqual(opened, built);
+    assert.equal(await controlReport(), runnerReport(programTaskFile('off-by-one'), '3-while/1-sum-to-n.example').report);
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Control+z');
+    assert.deepEqual(await spokenBlocks(), built);
+  });
 });
 

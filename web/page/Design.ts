@@ -221,6 +221,10 @@ export class Designer {
     on('redo', () => this.afterEdit(this.d.redo()));
     $<HTMLInputElement>('scheme-file').addEventListener('change', () => void this.openFile());
     controlTest.addEventListener('click', () => void this.controlTest());
+    // A screen reader hears the cell selected whenever it changes.
+    const spoken = element('p', { id: 'design-cell', className: 'reader-only' });
+    spoken.setAttribute('aria-live', 'polite');
+    $('scheme-box').after(spoken);
     const canvas = $('scheme');
     canvas.addEventListener('click', (ev) => this.pick(ev));
     canvas.addEventListener('dblclick', (ev) => {
@@ -260,6 +264,7 @@ export class Designer {
       p.button.disabled = busy || !designing || p.section > section;
     }
     document.body.dataset.designing = designing ? '1' : '';
+    if (!designing) $('design-cell').textContent = '';
   }
 
   // The keys of design mode; true when the key was one.
@@ -302,7 +307,10 @@ export class Designer {
     ctx.setLineDash([3, 3]);
     ctx.strokeRect(left + 2.5, top + 2.5, CellWidth - 5, CellHeight - 5);
     ctx.restore();
-    canvas.setAttribute('aria-label', this.d.designText(DesignText.Description));
+    const description = this.d.designText(DesignText.Description);
+    canvas.setAttribute('aria-label', description);
+    const spoken = $('design-cell');
+    if (spoken.textContent !== description) spoken.textContent = description;
   }
 
   // A new worked example is open: design mode has ended with it.
