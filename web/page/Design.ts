@@ -192,7 +192,6 @@ export class Designer {
       const button = element('button', { type: 'button', className: 'tool', title: name });
       button.innerHTML = `<svg viewBox="0 0 24 24" aria-hidden="true">${p.picture}</svg>`;
       button.setAttribute('aria-label', name);
-      button.dataset.kind = String(p.kind);
       button.addEventListener('click', (ev) => void this.place(p.kind, ev.shiftKey));
       // From the keyboard, Shift with Enter or Space puts the block above the selected cell.
       button.addEventListener('keydown', (ev) => {
@@ -217,8 +216,8 @@ export class Designer {
     on('openScheme', () => $('scheme-file').click());
     on('remove', () => this.remove());
     on('edit', () => this.edit());
-    on('undo', () => this.afterEdit(this.d.undo()));
-    on('redo', () => this.afterEdit(this.d.redo()));
+    on('undo', () => this.undo());
+    on('redo', () => this.redo());
     $<HTMLInputElement>('scheme-file').addEventListener('change', () => void this.openFile());
     controlTest.addEventListener('click', () => void this.controlTest());
     // A screen reader hears the cell selected whenever it changes.
@@ -284,9 +283,9 @@ export class Designer {
     } else if (ev.key === 'Delete' && !typing) {
       act = () => this.remove();
     } else if (ctrl && !typing && (ev.key === 'z' || ev.key === 'Z' || ev.key === 'я' || ev.key === 'Я')) {
-      act = () => this.afterEdit(this.d.undo());
+      act = () => this.undo();
     } else if (ctrl && !typing && (ev.key === 'y' || ev.key === 'Y' || ev.key === 'н' || ev.key === 'Н')) {
-      act = () => this.afterEdit(this.d.redo());
+      act = () => this.redo();
     }
     if (!act) return false;
     ev.preventDefault();
@@ -311,11 +310,6 @@ export class Designer {
     canvas.setAttribute('aria-label', description);
     const spoken = $('design-cell');
     if (spoken.textContent !== description) spoken.textContent = description;
-  }
-
-  // A new worked example is open: design mode has ended with it.
-  opened(): void {
-    this.host.refresh();
   }
 
   // --- design mode ----------------------------------------------------------------------------
@@ -379,9 +373,20 @@ export class Designer {
     return true;
   }
 
-  private afterEdit(_: unknown = null): void {
+  // After every change: the scheme kept and shown.
+  private afterEdit(): void {
     this.keepScheme();
     this.shown();
+  }
+
+  private undo(): void {
+    this.d.undo();
+    this.afterEdit();
+  }
+
+  private redo(): void {
+    this.d.redo();
+    this.afterEdit();
   }
 
   // A palette button: the block put in (a loop of the kind chosen first), then its dialog;

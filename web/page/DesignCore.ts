@@ -126,12 +126,13 @@ export class DesignCore {
   remove = (): string => this.text(this.core.fn('design_remove')());
 
   // What can be done next: undo, redo.
-  history(code = this.core.fn('design_history')()): { undo: boolean; redo: boolean } {
+  history(): { undo: boolean; redo: boolean } {
+    const code = this.core.fn('design_history')();
     return { undo: (code & 1) !== 0, redo: (code & 2) !== 0 };
   }
 
-  undo = () => this.history(this.core.fn('design_undo')());
-  redo = () => this.history(this.core.fn('design_redo')());
+  undo = (): void => void this.core.fn('design_undo')();
+  redo = (): void => void this.core.fn('design_redo')();
 
   // A task file read in place of the scheme: why it cannot be, or ''.
   open(name: string, bytes: Uint8Array): string {

@@ -289,7 +289,6 @@ class Page {
     this.clearTraceLines();
     this.exampleFile = example.file;
     await this.command(() => this.core.openExampleFile(example.file, example.text));
-    this.design.opened();
     $('start').focus();
   }
 }
