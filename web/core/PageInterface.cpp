@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "PageCore.h"
 #include "PagePictures.h"
-#include "PageSession.h"
 #include "core/examples/CourseTexts.h"
 #include "core/model/Text1251.h"
 
@@ -52,6 +52,8 @@ std::string_view Bytes(const char* bytes, int size) {
 int StateCode() { return static_cast<int>(Session().State()); }
 
 }  // namespace
+
+PageSession& ThePageSession() { return Session(); }
 
 extern "C" {
 

@@ -11,6 +11,7 @@
 #include "core/edit/LearnerScheme.h"
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
+#include "core/files/SchemeFile.h"
 #include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 #include "core/run/ControlCheck.h"
@@ -114,6 +115,7 @@ void PageSession::Flush() { log_.Flush(); }
 template <typename Activate>
 bool PageSession::Open(const WorkedExample* example, Activate activate) {
   Close();
+  ++openings_;
   opened_ = std::make_unique<Opened>(log_);
   Opened& o = *opened_;
   if (example) o.example = *example;
@@ -226,11 +228,35 @@ PageState PageSession::State() const {
 
 SchemeData* PageSession::Scheme() { return opened_ && opened_->installed ? &opened_->d : nullptr; }
 
+const WorkedExample* PageSession::Example() const {
+  return opened_ && opened_->installed && opened_->example ? &*opened_->example : nullptr;
+}
+
+// As the window's " Отладка ": the scheme written as the working scheme file the engine reads.
+void PageSession::Debug() {
+  const WorkedExample* example = Example();
+  if (!example) return;
+  Opened& o = *opened_;
+  if (o.engine.Running()) o.engine.AbortCommand();
+  std::vector<std::string> lines;
+  for (const std::string& line : example->TestLines) lines.push_back(Cp1251(line));
+  UseTestLines(o.d, lines);
+  o.d.CurRow = o.d.CurCol = 0;
+  if (WriteScheme(o.d.SchemeFileName, o.d.Blocks, o.d.LastBlRow, o.d.LastBlCol))
+    o.view.ShowError(DesignTexts::SchemeNotSaved());
+  o.started = true;
+  o.engine.CheckOutputs(true);
+  o.engine.ShowTaskText(TaskMode::ProblemAndTest);
+  o.engine.StartDemonstration();
+  Flush();
+}
+
 // --- the control test -------------------------------------------------------------------------
 
 std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_view learnerTask, long maxSteps,
                                             bool& passed) {
   passed = false;
+  blockToShow_.reset();
   if (!opened_ || !opened_->example) return {};
   const WorkedExample& example = *opened_->example;
   const std::filesystem::path scratch = FreshScratchFolder();
@@ -246,5 +272,6 @@ std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_v
   test.MaxSteps = maxSteps;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   passed = std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
+  blockToShow_ = ::BlockToShow(results);
   return PrintedLines(ControlTestReport(results));
 }

@@ -36,7 +36,7 @@ export class Core {
   private readonly utf8 = new TextEncoder();
   private readonly decoder = new TextDecoder('utf-8');
 
-  private constructor(private readonly m: CoreModule, readonly drawing: CanvasDrawing) {
+  private constructor(readonly m: CoreModule, readonly drawing: CanvasDrawing) {
     m.onEvents = (bytes) => this.pending.push(bytes);
     m.drawing = drawing;
   }
@@ -46,12 +46,12 @@ export class Core {
     return new Core(await SchemeCore({}), drawing);
   }
 
-  private fn(name: string): (...args: number[]) => number {
+  fn(name: string): (...args: number[]) => number {
     return this.m['_scheme_' + name] as (...args: number[]) => number;
   }
 
   // Calls `name` with the texts or bytes as pointer and size pairs in the module's memory.
-  private withBytes<T>(data: (string | Uint8Array)[], use: (args: number[]) => T): T {
+  withBytes<T>(data: (string | Uint8Array)[], use: (args: number[]) => T): T {
     const ptrs: number[] = [];
     const args: number[] = [];
     try {
@@ -69,7 +69,7 @@ export class Core {
     }
   }
 
-  private outcome(state: number): Outcome {
+  outcome(state: number): Outcome {
     const text = this.pending.map((b) => this.decoder.decode(b)).join('');
     this.pending = [];
     return { state: state as PageState, events: parseEventLines(text) };

@@ -3,6 +3,7 @@
 // and the run buttons with their keys; the engine's windows are modal dialogs.
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes, bySection, course, CourseExample } from './Course';
+import { Designer } from './Design';
 import { element, showWindow, windowContent } from './Dialogs';
 import { EventLine } from './EventLine';
 
@@ -44,8 +45,8 @@ function sizeCanvas(canvas: HTMLCanvasElement, width: number, height: number): C
 
 class Page {
   private busy = false;
-  // The learner's scheme: the task file opened last, kept in the browser's storage.
-  private learner = restoreLearner();
+  private exampleFile: string | null = null; // the worked example open
+  private readonly design: Designer;
   private traceBack = MainBack;
   private mainTrace: ImageData | null = null;
   private traceCtx: CanvasRenderingContext2D;
@@ -62,7 +63,6 @@ class Page {
       toEnd: $('to-end'),
       abort: $('abort'),
       choose: $('choose'),
-      openScheme: $('open-scheme'),
       controlTest: $('control-test'),
     };
     const commands: [HTMLButtonElement, () => Outcome][] = [
@@ -74,9 +74,16 @@ class Page {
     ];
     for (const [button, command] of commands) button.addEventListener('click', () => void this.command(command));
     this.buttons.choose.addEventListener('click', () => void this.choose());
-    this.buttons.openScheme.addEventListener('click', () => $('scheme-file').click());
-    $<HTMLInputElement>('scheme-file').addEventListener('change', () => void this.openScheme());
-    this.buttons.controlTest.addEventListener('click', () => void this.controlTest());
+    this.design = new Designer({
+      core,
+      exampleFile: () => this.exampleFile,
+      isBusy: () => this.busy,
+      command: (command) => this.command(command),
+      drawScheme: () => this.drawScheme(),
+      clearTrace: () => this.clearTraceLines(),
+      guidance: (text) => ($('guidance').textContent = text),
+      refresh: () => this.enable(this.core.state()),
+    });
     this.hints();
     document.addEventListener('keydown', (ev) => this.key(ev));
     core.nameChooser(true);
@@ -95,6 +102,7 @@ class Page {
 
   private key(ev: KeyboardEvent): void {
     if (document.querySelector('dialog[open]')) return;
+    if (this.design.key(ev)) return;
     const button = Object.values(this.buttons).find((b) => b.dataset.key === ev.key || (b.dataset.key === 'Esc' && ev.key === 'Escape'));
     if (!button) return;
     ev.preventDefault();
@@ -102,17 +110,19 @@ class Page {
   }
 
   private enable(state: PageState): void {
+    // While the learner builds, the scheme is no demonstration's to start or run.
+    const designing = this.design.designing();
     const on: Record<string, boolean> = {
-      start: state === PageState.Opened,
-      run: state === PageState.Ready || state === PageState.BetweenTests,
+      start: state === PageState.Opened && !designing,
+      run: (state === PageState.Ready || state === PageState.BetweenTests) && !designing,
       step: state === PageState.Running,
       toEnd: state === PageState.Running,
       abort: state === PageState.Running || state === PageState.Halted,
       choose: true,
-      openScheme: true,
-      controlTest: state !== PageState.Closed && this.learner !== null,
+      controlTest: state !== PageState.Closed && this.design.hasScheme(),
     };
     for (const [name, b] of Object.entries(this.buttons)) b.disabled = this.busy || !on[name];
+    this.design.enable(this.busy, state);
     document.body.dataset.state = PageState[state];
     document.body.dataset.busy = this.busy ? '1' : '';
   }
@@ -186,6 +196,7 @@ class Page {
     canvas.setAttribute('aria-label', current ? `Схема алгоритма: исполняется блок ${current.row}, ${current.col}` : 'Схема алгоритма');
     this.nameBlocks(width, height, current);
     if (current) this.scrollTo(current.row);
+    this.design.decorate(this.schemeCtx, canvas);
   }
 
   // The blocks as a list beside the canvas for a screen reader, the current one marked.
@@ -267,32 +278,6 @@ class Page {
     lines.append(element('li', {}, text));
   }
 
-  // --- the learner's scheme ------------------------------------------------------------------
-
-  private async openScheme(): Promise<void> {
-    const input = $<HTMLInputElement>('scheme-file');
-    const file = input.files?.[0];
-    input.value = '';
-    if (!file) return;
-    this.learner = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
-    keepLearner(this.learner);
-    this.enable(this.core.state());
-  }
-
-  // "Контрольный тест" of the learner's scheme against the example open: the report in a window.
-  private async controlTest(): Promise<void> {
-    if (this.busy || !this.learner) return;
-    const { report } = this.core.controlTest(this.learner.name, this.learner.bytes);
-    this.busy = true;
-    this.enable(this.core.state());
-    try {
-      await showWindow({ title: 'Контрольный тест', kind: 'control', body: [element('pre', {}, report)] });
-    } finally {
-      this.busy = false;
-      this.enable(this.core.state());
-    }
-  }
-
   // --- the chooser ----------------------------------------------------------------------------
 
   async choose(): Promise<void> {
@@ -302,6 +287,7 @@ class Page {
     this.traceBack = MainBack;
     this.mainTrace = null;
     this.clearTraceLines();
+    this.exampleFile = example.file;
     await this.command(() => this.core.openExampleFile(example.file, example.text));
     $('start').focus();
   }
@@ -347,28 +333,6 @@ function chooseExample(core: Core): Promise<CourseExample | null> {
     dialog.showModal();
     list.focus();
   });
-}
-
-const LearnerKey = 'schemes.learner';
-
-type LearnerScheme = { name: string; bytes: Uint8Array };
-
-function keepLearner(scheme: LearnerScheme): void {
-  try {
-    const bytes = Array.from(scheme.bytes, (b) => String.fromCharCode(b)).join('');
-    localStorage.setItem(LearnerKey, JSON.stringify({ name: scheme.name, bytes: btoa(bytes) }));
-  } catch {
-    // A browser that keeps nothing (storage off or full) still runs the scheme opened.
-  }
-}
-
-function restoreLearner(): LearnerScheme | null {
-  try {
-    const kept = JSON.parse(localStorage.getItem(LearnerKey) ?? 'null') as { name: string; bytes: string } | null;
-    return kept ? { name: kept.name, bytes: base64Bytes(kept.bytes) } : null;
-  } catch {
-    return null;
-  }
 }
 
 // The problem line of a worked-example file, for the chooser's preview.
