@@ -7,7 +7,8 @@
 // (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload; and
 // a learner's scheme built in the page with the keyboard, through the palette and the text
 // dialog, checked against the runner's report of the file it saves, right and with one wrong
-// condition, kept, offered again and debugged.
+// condition, kept, offered again and debugged; and the scheme's picture against the desktop
+// window's (DESKTOP_PICTURE, build/desktop_picture by default).
 //
 //   node tests/web/PageBrowserTest.mjs build-web/schemes.html [SHOTS_DIR]
 import assert from 'node:assert/strict';
@@ -264,6 +265,74 @@ function runnerReport(task, example) {
   assert.ok(r.status === 0 || r.status === 4, `schemerun --control failed (${r.status}): ${r.stderr}`);
   return { report: r.stdout.toString().split('\n').slice(1).join('\n'), passed: r.status === 0 };
 }
+
+// The scheme panel of the desktop window (DESKTOP_PICTURE, build/desktop_picture by default)
+// against the page's canvas, for one course example before its run, at one pixel to a pixel.
+// The two are drawn by the same code with the same fonts, and their fills, boxes, straight
+// lines and arrows are equal pixel for pixel. Two things are each rasterizer's own: the glyphs
+// (Qt's font engine against Chromium's, each with its own hinting and smoothing), and the
+// stair steps of a slanted edge (a fork's diamond, a parallelogram, a rounded end), which each
+// rounds to pixels its own way; a glyph's hinting may put its middle bar two pixels apart. So
+// every pixel that differs must lie on the ink of both pictures or at most two pixels beside
+// it: a shape or a text missing, moved or drawn in another colour on either side would leave
+// differing pixels away from the other's ink.
+async function comparedWithDesktop(exampleFile) {
+  const program = path.resolve(process.env.DESKTOP_PICTURE ?? path.join(root, 'build', 'desktop_picture'));
+  const png = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'desktop-picture-')), 'scheme.png');
+  madeDirs.push(path.dirname(png));
+  const made = spawnSync(program, [path.join(root, 'course', exampleFile), png], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+    encoding: 'utf8',
+  });
+  assert.equal(made.status, 0, `${program}: ${made.stderr}`);
+  const desktopUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
+  return page.evaluate(async (url) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.getElementById('scheme');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const copy = document.createElement('canvas');
+    copy.width = image.width;
+    copy.height = image.height;
+    copy.getContext('2d').drawImage(image, 0, 0);
+    const desktop = copy.getContext('2d').getImageData(0, 0, image.width, image.height);
+    const { width, height } = shown;
+    const result = { page: [width, height], desktop: [image.width, image.height], differing: 0, apart: [] };
+    if (width !== image.width || height !== image.height) return result;
+    // Ink: neither the background, nor a block's white, nor the current block's green.
+    const plain = new Set([0xe0e0e0, 0xffffff, 0x00ff00]);
+    const ink = (data, k) => !plain.has((data[k] << 16) | (data[k + 1] << 8) | data[k + 2]);
+    const inkNear = (data, x, y) => {
+      for (let dy = -2; dy <= 2; dy++)
+        for (let dx = -2; dx <= 2; dx++) {
+          const [nx, ny] = [x + dx, y + dy];
+          if (nx >= 0 && ny >= 0 && nx < width && ny < height && ink(data, 4 * (ny * width + nx))) return true;
+        }
+      return false;
+    };
+    for (let y = 0; y < height; y++)
+      for (let x = 0; x < width; x++) {
+        const k = 4 * (y * width + x);
+        if (shown.data[k] === desktop.data[k] && shown.data[k + 1] === desktop.data[k + 1] && shown.data[k + 2] === desktop.data[k + 2]) continue;
+        result.differing++;
+        if (!(inkNear(shown.data, x, y) && inkNear(desktop.data, x, y)) && result.apart.length < 10) result.apart.push([x, y]);
+      }
+    return result;
+  }, desktopUrl);
+}
+
+describe('the scheme as the desktop window draws it', () => {
+  test('a course example with forks: the same picture, differing only on the glyphs and slanted edges', async () => {
+    await chooseExample('Наибольшее из трёх величин: два ветвления подряд');
+    await shot('scheme-compared');
+    const compared = await comparedWithDesktop('2-branching/4-largest-of-three-sequential.example');
+    assert.deepEqual(compared.page, compared.desktop);
+    assert.deepEqual(compared.apart, [], `pixels differing away from the ink: ${JSON.stringify(compared.apart)}`);
+    // The differing pixels are a small share of the picture: the texts' and edges' only.
+    assert.ok(compared.differing < (compared.page[0] * compared.page[1]) / 20, `${compared.differing} pixels differ`);
+  });
+});
 
 // Presses "Контрольный тест" with the keyboard: the report its window shows, closed again.
 async function controlReport(shotName) {
