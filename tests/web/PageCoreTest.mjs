@@ -228,14 +228,15 @@ function neverEndingLoop() {
     '15\\ 1;L;1 = 1\\ 0\\ 1\\\\\n16\\ 1;L;\\ 0\\ 1\\\\\n2\\ \\ 0\\ 0\\\\\n!\n');
 }
 
+const runCases = [
+  ...recordedRuns.map(recordedRunCase),
+  ...[3, 4, 5, 6].map(builtInCase),
+  ...courseExamples.map(courseCase),
+  ...troubleCases,
+];
+
 describe('the event log is the runner\'s', () => {
-  const cases = [
-    ...recordedRuns.map(recordedRunCase),
-    ...[3, 4, 5, 6].map(builtInCase),
-    ...courseExamples.map(courseCase),
-    ...troubleCases,
-  ];
-  for (const c of cases) {
+  for (const c of runCases) {
     test(c.name, () => {
       const expected = c.native();
       takeEvents();
@@ -243,6 +244,72 @@ describe('the event log is the runner\'s', () => {
       const state = opened === State.Closed ? opened : runLikeTheRunner(c.maxSteps);
       assertSameLog(takeEvents(), expected.log);
       assert.ok(StateOfExit[expected.code]?.includes(state), `state ${state} after the runner's exit ${expected.code}`);
+    });
+  }
+});
+
+// --- a run to the end as the page shows it ------------------------------------------------------
+
+// The scheme run to its end, test line after test line: the events of each "Исполнить до конца",
+// every one or only where it stops, and the state it all ends in.
+function runToEndLogs(c, whereStopped) {
+  takeEvents();
+  if (c.page() === State.Closed) return { logs: [], state: State.Closed };
+  core._scheme_start();
+  let state = core._scheme_run();
+  const logs = [];
+  while (state === State.Running || state === State.BetweenTests) {
+    takeEvents();
+    if (state === State.BetweenTests) state = core._scheme_run();
+    else {
+      state = core._scheme_run_to_end(c.maxSteps ?? MaxSteps, whereStopped ? 1 : 0);
+      logs.push(takeEvents().toString());
+    }
+  }
+  return { logs, state };
+}
+
+// What a page shows of a whole log where the run stops: before every window or message, and at
+// the end, the rows whose trace bands were cleared since (in the order first cleared, each with
+// the column executed last, the block executed last the last of them) and the guidance field as
+// it then stands; the problem field as it comes; no trace line.
+const Windows = new Set(['message', 'input', 'vars', 'table', 'params']);
+function whereStopped(log) {
+  const shown = [];
+  let rows = new Map();
+  let last = null;
+  let guidance = null;
+  const catchUp = () => {
+    for (const [row, col] of rows) if (row !== last) shown.push(`exec\t${row}\t${col}`);
+    if (last !== null) shown.push(`exec\t${last}\t${rows.get(last)}`);
+    if (guidance !== null) shown.push(guidance);
+    rows = new Map();
+    last = null;
+    guidance = null;
+  };
+  for (const line of log.split('\n').filter(Boolean)) {
+    const [kind, ...fields] = line.split('\t');
+    if (kind === 'exec') {
+      rows.set(fields[0], fields[1]);
+      last = fields[0];
+    } else if (kind === 'guidance') guidance = line;
+    else if (kind === 'problem') shown.push(line);
+    else if (Windows.has(kind)) {
+      catchUp();
+      shown.push(line);
+    }
+  }
+  catchUp();
+  return shown.map((line) => `${line}\n`).join('');
+}
+
+describe('a run to the end shown where it stops', () => {
+  for (const c of runCases) {
+    test(c.name, () => {
+      const every = runToEndLogs(c, false);
+      const stops = runToEndLogs(c, true);
+      assert.deepEqual(stops.logs, every.logs.map(whereStopped));
+      assert.equal(stops.state, every.state);
     });
   }
 });

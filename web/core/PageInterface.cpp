@@ -83,8 +83,9 @@ EMSCRIPTEN_KEEPALIVE int scheme_open_task_file(const char* name, const char* byt
 }
 
 // The run buttons: " Начать ", "Исполнить алгоритм", "Исполнить следующий блок", "Исполнить до
-// конца" (aborted after about `max_steps` blocks), "Прервать исполнение". Each returns the state after
-// it; a command the state does not offer does nothing.
+// конца" (aborted after about `max_steps` blocks; `where_stopped` 1: its events only where it
+// stops, RunShown), "Прервать исполнение". Each returns the state after it; a command the state
+// does not offer does nothing.
 EMSCRIPTEN_KEEPALIVE int scheme_start() {
   Session().Start();
   return StateCode();
@@ -100,8 +101,8 @@ EMSCRIPTEN_KEEPALIVE int scheme_step() {
   return StateCode();
 }
 
-EMSCRIPTEN_KEEPALIVE int scheme_run_to_end(double max_steps) {
-  Session().RunToEnd(Steps(max_steps));
+EMSCRIPTEN_KEEPALIVE int scheme_run_to_end(double max_steps, int where_stopped) {
+  Session().RunToEnd(Steps(max_steps), where_stopped ? RunShown::WhereStopped : RunShown::Everything);
   return StateCode();
 }
 

@@ -1,6 +1,7 @@
 #include "PageSession.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -22,14 +23,94 @@
 
 namespace {
 
-// The recording view whose event pump is where a click on a button would come in.
+// The recording view whose event pump is where a click on a button would come in. During a run
+// to the end in the page it can show only where the run stops: before each window it opens
+// and at its end. The trace is then not composed (the bands of the blocks executed are only
+// cleared), the guidance field is kept and written as it stands, and the block executed last
+// is written before the window, so that the page need not take a line for every block.
 class PageView : public RecordingView {
  public:
-  using RecordingView::RecordingView;
+  explicit PageView(EventLog& log) : RecordingView(log, EventKinds::All()) {}
   std::function<void()> OnEvents;
+
+  void ShowOnlyWhereStopped(bool on) {
+    if (!on) CatchUp();
+    lean_ = on;
+    ShowKinds(on ? LeanKinds() : EventKinds::All());
+  }
+
   void ProcessEvents() override {
     if (OnEvents) OnEvents();
   }
+  void MarkExecutedBlock(int row, int col) override {
+    if (!lean_) return RecordingView::MarkExecutedBlock(row, col);
+    if (!InGrid(row, col)) return;
+    if (!bandCol_[static_cast<size_t>(row)]) cleared_.push_back(row);
+    bandCol_[static_cast<size_t>(row)] = col;
+    lastRow_ = row;
+  }
+  void ShowGuidanceField(const GuidanceField& field) override {
+    if (!lean_) return RecordingView::ShowGuidanceField(field);
+    guidance_ = field;
+    guidanceKept_ = true;
+  }
+  void ShowError(const std::string& text) override {
+    CatchUp();
+    RecordingView::ShowError(text);
+  }
+  void OpenValueEntry(SchemeData& d, const EntryContent& entry) override {
+    CatchUp();
+    RecordingView::OpenValueEntry(d, entry);
+  }
+  void OpenVariablesView(const VarsViewContent& content) override {
+    CatchUp();
+    RecordingView::OpenVariablesView(content);
+  }
+  void OpenTableView(const TableViewContent& content) override {
+    CatchUp();
+    RecordingView::OpenTableView(content);
+  }
+  void OpenSingleTableView(const TableViewContent& content) override {
+    CatchUp();
+    RecordingView::OpenSingleTableView(content);
+  }
+  void OpenParamTable(const ParamTableContent& content) override {
+    CatchUp();
+    RecordingView::OpenParamTable(content);
+  }
+
+ private:
+  // The windows, the messages and the problem field; the guidance field is kept apart.
+  static EventKinds LeanKinds() {
+    EventKinds kinds = EventKinds::None();
+    for (EventKind k : {EventKind::Message, EventKind::Guidance, EventKind::Problem, EventKind::Input, EventKind::Vars,
+                        EventKind::Table, EventKind::Params})
+      kinds.Add(k);
+    return kinds;
+  }
+
+  // Writes what the page shows where the run stands: each band cleared since, the block
+  // executed last the last of them, and the guidance field.
+  void CatchUp() {
+    if (!lean_) return;
+    ShowKinds(EventKinds::All());
+    for (int row : cleared_)
+      if (row != lastRow_) RecordingView::MarkExecutedBlock(row, bandCol_[static_cast<size_t>(row)]);
+    if (lastRow_) RecordingView::MarkExecutedBlock(lastRow_, bandCol_[static_cast<size_t>(lastRow_)]);
+    if (guidanceKept_) RecordingView::ShowGuidanceField(guidance_);
+    ShowKinds(LeanKinds());
+    for (int row : cleared_) bandCol_[static_cast<size_t>(row)] = 0;
+    cleared_.clear();
+    lastRow_ = 0;
+    guidanceKept_ = false;
+  }
+
+  bool lean_ = false;
+  std::array<int, MaxRows + 1> bandCol_{};  // by row: the column executed last since the catch-up, 0 none
+  std::vector<int> cleared_;                // those rows, in the order first executed
+  int lastRow_ = 0;
+  GuidanceField guidance_;
+  bool guidanceKept_ = false;
 };
 
 std::filesystem::path FolderPath() { return std::filesystem::path(PageSession::Folder); }
@@ -82,7 +163,7 @@ std::filesystem::path FreshScratchFolder() {
 // The data module and the engine of the scheme open, with the view they report to.
 class PageSession::Opened {
  public:
-  explicit Opened(EventLog& log) : view(log, EventKinds::All()) {}
+  explicit Opened(EventLog& log) : view(log) {}
   PageView view;
   SchemeData d{view};
   Engine engine{d, view};
@@ -190,11 +271,14 @@ void PageSession::Step() {
   Flush();
 }
 
-void PageSession::RunToEnd(long maxSteps) {
+void PageSession::RunToEnd(long maxSteps, RunShown shown) {
   if (State() != PageState::Running) return;
-  opened_->toEndSteps = 0;
-  opened_->toEndLimit = maxSteps;
-  opened_->engine.ToEndCommand();
+  Opened& o = *opened_;
+  o.toEndSteps = 0;
+  o.toEndLimit = maxSteps;
+  o.view.ShowOnlyWhereStopped(shown == RunShown::WhereStopped);
+  o.engine.ToEndCommand();
+  o.view.ShowOnlyWhereStopped(false);
   Flush();
 }
 

@@ -27,6 +27,12 @@ enum class PageState : int {
   Halted = 5,        // running with no current cell (a procedure that cannot be entered): abort
 };
 
+// What a run to the end gives of its events: every one, as the runner records them, or only
+// what a page shows where the run stops (before each window it opens, and at its end): the
+// windows and messages, the problem and guidance fields as they then stand, the blocks whose
+// trace bands were cleared and the block executed last. No trace lines are composed then.
+enum class RunShown : int { Everything = 0, WhereStopped = 1 };
+
 // Which program's texts a task file is shown with.
 enum class TaskTexts : int { Demonstration = 0, Course = 1 };
 
@@ -63,8 +69,9 @@ class PageSession {
   void Step();
   // Runs to the end; once the engine has let the window's events run `maxSteps` times (after
   // every block, and once more in a procedure call), the run is aborted, as a click on
-  // "Прервать исполнение" would abort it.
-  void RunToEnd(long maxSteps);
+  // "Прервать исполнение" would abort it. Its events come every one, or only where the run
+  // stops (RunShown).
+  void RunToEnd(long maxSteps, RunShown shown = RunShown::Everything);
   void Abort();
   // In a page with a chooser of examples, the end and abort messages name it too: in the scheme
   // open and in those opened after.

@@ -99,7 +99,8 @@ export class Core {
   start = (): Outcome => this.outcome(this.fn('start')());
   run = (): Outcome => this.outcome(this.fn('run')());
   step = (): Outcome => this.outcome(this.fn('step')());
-  runToEnd = (): Outcome => this.outcome(this.fn('run_to_end')(MaxSteps));
+  // The page shows a run to the end where it stops: before each window and at its end.
+  runToEnd = (): Outcome => this.outcome(this.fn('run_to_end')(MaxSteps, 1));
   abort = (): Outcome => this.outcome(this.fn('abort')());
   state = (): PageState => this.fn('state')() as PageState;
 
