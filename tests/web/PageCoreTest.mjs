@@ -505,3 +505,68 @@ describe('the interface', () => {
     });
   }
 });
+
+// --- values typed in the page ------------------------------------------------------------------
+
+describe('values typed in the page', () => {
+  // The page's answers in turn, and what each value-entry form showed with the events before it.
+  let answers = [];
+  let asked = [];
+  before(() => {
+    core.askValue = async (entry) => {
+      asked.push({ ...entry, before: takeEvents().toString() });
+      return answers.shift() ?? entry.field;
+    };
+    core._scheme_type_values(1);
+  });
+  const waiting = (name, ...args) =>
+    core.ccall(`scheme_${name}`, 'number', args.map(() => 'number'), args, { async: true });
+
+  // Worked example 6 up to its input block "A, B, C", with `typed` answered in turn; the events
+  // of the command, those before each form among them.
+  async function inputsOfExample6(typed, command) {
+    answers = [...typed];
+    asked = [];
+    assert.equal(core._scheme_open_example(6), State.Opened);
+    core._scheme_start();
+    core._scheme_run();
+    takeEvents();
+    let state = State.Running;
+    if (command === 'run_to_end') state = await waiting('run_to_end', MaxSteps, 1);
+    else while (asked.length === 0 && state === State.Running) state = await waiting('step');
+    return { state, log: asked.map((a) => a.before).join('') + takeEvents().toString() };
+  }
+
+  test('a value the engine refuses shows its message and the form again; a right one goes on', async () => {
+    const { log } = await inputsOfExample6(['5x', '7', '13.6', '2.5']);
+    assert.deepEqual(
+      asked.map((a) => [a.caption, a.label, a.field, a.enabled]),
+      [
+        ['   Ввод данных', 'Введите значение переменной A:', '5', true],
+        ['   Ввод данных', 'Введите значение переменной A:', '5x', true],
+        ['   Ввод данных', 'Введите значение переменной B:', '13', true],
+        ['   Ввод данных', 'Введите значение переменной C:', '9', true],
+      ],
+    );
+    assert.match(asked[1].before, /^message\tОшибка ввода в позиции: +2\n$/);
+    assert.equal(asked[2].before, 'trace\t3\t1\tmaroon\ttext\tA = 7\n');
+    // Each integer as typed, rounded half to even where it is not whole.
+    assert.match(log, /\tA = 7\n.*\tB = 14\n.*\tC = 2\n/s);
+  });
+
+  test('a run to the end waits at each form, what came before it shown, and ends with the values typed', async () => {
+    const { state, log } = await inputsOfExample6(['1', '2', '3'], 'run_to_end');
+    assert.equal(state, State.Ready);
+    assert.equal(asked.length, 3);
+    assert.match(asked[0].before, /exec\t\d+\t\d+\nguidance\t[^\n]*\n$/);
+    assert.match(log, /^vars\t[^\n]*Выходные значения/m);
+  });
+
+  test('a value taken at once again when the page types none', async () => {
+    core._scheme_type_values(0);
+    const { log } = await inputsOfExample6([]);
+    core._scheme_type_values(1);
+    assert.equal(asked.length, 0);
+    assert.match(log, /^input\tВведите значение переменной A:\t5\n/m);
+  });
+});

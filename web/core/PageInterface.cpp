@@ -10,6 +10,7 @@
 // composes for the log, and the interface reads the same from any language the page is written in.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -18,12 +19,31 @@
 #include "PageSession.h"
 #include "core/examples/CourseTexts.h"
 #include "core/model/Text1251.h"
+#include "core/texts/ValueEntryTexts.h"
 
 namespace {
 
 // Hands a piece of the event log to the page, when it listens.
 EM_JS(void, DeliverEvents, (const char* bytes, size_t size), {
   if (Module["onEvents"]) Module["onEvents"](HEAPU8.slice(bytes, bytes + size));
+});
+
+// Asks the page's `askValue` for the value of a value-entry form, given its caption, label and
+// the text its field offers (UTF-8; `enabled` 0 after an index error: nothing to type), and
+// waits for the promise of the text typed, handed back in memory from malloc. The module sleeps
+// meanwhile (its stack unwound and wound up again: -sASYNCIFY); the page may call it for what
+// it shows, but gives no command until the answer.
+EM_ASYNC_JS(char*, WaitForValue, (const char* caption, const char* label, const char* field, int enabled), {
+  const text = await Module["askValue"]({
+    caption : UTF8ToString(caption),
+    label : UTF8ToString(label),
+    field : UTF8ToString(field),
+    enabled : enabled != 0
+  });
+  const size = lengthBytesUTF8(text) + 1;
+  const bytes = _malloc(size);
+  stringToUTF8(text, bytes, size);
+  return bytes;
 });
 
 // The module is one page's core: one scheme open at a time, and the last report composed.
@@ -52,6 +72,15 @@ std::string_view Bytes(const char* bytes, int size) {
 int StateCode() { return static_cast<int>(Session().State()); }
 
 }  // namespace
+
+std::string AskPageForValue(const EntryContent& entry, const std::string& offered) {
+  const bool enabled = !entry.IndexError;
+  char* typed = WaitForValue(Utf8(entry.Caption).c_str(), Utf8(entry.Label).c_str(),
+                             enabled ? Utf8(offered).c_str() : "", enabled ? 1 : 0);
+  std::string text = Cp1251(typed);
+  std::free(typed);
+  return text;
+}
 
 extern "C" {
 
@@ -113,6 +142,10 @@ EMSCRIPTEN_KEEPALIVE int scheme_abort() {
 
 // What the page may do next (PageState).
 EMSCRIPTEN_KEEPALIVE int scheme_state() { return StateCode(); }
+
+// The value-entry forms ask the page's `askValue` (1; the run commands then finish after a
+// promise: call them through ccall with async) or take the value offered at once (0).
+EMSCRIPTEN_KEEPALIVE void scheme_type_values(int on) { Session().TypeValues(on != 0); }
 
 // In a page with a chooser of examples, the end and abort messages name it (1) or not (0).
 EMSCRIPTEN_KEEPALIVE void scheme_name_chooser(int on) { Session().NameChooserInMessages(on != 0); }

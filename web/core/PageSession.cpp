@@ -28,10 +28,15 @@ namespace {
 // and at its end. The trace is then not composed (the bands of the blocks executed are only
 // cleared), the guidance field is kept and written as it stands, and the block executed last
 // is written before the window, so that the page need not take a line for every block.
+//
+// With values typed in the page, a value-entry form is not written to the log: the events so
+// far are handed over and the page is asked for the value, as often as the engine refuses it
+// with a message.
 class PageView : public RecordingView {
  public:
-  explicit PageView(EventLog& log) : RecordingView(log, EventKinds::All()) {}
+  explicit PageView(PageLog& log) : RecordingView(log, EventKinds::All()), log_(log) {}
   std::function<void()> OnEvents;
+  bool ValuesTyped = false;
 
   void ShowOnlyWhereStopped(bool on) {
     if (!on) CatchUp();
@@ -56,11 +61,20 @@ class PageView : public RecordingView {
   }
   void ShowError(const std::string& text) override {
     CatchUp();
+    ++errorsShown_;
     RecordingView::ShowError(text);
   }
   void OpenValueEntry(SchemeData& d, const EntryContent& entry) override {
     CatchUp();
-    RecordingView::OpenValueEntry(d, entry);
+    if (!ValuesTyped) return RecordingView::OpenValueEntry(d, entry);
+    std::string offered = entry.Field;
+    for (;;) {
+      log_.Flush();
+      std::string typed = AskPageForValue(entry, offered);
+      const int errorsBefore = errorsShown_;
+      if (!StoreEntry(d, entry, typed) || errorsShown_ == errorsBefore) return;
+      offered = std::move(typed);
+    }
   }
   void OpenVariablesView(const VarsViewContent& content) override {
     CatchUp();
@@ -105,6 +119,8 @@ class PageView : public RecordingView {
     guidanceKept_ = false;
   }
 
+  PageLog& log_;
+  int errorsShown_ = 0;
   bool lean_ = false;
   std::array<int, MaxRows + 1> bandCol_{};  // by row: the column executed last since the catch-up, 0 none
   std::vector<int> cleared_;                // those rows, in the order first executed
@@ -163,7 +179,7 @@ std::filesystem::path FreshScratchFolder() {
 // The data module and the engine of the scheme open, with the view they report to.
 class PageSession::Opened {
  public:
-  explicit Opened(EventLog& log) : view(log) {}
+  explicit Opened(PageLog& log) : view(log) {}
   PageView view;
   SchemeData d{view};
   Engine engine{d, view};
@@ -199,6 +215,7 @@ bool PageSession::Open(const WorkedExample* example, Activate activate) {
   Opened& o = *opened_;
   if (example) o.example = *example;
   o.view.OnEvents = [this] { OnPumpedEvents(); };
+  o.view.ValuesTyped = valuesTyped_;
   o.engine.NameChooserInMessages(nameChooser_);
   o.installed = !activate(o);
   if (o.installed)
@@ -292,6 +309,11 @@ void PageSession::Abort() {
   if (state != PageState::Running && state != PageState::Halted) return;
   opened_->engine.AbortCommand();
   Flush();
+}
+
+void PageSession::TypeValues(bool on) {
+  valuesTyped_ = on;
+  if (opened_) opened_->view.ValuesTyped = on;
 }
 
 void PageSession::NameChooserInMessages(bool on) {

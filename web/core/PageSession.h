@@ -2,7 +2,8 @@
 // the window's buttons drive it: " Начать ", "Исполнить алгоритм", "Исполнить следующий блок",
 // "Исполнить до конца", "Прервать исполнение", and "Контрольный тест" of a learner's task file.
 // The engine's events reach the page as the lines of the event log (PageLog), every window
-// confirmed with OK at once, exactly as the command-line runner records them.
+// confirmed with OK at once, exactly as the command-line runner records them; unless values
+// are typed in the page: each value-entry form then waits for AskPageForValue.
 //
 // The files a scheme needs (the task file or worked-example file, the table files its test
 // lines name) are kept in one folder of the module's memory file system, which is also the
@@ -37,6 +38,13 @@ enum class RunShown : int { Everything = 0, WhereStopped = 1 };
 enum class TaskTexts : int { Demonstration = 0, Course = 1 };
 
 struct SchemeData;
+struct EntryContent;
+
+// The value the learner confirms in the value-entry form showing `entry` with `offered` in its
+// field (both Windows-1251), as typed (Windows-1251); what the field shows after an index
+// error does not matter. Defined by the page's interface: the page is asked and the engine
+// waits for its answer.
+std::string AskPageForValue(const EntryContent& entry, const std::string& offered);
 
 class PageSession {
  public:
@@ -73,6 +81,10 @@ class PageSession {
   // stops (RunShown).
   void RunToEnd(long maxSteps, RunShown shown = RunShown::Everything);
   void Abort();
+  // Whether the value-entry forms ask the page (true) or take the value offered at once: in
+  // the scheme open and in those opened after. The engine checks what was typed as the form
+  // does; a value it refuses shows its message and the form is asked again.
+  void TypeValues(bool on);
   // In a page with a chooser of examples, the end and abort messages name it too: in the scheme
   // open and in those opened after.
   void NameChooserInMessages(bool on);
@@ -106,4 +118,5 @@ class PageSession {
   PageLog log_;
   std::unique_ptr<Opened> opened_;
   bool nameChooser_ = false;
+  bool valuesTyped_ = false;
 };

@@ -1,5 +1,7 @@
 // The core in WebAssembly (build-web/schemecore.js, inlined into the page before this script):
-// the page's commands, each giving back the state and the events it caused.
+// the page's commands, each giving back the state and the events it caused. A step or a run to
+// the end that reaches a value-entry form waits for the page's answer; meanwhile the page may
+// ask and draw, but gives no other command.
 import { CanvasDrawing } from './CanvasDrawing';
 import { EventLine, parseEventLines } from './EventLine';
 
@@ -13,10 +15,19 @@ export enum PageState {
   Halted = 5,
 }
 
+// A value-entry form as the core asks the page for its value: the caption, the label, the text
+// the field offers; not `enabled` after an index error (nothing to type).
+export type ValueEntry = { caption: string; label: string; field: string; enabled: boolean };
+
+// The page's answer to a value-entry form, given the events that came before it: the text typed.
+export type ValueAnswer = (events: EventLine[], entry: ValueEntry) => Promise<string>;
+
 interface CoreModule {
   HEAPU8: Uint8Array;
   HEAP32: Int32Array;
   onEvents?: (bytes: Uint8Array) => void;
+  askValue?: (entry: ValueEntry) => Promise<string>;
+  ccall(name: string, returns: string, args: string[], values: number[], options: { async: boolean }): number | Promise<number>;
   drawing?: CanvasDrawing;
   UTF8ToString(ptr: number): string;
   _malloc(size: number): number;
@@ -39,6 +50,13 @@ export class Core {
   private constructor(private readonly m: CoreModule, readonly drawing: CanvasDrawing) {
     m.onEvents = (bytes) => this.pending.push(bytes);
     m.drawing = drawing;
+  }
+
+  // Values typed in the page: each value-entry form waits for `answer`, while the command that
+  // reached it waits too.
+  typeValues(answer: ValueAnswer): void {
+    this.m.askValue = (entry) => answer(this.takeEvents(), entry);
+    this.fn('type_values')(1);
   }
 
   static async load(): Promise<Core> {
@@ -69,10 +87,20 @@ export class Core {
     }
   }
 
-  private outcome(state: number): Outcome {
+  private takeEvents(): EventLine[] {
     const text = this.pending.map((b) => this.decoder.decode(b)).join('');
     this.pending = [];
-    return { state: state as PageState, events: parseEventLines(text) };
+    return parseEventLines(text);
+  }
+
+  private outcome(state: number): Outcome {
+    return { state: state as PageState, events: this.takeEvents() };
+  }
+
+  // A run command that may wait for the page's answers to value-entry forms.
+  private async waiting(name: string, ...args: number[]): Promise<Outcome> {
+    const state = await this.m.ccall('scheme_' + name, 'number', args.map(() => 'number'), args, { async: true });
+    return this.outcome(state);
   }
 
   putFile(name: string, bytes: Uint8Array): void {
@@ -96,12 +124,12 @@ export class Core {
     this.fn('name_chooser')(on ? 1 : 0);
   }
 
-  start = (): Outcome => this.outcome(this.fn('start')());
-  run = (): Outcome => this.outcome(this.fn('run')());
-  step = (): Outcome => this.outcome(this.fn('step')());
+  start = async (): Promise<Outcome> => this.outcome(this.fn('start')());
+  run = async (): Promise<Outcome> => this.outcome(this.fn('run')());
+  step = (): Promise<Outcome> => this.waiting('step');
   // The page shows a run to the end where it stops: before each window and at its end.
-  runToEnd = (): Outcome => this.outcome(this.fn('run_to_end')(MaxSteps, 1));
-  abort = (): Outcome => this.outcome(this.fn('abort')());
+  runToEnd = (): Promise<Outcome> => this.waiting('run_to_end', MaxSteps, 1);
+  abort = async (): Promise<Outcome> => this.outcome(this.fn('abort')());
   state = (): PageState => this.fn('state')() as PageState;
 
   // The whole scheme picture's size in logical pixels.

@@ -3,7 +3,7 @@
 // and the run buttons with their keys; the engine's windows are modal dialogs.
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes, bySection, course, CourseExample } from './Course';
-import { element, showWindow, windowContent } from './Dialogs';
+import { element, showWindow, typeValue, windowContent } from './Dialogs';
 import { EventLine } from './EventLine';
 
 const CellHeight = 70;
@@ -65,7 +65,7 @@ class Page {
       openScheme: $('open-scheme'),
       controlTest: $('control-test'),
     };
-    const commands: [HTMLButtonElement, () => Outcome][] = [
+    const commands: [HTMLButtonElement, () => Promise<Outcome>][] = [
       [this.buttons.start, core.start],
       [this.buttons.run, core.run],
       [this.buttons.step, core.step],
@@ -80,6 +80,13 @@ class Page {
     this.hints();
     document.addEventListener('keydown', (ev) => this.key(ev));
     core.nameChooser(true);
+    // A value-entry form shows what came before it, the block that asks green, and waits for the
+    // value typed.
+    core.typeValues(async (events, entry) => {
+      const executed = await this.show(events);
+      this.drawScheme(executed);
+      return typeValue(entry);
+    });
     this.enable(PageState.Closed);
   }
 
@@ -117,16 +124,18 @@ class Page {
     document.body.dataset.busy = this.busy ? '1' : '';
   }
 
-  // A command of the core, its events shown in order: every window it opened waits for its OK.
-  private async command(command: () => Outcome): Promise<void> {
+  // A command of the core, its events shown in order: every window it opened waits for its OK,
+  // and a value-entry form for its value while the command waits.
+  private async command(command: () => Promise<Outcome>): Promise<void> {
     if (this.busy) return;
-    const outcome = command();
-    // Every run starts on an empty trace, as the engine clears it.
-    if (command === this.core.run) this.clearTraceLines();
-    this.followScheme();
     this.busy = true;
-    this.enable(outcome.state);
+    this.enable(this.core.state());
     try {
+      const outcome = await command();
+      // Every run starts on an empty trace, as the engine clears it.
+      if (command === this.core.run) this.clearTraceLines();
+      this.followScheme();
+      this.enable(outcome.state);
       await this.show(outcome.events);
     } finally {
       this.busy = false;
@@ -136,8 +145,8 @@ class Page {
   }
 
   // The events in order. The scheme shows the block of the last "exec" while a window waits,
-  // also when a run to the end has gone on past it.
-  private async show(events: EventLine[]): Promise<void> {
+  // also when a run to the end has gone on past it; that block is returned.
+  private async show(events: EventLine[]): Promise<{ row: number; col: number } | null> {
     let executed: { row: number; col: number } | null = null;
     for (const e of events) {
       switch (e.kind) {
@@ -162,6 +171,7 @@ class Page {
         }
       }
     }
+    return executed;
   }
 
   private problem(text: string): void {
@@ -302,7 +312,7 @@ class Page {
     this.traceBack = MainBack;
     this.mainTrace = null;
     this.clearTraceLines();
-    await this.command(() => this.core.openExampleFile(example.file, example.text));
+    await this.command(async () => this.core.openExampleFile(example.file, example.text));
     $('start').focus();
   }
 }
