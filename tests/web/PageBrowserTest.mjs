@@ -208,6 +208,84 @@ describe('the page from its file, offline', () => {
     await shot('linear-end');
   });
 
+  test('a value typed in the value-entry form: a wrong one shows the engine\'s message and the form again, a right one goes on', async () => {
+    await chooseExample('Сумма и произведение двух чисел');
+    await page.focus('#start');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 20 && (await openWindow())?.kind !== 'input'; presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F8');
+      await settled();
+    }
+    // The value offered stands selected in the field, which has the focus: typing replaces it.
+    const offered = await openWindow();
+    assert.deepEqual([offered.title, offered.label, offered.value], ['Ввод данных', 'Введите значение переменной A:', '5']);
+    assert.equal(await page.evaluate(() => document.activeElement.classList.contains('entry')), true);
+    await shot('run-entry');
+    await page.keyboard.type('2,5');
+    await page.keyboard.press('Enter');
+    await settled();
+    const refusal = await openWindow();
+    assert.equal(refusal.kind, 'message');
+    assert.match(refusal.text, /^Ошибка ввода в позиции: +2$/);
+    await shot('run-entry-refused');
+    await page.keyboard.press('Enter');
+    await settled();
+    const again = await openWindow();
+    assert.deepEqual([again.kind, again.label, again.value], ['input', 'Введите значение переменной A:', '2,5']);
+    await page.keyboard.type('21');
+    await page.keyboard.press('Enter');
+    await settled();
+    const next = await openWindow();
+    assert.deepEqual([next.label, next.value], ['Введите значение переменной B:', '13']);
+    await page.keyboard.press('Enter');
+    await settled();
+    // On to the end: the sum and product of what was typed.
+    for (let presses = 0; presses < 20 && !(await openWindow())?.rows.some((r) => r[0] === 'P'); presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F5');
+      await settled();
+    }
+    const shown = await openWindow();
+    assert.deepEqual(shown.rows.slice(1), [['A', '21'], ['B', '13'], ['S', '34'], ['P', '273']]);
+    await page.keyboard.press('Enter');
+    await settled();
+    assert.ok((await traceTexts()).includes('A = 21'));
+  });
+
+  test('a loop stepped, then run to its end: the end shows the last windows and guidance, the green block where it stopped', async () => {
+    await chooseExample('Произведение чисел от 1 до N');
+    await page.focus('#start');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 16; presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F8');
+      await settled();
+    }
+    if (await openWindow()) {
+      await page.keyboard.press('Enter');
+      await settled();
+    }
+    assert.equal(await pageState(), 'Running');
+    await checkCurrentBlockGreen();
+    await shot('run-loop');
+    const windows = [];
+    await page.keyboard.press('F5');
+    await settled();
+    for (let open = await openWindow(); open; open = await openWindow()) {
+      await checkCurrentBlockGreen();
+      windows.push(open);
+      await page.keyboard.press('Enter');
+      await settled();
+    }
+    assert.ok(windows.some((w) => w.kind === 'vars' && /Выходные/.test(w.title)), `no output view among ${windows.map((w) => w.title)}`);
+    assert.match(await guidance(), /Исполнение алгоритма завершено/);
+    await shot('run-loop-end');
+  });
+
   test('the memory views of a matrix and a vector show their elements', async () => {
     await chooseExample('Главная диагональ матрицы');
     const windows = await runToItsEnd({ key: 'F5' });
