@@ -2,8 +2,8 @@
 //   open  the file opened to the chooser's first paint (ms from the navigation's start),
 //   step  one "Исполнить следующий блок" of a course example's loop with its repaint (ms),
 //   loop  the million-turn loop of the task file given, run to its end by the core in the page
-//         as the page runs it (its events only where the run stops), the events delivered to
-//         the page's script and decoded (ms).
+//         as the page runs it (its events only where the run stops, a turn for the page every
+//         few frames), the events delivered to the page's script and decoded (ms).
 // Prints the three medians on one line: open step loop; with PARTS (a comma-separated list of
 // them) only those, in that order.
 //
@@ -114,6 +114,8 @@ const measure = {
         const m = await globalThis.SchemeCore({});
         const chunks = [];
         m.onEvents = (b) => chunks.push(b);
+        m.letPageRun = () => new Promise((resolve) => setTimeout(() => resolve(false), 0));
+        m._scheme_wait_for_page(1);
         const put = (data) => {
           const p = m._malloc(data.length + 1);
           m.HEAPU8.set(data, p);
@@ -130,7 +132,7 @@ const measure = {
           m._scheme_open_task_file(name, task, bytes.length, none, 0);
           m._scheme_start();
           m._scheme_run();
-          const state = m._scheme_run_to_end(1e8, 1);
+          const state = await m.ccall('scheme_run_to_end', 'number', ['number', 'number'], [1e8, 1], { async: true });
           if (state === 3 || state === 5) throw new Error(`the loop did not run to its end (state ${state})`);
           const decoder = new TextDecoder('utf-8');
           let length = 0;

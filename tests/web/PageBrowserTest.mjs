@@ -286,6 +286,50 @@ describe('the page from its file, offline', () => {
     await shot('run-loop-end');
   });
 
+  test('a long run to the end leaves the page alive: the block executed shown green as it goes, Esc aborts it', async () => {
+    // A scheme of a loop that never ends, opened through the page's core, as no example of the
+    // course runs long enough.
+    const text = '#LastBlRow = 5\n#LastBlCol = 1\n1\\ \\ 0\\ 0\\\\\n7\\ Цел  I;  Вещ  ;\\ 0\\ 0\\\\\n' +
+      '15\\ 1;L;1 = 1\\ 0\\ 1\\\\\n16\\ 1;L;\\ 0\\ 1\\\\\n2\\ \\ 0\\ 0\\\\\n!\n';
+    const loopBytes = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'WINDOWS-1251'], { input: text.replace(/\n/g, '\r\n') }).stdout;
+    const opened = await page.evaluate(async (bytes) => {
+      const page = window.schemePage;
+      const m = page.core.m;
+      const put = (data) => {
+        const p = m._malloc(data.length + 1);
+        m.HEAPU8.set(data, p);
+        m.HEAPU8[p + data.length] = 0;
+        return p;
+      };
+      const state = m._scheme_open_task_file(put(new TextEncoder().encode('loop.task')), put(Uint8Array.from(bytes)), bytes.length, put(new Uint8Array(0)), 0);
+      m._scheme_start();
+      page.core.pending = [];
+      await page.command(page.core.run);
+      return state;
+    }, [...loopBytes]);
+    assert.equal(opened, 1);
+    assert.equal(await pageState(), 'Running');
+    await page.keyboard.press('F5');
+    // The memory view of the declarations opens first, the run waiting behind it.
+    await page.waitForSelector('dialog.window.vars[open]');
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    assert.equal(await openWindow(), null);
+    const during = await page.evaluate(() => ({
+      busy: document.body.dataset.busy,
+      abort: document.getElementById('abort').disabled,
+      step: document.getElementById('step').disabled,
+    }));
+    assert.deepEqual(during, { busy: '1', abort: false, step: true });
+    await checkCurrentBlockGreen();
+    assert.ok(await limeBox(), 'no block green during the run');
+    await shot('run-long');
+    await page.keyboard.press('Escape');
+    await settled();
+    assert.equal(await pageState(), 'Ready');
+    assert.match(await guidance(), /Исполнение алгоритма прервано/);
+  });
+
   test('the memory views of a matrix and a vector show their elements', async () => {
     await chooseExample('Главная диагональ матрицы');
     const windows = await runToItsEnd({ key: 'F5' });

@@ -508,16 +508,24 @@ describe('the interface', () => {
 
 // --- values typed in the page ------------------------------------------------------------------
 
-describe('values typed in the page', () => {
-  // The page's answers in turn, and what each value-entry form showed with the events before it.
+describe('the module waiting for the page', () => {
+  // The page's answers in turn, and what each value-entry form showed with the events before it;
+  // the page's turns during a run to the end, the run aborted at the turn `abortAt`.
   let answers = [];
   let asked = [];
+  let turns = [];
+  let abortAt = Infinity;
   before(() => {
     core.askValue = async (entry) => {
       asked.push({ ...entry, before: takeEvents().toString() });
       return answers.shift() ?? entry.field;
     };
-    core._scheme_type_values(1);
+    core.letPageRun = async () => {
+      turns.push(takeEvents().toString());
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      return turns.length >= abortAt;
+    };
+    core._scheme_wait_for_page(1);
   });
   const waiting = (name, ...args) =>
     core.ccall(`scheme_${name}`, 'number', args.map(() => 'number'), args, { async: true });
@@ -562,10 +570,29 @@ describe('values typed in the page', () => {
     assert.match(log, /^vars\t[^\n]*Выходные значения/m);
   });
 
+  test('a long run to the end gives the page turns, showing where it stands, and is aborted at the one that says so', async () => {
+    turns = [];
+    abortAt = 3;
+    try {
+      assert.equal(openTaskFile('loop.task', neverEndingLoop()), State.Opened);
+      core._scheme_start();
+      core._scheme_run();
+      takeEvents();
+      const state = await waiting('run_to_end', 1e12, 1);
+      assert.equal(state, State.Ready);
+      assert.equal(turns.length, 3);
+      // The loop's head and end stand where the run stopped, the guidance as it then stood.
+      for (const turn of turns.slice(1)) assert.match(turn, /^exec\t[34]\t1\nexec\t[34]\t1\nguidance\t/);
+      assert.match(takeEvents().toString(), /^guidance\tИсполнение алгоритма прервано\./m);
+    } finally {
+      abortAt = Infinity;
+    }
+  });
+
   test('a value taken at once again when the page types none', async () => {
-    core._scheme_type_values(0);
+    core._scheme_wait_for_page(0);
     const { log } = await inputsOfExample6([]);
-    core._scheme_type_values(1);
+    core._scheme_wait_for_page(1);
     assert.equal(asked.length, 0);
     assert.match(log, /^input\tВведите значение переменной A:\t5\n/m);
   });

@@ -46,6 +46,10 @@ EM_ASYNC_JS(char*, WaitForValue, (const char* caption, const char* label, const 
   return bytes;
 });
 
+// Asks the page's `letPageRun` for its turn during a run to the end and waits for the promise
+// of whether "Прервать исполнение" was clicked meanwhile (1) or not (0).
+EM_ASYNC_JS(int, WaitForTurn, (), { return (await Module["letPageRun"]()) ? 1 : 0; });
+
 // The module is one page's core: one scheme open at a time, and the last report composed.
 struct PageCore {
   PageSession Session{[](std::string_view lines) { DeliverEvents(lines.data(), lines.size()); }};
@@ -81,6 +85,19 @@ std::string AskPageForValue(const EntryContent& entry, const std::string& offere
   std::free(typed);
   return text;
 }
+
+// A turn every 50 ms: the page repaints and takes a click within a few frames, and the run
+// loses little time to it.
+bool PageTurnDue() {
+  constexpr double TurnInterval = 50;
+  static double lastTurn = 0;
+  const double now = emscripten_get_now();
+  if (now - lastTurn < TurnInterval) return false;
+  lastTurn = now;
+  return true;
+}
+
+bool AskPageForTurn() { return WaitForTurn() != 0; }
 
 extern "C" {
 
@@ -143,9 +160,11 @@ EMSCRIPTEN_KEEPALIVE int scheme_abort() {
 // What the page may do next (PageState).
 EMSCRIPTEN_KEEPALIVE int scheme_state() { return StateCode(); }
 
-// The value-entry forms ask the page's `askValue` (1; the run commands then finish after a
-// promise: call them through ccall with async) or take the value offered at once (0).
-EMSCRIPTEN_KEEPALIVE void scheme_type_values(int on) { Session().TypeValues(on != 0); }
+// The module waits for the page (1) or runs on as the runner does (0): waiting, the value-entry
+// forms ask the page's `askValue`, and a run to the end lets the page's `letPageRun` take its
+// turn now and then; the run commands then finish after a promise (call them through ccall with
+// async).
+EMSCRIPTEN_KEEPALIVE void scheme_wait_for_page(int on) { Session().WaitForPage(on != 0); }
 
 // In a page with a chooser of examples, the end and abort messages name it (1) or not (0).
 EMSCRIPTEN_KEEPALIVE void scheme_name_chooser(int on) { Session().NameChooserInMessages(on != 0); }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,29 +22,42 @@
 
 namespace {
 
-// The recording view whose event pump is where a click on a button would come in. During a run
-// to the end in the page it can show only where the run stops: before each window it opens
-// and at its end. The trace is then not composed (the bands of the blocks executed are only
-// cleared), the guidance field is kept and written as it stands, and the block executed last
-// is written before the window, so that the page need not take a line for every block.
+// The recording view whose event pump is where a click on a button would come in: it aborts a
+// run to the end once its steps are used up, as a click on "Прервать исполнение" would. During
+// a run to the end in the page it can show only where the run stops: before each window it
+// opens and at its end. The trace is then not composed (the bands of the blocks executed are
+// only cleared), the guidance field is kept and written as it stands, and the block executed
+// last is written before the window, so that the page need not take a line for every block.
 //
-// With values typed in the page, a value-entry form is not written to the log: the events so
-// far are handed over and the page is asked for the value, as often as the engine refuses it
-// with a message.
+// Where the module waits for the page, a value-entry form is not written to the log: the events
+// so far are handed over and the page is asked for the value, as often as the engine refuses it
+// with a message. A run to the end then also hands over where it stands and lets the page take
+// its turn now and then (AskPageForTurn), a click on "Прервать исполнение" among it.
 class PageView : public RecordingView {
  public:
   explicit PageView(PageLog& log) : RecordingView(log, EventKinds::All()), log_(log) {}
-  std::function<void()> OnEvents;
-  bool ValuesTyped = false;
+  Engine* Runs = nullptr;  // the engine reporting here
+  bool WaitsForPage = false;
 
   void ShowOnlyWhereStopped(bool on) {
     if (!on) CatchUp();
     lean_ = on;
     ShowKinds(on ? LeanKinds() : EventKinds::All());
   }
+  void StartRunToEnd(long maxSteps) {
+    toEndSteps_ = 0;
+    toEndLimit_ = maxSteps;
+  }
 
   void ProcessEvents() override {
-    if (OnEvents) OnEvents();
+    if (!Runs->RunToEnd() || !Runs->Running()) return;
+    if (++toEndSteps_ >= toEndLimit_) return Runs->AbortCommand();
+    if (!WaitsForPage || ++sinceTurn_ < TurnEvery) return;
+    sinceTurn_ = 0;
+    if (!PageTurnDue()) return;
+    CatchUp();
+    log_.Flush();
+    if (AskPageForTurn()) Runs->AbortCommand();
   }
   void MarkExecutedBlock(int row, int col) override {
     if (!lean_) return RecordingView::MarkExecutedBlock(row, col);
@@ -66,7 +78,7 @@ class PageView : public RecordingView {
   }
   void OpenValueEntry(SchemeData& d, const EntryContent& entry) override {
     CatchUp();
-    if (!ValuesTyped) return RecordingView::OpenValueEntry(d, entry);
+    if (!WaitsForPage) return RecordingView::OpenValueEntry(d, entry);
     std::string offered = entry.Field;
     for (;;) {
       log_.Flush();
@@ -119,7 +131,12 @@ class PageView : public RecordingView {
     guidanceKept_ = false;
   }
 
+  // How many blocks of a run to the end go between two looks at the clock.
+  static constexpr int TurnEvery = 1024;
+
   PageLog& log_;
+  long toEndSteps_ = 0, toEndLimit_ = 0;  // the blocks of a run to the end so far, and at most
+  int sinceTurn_ = 0;
   int errorsShown_ = 0;
   bool lean_ = false;
   std::array<int, MaxRows + 1> bandCol_{};  // by row: the column executed last since the catch-up, 0 none
@@ -186,7 +203,6 @@ class PageSession::Opened {
   std::optional<WorkedExample> example;  // the worked example open, none for a task file
   bool installed = false;                // the scheme is set up in the working folder
   bool started = false;                  // " Начать " has been chosen
-  long toEndSteps = 0, toEndLimit = 0;   // the blocks of a run to the end so far, and at most
 };
 
 PageSession::PageSession(PageLog::Receiver receiver) : log_(std::move(receiver)) {
@@ -214,8 +230,8 @@ bool PageSession::Open(const WorkedExample* example, Activate activate) {
   opened_ = std::make_unique<Opened>(log_);
   Opened& o = *opened_;
   if (example) o.example = *example;
-  o.view.OnEvents = [this] { OnPumpedEvents(); };
-  o.view.ValuesTyped = valuesTyped_;
+  o.view.Runs = &o.engine;
+  o.view.WaitsForPage = waitsForPage_;
   o.engine.NameChooserInMessages(nameChooser_);
   o.installed = !activate(o);
   if (o.installed)
@@ -291,17 +307,11 @@ void PageSession::Step() {
 void PageSession::RunToEnd(long maxSteps, RunShown shown) {
   if (State() != PageState::Running) return;
   Opened& o = *opened_;
-  o.toEndSteps = 0;
-  o.toEndLimit = maxSteps;
+  o.view.StartRunToEnd(maxSteps);
   o.view.ShowOnlyWhereStopped(shown == RunShown::WhereStopped);
   o.engine.ToEndCommand();
   o.view.ShowOnlyWhereStopped(false);
   Flush();
-}
-
-void PageSession::OnPumpedEvents() {
-  Opened& o = *opened_;
-  if (o.engine.RunToEnd() && o.engine.Running() && ++o.toEndSteps >= o.toEndLimit) o.engine.AbortCommand();
 }
 
 void PageSession::Abort() {
@@ -311,9 +321,9 @@ void PageSession::Abort() {
   Flush();
 }
 
-void PageSession::TypeValues(bool on) {
-  valuesTyped_ = on;
-  if (opened_) opened_->view.ValuesTyped = on;
+void PageSession::WaitForPage(bool on) {
+  waitsForPage_ = on;
+  if (opened_) opened_->view.WaitsForPage = on;
 }
 
 void PageSession::NameChooserInMessages(bool on) {

@@ -2,8 +2,9 @@
 // the window's buttons drive it: " Начать ", "Исполнить алгоритм", "Исполнить следующий блок",
 // "Исполнить до конца", "Прервать исполнение", and "Контрольный тест" of a learner's task file.
 // The engine's events reach the page as the lines of the event log (PageLog), every window
-// confirmed with OK at once, exactly as the command-line runner records them; unless values
-// are typed in the page: each value-entry form then waits for AskPageForValue.
+// confirmed with OK at once, exactly as the command-line runner records them; unless the
+// module waits for the page: each value-entry form then waits for AskPageForValue, and a run to
+// the end lets the page take its turn (AskPageForTurn).
 //
 // The files a scheme needs (the task file or worked-example file, the table files its test
 // lines name) are kept in one folder of the module's memory file system, which is also the
@@ -46,6 +47,13 @@ struct EntryContent;
 // waits for its answer.
 std::string AskPageForValue(const EntryContent& entry, const std::string& offered);
 
+// Whether it is time for the page to take a turn during a run to the end (a page stays
+// responsive when it has one every few frames).
+bool PageTurnDue();
+// The page's turn during a run to the end: it shows where the run stands and answers whether
+// "Прервать исполнение" was clicked meanwhile. Defined by the page's interface; the engine waits.
+bool AskPageForTurn();
+
 class PageSession {
  public:
   // The folder of the module's file system that holds the page's files.
@@ -81,10 +89,12 @@ class PageSession {
   // stops (RunShown).
   void RunToEnd(long maxSteps, RunShown shown = RunShown::Everything);
   void Abort();
-  // Whether the value-entry forms ask the page (true) or take the value offered at once: in
-  // the scheme open and in those opened after. The engine checks what was typed as the form
-  // does; a value it refuses shows its message and the form is asked again.
-  void TypeValues(bool on);
+  // Whether the module waits for the page (true) or runs on as the runner does: in the scheme
+  // open and in those opened after. Waiting, each value-entry form asks the page for the value
+  // (the engine checks what was typed as the form does; a value it refuses shows its message
+  // and the form is asked again), and a run to the end gives the page a turn now and then, in
+  // which the page may abort it.
+  void WaitForPage(bool on);
   // In a page with a chooser of examples, the end and abort messages name it too: in the scheme
   // open and in those opened after.
   void NameChooserInMessages(bool on);
@@ -109,14 +119,11 @@ class PageSession {
   void Close();
   // Closes the scheme open and shows `message`, the reason nothing else was opened; true.
   bool Refuse(const std::string& message);
-  // A click on "Прервать исполнение" comes in here during a run to the end, once its steps are
-  // used up.
-  void OnPumpedEvents();
   // Hands the events of the command over.
   void Flush();
 
   PageLog log_;
   std::unique_ptr<Opened> opened_;
   bool nameChooser_ = false;
-  bool valuesTyped_ = false;
+  bool waitsForPage_ = false;
 };

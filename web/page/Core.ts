@@ -19,14 +19,20 @@ export enum PageState {
 // the field offers; not `enabled` after an index error (nothing to type).
 export type ValueEntry = { caption: string; label: string; field: string; enabled: boolean };
 
-// The page's answer to a value-entry form, given the events that came before it: the text typed.
-export type ValueAnswer = (events: EventLine[], entry: ValueEntry) => Promise<string>;
+// What the page does while a command waits for it, given the events that came before: the text
+// typed in a value-entry form; the page's turn during a run to the end, shown where it stands,
+// with whether "Прервать исполнение" was clicked.
+export type PageAnswers = {
+  value: (events: EventLine[], entry: ValueEntry) => Promise<string>;
+  turn: (events: EventLine[]) => Promise<boolean>;
+};
 
 interface CoreModule {
   HEAPU8: Uint8Array;
   HEAP32: Int32Array;
   onEvents?: (bytes: Uint8Array) => void;
   askValue?: (entry: ValueEntry) => Promise<string>;
+  letPageRun?: () => Promise<boolean>;
   ccall(name: string, returns: string, args: string[], values: number[], options: { async: boolean }): number | Promise<number>;
   drawing?: CanvasDrawing;
   UTF8ToString(ptr: number): string;
@@ -37,7 +43,7 @@ interface CoreModule {
 
 declare const SchemeCore: (options: object) => Promise<CoreModule>;
 
-// The most blocks a run to the end executes before it is aborted, as the runner's default.
+// The most blocks each run of a control test executes, as the runner's default.
 export const MaxSteps = 100000;
 
 export type Outcome = { state: PageState; events: EventLine[] };
@@ -52,11 +58,12 @@ export class Core {
     m.drawing = drawing;
   }
 
-  // Values typed in the page: each value-entry form waits for `answer`, while the command that
-  // reached it waits too.
-  typeValues(answer: ValueAnswer): void {
-    this.m.askValue = (entry) => answer(this.takeEvents(), entry);
-    this.fn('type_values')(1);
+  // The core waits for the page: each value-entry form for the value typed, and a run to the
+  // end now and then for the page's turn, while the command waits too.
+  waitForPage(answers: PageAnswers): void {
+    this.m.askValue = (entry) => answers.value(this.takeEvents(), entry);
+    this.m.letPageRun = () => answers.turn(this.takeEvents());
+    this.fn('wait_for_page')(1);
   }
 
   static async load(): Promise<Core> {
@@ -128,7 +135,8 @@ export class Core {
   run = async (): Promise<Outcome> => this.outcome(this.fn('run')());
   step = (): Promise<Outcome> => this.waiting('step');
   // The page shows a run to the end where it stops: before each window and at its end.
-  runToEnd = (): Promise<Outcome> => this.waiting('run_to_end', MaxSteps, 1);
+  // It runs until its end or an abort, as in the window: the page stays alive meanwhile.
+  runToEnd = (): Promise<Outcome> => this.waiting('run_to_end', Number.MAX_SAFE_INTEGER, 1);
   abort = async (): Promise<Outcome> => this.outcome(this.fn('abort')());
   state = (): PageState => this.fn('state')() as PageState;
 

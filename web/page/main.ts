@@ -44,6 +44,9 @@ function sizeCanvas(canvas: HTMLCanvasElement, width: number, height: number): C
 
 class Page {
   private busy = false;
+  // A run to the end under way, which "Прервать исполнение" may abort at the page's next turn.
+  private toEnd = false;
+  private abortAsked = false;
   // The learner's scheme: the task file opened last, kept in the browser's storage.
   private learner = restoreLearner();
   private traceBack = MainBack;
@@ -69,10 +72,11 @@ class Page {
       [this.buttons.start, core.start],
       [this.buttons.run, core.run],
       [this.buttons.step, core.step],
-      [this.buttons.toEnd, core.runToEnd],
+      [this.buttons.toEnd, () => this.runToEnd()],
       [this.buttons.abort, core.abort],
     ];
     for (const [button, command] of commands) button.addEventListener('click', () => void this.command(command));
+    this.buttons.abort.addEventListener('click', () => (this.abortAsked = this.toEnd));
     this.buttons.choose.addEventListener('click', () => void this.choose());
     this.buttons.openScheme.addEventListener('click', () => $('scheme-file').click());
     $<HTMLInputElement>('scheme-file').addEventListener('change', () => void this.openScheme());
@@ -81,11 +85,18 @@ class Page {
     document.addEventListener('keydown', (ev) => this.key(ev));
     core.nameChooser(true);
     // A value-entry form shows what came before it, the block that asks green, and waits for the
-    // value typed.
-    core.typeValues(async (events, entry) => {
-      const executed = await this.show(events);
-      this.drawScheme(executed);
-      return typeValue(entry);
+    // value typed; a run to the end shows where it stands, the block executed last green, lets
+    // the page repaint and take a click, and goes on unless aborted.
+    core.waitForPage({
+      value: async (events, entry) => {
+        this.drawScheme(await this.show(events));
+        return typeValue(entry);
+      },
+      turn: async (events) => {
+        this.drawScheme(await this.show(events));
+        await nextFrame();
+        return this.abortAsked;
+      },
     });
     this.enable(PageState.Closed);
   }
@@ -119,7 +130,8 @@ class Page {
       openScheme: true,
       controlTest: state !== PageState.Closed && this.learner !== null,
     };
-    for (const [name, b] of Object.entries(this.buttons)) b.disabled = this.busy || !on[name];
+    for (const [name, b] of Object.entries(this.buttons))
+      b.disabled = (this.busy && !(name === 'abort' && this.toEnd && !this.abortAsked)) || !on[name];
     document.body.dataset.state = PageState[state];
     document.body.dataset.busy = this.busy ? '1' : '';
   }
@@ -141,6 +153,17 @@ class Page {
       this.busy = false;
       this.drawScheme();
       this.enable(this.core.state());
+    }
+  }
+
+  private async runToEnd(): Promise<Outcome> {
+    this.toEnd = true;
+    this.abortAsked = false;
+    this.enable(PageState.Running);
+    try {
+      return await this.core.runToEnd();
+    } finally {
+      this.toEnd = false;
     }
   }
 
@@ -315,6 +338,14 @@ class Page {
     await this.command(async () => this.core.openExampleFile(example.file, example.text));
     $('start').focus();
   }
+}
+
+// The next frame painted, or a moment when the page is not shown and paints none.
+function nextFrame(): Promise<void> {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 100);
+  });
 }
 
 // The chooser: the sections as groups of a list box, the problem of the example chosen beside.
