@@ -1,7 +1,9 @@
 // The page in a real browser: Debian's Chromium, headless, driven by playwright-core. The page
 // is opened from its file with every other request refused, and used with the keyboard alone:
 // a course example chosen by section, started and stepped to its end with every window it opens
-// answered, the current block green on the scheme's canvas at every step; the memory views of a
+// answered, the current block green on the scheme's canvas at every step; a value typed in the
+// value-entry form, refused by the engine and typed again; a loop stepped and run to its end,
+// and a long run to the end that keeps the page alive until Esc aborts it; the memory views of a
 // matrix and a vector and a procedure's parameter table as the windows show them; a learner's
 // scheme opened from its file, its "Контрольный тест" reported as the runner reports it
 // (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload.
