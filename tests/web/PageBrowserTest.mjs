@@ -6,7 +6,10 @@
 // and a long run to the end that keeps the page alive until Esc aborts it; the memory views of a
 // matrix and a vector and a procedure's parameter table as the windows show them; a learner's
 // scheme opened from its file, its "Контрольный тест" reported as the runner reports it
-// (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload.
+// (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload; and
+// a learner's scheme built in the page with the keyboard, through the palette and the text
+// dialog, checked against the runner's report of the file it saves, right and with one wrong
+// condition, kept, offered again and debugged.
 //
 //   node tests/web/PageBrowserTest.mjs build-web/schemes.html [SHOTS_DIR]
 import assert from 'node:assert/strict';
@@ -425,3 +428,209 @@ describe("the learner's scheme", () => {
     assert.equal(await controlReport('control-report'), runnerReport(task, sumToN.file).report);
   });
 });
+
+// The blocks as a screen reader hears them, from the list beside the scheme.
+const spokenBlocks = () => page.$$eval('#block-list li', (items) => items.map((i) => i.textContent));
+
+// A palette button pressed from the keyboard (with Shift: the block above the selected cell),
+// its text typed into the dialog that opens and given with Enter: the dialog's message, or ''
+// once the dialog has closed.
+async function placeBlock(name, text, { above = false } = {}) {
+  await page.focus(`#palette button[aria-label="${name}"]`);
+  await page.keyboard.press(above ? 'Shift+Enter' : 'Enter');
+  return typeIntoTextDialog(text);
+}
+
+async function typeIntoTextDialog(text) {
+  await page.waitForSelector('dialog.block-form[open]');
+  await page.fill('dialog.block-form[open] input', '');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog.block-form[open]') ||
+    !document.querySelector('dialog.block-form[open] .form-message').hidden);
+  return (await page.$('dialog.block-form[open]')) ? page.textContent('dialog.block-form[open] .form-message') : '';
+}
+
+// Arrow keys on the scheme.
+async function move(...keys) {
+  await page.focus('#scheme-box');
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+// "Сохранить схему": the file downloaded, in a fresh folder: its path.
+async function savedScheme() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'page-saved-'));
+  madeDirs.push(dir);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-scheme')]);
+  const file = path.join(dir, download.suggestedFilename());
+  await download.saveAs(file);
+  return file;
+}
+
+describe("the learner's own scheme built in the page", () => {
+  const largest = { title: 'Наибольшее из трёх величин: вложенные ветвления', file: '2-branching/6-largest-of-three-nested.example' };
+
+  test('built with the keyboard alone through the palette and the text dialog, which refuses a wrong text with the engine\'s message; it passes the control test', async () => {
+    await chooseExample(largest.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.match(await guidance(), /^Выделите блок схемы/);
+    // The section of branching has no tables and no loops on its palette.
+    const palette = await page.$$eval('#palette button:not([hidden])', (bs) => bs.map((b) => b.getAttribute('aria-label')));
+    assert.deepEqual(palette, ['Описание переменных', 'Ввод данных', 'Вывод данных', 'Присваивание', 'Ветвление']);
+    assert.equal(await page.isDisabled('#start'), true);
+    assert.equal(await page.isDisabled('#run'), true);
+
+    assert.match(await placeBlock('Описание переменных', 'цел A, B, C, D;'), /Описание начинается словом\s+Цел\s+или\s+Вещ/);
+    assert.match(await page.textContent('dialog.block-form[open] label'), /^Описание переменных, например:/);
+    await shot('3-text-error');
+    assert.equal(await typeIntoTextDialog('Цел  A, B, C, D;'), '');
+    assert.equal(await placeBlock('Ввод данных', 'A, B, C'), '');
+    assert.equal(await placeBlock('Ветвление', 'A > B'), '');
+    assert.equal(await placeBlock('Ветвление', 'A > C'), '');
+    assert.match(await placeBlock('Присваивание', 'D := A +'), /\?/);
+    assert.equal(await typeIntoTextDialog('D := A'), '');
+    await move('ArrowUp', 'ArrowRight'); // the turn of the inner fork's "нет" line
+    assert.equal(await placeBlock('Присваивание', 'D := C'), '');
+    await move('ArrowUp', 'ArrowUp', 'ArrowRight'); // the turn of the outer fork's "нет" line
+    assert.equal(await placeBlock('Ветвление', 'B > C'), '');
+    assert.equal(await placeBlock('Присваивание', 'D := B'), '');
+    await move('ArrowUp', 'ArrowRight');
+    assert.equal(await placeBlock('Присваивание', 'D := C'), '');
+    await move('ArrowDown', 'ArrowDown', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft'); // the end block
+    assert.equal(await page.getAttribute('#scheme', 'aria-label'), 'Строка 8, столбец 1: Конец схемы алгоритма');
+    assert.equal(await placeBlock('Вывод данных', 'D', { above: true }), '');
+    assert.deepEqual(await spokenBlocks(), [
+      'Начало схемы алгоритма', 'Описание переменных: Цел A, B, C, D;', 'Ввод данных: A, B, C', 'Ветвление: A > B',
+      'Ветвление: A > C', 'Присваивание: D := A', 'Вывод данных: D', 'Конец схемы алгоритма', 'Присваивание: D := C',
+      'Ветвление: B > C', 'Присваивание: D := B', 'Присваивание: D := C',
+    ]);
+
+    // Undo and redo, from the keys and from the buttons.
+    await page.keyboard.press('Control+z');
+    assert.ok((await spokenBlocks()).includes('Вывод данных'), 'the output\'s text is not undone');
+    await page.keyboard.press('Control+y');
+    assert.ok((await spokenBlocks()).includes('Вывод данных: D'), 'the output\'s text is not redone');
+    await page.click('#undo');
+    await page.click('#redo');
+    assert.ok((await spokenBlocks()).includes('Вывод данных: D'));
+
+    const file = await savedScheme();
+    assert.equal(path.basename(file), 'Моя схема.task');
+    const expected = runnerReport(file, largest.file);
+    assert.equal(expected.passed, true);
+    assert.equal(await controlReport('3-control-passed'), expected.report);
+  });
+
+  test('one condition changed by a double click on its block: the control test fails on the lines the runner names, at the first departure', async () => {
+    // The inner fork of the "нет" branch: row 5, column 3.
+    await page.dblclick('#scheme', { position: { x: 180 * 2 + 90, y: 70 * 4 + 35 } });
+    assert.equal(await page.inputValue('dialog.block-form[open] input'), 'B > C');
+    assert.equal(await typeIntoTextDialog('B < C'), '');
+    const file = await savedScheme();
+    const expected = runnerReport(file, largest.file);
+    assert.equal(expected.passed, false);
+    const report = await controlReport('3-control-report');
+    assert.equal(report, expected.report);
+    assert.match(report, /^Тест 1:.*НЕ ПРОЙДЕН\.\n(.*\n)*?.*Первое расхождение.*«Если B < C», строка 5, столбец 3/);
+    assert.match(report, /Тест 2:.*пройден\./);
+    // Once the report is closed, the block where the scheme first parted is the one selected.
+    assert.equal(await page.getAttribute('#scheme', 'aria-label'), 'Строка 5, столбец 3: Ветвление  B < C');
+  });
+
+  test('is kept in the browser, offered again on the next visit, and runs with " Отладка "', async () => {
+    await page.reload();
+    await page.waitForSelector('#chooser[open]');
+    await chooseExample(largest.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Продолжить схему, построенную в прошлый раз?');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.ok((await spokenBlocks()).includes('Ветвление: B < C'));
+    await page.focus('#debug');
+    await page.keyboard.press('Enter');
+    await settled();
+    assert.equal(await page.evaluate(() => document.body.dataset.designing), '');
+    assert.equal(await pageState(), 'Ready');
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 100; presses++) {
+      const state = await pageState();
+      if (await openWindow()) await page.keyboard.press('Enter');
+      else if (state === 'Running') await page.keyboard.press('F5');
+      else if (state === 'BetweenTests') await page.keyboard.press('F9');
+      else break;
+      await settled();
+    }
+    assert.match(await guidance(), /завершена/);
+    // The last test line's run: the learner's D is B's 6, not the largest 11.
+    assert.ok((await traceTexts()).includes('D = 6'), `the trace is ${JSON.stringify(await traceTexts())}`);
+  });
+
+  test('a "ПОКА" loop put in from the palette: its kind chosen, its form refusing a wrong condition; the scheme passes', async () => {
+    const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
+    await chooseExample(sumToN.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    // The scheme kept for this example is offered again; a new one is begun instead.
+    await page.waitForSelector('dialog.question[open]');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.deepEqual(await spokenBlocks(), ['Начало схемы алгоритма', 'Конец схемы алгоритма']);
+    assert.equal(await placeBlock('Описание переменных', 'Цел  N, I, S;'), '');
+    assert.equal(await placeBlock('Ввод данных', 'N'), '');
+    assert.equal(await placeBlock('Присваивание', 'S := 0'), '');
+    assert.equal(await placeBlock('Присваивание', 'I := 1'), '');
+    await page.focus('#palette button[aria-label="Цикл"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open] input[type=radio]');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] .loop-kinds label', (ls) => ls.map((l) => l.textContent.trim())),
+      ['Цикл ПОКА', 'Цикл ДО', 'Цикл ДЛЯ']);
+    await page.keyboard.press('Enter'); // "ПОКА", the first
+    await page.waitForFunction(() => document.querySelector('dialog.block-form[open] h2')?.textContent === 'Цикл ПОКА');
+    assert.match(await typeIntoTextDialog('I <= '), /\?/);
+    await shot('3-loop-error');
+    assert.equal(await typeIntoTextDialog('I <= N'), '');
+    assert.equal(await placeBlock('Присваивание', 'S := S + I'), '');
+    assert.equal(await placeBlock('Присваивание', 'I := I + 1'), '');
+    await move('ArrowDown'); // the loop's end
+    assert.match(await page.getAttribute('#scheme', 'aria-label'), /^Строка 9, столбец 1: Конец цикла/);
+    assert.equal(await placeBlock('Вывод данных', 'S'), '');
+    const file = await savedScheme();
+    const expected = runnerReport(file, sumToN.file);
+    assert.equal(expected.passed, true);
+    assert.equal(await controlReport(), expected.report);
+  });
+
+  test('Delete takes a loop out with its body after a question, undone with Ctrl+Z; a file opened replaces the scheme, undone too', async () => {
+    const built = await spokenBlocks();
+    await page.click('#scheme', { position: { x: 90, y: 70 * 5 + 35 } }); // the loop's head
+    assert.match(await page.getAttribute('#scheme', 'aria-label'), /^Строка 6, столбец 1: Цикл/);
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Удалить блок вместе со всеми блоками внутри него?');
+    await page.keyboard.press('Escape'); // "Нет"
+    assert.deepEqual(await spokenBlocks(), built);
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('dialog.question[open]');
+    await page.keyboard.press('Enter'); // "Да"
+    await page.waitForFunction(() => !document.querySelector('dialog.question[open]'));
+    const left = await spokenBlocks();
+    assert.ok(!left.some((b) => /Цикл|S := S \+ I|I := I \+ 1/.test(b)), `left: ${left}`);
+    await page.keyboard.press('Control+z');
+    assert.deepEqual(await spokenBlocks(), built);
+
+    await page.setInputFiles('#scheme-file', programTaskFile('off-by-one'));
+    await page.waitForFunction((before) => JSON.stringify([...document.querySelectorAll('#block-list li')].map((i) => i.textContent)) !== before || document.querySelector('dialog[open]'), JSON.stringify(built));
+    const opened = await spokenBlocks();
+    assert.notDeepEqual(opened, built);
+    assert.equal(await controlReport(), runnerReport(programTaskFile('off-by-one'), '3-while/1-sum-to-n.example').report);
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Control+z');
+    assert.deepEqual(await spokenBlocks(), built);
+  });
+});
+

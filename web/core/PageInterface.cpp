@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "PageCore.h"
 #include "PagePictures.h"
-#include "PageSession.h"
 #include "core/examples/CourseTexts.h"
 #include "core/model/Text1251.h"
 #include "core/texts/ValueEntryTexts.h"
@@ -98,6 +98,8 @@ bool PageTurnDue() {
 }
 
 bool AskPageForTurn() { return WaitForTurn() != 0; }
+
+PageSession& ThePageSession() { return Session(); }
 
 extern "C" {
 

@@ -11,6 +11,7 @@
 #include "core/edit/LearnerScheme.h"
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
+#include "core/files/SchemeFile.h"
 #include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 #include "core/run/ControlCheck.h"
@@ -23,9 +24,9 @@
 namespace {
 
 // The recording view whose event pump is where a click on a button would come in: it aborts a
-// run to the end once its steps are used up, as a click on "Прервать исполнение" would. During
-// a run to the end in the page it can show only where the run stops: before each window it
-// opens and at its end. The trace is then not composed (the bands of the blocks executed are
+// run to the end once its steps are used up, as a click on "Прервать исполнение" would. Beyond
+// the first blocks of a run to the end in the page it can show only where the run stops: before
+// each window it opens and at its end. The trace is then not composed (the bands of the blocks executed are
 // only cleared), the guidance field is kept and written as it stands, and the block executed
 // last is written before the window, so that the page need not take a line for every block.
 //
@@ -39,10 +40,16 @@ class PageView : public RecordingView {
   Engine* Runs = nullptr;  // the engine reporting here
   bool WaitsForPage = false;
 
-  void ShowOnlyWhereStopped(bool on) {
-    if (!on) CatchUp();
-    lean_ = on;
-    ShowKinds(on ? LeanKinds() : EventKinds::All());
+  // From the block after the first `blocks` on, only where the run stops is shown.
+  void ShowOnlyWhereStoppedAfter(long blocks) {
+    leanAfter_ = blocks;
+    executed_ = 0;
+  }
+  void ShowEverything() {
+    CatchUp();
+    leanAfter_ = -1;
+    lean_ = false;
+    ShowKinds(EventKinds::All());
   }
   void StartRunToEnd(long maxSteps) {
     toEndSteps_ = 0;
@@ -60,6 +67,10 @@ class PageView : public RecordingView {
     if (AskPageForTurn()) Runs->AbortCommand();
   }
   void MarkExecutedBlock(int row, int col) override {
+    if (!lean_ && leanAfter_ >= 0 && ++executed_ > leanAfter_) {
+      lean_ = true;
+      ShowKinds(LeanKinds());
+    }
     if (!lean_) return RecordingView::MarkExecutedBlock(row, col);
     if (!InGrid(row, col)) return;
     if (!bandCol_[static_cast<size_t>(row)]) cleared_.push_back(row);
@@ -138,6 +149,7 @@ class PageView : public RecordingView {
   long toEndSteps_ = 0, toEndLimit_ = 0;  // the blocks of a run to the end so far, and at most
   int sinceTurn_ = 0;
   int errorsShown_ = 0;
+  long leanAfter_ = -1, executed_ = 0;  // the blocks shown in full in this run to the end (-1: all), and so far
   bool lean_ = false;
   std::array<int, MaxRows + 1> bandCol_{};  // by row: the column executed last since the catch-up, 0 none
   std::vector<int> cleared_;                // those rows, in the order first executed
@@ -227,6 +239,7 @@ void PageSession::Flush() { log_.Flush(); }
 template <typename Activate>
 bool PageSession::Open(const WorkedExample* example, Activate activate) {
   Close();
+  ++openings_;
   opened_ = std::make_unique<Opened>(log_);
   Opened& o = *opened_;
   if (example) o.example = *example;
@@ -308,9 +321,9 @@ void PageSession::RunToEnd(long maxSteps, RunShown shown) {
   if (State() != PageState::Running) return;
   Opened& o = *opened_;
   o.view.StartRunToEnd(maxSteps);
-  o.view.ShowOnlyWhereStopped(shown == RunShown::WhereStopped);
+  if (shown == RunShown::WhereStopped) o.view.ShowOnlyWhereStoppedAfter(FullyShownBlocks);
   o.engine.ToEndCommand();
-  o.view.ShowOnlyWhereStopped(false);
+  o.view.ShowEverything();
   Flush();
 }
 
@@ -342,11 +355,35 @@ PageState PageSession::State() const {
 
 SchemeData* PageSession::Scheme() { return opened_ && opened_->installed ? &opened_->d : nullptr; }
 
+const WorkedExample* PageSession::Example() const {
+  return opened_ && opened_->installed && opened_->example ? &*opened_->example : nullptr;
+}
+
+// As the window's " Отладка ": the scheme written as the working scheme file the engine reads.
+void PageSession::Debug() {
+  const WorkedExample* example = Example();
+  if (!example) return;
+  Opened& o = *opened_;
+  if (o.engine.Running()) o.engine.AbortCommand();
+  std::vector<std::string> lines;
+  for (const std::string& line : example->TestLines) lines.push_back(Cp1251(line));
+  UseTestLines(o.d, lines);
+  o.d.CurRow = o.d.CurCol = 0;
+  if (WriteScheme(o.d.SchemeFileName, o.d.Blocks, o.d.LastBlRow, o.d.LastBlCol))
+    o.view.ShowError(DesignTexts::SchemeNotSaved());
+  o.started = true;
+  o.engine.CheckOutputs(true);
+  o.engine.ShowTaskText(TaskMode::ProblemAndTest);
+  o.engine.StartDemonstration();
+  Flush();
+}
+
 // --- the control test -------------------------------------------------------------------------
 
 std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_view learnerTask, long maxSteps,
                                             bool& passed) {
   passed = false;
+  blockToShow_.reset();
   if (!opened_ || !opened_->example) return {};
   const WorkedExample& example = *opened_->example;
   const std::filesystem::path scratch = FreshScratchFolder();
@@ -362,5 +399,6 @@ std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_v
   test.MaxSteps = maxSteps;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   passed = std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
+  blockToShow_ = ::BlockToShow(results);
   return PrintedLines(ControlTestReport(results));
 }

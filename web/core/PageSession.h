@@ -13,11 +13,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "PageLog.h"
 #include "core/model/WorkedExample.h"
+#include "core/run/WatchedRun.h"
 
 // What the page may do next, as the window enables its buttons.
 enum class PageState : int {
@@ -29,11 +31,14 @@ enum class PageState : int {
   Halted = 5,        // running with no current cell (a procedure that cannot be entered): abort
 };
 
-// What a run to the end gives of its events: every one, as the runner records them, or only
-// what a page shows where the run stops (before each window it opens, and at its end): the
-// windows and messages, the problem and guidance fields as they then stand, the blocks whose
-// trace bands were cleared and the block executed last. No trace lines are composed then.
+// What a run to the end gives of its events: every one, as the runner records them, or beyond
+// its first FullyShownBlocks blocks only what a page shows where the run stops (before each
+// window it opens, and at its end): the windows and messages, the problem and guidance fields
+// as they then stand, the blocks whose trace bands were cleared and the block executed last.
+// No trace lines are composed then, so a long run takes little longer than the engine alone,
+// while a short one (every worked example's) shows all it writes.
 enum class RunShown : int { Everything = 0, WhereStopped = 1 };
+inline constexpr long FullyShownBlocks = 1000;
 
 // Which program's texts a task file is shown with.
 enum class TaskTexts : int { Demonstration = 0, Course = 1 };
@@ -103,12 +108,24 @@ class PageSession {
 
   // The scheme open as the engine keeps it, for its pictures; none when nothing is open.
   SchemeData* Scheme();
+  // The worked example open; none for a task file or when nothing is open.
+  const WorkedExample* Example() const;
+  // How many schemes were opened so far: a new count is another scheme.
+  long Openings() const { return openings_; }
+
+  // " Отладка ": the grid in the data module (a learner's scheme laid out) run with the whole
+  // demonstration on the test lines of the worked example open, its outputs checked, as
+  // " Начать " starts a run; a run in progress is aborted first. Nothing without a worked example.
+  void Debug();
 
   // "Контрольный тест" of a learner's task file `name` (Windows-1251 bytes, as saved) against
   // the worked example open, run apart from the demonstration, each run at most `maxSteps`
   // blocks: the report in UTF-8 as the runner prints it, a line break after every line;
   // `passed` when every test line passed. An empty report when no worked example is open.
   std::string CheckLearnerScheme(std::string_view name, std::string_view learnerTask, long maxSteps, bool& passed);
+  // The learner's block the last control test named first for its first failed test line, to
+  // be shown selected in the learner's scheme; none when every line passed.
+  const std::optional<BlockPlace>& BlockToShow() const { return blockToShow_; }
 
  private:
   class Opened;
@@ -126,4 +143,6 @@ class PageSession {
   std::unique_ptr<Opened> opened_;
   bool nameChooser_ = false;
   bool waitsForPage_ = false;
+  long openings_ = 0;
+  std::optional<BlockPlace> blockToShow_;
 };

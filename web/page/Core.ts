@@ -53,7 +53,7 @@ export class Core {
   private readonly utf8 = new TextEncoder();
   private readonly decoder = new TextDecoder('utf-8');
 
-  private constructor(private readonly m: CoreModule, readonly drawing: CanvasDrawing) {
+  private constructor(readonly m: CoreModule, readonly drawing: CanvasDrawing) {
     m.onEvents = (bytes) => this.pending.push(bytes);
     m.drawing = drawing;
   }
@@ -71,12 +71,12 @@ export class Core {
     return new Core(await SchemeCore({}), drawing);
   }
 
-  private fn(name: string): (...args: number[]) => number {
+  fn(name: string): (...args: number[]) => number {
     return this.m['_scheme_' + name] as (...args: number[]) => number;
   }
 
   // Calls `name` with the texts or bytes as pointer and size pairs in the module's memory.
-  private withBytes<T>(data: (string | Uint8Array)[], use: (args: number[]) => T): T {
+  withBytes<T>(data: (string | Uint8Array)[], use: (args: number[]) => T): T {
     const ptrs: number[] = [];
     const args: number[] = [];
     try {
@@ -100,7 +100,7 @@ export class Core {
     return parseEventLines(text);
   }
 
-  private outcome(state: number): Outcome {
+  outcome(state: number): Outcome {
     return { state: state as PageState, events: this.takeEvents() };
   }
 
@@ -131,13 +131,13 @@ export class Core {
     this.fn('name_chooser')(on ? 1 : 0);
   }
 
-  start = async (): Promise<Outcome> => this.outcome(this.fn('start')());
-  run = async (): Promise<Outcome> => this.outcome(this.fn('run')());
+  start = (): Outcome => this.outcome(this.fn('start')());
+  run = (): Outcome => this.outcome(this.fn('run')());
   step = (): Promise<Outcome> => this.waiting('step');
   // The page shows a run to the end where it stops: before each window and at its end.
   // It runs until its end or an abort, as in the window: the page stays alive meanwhile.
   runToEnd = (): Promise<Outcome> => this.waiting('run_to_end', Number.MAX_SAFE_INTEGER, 1);
-  abort = async (): Promise<Outcome> => this.outcome(this.fn('abort')());
+  abort = (): Outcome => this.outcome(this.fn('abort')());
   state = (): PageState => this.fn('state')() as PageState;
 
   // The whole scheme picture's size in logical pixels.
