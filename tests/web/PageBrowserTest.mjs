@@ -1,7 +1,9 @@
 // The page in a real browser: Debian's Chromium, headless, driven by playwright-core. The page
 // is opened from its file with every other request refused, and used with the keyboard alone:
 // a course example chosen by section, started and stepped to its end with every window it opens
-// answered, the current block green on the scheme's canvas at every step; the memory views of a
+// answered, the current block green on the scheme's canvas at every step; a value typed in the
+// value-entry form, refused by the engine and typed again; a loop stepped and run to its end,
+// and a long run to the end that keeps the page alive until Esc aborts it; the memory views of a
 // matrix and a vector and a procedure's parameter table as the windows show them; a learner's
 // scheme opened from its file, its "Контрольный тест" reported as the runner reports it
 // (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload; and
@@ -210,6 +212,128 @@ describe('the page from its file, offline', () => {
     assert.match(await guidance(), /Демонстрация завершена/);
     await checkCurrentBlockGreen();
     await shot('linear-end');
+  });
+
+  test('a value typed in the value-entry form: a wrong one shows the engine\'s message and the form again, a right one goes on', async () => {
+    await chooseExample('Сумма и произведение двух чисел');
+    await page.focus('#start');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 20 && (await openWindow())?.kind !== 'input'; presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F8');
+      await settled();
+    }
+    // The value offered stands selected in the field, which has the focus: typing replaces it.
+    const offered = await openWindow();
+    assert.deepEqual([offered.title, offered.label, offered.value], ['Ввод данных', 'Введите значение переменной A:', '5']);
+    assert.equal(await page.evaluate(() => document.activeElement.classList.contains('entry')), true);
+    await shot('run-entry');
+    await page.keyboard.type('2,5');
+    await page.keyboard.press('Enter');
+    await settled();
+    const refusal = await openWindow();
+    assert.equal(refusal.kind, 'message');
+    assert.match(refusal.text, /^Ошибка ввода в позиции: +2$/);
+    await shot('run-entry-refused');
+    await page.keyboard.press('Enter');
+    await settled();
+    const again = await openWindow();
+    assert.deepEqual([again.kind, again.label, again.value], ['input', 'Введите значение переменной A:', '2,5']);
+    await page.keyboard.type('21');
+    await page.keyboard.press('Enter');
+    await settled();
+    const next = await openWindow();
+    assert.deepEqual([next.label, next.value], ['Введите значение переменной B:', '13']);
+    await page.keyboard.press('Enter');
+    await settled();
+    // On to the end: the sum and product of what was typed.
+    for (let presses = 0; presses < 20 && !(await openWindow())?.rows.some((r) => r[0] === 'P'); presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F5');
+      await settled();
+    }
+    const shown = await openWindow();
+    assert.deepEqual(shown.rows.slice(1), [['A', '21'], ['B', '13'], ['S', '34'], ['P', '273']]);
+    await page.keyboard.press('Enter');
+    await settled();
+    assert.ok((await traceTexts()).includes('A = 21'));
+  });
+
+  test('a loop stepped, then run to its end: the end shows the last windows and guidance, the green block where it stopped', async () => {
+    await chooseExample('Произведение чисел от 1 до N');
+    await page.focus('#start');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 16; presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F8');
+      await settled();
+    }
+    if (await openWindow()) {
+      await page.keyboard.press('Enter');
+      await settled();
+    }
+    assert.equal(await pageState(), 'Running');
+    await checkCurrentBlockGreen();
+    await shot('run-loop');
+    const windows = [];
+    await page.keyboard.press('F5');
+    await settled();
+    for (let open = await openWindow(); open; open = await openWindow()) {
+      await checkCurrentBlockGreen();
+      windows.push(open);
+      await page.keyboard.press('Enter');
+      await settled();
+    }
+    assert.ok(windows.some((w) => w.kind === 'vars' && /Выходные/.test(w.title)), `no output view among ${windows.map((w) => w.title)}`);
+    assert.match(await guidance(), /Исполнение алгоритма завершено/);
+    await shot('run-loop-end');
+  });
+
+  test('a long run to the end leaves the page alive: the block executed shown green as it goes, Esc aborts it', async () => {
+    // A scheme of a loop that never ends, opened through the page's core, as no example of the
+    // course runs long enough.
+    const text = '#LastBlRow = 5\n#LastBlCol = 1\n1\\ \\ 0\\ 0\\\\\n7\\ Цел  I;  Вещ  ;\\ 0\\ 0\\\\\n' +
+      '15\\ 1;L;1 = 1\\ 0\\ 1\\\\\n16\\ 1;L;\\ 0\\ 1\\\\\n2\\ \\ 0\\ 0\\\\\n!\n';
+    const loopBytes = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'WINDOWS-1251'], { input: text.replace(/\n/g, '\r\n') }).stdout;
+    const opened = await page.evaluate(async (bytes) => {
+      const page = window.schemePage;
+      const m = page.core.m;
+      const put = (data) => {
+        const p = m._malloc(data.length + 1);
+        m.HEAPU8.set(data, p);
+        m.HEAPU8[p + data.length] = 0;
+        return p;
+      };
+      const state = m._scheme_open_task_file(put(new TextEncoder().encode('loop.task')), put(Uint8Array.from(bytes)), bytes.length, put(new Uint8Array(0)), 0);
+      m._scheme_start();
+      page.core.pending = [];
+      await page.command(page.core.run);
+      return state;
+    }, [...loopBytes]);
+    assert.equal(opened, 1);
+    assert.equal(await pageState(), 'Running');
+    await page.keyboard.press('F5');
+    // The memory view of the declarations opens first, the run waiting behind it.
+    await page.waitForSelector('dialog.window.vars[open]');
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    assert.equal(await openWindow(), null);
+    const during = await page.evaluate(() => ({
+      busy: document.body.dataset.busy,
+      abort: document.getElementById('abort').disabled,
+      step: document.getElementById('step').disabled,
+    }));
+    assert.deepEqual(during, { busy: '1', abort: false, step: true });
+    await checkCurrentBlockGreen();
+    assert.ok(await limeBox(), 'no block green during the run');
+    await shot('run-long');
+    await page.keyboard.press('Escape');
+    await settled();
+    assert.equal(await pageState(), 'Ready');
+    assert.match(await guidance(), /Исполнение алгоритма прервано/);
   });
 
   test('the memory views of a matrix and a vector show their elements', async () => {

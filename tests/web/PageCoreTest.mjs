@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { before, describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const [schemerun, modulePath] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -229,14 +229,15 @@ function neverEndingLoop() {
     '15\\ 1;L;1 = 1\\ 0\\ 1\\\\\n16\\ 1;L;\\ 0\\ 1\\\\\n2\\ \\ 0\\ 0\\\\\n!\n');
 }
 
+const runCases = [
+  ...recordedRuns.map(recordedRunCase),
+  ...[3, 4, 5, 6].map(builtInCase),
+  ...courseExamples.map(courseCase),
+  ...troubleCases,
+];
+
 describe('the event log is the runner\'s', () => {
-  const cases = [
-    ...recordedRuns.map(recordedRunCase),
-    ...[3, 4, 5, 6].map(builtInCase),
-    ...courseExamples.map(courseCase),
-    ...troubleCases,
-  ];
-  for (const c of cases) {
+  for (const c of runCases) {
     test(c.name, () => {
       const expected = c.native();
       takeEvents();
@@ -244,6 +245,91 @@ describe('the event log is the runner\'s', () => {
       const state = opened === State.Closed ? opened : runLikeTheRunner(c.maxSteps);
       assertSameLog(takeEvents(), expected.log);
       assert.ok(StateOfExit[expected.code]?.includes(state), `state ${state} after the runner's exit ${expected.code}`);
+    });
+  }
+});
+
+// --- a run to the end as the page shows it ------------------------------------------------------
+
+// The scheme run to its end, test line after test line: the events of each "Исполнить до конца",
+// every one or only where it stops, and the state it all ends in.
+function runToEndLogs(c, whereStopped) {
+  takeEvents();
+  if (c.page() === State.Closed) return { logs: [], state: State.Closed };
+  core._scheme_start();
+  let state = core._scheme_run();
+  const logs = [];
+  while (state === State.Running || state === State.BetweenTests) {
+    takeEvents();
+    if (state === State.BetweenTests) state = core._scheme_run();
+    else {
+      state = core._scheme_run_to_end(c.maxSteps ?? MaxSteps, whereStopped ? 1 : 0);
+      logs.push(takeEvents().toString());
+    }
+  }
+  return { logs, state };
+}
+
+// What a page shows of a whole log where the run stops: the first thousand blocks in full (web/core/
+// PageSession.h's FullyShownBlocks), then before every window or message, and at the end, the
+// rows whose trace bands were cleared since (in the order first cleared, each with the column
+// executed last, the block executed last the last of them) and the guidance field as it then
+// stands; the problem field as it comes; no trace line.
+const Windows = new Set(['message', 'input', 'vars', 'table', 'params']);
+const FullyShownBlocks = 1000;
+function whereStopped(log) {
+  const shown = [];
+  let blocks = 0;
+  let rows = new Map();
+  let last = null;
+  let guidance = null;
+  const catchUp = () => {
+    for (const [row, col] of rows) if (row !== last) shown.push(`exec\t${row}\t${col}`);
+    if (last !== null) shown.push(`exec\t${last}\t${rows.get(last)}`);
+    if (guidance !== null) shown.push(guidance);
+    rows = new Map();
+    last = null;
+    guidance = null;
+  };
+  for (const line of log.split('\n').filter(Boolean)) {
+    const [kind, ...fields] = line.split('\t');
+    if (kind === 'exec') ++blocks;
+    if (blocks <= FullyShownBlocks) shown.push(line);
+    else if (kind === 'exec') {
+      rows.set(fields[0], fields[1]);
+      last = fields[0];
+    } else if (kind === 'guidance') guidance = line;
+    else if (kind === 'problem') shown.push(line);
+    else if (Windows.has(kind)) {
+      catchUp();
+      shown.push(line);
+    }
+  }
+  catchUp();
+  return shown.map((line) => `${line}\n`).join('');
+}
+
+// Runs long enough to be shown where they stop: a "ДЛЯ" loop of 1500 turns summing squares, its
+// result in the variables view, and a loop that never ends, aborted after its steps.
+function sumOfSquares(turns) {
+  return programFile('#LastBlRow = 8\n#LastBlCol = 2\n1\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\\n' +
+    '7\\ Цел  I;  Вещ  S;\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\\n5\\ S := 0\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\\n' +
+    `15\\ 3;L;I;1;${turns};1\\ 0\\ 1\\\\  19\\ \\ 0\\ 0\\\\\n5\\ S := S + I*I\\ 0\\ 1\\\\  21\\ \\ 0\\ 0\\\\\n` +
+    '16\\ 3;L;\\ 0\\ 1\\\\  20\\ \\ 0\\ 0\\\\\n4\\ S\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\\n' +
+    '2\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\\n!\n');
+}
+const longRunCases = [
+  { name: 'a loop of 1500 turns', page: () => openTaskFile('loop.task', sumOfSquares(1500)) },
+  { name: 'a loop that never ends, to 5000 steps', page: () => openTaskFile('loop.task', neverEndingLoop()), maxSteps: 5000 },
+];
+
+describe('a run to the end shown where it stops', () => {
+  for (const c of [...runCases, ...longRunCases]) {
+    test(c.name, () => {
+      const every = runToEndLogs(c, false);
+      const stops = runToEndLogs(c, true);
+      assert.deepEqual(stops.logs, every.logs.map(whereStopped));
+      assert.equal(stops.state, every.state);
     });
   }
 });
@@ -438,6 +524,99 @@ describe('the interface', () => {
       assert.equal(putFile(name, Buffer.from('@ vector V\r\n1\r\n@\r\n')), refused);
     });
   }
+});
+
+// --- values typed in the page ------------------------------------------------------------------
+
+describe('the module waiting for the page', () => {
+  // The page's answers in turn, and what each value-entry form showed with the events before it;
+  // the page's turns during a run to the end, the run aborted at the turn `abortAt`.
+  let answers = [];
+  let asked = [];
+  let turns = [];
+  let abortAt = Infinity;
+  before(() => {
+    core.askValue = async (entry) => {
+      asked.push({ ...entry, before: takeEvents().toString() });
+      return answers.shift() ?? entry.field;
+    };
+    core.letPageRun = async () => {
+      turns.push(takeEvents().toString());
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      return turns.length >= abortAt;
+    };
+    core._scheme_wait_for_page(1);
+  });
+  after(() => core._scheme_wait_for_page(0));
+  const waiting = (name, ...args) =>
+    core.ccall(`scheme_${name}`, 'number', args.map(() => 'number'), args, { async: true });
+
+  // Worked example 6 up to its input block "A, B, C", with `typed` answered in turn; the events
+  // of the command, those before each form among them.
+  async function inputsOfExample6(typed, command) {
+    answers = [...typed];
+    asked = [];
+    assert.equal(core._scheme_open_example(6), State.Opened);
+    core._scheme_start();
+    core._scheme_run();
+    takeEvents();
+    let state = State.Running;
+    if (command === 'run_to_end') state = await waiting('run_to_end', MaxSteps, 1);
+    else while (asked.length === 0 && state === State.Running) state = await waiting('step');
+    return { state, log: asked.map((a) => a.before).join('') + takeEvents().toString() };
+  }
+
+  test('a value the engine refuses shows its message and the form again; a right one goes on', async () => {
+    const { log } = await inputsOfExample6(['5x', '7', '13.6', '2.5']);
+    assert.deepEqual(
+      asked.map((a) => [a.caption, a.label, a.field, a.enabled]),
+      [
+        ['   Ввод данных', 'Введите значение переменной A:', '5', true],
+        ['   Ввод данных', 'Введите значение переменной A:', '5x', true],
+        ['   Ввод данных', 'Введите значение переменной B:', '13', true],
+        ['   Ввод данных', 'Введите значение переменной C:', '9', true],
+      ],
+    );
+    assert.match(asked[1].before, /^message\tОшибка ввода в позиции: +2\n$/);
+    assert.equal(asked[2].before, 'trace\t3\t1\tmaroon\ttext\tA = 7\n');
+    // Each integer as typed, rounded half to even where it is not whole.
+    assert.match(log, /\tA = 7\n.*\tB = 14\n.*\tC = 2\n/s);
+  });
+
+  test('a run to the end waits at each form, what came before it shown, and ends with the values typed', async () => {
+    const { state, log } = await inputsOfExample6(['1', '2', '3'], 'run_to_end');
+    assert.equal(state, State.Ready);
+    assert.equal(asked.length, 3);
+    assert.match(asked[0].before, /exec\t3\t1\n(guidance\t[^\n]*\n)+$/);
+    assert.match(log, /^vars\t[^\n]*Выходные значения/m);
+  });
+
+  test('a long run to the end gives the page turns, showing where it stands, and is aborted at the one that says so', async () => {
+    turns = [];
+    abortAt = 3;
+    try {
+      assert.equal(openTaskFile('loop.task', neverEndingLoop()), State.Opened);
+      core._scheme_start();
+      core._scheme_run();
+      takeEvents();
+      const state = await waiting('run_to_end', 1e12, 1);
+      assert.equal(state, State.Ready);
+      assert.equal(turns.length, 3);
+      // The loop's head and end stand where the run stopped, the guidance as it then stood.
+      for (const turn of turns.slice(1)) assert.match(turn, /^exec\t[34]\t1\nexec\t[34]\t1\nguidance\t/);
+      assert.match(takeEvents().toString(), /^guidance\tИсполнение алгоритма прервано\./m);
+    } finally {
+      abortAt = Infinity;
+    }
+  });
+
+  test('a value taken at once again when the page types none', async () => {
+    core._scheme_wait_for_page(0);
+    const { log } = await inputsOfExample6([]);
+    core._scheme_wait_for_page(1);
+    assert.equal(asked.length, 0);
+    assert.match(log, /^input\tВведите значение переменной A:\t5\n/m);
+  });
 });
 
 // --- the learner's own scheme --------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // the window's buttons drive it: " Начать ", "Исполнить алгоритм", "Исполнить следующий блок",
 // "Исполнить до конца", "Прервать исполнение", and "Контрольный тест" of a learner's task file.
 // The engine's events reach the page as the lines of the event log (PageLog), every window
-// confirmed with OK at once, exactly as the command-line runner records them.
+// confirmed with OK at once, exactly as the command-line runner records them; unless the
+// module waits for the page: each value-entry form then waits for AskPageForValue, and a run to
+// the end lets the page take its turn (AskPageForTurn).
 //
 // The files a scheme needs (the task file or worked-example file, the table files its test
 // lines name) are kept in one folder of the module's memory file system, which is also the
@@ -29,10 +31,33 @@ enum class PageState : int {
   Halted = 5,        // running with no current cell (a procedure that cannot be entered): abort
 };
 
+// What a run to the end gives of its events: every one, as the runner records them, or beyond
+// its first FullyShownBlocks blocks only what a page shows where the run stops (before each
+// window it opens, and at its end): the windows and messages, the problem and guidance fields
+// as they then stand, the blocks whose trace bands were cleared and the block executed last.
+// No trace lines are composed then, so a long run takes little longer than the engine alone,
+// while a short one (every worked example's) shows all it writes.
+enum class RunShown : int { Everything = 0, WhereStopped = 1 };
+inline constexpr long FullyShownBlocks = 1000;
+
 // Which program's texts a task file is shown with.
 enum class TaskTexts : int { Demonstration = 0, Course = 1 };
 
 struct SchemeData;
+struct EntryContent;
+
+// The value the learner confirms in the value-entry form showing `entry` with `offered` in its
+// field (both Windows-1251), as typed (Windows-1251); what the field shows after an index
+// error does not matter. Defined by the page's interface: the page is asked and the engine
+// waits for its answer.
+std::string AskPageForValue(const EntryContent& entry, const std::string& offered);
+
+// Whether it is time for the page to take a turn during a run to the end (a page stays
+// responsive when it has one every few frames).
+bool PageTurnDue();
+// The page's turn during a run to the end: it shows where the run stands and answers whether
+// "Прервать исполнение" was clicked meanwhile. Defined by the page's interface; the engine waits.
+bool AskPageForTurn();
 
 class PageSession {
  public:
@@ -65,9 +90,16 @@ class PageSession {
   void Step();
   // Runs to the end; once the engine has let the window's events run `maxSteps` times (after
   // every block, and once more in a procedure call), the run is aborted, as a click on
-  // "Прервать исполнение" would abort it.
-  void RunToEnd(long maxSteps);
+  // "Прервать исполнение" would abort it. Its events come every one, or only where the run
+  // stops (RunShown).
+  void RunToEnd(long maxSteps, RunShown shown = RunShown::Everything);
   void Abort();
+  // Whether the module waits for the page (true) or runs on as the runner does: in the scheme
+  // open and in those opened after. Waiting, each value-entry form asks the page for the value
+  // (the engine checks what was typed as the form does; a value it refuses shows its message
+  // and the form is asked again), and a run to the end gives the page a turn now and then, in
+  // which the page may abort it.
+  void WaitForPage(bool on);
   // In a page with a chooser of examples, the end and abort messages name it too: in the scheme
   // open and in those opened after.
   void NameChooserInMessages(bool on);
@@ -104,15 +136,13 @@ class PageSession {
   void Close();
   // Closes the scheme open and shows `message`, the reason nothing else was opened; true.
   bool Refuse(const std::string& message);
-  // A click on "Прервать исполнение" comes in here during a run to the end, once its steps are
-  // used up.
-  void OnPumpedEvents();
   // Hands the events of the command over.
   void Flush();
 
   PageLog log_;
   std::unique_ptr<Opened> opened_;
   bool nameChooser_ = false;
+  bool waitsForPage_ = false;
   long openings_ = 0;
   std::optional<BlockPlace> blockToShow_;
 };

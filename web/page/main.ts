@@ -4,7 +4,7 @@
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes, bySection, course, CourseExample } from './Course';
 import { Designer } from './Design';
-import { element, showWindow, windowContent } from './Dialogs';
+import { element, showWindow, typeValue, windowContent } from './Dialogs';
 import { EventLine } from './EventLine';
 
 const CellHeight = 70;
@@ -45,6 +45,9 @@ function sizeCanvas(canvas: HTMLCanvasElement, width: number, height: number): C
 
 class Page {
   private busy = false;
+  // A run to the end under way, which "Прервать исполнение" may abort at the page's next turn.
+  private toEnd = false;
+  private abortAsked = false;
   private exampleFile: string | null = null; // the worked example open
   private readonly design: Designer;
   private traceBack = MainBack;
@@ -65,14 +68,15 @@ class Page {
       choose: $('choose'),
       controlTest: $('control-test'),
     };
-    const commands: [HTMLButtonElement, () => Outcome][] = [
+    const commands: [HTMLButtonElement, () => Outcome | Promise<Outcome>][] = [
       [this.buttons.start, core.start],
       [this.buttons.run, core.run],
       [this.buttons.step, core.step],
-      [this.buttons.toEnd, core.runToEnd],
+      [this.buttons.toEnd, () => this.runToEnd()],
       [this.buttons.abort, core.abort],
     ];
     for (const [button, command] of commands) button.addEventListener('click', () => void this.command(command));
+    this.buttons.abort.addEventListener('click', () => (this.abortAsked = this.toEnd));
     this.buttons.choose.addEventListener('click', () => void this.choose());
     this.design = new Designer({
       core,
@@ -87,6 +91,20 @@ class Page {
     this.hints();
     document.addEventListener('keydown', (ev) => this.key(ev));
     core.nameChooser(true);
+    // A value-entry form shows what came before it, the block that asks green, and waits for the
+    // value typed; a run to the end shows where it stands, the block executed last green, lets
+    // the page repaint and take a click, and goes on unless aborted.
+    core.waitForPage({
+      value: async (events, entry) => {
+        this.drawScheme(await this.show(events));
+        return typeValue(entry);
+      },
+      turn: async (events) => {
+        this.drawScheme(await this.show(events));
+        await nextFrame();
+        return this.abortAsked;
+      },
+    });
     this.enable(PageState.Closed);
   }
 
@@ -121,22 +139,25 @@ class Page {
       choose: true,
       controlTest: state !== PageState.Closed && this.design.hasScheme(),
     };
-    for (const [name, b] of Object.entries(this.buttons)) b.disabled = this.busy || !on[name];
+    for (const [name, b] of Object.entries(this.buttons))
+      b.disabled = (this.busy && !(name === 'abort' && this.toEnd && !this.abortAsked)) || !on[name];
     this.design.enable(this.busy, state);
     document.body.dataset.state = PageState[state];
     document.body.dataset.busy = this.busy ? '1' : '';
   }
 
-  // A command of the core, its events shown in order: every window it opened waits for its OK.
-  private async command(command: () => Outcome): Promise<void> {
+  // A command of the core, its events shown in order: every window it opened waits for its OK,
+  // and a value-entry form for its value while the command waits.
+  private async command(command: () => Outcome | Promise<Outcome>): Promise<void> {
     if (this.busy) return;
-    const outcome = command();
-    // Every run starts on an empty trace, as the engine clears it.
-    if (command === this.core.run) this.clearTraceLines();
-    this.followScheme();
     this.busy = true;
-    this.enable(outcome.state);
+    this.enable(this.core.state());
     try {
+      const outcome = await command();
+      // Every run starts on an empty trace, as the engine clears it.
+      if (command === this.core.run) this.clearTraceLines();
+      this.followScheme();
+      this.enable(outcome.state);
       await this.show(outcome.events);
     } finally {
       this.busy = false;
@@ -145,9 +166,20 @@ class Page {
     }
   }
 
+  private async runToEnd(): Promise<Outcome> {
+    this.toEnd = true;
+    this.abortAsked = false;
+    this.enable(PageState.Running);
+    try {
+      return await this.core.runToEnd();
+    } finally {
+      this.toEnd = false;
+    }
+  }
+
   // The events in order. The scheme shows the block of the last "exec" while a window waits,
-  // also when a run to the end has gone on past it.
-  private async show(events: EventLine[]): Promise<void> {
+  // also when a run to the end has gone on past it; that block is returned.
+  private async show(events: EventLine[]): Promise<{ row: number; col: number } | null> {
     let executed: { row: number; col: number } | null = null;
     for (const e of events) {
       switch (e.kind) {
@@ -172,6 +204,7 @@ class Page {
         }
       }
     }
+    return executed;
   }
 
   private problem(text: string): void {
@@ -291,6 +324,14 @@ class Page {
     await this.command(() => this.core.openExampleFile(example.file, example.text));
     $('start').focus();
   }
+}
+
+// The next frame painted, or a moment when the page is not shown and paints none.
+function nextFrame(): Promise<void> {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 100);
+  });
 }
 
 // The chooser: the sections as groups of a list box, the problem of the example chosen beside.
