@@ -18,22 +18,22 @@ struct Sample {
 };
 
 const std::array<Sample, 16> Samples = {{
-    {bkVarDecl, "Цел  A, B, C, D;  Вещ  X, Y;", 0},
-    {bkInput, "A, B, C", 0},
-    {bkFork, "A > B", 0},
-    {bkAssign, "D := A * (B + C) / 2 - sqrt(X * X + Y * Y)", 1},
-    {bkOutput, "D, X, Y", 2},
-    {bkLoop, "1; L1; I <= N", 0},
-    {bkLoop, "3; L2; I; 1; N; 1", 0},
-    {bkLoopEnd, "2; L3; X > 100", 0},
-    {bkProcCall, "Summa(Вход: Цел N; Вещ V;  Выход: Вещ S;)", 0},
-    {bkTableDecl, "Цел  T[1..5];  Вещ  M[1..3,1..4]", 0},
-    {bkEmpty, "", 1},
-    {bkForkTurn, "", 0},
-    {bkJoinLine, "", 0},
-    {bkLoopExitLine, "", 0},
-    {bkBegin, "", 0},
-    {bkEnd, "", 0},
+    {BlockKind::VarDecl, "Цел  A, B, C, D;  Вещ  X, Y;", 0},
+    {BlockKind::Input, "A, B, C", 0},
+    {BlockKind::Fork, "A > B", 0},
+    {BlockKind::Assign, "D := A * (B + C) / 2 - sqrt(X * X + Y * Y)", 1},
+    {BlockKind::Output, "D, X, Y", 2},
+    {BlockKind::Loop, "1; L1; I <= N", 0},
+    {BlockKind::Loop, "3; L2; I; 1; N; 1", 0},
+    {BlockKind::LoopEnd, "2; L3; X > 100", 0},
+    {BlockKind::ProcCall, "Summa(Вход: Цел N; Вещ V;  Выход: Вещ S;)", 0},
+    {BlockKind::TableDecl, "Цел  T[1..5];  Вещ  M[1..3,1..4]", 0},
+    {BlockKind::Empty, "", 1},
+    {BlockKind::ForkTurn, "", 0},
+    {BlockKind::JoinLine, "", 0},
+    {BlockKind::LoopExitLine, "", 0},
+    {BlockKind::Begin, "", 0},
+    {BlockKind::End, "", 0},
 }};
 
 void FillGrid(SchemeData& d) {

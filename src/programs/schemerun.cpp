@@ -67,7 +67,7 @@ void DeferTerminationSignals() {
 
 int Usage(const std::string& problem) {
   std::cerr << "schemerun: " << problem << "\n" << RunnerUsage();
-  return reUnusable;
+  return RunnerExit::Unusable;
 }
 
 // One report line a test line; exit code 4 when one failed.
@@ -81,9 +81,9 @@ int CheckExample(const WorkedExample& ex, long maxSteps) {
   }
   if (!std::cout) {
     std::cerr << "schemerun: cannot write the report\n";
-    return reOutputFailed;
+    return RunnerExit::OutputFailed;
   }
-  return failed ? reCheckFailed : reEnded;
+  return failed ? RunnerExit::CheckFailed : RunnerExit::Ended;
 }
 
 // A Windows-1251 text as a terminal shows it: UTF-8, a carriage return inside it a line break.
@@ -126,14 +126,14 @@ int CheckLearner(const std::string& file, ControlTest test, const std::filesyste
   std::filesystem::create_directory(readFolder, ec);
   if (std::string why = ReadLearnerScheme(file, readFolder, scheme); !why.empty()) {
     PrintLines({DesignTexts::CannotOpen(ShownPath(file), why)});
-    return reUnusable;
+    return RunnerExit::Unusable;
   }
   test.LearnerTaskFile = file;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   PrintLines(ControlTestReport(results));
   const bool passed =
       std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
-  return passed ? reEnded : reCheckFailed;
+  return passed ? RunnerExit::Ended : RunnerExit::CheckFailed;
 }
 
 // --control: each learner's file against the worked example, one report after another, in a
@@ -144,21 +144,21 @@ int RunControl(const WorkedExample& example, const RunnerOptions& options) {
   test.CorrectTaskFile = scratch.Path() / "correct.task";
   if (scratch.Path().empty() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example))) {
     std::cerr << "schemerun: cannot write the working files in the temporary folder\n";
-    return reUnusable;
+    return RunnerExit::Unusable;
   }
   for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
   test.WorkingDir = scratch.Path();
   test.TableDir = example.TableDir;
   test.MaxSteps = options.MaxSteps;
-  int code = reEnded;
+  RunnerExit code = RunnerExit::Ended;
   for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {
     if (k > 0) std::cout << "\n";
     const int verdict = CheckLearner(options.LearnerFiles[k], test, scratch.Path());
-    if (code != reUnusable && verdict != reEnded) code = verdict;
+    if (code != RunnerExit::Unusable && verdict != RunnerExit::Ended) code = verdict;
   }
   if (!(std::cout << std::flush)) {
     std::cerr << "schemerun: cannot write the report\n";
-    return reOutputFailed;
+    return RunnerExit::OutputFailed;
   }
   return code;
 }
@@ -186,7 +186,7 @@ int main(int argc, char* argv[]) {
     std::string error;
     if (LoadExampleFile(options.TaskFile, fromFile, error)) {
       std::cerr << Printable(error) << "\n";
-      return reUnusable;
+      return RunnerExit::Unusable;
     }
     run.Example = &fromFile;
   }
@@ -211,16 +211,16 @@ int main(int argc, char* argv[]) {
   if (receivedSignal != 0) TakeDefaultAction(receivedSignal);
   if (log.Flush()) {
     std::cerr << "schemerun: cannot write the event log: " << log.ErrorText() << "\n";
-    return reOutputFailed;
+    return RunnerExit::OutputFailed;
   }
   if (end == RunEnd::NotInstalled) {
     std::cerr << "schemerun: the scheme cannot be set up in the working folder:\n"
               << Printable(view.FirstError()) << "\n";
-    return reUnusable;
+    return RunnerExit::Unusable;
   }
   if (end == RunEnd::StepLimit) {
     std::cerr << "schemerun: stopped after " << options.MaxSteps << " steps (--max-steps); the run had not ended\n";
-    return reStepLimit;
+    return RunnerExit::StepLimit;
   }
-  return reEnded;
+  return RunnerExit::Ended;
 }

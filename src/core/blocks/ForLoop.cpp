@@ -47,26 +47,26 @@ bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos) {
     d.ShowError(M::NoLoopParam());
     return true;
   }
-  if (CheckName(d, n, nmVariable)) return true;
+  if (CheckName(d, n, NameKind::Variable)) return true;
   pos = FindVar(d, Used(d.Vars, d.VarCount), n, false);
   if (!pos) {
     d.ShowError(M::NoSuchVar(n));
     return true;
   }
-  if (d.Vars[pos - 1u].Typ != TypInt) {
+  if (d.Vars[pos - 1u].Typ != ElemType::Int) {
     d.ShowError(M::LoopParamNotInt());
     return true;
   }
   return false;
 }
 
-bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
+bool StepForLoop(SchemeData& d, BlockKind lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText) {
   PreparedCounter once;
   return StepForLoop(d, lastKind, lastLoopName, counter, fromText, toText, stepText, once);
 }
 
-bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
+bool StepForLoop(SchemeData& d, BlockKind lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText,
                  PreparedCounter& kept) {
   if (kept.Pos == 0 && CheckLoopParam(d, counter, kept.Pos)) {
@@ -74,7 +74,7 @@ bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, c
     return true;
   }
   VarElem& param = d.Vars[kept.Pos - 1u];
-  const bool advance = lastKind == bkLoopEnd && lastLoopName == d.LoopName;
+  const bool advance = lastKind == BlockKind::LoopEnd && lastLoopName == d.LoopName;
   Real value = 0;
   if (advance) {
     Real step = 0;

@@ -17,12 +17,12 @@ inline constexpr Real CounterTolerance = 1E-8L;
 [[nodiscard]] bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos);
 
 // Starts or advances the counter of the head whose text ReadLoopText read last (LoopName).
-// It advances when the engine last moved on from a bkLoopEnd (`lastKind`) of the same loop
+// It advances when the engine last moved on from a BlockKind::LoopEnd (`lastKind`) of the same loop
 // name (`lastLoopName`), and starts afresh otherwise. Sets the counter's Value and
 // LoopParamValue (unrounded), CondResult (the counter within the end value) and, when
 // d.WantsCondText, CondText («counter <= end», 5 significant digits each). A failure of the end
 // text leaves the counter already changed.
-bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
+bool StepForLoop(SchemeData& d, BlockKind lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText);
 
 // What a "ДЛЯ" head keeps for a run: the counter's position once checked, and the trees of its
@@ -40,6 +40,6 @@ struct PreparedCounter {
 inline std::string_view CounterValueText(const SchemeData& d, const PreparedCounter& kept) {
   return std::string_view(d.CondText).substr(0, kept.ValueLength);
 }
-bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
+bool StepForLoop(SchemeData& d, BlockKind lastKind, const std::string& lastLoopName, const std::string& counter,
                  const std::string& fromText, const std::string& toText, const std::string& stepText,
                  PreparedCounter& kept);

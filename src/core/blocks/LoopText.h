@@ -9,7 +9,7 @@
 
 // The fields of a loop text, as parts of the text they were split from.
 struct LoopTextParts {
-  int Type = ltNone;
+  LoopKind Type = LoopKind::None;
   bool TypeIsNumber = false;   // the first field is a decimal integer
   std::string_view TypeField;  // the first field, trimmed
   std::string_view Name, Cond, Param, From, To, Step;
@@ -27,7 +27,7 @@ bool ReadLoopText(SchemeData& d, const std::string& text);
 // A loop text read once for a run: the fields ReadLoopText left, given back from then on.
 struct PreparedLoopText {
   bool Read = false;
-  int Type = ltNone;
+  LoopKind Type = LoopKind::None;
   std::string Name, Cond, Param, From, To, Step;
 };
 bool ReadLoopText(SchemeData& d, const std::string& text, PreparedLoopText& kept);

@@ -144,7 +144,7 @@ void ParamList(DrawSurface& c, const ParamListPlace& p, const std::string& part)
 void DrawBeginEnd(DrawSurface& c, bool begin, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
-  if (begin) DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  if (begin) DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   c.SetBrush(fill);
   UseKeywordFont(c);
   CentreText(c, 7, begin ? Cp1251("Начало") : Cp1251("Конец"));
@@ -154,7 +154,7 @@ void DrawBeginEnd(DrawSurface& c, bool begin, Colour fill) {
 void DrawProcBegin(DrawSurface& c, const SchemeData& d, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   c.SetBrush(fill);
   std::string name = QuotedName(d.ProcName);
   UseKeywordFont(c);
@@ -177,7 +177,7 @@ void DrawProcEnd(DrawSurface& c, const SchemeData& d, Colour fill) {
   CentreText(c, 26, QuotedName(d.ProcName));
 }
 
-void DrawInOut(DrawSurface& c, bool input, int arrow, int level, const std::string& text, Colour fill) {
+void DrawInOut(DrawSurface& c, bool input, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Polygon({{40, 0}, {160, 0}, {140, 50}, {20, 50}});
   DrawOutFlow(c, arrow);
@@ -189,7 +189,7 @@ void DrawInOut(DrawSurface& c, bool input, int arrow, int level, const std::stri
   FitText(c, InOutRule, ContentOr(text, ListPlaceholder));
 }
 
-void DrawAssign(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+void DrawAssign(DrawSurface& c, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 50);
   DrawOutFlow(c, arrow);
@@ -199,7 +199,7 @@ void DrawAssign(DrawSurface& c, int arrow, int level, const std::string& text, C
   FitText(c, AssignRule, ContentOr(text, "*  :=  * * * * *"));
 }
 
-void DrawTableDecl(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+void DrawTableDecl(DrawSurface& c, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 1, 160, 50);
   DrawOutFlow(c, arrow);
@@ -220,7 +220,7 @@ void DrawTableDecl(DrawSurface& c, int arrow, int level, const std::string& text
   DeclLists(c, ints, reals);
 }
 
-void DrawVarDecl(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+void DrawVarDecl(DrawSurface& c, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 50);
   DrawOutFlow(c, arrow);
@@ -233,7 +233,7 @@ void DrawVarDecl(DrawSurface& c, int arrow, int level, const std::string& text, 
   DeclLists(c, ints, reals);
 }
 
-void DrawProcCall(DrawSurface& c, SchemeData& d, int arrow, int level, const std::string& text, Colour fill) {
+void DrawProcCall(DrawSurface& c, SchemeData& d, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   ProcCallParts call;
   SplitProcCall(d, text, call);
   StartSymbol(c, fill);
@@ -255,12 +255,12 @@ void DrawProcCall(DrawSurface& c, SchemeData& d, int arrow, int level, const std
   c.TextRect(72, 33, 151, 47, 72, 33, CallLine(call.OutInts, call.OutReals));
 }
 
-void DrawEmptyPlace(DrawSurface& c, int arrow, int level) {
+void DrawEmptyPlace(DrawSurface& c, ArrowKind arrow, int level) {
   c.SetPen(BlackColor);
   DrawLine(c, CentreX, 0, CentreX, 51);
-  if (arrow == arStraight) {
+  if (arrow == ArrowKind::Straight) {
     DrawLine(c, CentreX, CellHeight + 1, CentreX, 48);
-  } else if (arrow == arJoin || arrow == arBranchEnd) {
+  } else if (arrow == ArrowKind::Join || arrow == ArrowKind::BranchEnd) {
     DrawOutFlow(c, arrow);
   }
   DrawLevelLines(c, level);
@@ -269,7 +269,7 @@ void DrawEmptyPlace(DrawSurface& c, int arrow, int level) {
 void DrawFork(DrawSurface& c, Colour back, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   Diamond(c);
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   DrawLevelLines(c, level);
   DrawLine(c, 160, UpperLine, CellWidth, UpperLine);
   c.SetBrush(fill);
@@ -285,7 +285,7 @@ void DrawForkTurn(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, 0, UpperLine, CentreX, UpperLine);
   DrawLine(c, CentreX, UpperLine, CentreX, CellHeight + 1);
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
 }
 
 void DrawForkLine(DrawSurface& c) {
@@ -321,49 +321,49 @@ void DrawLoopBegin(DrawSurface& c, Colour back, int level, const std::string& te
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
   switch (loop.Type) {
-    case ltWhile:
+    case LoopKind::While:
       Diamond(c);
       break;
-    case ltUntil:
+    case LoopKind::Until:
       c.Ellipse(75, 10, 105, 40);
       DrawLine(c, CentreX, 0, CentreX, 10);
       DrawLine(c, CentreX, 40, CentreX, CellHeight + 1);
       break;
-    case ltFor:
+    case LoopKind::For:
       c.Polygon({{35, 50}, {20, UpperLine}, {35, 0}, {145, 0}, {160, UpperLine}, {145, 50}});
       break;
     default:
       break;
   }
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   int x = ReturnLineX(level);
   DrawLine(c, x, UpperLine, x, CellHeight);
-  if (loop.Type == ltUntil) {
-    DrawArrow(c, ArrowRight, 75, UpperLine);
+  if (loop.Type == LoopKind::Until) {
+    DrawArrow(c, ArrowDirection::Right, 75, UpperLine);
     DrawLine(c, x, UpperLine, 75, UpperLine);
   } else {
-    DrawArrow(c, ArrowRight, 20, UpperLine);
+    DrawArrow(c, ArrowDirection::Right, 20, UpperLine);
     DrawLine(c, x, UpperLine, 20, UpperLine);
     DrawLine(c, 160, UpperLine, CellWidth, UpperLine);
   }
   DrawLevelLines(c, level - 1);
   c.SetBrush(fill);
-  if (loop.Type == ltWhile) {
+  if (loop.Type == LoopKind::While) {
     LoopCondition(c, "пока", loop.Cond, back, fill, 162, 10);
-  } else if (loop.Type == ltFor) {
+  } else if (loop.Type == LoopKind::For) {
     ForHeadTexts(c, loop);
   }
 }
 
-void DrawLoopEnd(DrawSurface& c, Colour back, int arrow, int level, const std::string& text, Colour fill) {
+void DrawLoopEnd(DrawSurface& c, Colour back, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
-  bool until = loop.Type == ltUntil;
-  if (loop.Type == ltWhile || loop.Type == ltFor) {
+  bool until = loop.Type == LoopKind::Until;
+  if (loop.Type == LoopKind::While || loop.Type == LoopKind::For) {
     c.Ellipse(75, 0, 105, 30);
     DrawLine(c, 20, 15, 75, 15);
     DrawLine(c, CentreX, LowerLine, CellWidth, LowerLine);
-    DrawArrow(c, ArrowDown, CentreX, CellHeight);
+    DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
     // Only the part of the arrow's tail below the lower line stays.
     c.SetPen(back);
     DrawLine(c, CentreX, 61, CentreX, 49);
@@ -383,17 +383,17 @@ void DrawLoopEnd(DrawSurface& c, Colour back, int arrow, int level, const std::s
 
 }  // namespace
 
-bool DrawnFromCellAlone(int kind) { return kind != bkProcCall && kind != bkProcBegin && kind != bkProcEnd; }
+bool DrawnFromCellAlone(BlockKind kind) { return kind != BlockKind::ProcCall && kind != BlockKind::ProcBegin && kind != BlockKind::ProcEnd; }
 
 void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, SchemeData& d) {
   switch (cell.Kind) {
-    case bkProcCall:
+    case BlockKind::ProcCall:
       DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkProcBegin:
+    case BlockKind::ProcBegin:
       DrawProcBegin(c, d, fill);
       break;
-    case bkProcEnd:
+    case BlockKind::ProcEnd:
       DrawProcEnd(c, d, fill);
       break;
     default:
@@ -404,55 +404,55 @@ void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, SchemeData& d
 
 void DrawCellBlock(DrawSurface& c, const BlockElem& cell, Colour fill, Colour back) {
   switch (cell.Kind) {
-    case bkBegin:
+    case BlockKind::Begin:
       DrawBeginEnd(c, true, fill);
       break;
-    case bkEnd:
+    case BlockKind::End:
       DrawBeginEnd(c, false, fill);
       break;
-    case bkInput:
+    case BlockKind::Input:
       DrawInOut(c, true, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkOutput:
+    case BlockKind::Output:
       DrawInOut(c, false, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkAssign:
+    case BlockKind::Assign:
       DrawAssign(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkTableDecl:
+    case BlockKind::TableDecl:
       DrawTableDecl(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkVarDecl:
+    case BlockKind::VarDecl:
       DrawVarDecl(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkEmpty:
+    case BlockKind::Empty:
       DrawEmptyPlace(c, cell.Arrow, cell.Level);
       break;
-    case bkFork:
+    case BlockKind::Fork:
       DrawFork(c, back, cell.Level, cell.Text, fill);
       break;
-    case bkForkTurn:
+    case BlockKind::ForkTurn:
       DrawForkTurn(c);
       break;
-    case bkForkLine:
+    case BlockKind::ForkLine:
       DrawForkLine(c);
       break;
-    case bkJoinLine:
+    case BlockKind::JoinLine:
       DrawJoinLine(c);
       break;
-    case bkLoop:
+    case BlockKind::Loop:
       DrawLoopBegin(c, back, cell.Level, cell.Text, fill);
       break;
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       DrawLoopEnd(c, back, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkLoopExitTurn:
+    case BlockKind::LoopExitTurn:
       DrawLoopExitTurn(c);
       break;
-    case bkLoopExitJoin:
+    case BlockKind::LoopExitJoin:
       DrawLoopExitJoin(c);
       break;
-    case bkLoopExitLine:
+    case BlockKind::LoopExitLine:
       DrawLoopExitLine(c);
       break;
     default:

@@ -16,19 +16,19 @@ std::string BuildGuidance() {
 
 std::string EditCaption() { return Cp1251("Редактирование блока"); }
 
-std::string EditPrompt(int kind) {
+std::string EditPrompt(BlockKind kind) {
   switch (kind) {
-    case bkVarDecl:
+    case BlockKind::VarDecl:
       return Cp1251("Описание переменных, например:  Цел  A, B;  Вещ  X;");
-    case bkTableDecl:
+    case BlockKind::TableDecl:
       return Cp1251("Описание таблиц, например:  Цел  V[1..5];  Вещ  M[1..3,1..3];");
-    case bkInput:
+    case BlockKind::Input:
       return Cp1251("Список вводимых переменных, например:  A, B");
-    case bkOutput:
+    case BlockKind::Output:
       return Cp1251("Список выводимых переменных, например:  C");
-    case bkAssign:
+    case BlockKind::Assign:
       return Cp1251("Оператор присваивания, например:  C := A + B");
-    case bkFork:
+    case BlockKind::Fork:
       return Cp1251("Условие ветвления, например:  A > B");
     default:
       return Cp1251("Текст блока");
@@ -40,17 +40,17 @@ std::string NoAssignSign() {
       "Ошибка!\r\rВ операторе присваивания нет знака  :=\rмежду именем переменной и выражением,\rнапример:  S := 0");
 }
 
-std::string DeclarationStart(int kind) {
+std::string DeclarationStart(BlockKind kind) {
   return Cp1251(
              "Ошибка!\r\rОписание начинается словом  Цел  или  Вещ\r(с большой буквы, за ним пробел),\rнапример:  ") +
-         Cp1251(kind == bkTableDecl ? "Цел  V[1..5];  Вещ  M[1..3,1..3];" : "Цел  A, B;  Вещ  X;");
+         Cp1251(kind == BlockKind::TableDecl ? "Цел  V[1..5];  Вещ  M[1..3,1..3];" : "Цел  A, B;  Вещ  X;");
 }
 
-std::string LoopFormNote(int loopType) {
+std::string LoopFormNote(LoopKind loopType) {
   switch (loopType) {
-    case ltWhile:
+    case LoopKind::While:
       return Cp1251("Тело цикла повторяется, пока условие верно; условие проверяется перед телом.");
-    case ltUntil:
+    case LoopKind::Until:
       return Cp1251(
           "Тело цикла повторяется до тех пор, пока условие не станет верным; условие проверяется после тела, в конце "
           "цикла.");
@@ -116,11 +116,11 @@ std::string LoopChoiceCaption() { return Cp1251("Вид цикла"); }
 
 std::string LoopChoicePrompt() { return Cp1251("Какой цикл вставить?"); }
 
-std::string LoopKindName(int loopType) {
+std::string LoopKindName(LoopKind loopType) {
   switch (loopType) {
-    case ltWhile:
+    case LoopKind::While:
       return Cp1251("Цикл ПОКА");
-    case ltUntil:
+    case LoopKind::Until:
       return Cp1251("Цикл ДО");
     default:
       return Cp1251("Цикл ДЛЯ");
@@ -134,39 +134,39 @@ std::string RemoveProcedureQuestion() { return Cp1251("Удалить проце
 
 namespace {
 
-std::string KindName(int kind) {
+std::string KindName(BlockKind kind) {
   switch (kind) {
-    case bkBegin:
+    case BlockKind::Begin:
       return "Начало схемы алгоритма";
-    case bkEnd:
+    case BlockKind::End:
       return "Конец схемы алгоритма";
-    case bkProcBegin:
+    case BlockKind::ProcBegin:
       return "Начало процедуры";
-    case bkProcEnd:
+    case BlockKind::ProcEnd:
       return "Конец процедуры";
-    case bkVarDecl:
+    case BlockKind::VarDecl:
       return "Описание переменных";
-    case bkTableDecl:
+    case BlockKind::TableDecl:
       return "Описание таблиц";
-    case bkInput:
+    case BlockKind::Input:
       return "Ввод данных";
-    case bkOutput:
+    case BlockKind::Output:
       return "Вывод данных";
-    case bkAssign:
+    case BlockKind::Assign:
       return "Присваивание";
-    case bkProcCall:
+    case BlockKind::ProcCall:
       return "Вызов процедуры";
-    case bkFork:
+    case BlockKind::Fork:
       return "Ветвление";
-    case bkLoop:
+    case BlockKind::Loop:
       return "Цикл";
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       return "Конец цикла";
-    case bkForkTurn:
+    case BlockKind::ForkTurn:
       return "Начало ветви \"нет\"";
-    case bkEmpty:
+    case BlockKind::Empty:
       return "Пустое место";
-    case bkNone:
+    case BlockKind::None:
       return "Пусто";
     default:
       return "Линия";
@@ -175,7 +175,7 @@ std::string KindName(int kind) {
 
 }  // namespace
 
-std::string CellDescription(int row, int col, int kind, const std::string& text) {
+std::string CellDescription(int row, int col, BlockKind kind, const std::string& text) {
   std::string description =
       Cp1251("Строка " + std::to_string(row) + ", столбец " + std::to_string(col) + ": " + KindName(kind));
   return text.empty() ? description : description + "  " + text;

@@ -30,7 +30,7 @@ std::string Joined(const std::vector<std::string>& messages) {
 // Reads one scheme file of the cut task file into `steps`: it must open with `beginKind`, end
 // with `endKind`, follow the conventions of the laid-out schemes and fit the grid when laid out
 // again. Returns why not, or an empty text.
-std::string ReadSteps(const std::filesystem::path& file, int beginKind, int endKind, StepList& steps) {
+std::string ReadSteps(const std::filesystem::path& file, BlockKind beginKind, BlockKind endKind, StepList& steps) {
   RecordingReporter messages;
   auto grid = std::make_unique<BlockGrid>();
   int rows = 0, cols = 0;
@@ -91,11 +91,11 @@ std::string AboutTheFile(std::string why, const SchemeData& d, const std::filesy
 std::string ReadCutFiles(const SchemeData& d, LearnerScheme& scheme) {
   std::error_code ec;
   if (!std::filesystem::exists(d.SchemeFileName, ec)) return DesignTexts::NotAScheme();  // no scheme in the file
-  if (std::string why = ReadSteps(d.SchemeFileName, bkBegin, bkEnd, scheme.Main); !why.empty()) return why;
+  if (std::string why = ReadSteps(d.SchemeFileName, BlockKind::Begin, BlockKind::End, scheme.Main); !why.empty()) return why;
   for (int k = 1; k <= d.HelpProcCount; ++k) {
     StepList& procedure = scheme.Procedures.emplace_back();
     const ProcEntry& entry = d.HelpProcs[static_cast<size_t>(k - 1)];
-    if (std::string why = ReadSteps(entry.File, bkProcBegin, bkProcEnd, procedure); !why.empty()) return why;
+    if (std::string why = ReadSteps(entry.File, BlockKind::ProcBegin, BlockKind::ProcEnd, procedure); !why.empty()) return why;
   }
   return {};
 }

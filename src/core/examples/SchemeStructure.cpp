@@ -14,9 +14,26 @@ namespace {
 
 using Place = std::pair<int, int>;  // row, column
 
-bool IsExecuted(int kind) {
-  return (kind >= bkBegin && kind <= bkProcCall) || kind == bkEmpty || kind == bkFork || kind == bkLoop ||
-         kind == bkLoopEnd || kind == bkProcBegin || kind == bkProcEnd;
+bool IsExecuted(BlockKind kind) {
+  switch (kind) {
+    case BlockKind::Begin:
+    case BlockKind::End:
+    case BlockKind::Input:
+    case BlockKind::Output:
+    case BlockKind::Assign:
+    case BlockKind::TableDecl:
+    case BlockKind::VarDecl:
+    case BlockKind::ProcCall:
+    case BlockKind::Empty:
+    case BlockKind::Fork:
+    case BlockKind::Loop:
+    case BlockKind::LoopEnd:
+    case BlockKind::ProcBegin:
+    case BlockKind::ProcEnd:
+      return true;
+    default:
+      return false;
+  }
 }
 
 class StructureWalk {
@@ -41,9 +58,9 @@ class StructureWalk {
     auto it = cells_.find({row, col});
     return it == cells_.end() ? nullptr : it->second;
   }
-  int KindAt(int row, int col) const {
+  BlockKind KindAt(int row, int col) const {
     const ExampleCell* cell = At(row, col);
-    return cell ? cell->Kind : bkNone;
+    return cell ? cell->Kind : BlockKind::None;
   }
 
   std::vector<Place> Fail(const ExampleCell& cell, std::string reason) {
@@ -53,8 +70,8 @@ class StructureWalk {
 
   // Where a run can go from the block `cell`; each way leads to a block the engine executes.
   std::vector<Place> Successors(const ExampleCell& cell) {
-    if (cell.Kind == bkEnd || cell.Kind == bkProcEnd) {
-      if ((cell.Kind == bkProcEnd) != procedure_) return Fail(cell, M::WrongEndBlock(cell.Row, cell.Col));
+    if (cell.Kind == BlockKind::End || cell.Kind == BlockKind::ProcEnd) {
+      if ((cell.Kind == BlockKind::ProcEnd) != procedure_) return Fail(cell, M::WrongEndBlock(cell.Row, cell.Col));
       return {};
     }
     const std::vector<Place> ways = Ways(cell);
@@ -69,11 +86,11 @@ class StructureWalk {
 
   std::vector<Place> Ways(const ExampleCell& cell) {
     switch (cell.Kind) {
-      case bkFork:
+      case BlockKind::Fork:
         return ForkWays(cell);
-      case bkLoop:
+      case BlockKind::Loop:
         return LoopHeadWays(cell);
-      case bkLoopEnd:
+      case BlockKind::LoopEnd:
         return LoopEndWays(cell);
       default:
         return {Below(cell)};
@@ -83,7 +100,7 @@ class StructureWalk {
   // Down; a branch that ends on the left first goes along its join line to the join column.
   Place Below(const ExampleCell& cell) const {
     int c = cell.Col;
-    if (cell.Arrow == arBranchEnd || cell.Arrow == arPass) {
+    if (cell.Arrow == ArrowKind::BranchEnd || cell.Arrow == ArrowKind::Pass) {
       do {
         --c;
       } while (c >= 1 && IsOnJoinLine(cell.Row, c));
@@ -93,13 +110,13 @@ class StructureWalk {
 
   bool IsOnJoinLine(int row, int col) const {
     const ExampleCell* cell = At(row, col);
-    return cell && (cell->Arrow == arPass || cell->Kind == bkJoinLine);
+    return cell && (cell->Arrow == ArrowKind::Pass || cell->Kind == BlockKind::JoinLine);
   }
 
   std::vector<Place> ForkWays(const ExampleCell& fork) {
     int turn = fork.Col + 1;
-    while (turn <= scheme_.Cols && KindAt(fork.Row, turn) == bkForkLine) ++turn;
-    if (KindAt(fork.Row, turn) != bkForkTurn) return Fail(fork, M::ForkWithoutTurn(fork.Row, fork.Col));
+    while (turn <= scheme_.Cols && KindAt(fork.Row, turn) == BlockKind::ForkLine) ++turn;
+    if (KindAt(fork.Row, turn) != BlockKind::ForkTurn) return Fail(fork, M::ForkWithoutTurn(fork.Row, fork.Col));
     return {{fork.Row + 1, fork.Col}, {fork.Row + 1, turn}};
   }
 
@@ -107,7 +124,7 @@ class StructureWalk {
   std::vector<Place> LoopHeadWays(const ExampleCell& head) {
     for (int row = head.Row + 1; row <= scheme_.Rows; ++row) {
       const ExampleCell* cell = At(row, head.Col);
-      if (cell && cell->Kind == bkLoopEnd && cell->Level == head.Level)
+      if (cell && cell->Kind == BlockKind::LoopEnd && cell->Level == head.Level)
         return {{head.Row + 1, head.Col}, {row + 1, head.Col}};
     }
     return Fail(head, M::LoopWithoutEnd(head.Row, head.Col, head.Level));
@@ -117,7 +134,7 @@ class StructureWalk {
   std::vector<Place> LoopEndWays(const ExampleCell& end) {
     for (int row = end.Row - 1; row >= 1; --row) {
       const ExampleCell* cell = At(row, end.Col);
-      if (cell && cell->Kind == bkLoop && cell->Level == end.Level) return {{row, end.Col}, {end.Row + 1, end.Col}};
+      if (cell && cell->Kind == BlockKind::Loop && cell->Level == end.Level) return {{row, end.Col}, {end.Row + 1, end.Col}};
     }
     return Fail(end, M::LoopEndWithoutHead(end.Row, end.Col, end.Level));
   }

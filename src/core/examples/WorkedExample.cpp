@@ -12,7 +12,7 @@ const ExampleCell* FindCell(const ExampleScheme& scheme, int row, int col) {
 
 std::string CellText(const ExampleCell* cell) {
   if (!cell) return "0\\ \\ 0\\ 0\\\\";
-  return std::to_string(cell->Kind) + "\\ " + Cp1251(cell->Text) + "\\ " + std::to_string(cell->Arrow) + "\\ " +
+  return std::to_string(static_cast<int>(cell->Kind)) + "\\ " + Cp1251(cell->Text) + "\\ " + std::to_string(static_cast<int>(cell->Arrow)) + "\\ " +
          std::to_string(cell->Level) + "\\\\";
 }
 

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/model/SchemeData.h"
+
 struct ExampleCell {
   int Row;
   int Col;
-  int Kind;
+  BlockKind Kind;
   std::string Text;
-  int Arrow = 0;
+  ArrowKind Arrow = ArrowKind::Straight;
   int Level = 0;
 };
 

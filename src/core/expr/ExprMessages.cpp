@@ -86,21 +86,22 @@ std::string UndefMatrElem(const std::string& name, int i, int j) {
          std::to_string(j) + "].";
 }
 
-std::string KindWord(int kind) {
+std::string KindWord(NameKind kind) {
   static const char* const words[] = {"переменной", "массива", "процедуры", "цикла"};
-  if (kind < 1 || kind > 4) return {};
-  return Cp1251(words[kind - 1]);
+  const auto k = static_cast<size_t>(kind);
+  if (k < 1 || k > std::size(words)) return {};
+  return Cp1251(words[k - 1]);
 }
-std::string NoName(int kind) { return Cp1251("Ошибка!\r\rНе задано имя ") + KindWord(kind) + "."; }
-std::string NotAName(const std::string& name, int kind) {
+std::string NoName(NameKind kind) { return Cp1251("Ошибка!\r\rНе задано имя ") + KindWord(kind) + "."; }
+std::string NotAName(const std::string& name, NameKind kind) {
   return Cp1251("Ошибка!\r\rСтрока  ") + name + Cp1251("  не является") + "\r" + Cp1251("именем ") + KindWord(kind) +
          ".";
 }
-std::string NotANameRussian(const std::string& name, int kind, char letter) {
+std::string NotANameRussian(const std::string& name, NameKind kind, char letter) {
   return Cp1251("Ошибка!\r\rСтрока  ") + name + Cp1251("  не является") + "\r" + Cp1251("именем ") + KindWord(kind) +
          Cp1251(" (русская буква ") + letter + ").";
 }
-std::string NameTooLong(int kind) {
+std::string NameTooLong(NameKind kind) {
   return Cp1251("Слишком длинное имя !\r\rЧисло символов в имени ") + KindWord(kind) + "\r" +
          Cp1251(Worded("не длжно быть больше ", "не должно быть больше ")) + "8" + ".";
 }

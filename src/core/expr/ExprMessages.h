@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/expr/Names.h"
 #include "core/model/Number.h"
 
 namespace ExprMessages {
@@ -28,11 +29,11 @@ std::string MatrColRange(Real j, const std::string& name, int rows, int cols);
 std::string UndefMatrElem(const std::string& name, int i, int j);
 
 // Names.
-std::string KindWord(int kind);
-std::string NoName(int kind);
-std::string NotAName(const std::string& name, int kind);
-std::string NotANameRussian(const std::string& name, int kind, char letter);
-std::string NameTooLong(int kind);
+std::string KindWord(NameKind kind);
+std::string NoName(NameKind kind);
+std::string NotAName(const std::string& name, NameKind kind);
+std::string NotANameRussian(const std::string& name, NameKind kind, char letter);
+std::string NameTooLong(NameKind kind);
 std::string VarNameUsed(const std::string& name);
 std::string VectNameUsed(const std::string& name);
 std::string MatrNameUsed(const std::string& name);

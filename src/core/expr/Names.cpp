@@ -44,7 +44,7 @@ int FindName(std::span<const T> entries, const std::string& name) {
 
 bool IsNameLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
-bool CheckName(SchemeData& d, std::string& name, int kind) {
+bool CheckName(SchemeData& d, std::string& name, NameKind kind) {
   if (TrimView(name).size() != name.size()) name = Trim(name);
   if (name.empty()) {
     d.ShowError(ExprMessages::NoName(kind));
@@ -72,7 +72,7 @@ bool CheckNameList(SchemeData& d, std::string& list) {
   while (true) {
     size_t comma = list.find(',', from);
     std::string name = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-    if (CheckName(d, name, nmVariable)) return true;
+    if (CheckName(d, name, NameKind::Variable)) return true;
     rebuilt += rebuilt.empty() ? name : ", " + name;
     if (comma == std::string::npos) break;
     from = comma + 1;

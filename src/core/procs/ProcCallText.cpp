@@ -11,7 +11,7 @@ bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts)
   size_t open = call.find('(');
   std::string name = call.substr(0, open);
   std::string rest = open == std::string::npos ? std::string() : call.substr(open + 1);
-  if (CheckName(d, name, nmProcedure)) return true;
+  if (CheckName(d, name, NameKind::Procedure)) return true;
   parts.Name = name;
   if (rest.empty()) return false;
   size_t close = rest.find(')');

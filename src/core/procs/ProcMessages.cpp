@@ -110,7 +110,7 @@ std::string UndefInMatrElem(const std::string& name, int i, int j) {
          std::to_string(i) + "," + std::to_string(j) + "].";
 }
 
-std::string TypeSuffix(int typ) { return Cp1251(typ == TypInt ? "(цел)" : "(вещ)"); }
+std::string TypeSuffix(ElemType typ) { return Cp1251(typ == ElemType::Int ? "(цел)" : "(вещ)"); }
 
 std::string CallNoClosingParen() {
   return Cp1251("Ошибка в записи вызова процедуры!\r\rОтсутствует закрывающая скобка \")\".");

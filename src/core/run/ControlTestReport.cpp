@@ -7,9 +7,9 @@ namespace {
 
 std::string LoopHeadWords(const LoopTextParts& loop) {
   switch (loop.Type) {
-    case ltWhile:
+    case LoopKind::While:
       return Cp1251("пока ") + std::string(loop.Cond);
-    case ltFor:
+    case LoopKind::For:
       return Cp1251("Для ") + std::string(loop.Param) + Cp1251(" от ") + std::string(loop.From) + Cp1251(" до ") +
              std::string(loop.To) + Cp1251(" с шагом ") + std::string(loop.Step);
     default:
@@ -18,7 +18,7 @@ std::string LoopHeadWords(const LoopTextParts& loop) {
 }
 
 std::string LoopEndWords(const LoopTextParts& loop) {
-  return loop.Type == ltUntil ? Cp1251("до ") + std::string(loop.Cond) : Cp1251("конец цикла");
+  return loop.Type == LoopKind::Until ? Cp1251("до ") + std::string(loop.Cond) : Cp1251("конец цикла");
 }
 
 // A value's name, with the scheme whose variable it is when that is not the block's.
@@ -94,32 +94,32 @@ std::string LoopLine(const std::optional<BlockPlace>& loop) {
 
 }  // namespace
 
-std::string BlockWords(int kind, const std::string& text) {
+std::string BlockWords(BlockKind kind, const std::string& text) {
   const std::string t = Trim(text);
   switch (kind) {
-    case bkBegin:
+    case BlockKind::Begin:
       return Cp1251("Начало");
-    case bkEnd:
+    case BlockKind::End:
       return Cp1251("Конец");
-    case bkProcBegin:
+    case BlockKind::ProcBegin:
       return Cp1251("Начало ") + t;
-    case bkProcEnd:
+    case BlockKind::ProcEnd:
       return Cp1251("Конец процедуры");
-    case bkVarDecl:
+    case BlockKind::VarDecl:
       return Cp1251("Описание переменных: ") + t;
-    case bkTableDecl:
+    case BlockKind::TableDecl:
       return Cp1251("Описание таблиц: ") + t;
-    case bkInput:
+    case BlockKind::Input:
       return Cp1251("Ввод ") + t;
-    case bkOutput:
+    case BlockKind::Output:
       return Cp1251("Вывод ") + t;
-    case bkProcCall:
+    case BlockKind::ProcCall:
       return Cp1251("Вызов ") + t;
-    case bkFork:
+    case BlockKind::Fork:
       return Cp1251("Если ") + t;
-    case bkLoop:
+    case BlockKind::Loop:
       return LoopHeadWords(SplitLoopText(t));
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       return LoopEndWords(SplitLoopText(t));
     default:
       return t;

@@ -32,15 +32,15 @@ constexpr int kCounterConditionLine = 19;
 // The line of item k of an input or output list: 13 pixels apart from the top.
 constexpr int ItemLine(int k) { return 1 + 13 * (k - 1); }
 
-bool IsSingleValue(const InOutElem& item) { return item.Kind == ikVar || !item.Index1.empty(); }
+bool IsSingleValue(const InOutElem& item) { return item.Kind == ItemKind::Var || !item.Index1.empty(); }
 
 // "ПОКА" and "ДЛЯ" loops decide at their head, "ДО" loops at their end.
-bool IsCheckedAtHead(int loopType) { return loopType == ltWhile || loopType == ltFor; }
+bool IsCheckedAtHead(LoopKind loopType) { return loopType == LoopKind::While || loopType == LoopKind::For; }
 
 // Blocks after which the names of the tables may have changed: declarations, and the calls and
 // returns that bring another scheme's names.
-bool DeclaresNames(int kind) {
-  return kind == bkVarDecl || kind == bkTableDecl || kind == bkProcCall || kind == bkProcEnd;
+bool DeclaresNames(BlockKind kind) {
+  return kind == BlockKind::VarDecl || kind == BlockKind::TableDecl || kind == BlockKind::ProcCall || kind == BlockKind::ProcEnd;
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ ShownParagraph Engine::KeptToShowAgain(std::string text) const {
   return p;
 }
 
-ShownParagraph Engine::Message(int number) {
+ShownParagraph Engine::Message(GuidanceNumber number) {
   const std::string_view text = GuidanceMessage(d_, number);
-  if (number < 0 || static_cast<size_t>(number) >= messages_.size()) return OnceShown(std::string(text));
+  if (static_cast<size_t>(number) >= messages_.size()) return OnceShown(std::string(text));
   KeptMessage& kept = messages_[static_cast<size_t>(number)];
   if (kept.Source != text.data()) {
     kept.Source = text.data();
@@ -79,16 +79,16 @@ ShownParagraph Engine::Message(int number) {
   return kept.Paragraph;
 }
 
-void Engine::ShowGuidance(int number, bool append) {
+void Engine::ShowGuidance(GuidanceNumber number, bool append) {
   if (view_.Shows(EventKind::Guidance)) ShowParagraph(Message(number), append);
 }
 
-void Engine::ShowStepComment(int number, const std::string& data) {
+void Engine::ShowStepComment(StepComment number, const std::string& data) {
   if (!view_.Shows(EventKind::Guidance)) return;
   ShowParagraph(OnceShown(StepCommentText(d_, number, data)), false);
 }
 
-void Engine::ShowCellComment(int number, std::string_view data) {
+void Engine::ShowCellComment(StepComment number, std::string_view data) {
   if (!view_.Shows(EventKind::Guidance)) return;
   ShownParagraph& comment = prepared_.CommentOf(SchemeInGrid(), d_.CurRow, d_.CurCol);
   if (!comment) comment = KeptToShowAgain(StepCommentText(d_, number, data));
@@ -103,14 +103,14 @@ void Engine::ShowTaskText(TaskMode mode) {
 
 void Engine::ShowIntroduction() {
   ShowTaskText(TaskMode::ProblemAndTest);
-  ShowGuidance(gmReadTheProblem);
-  ShowGuidance(gmClickStart, true);
+  ShowGuidance(GuidanceNumber::ReadTheProblem);
+  ShowGuidance(GuidanceNumber::ClickStart, true);
 }
 
 void Engine::StartDemonstration() {
   RewindTestLines();
   view_.DrawWholeScheme();
-  ShowGuidance(gmClickRun);
+  ShowGuidance(GuidanceNumber::ClickRun);
   view_.DemonstrationStarted();
 }
 
@@ -129,12 +129,12 @@ void Engine::RunProgram() {
   view_.PositionBlock();
   if (!d_.InProcedure) d_.ParamVarCount = d_.ParamVectCount = d_.ParamMatrCount = 0;
   view_.RunStarted();
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
 }
 
 void Engine::NextBlockCommand() {
   if (!running_ || MoveFromCurrent()) return;
-  while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == bkEmpty)
+  while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == BlockKind::Empty)
     if (MoveFromCurrent()) return;
   ExecuteCurrent();
 }
@@ -142,7 +142,7 @@ void Engine::NextBlockCommand() {
 void Engine::ToEndCommand() {
   runToEnd_ = true;
   view_.RunToEndStarted();
-  ShowGuidance(gmClickAbort);
+  ShowGuidance(GuidanceNumber::ClickAbort);
   // The loop also ends when a test line that is not the last has ended: the run then waits
   // for "Исполнить алгоритм" with no current cell.
   while (running_ && runToEnd_) {
@@ -165,7 +165,7 @@ void Engine::AbortCommand() {
   d_.CurRow = d_.CurCol = 0;
   view_.DrawWholeScheme();
   view_.RunStopped();
-  ShowGuidance(nameChooser_ ? gmRunAbortedWithChooser : gmRunAborted);
+  ShowGuidance(nameChooser_ ? GuidanceNumber::RunAbortedWithChooser : GuidanceNumber::RunAborted);
 }
 
 void Engine::RewindTestLines() {
@@ -198,7 +198,7 @@ bool Engine::MoveFromCurrent() {
   if (!InGrid(d_.CurRow, d_.CurCol)) return true;
   const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
   lastKind_ = cell.Kind;
-  if (d_.CurRow > d_.LastBlRow || d_.CurCol > d_.LastBlCol || cell.Kind == bkNone) return true;
+  if (d_.CurRow > d_.LastBlRow || d_.CurCol > d_.LastBlCol || cell.Kind == BlockKind::None) return true;
   const int startRow = d_.CurRow, startCol = d_.CurCol;
   if (!MoveByKind(cell)) return false;
   d_.CurRow = startRow;
@@ -208,22 +208,22 @@ bool Engine::MoveFromCurrent() {
 
 bool Engine::MoveByKind(const BlockElem& cell) {
   switch (cell.Kind) {
-    case bkBegin:
-    case bkProcBegin:
+    case BlockKind::Begin:
+    case BlockKind::ProcBegin:
       return StepTo(d_.CurRow + 1, d_.CurCol);
-    case bkInput:
-    case bkOutput:
-    case bkAssign:
-    case bkTableDecl:
-    case bkVarDecl:
-    case bkProcCall:
-    case bkEmpty:
+    case BlockKind::Input:
+    case BlockKind::Output:
+    case BlockKind::Assign:
+    case BlockKind::TableDecl:
+    case BlockKind::VarDecl:
+    case BlockKind::ProcCall:
+    case BlockKind::Empty:
       return MoveFromFlowBlock(cell);
-    case bkFork:
+    case BlockKind::Fork:
       return MoveFromFork();
-    case bkLoop:
+    case BlockKind::Loop:
       return MoveFromLoopHead(cell);
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       return MoveFromLoopEnd(cell);
     default:
       return true;  // end blocks, connectors and unknown kinds stop the step
@@ -234,10 +234,10 @@ bool Engine::MoveByKind(const BlockElem& cell) {
 bool Engine::MoveFromFlowBlock(const BlockElem& cell) {
   int c = d_.CurCol;
   const int r = d_.CurRow;
-  if (cell.Arrow == arBranchEnd || cell.Arrow == arPass) {
+  if (cell.Arrow == ArrowKind::BranchEnd || cell.Arrow == ArrowKind::Pass) {
     do {
       if (--c < 1) return true;
-    } while (d_.Blocks.Cell(r, c).Arrow == arPass || d_.Blocks.Cell(r, c).Kind == bkJoinLine);
+    } while (d_.Blocks.Cell(r, c).Arrow == ArrowKind::Pass || d_.Blocks.Cell(r, c).Kind == BlockKind::JoinLine);
   }
   return StepTo(r + 1, c);
 }
@@ -249,7 +249,7 @@ bool Engine::MoveFromFork() {
   if (!d_.CondResult) {
     do {
       if (++c > d_.LastBlCol || c > MaxCols) return true;
-    } while (d_.Blocks.Cell(r, c).Kind != bkForkTurn);
+    } while (d_.Blocks.Cell(r, c).Kind != BlockKind::ForkTurn);
   }
   return StepTo(r + 1, c);
 }
@@ -262,7 +262,7 @@ bool Engine::MoveFromLoopHead(const BlockElem& cell) {
     const BlockGrid& g = d_.Blocks;
     do {
       if (++r > MaxRows) return true;
-    } while (!(g.Cell(r, c).Kind == bkLoopEnd && g.Cell(r, c).Level == cell.Level) && r < d_.LastBlRow - 1);
+    } while (!(g.Cell(r, c).Kind == BlockKind::LoopEnd && g.Cell(r, c).Level == cell.Level) && r < d_.LastBlRow - 1);
   }
   return StepTo(r + 1, c);
 }
@@ -271,8 +271,8 @@ bool Engine::MoveFromLoopHead(const BlockElem& cell) {
 bool Engine::MoveFromLoopEnd(const BlockElem& cell) {
   int r = d_.CurRow;
   const int c = d_.CurCol;
-  if (d_.LoopType == ltUntil && d_.CondResult) return StepTo(r + 1, c);
-  if (!IsCheckedAtHead(d_.LoopType) && d_.LoopType != ltUntil) {
+  if (d_.LoopType == LoopKind::Until && d_.CondResult) return StepTo(r + 1, c);
+  if (!IsCheckedAtHead(d_.LoopType) && d_.LoopType != LoopKind::Until) {
     d_.ShowError(EngineMessages::UnknownLoopType(r, c));
     StopRun();
     return true;
@@ -280,7 +280,7 @@ bool Engine::MoveFromLoopEnd(const BlockElem& cell) {
   const BlockGrid& g = d_.Blocks;
   do {
     --r;
-  } while (r > 1 && !(g.Cell(r, c).Kind == bkLoop && g.Cell(r, c).Level == cell.Level));
+  } while (r > 1 && !(g.Cell(r, c).Kind == BlockKind::Loop && g.Cell(r, c).Level == cell.Level));
   return StepTo(r, c);
 }
 
@@ -311,37 +311,37 @@ void Engine::ExecuteCurrent() {
   namesMayChange_ = DeclaresNames(cell.Kind);
   const std::string& text = cell.Text;
   switch (cell.Kind) {
-    case bkInput:
+    case BlockKind::Input:
       ExecInput(text);
       break;
-    case bkOutput:
+    case BlockKind::Output:
       ExecOutput(text);
       break;
-    case bkAssign:
+    case BlockKind::Assign:
       ExecAssign(text);
       break;
-    case bkTableDecl:
+    case BlockKind::TableDecl:
       ExecTableDecl(text);
       break;
-    case bkVarDecl:
+    case BlockKind::VarDecl:
       ExecVarDecl(text);
       break;
-    case bkProcCall:  // the call replaces the grid that holds the text
+    case BlockKind::ProcCall:  // the call replaces the grid that holds the text
       if (ExecProcCall(std::string(text)) == StepEnd::AsItIs) return;
       break;
-    case bkFork:
+    case BlockKind::Fork:
       ExecFork(text);
       break;
-    case bkLoop:
+    case BlockKind::Loop:
       ExecLoopHead(text);
       break;
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       ExecLoopEnd(text);
       break;
-    case bkEnd:
+    case BlockKind::End:
       if (ExecEnd() == StepEnd::AsItIs) return;
       break;
-    case bkProcEnd:
+    case BlockKind::ProcEnd:
       ExecProcEnd();
       break;
     default:
@@ -352,15 +352,15 @@ void Engine::ExecuteCurrent() {
 
 void Engine::ExecInput(const std::string& text) {
   AnalInOutList(d_, text, Prepared<PreparedList>());
-  ShowCellComment(d_.IOCount == 1 ? scInputOne : scInputMany, text);
-  ShowGuidance(gmPressOk, true);
+  ShowCellComment(d_.IOCount == 1 ? StepComment::InputOne : StepComment::InputMany, text);
+  ShowGuidance(GuidanceNumber::PressOk, true);
   EnterDataList();
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
 }
 
 void Engine::ExecOutput(const std::string& text) {
   AnalInOutList(d_, text, Prepared<PreparedList>());
-  ShowCellComment(d_.IOCount == 1 ? scOutputOne : scOutputMany, text);
+  ShowCellComment(d_.IOCount == 1 ? StepComment::OutputOne : StepComment::OutputMany, text);
   OutputDataList();
 }
 
@@ -368,53 +368,53 @@ void Engine::ExecAssign(const std::string& text) {
   PreparedAssign& assign = Prepared<PreparedAssign>();
   ExecAssignBlock(d_, text, assign);
   // A variable's comment is the same at every execution; an element's names its indices' values.
-  if (assign.Split && assign.Target.Kind == ikVar)
-    ShowCellComment(scAssignment, d_.TargetText);
+  if (assign.Split && assign.Target.Kind == ItemKind::Var)
+    ShowCellComment(StepComment::Assignment, d_.TargetText);
   else
-    ShowStepComment(scAssignment, d_.TargetText);
+    ShowStepComment(StepComment::Assignment, d_.TargetText);
   TraceValue(kAssignmentLine, d_.TargetText, d_.AssignValue, 8, 3);
 }
 
 void Engine::ExecTableDecl(const std::string& text) {
   AnalTableDeclBlock(d_, text);
   if (!d_.InProcedure) {
-    ShowGuidance(gmTableAllocated);
+    ShowGuidance(GuidanceNumber::TableAllocated);
     d_.ShowOutputs = false;
     ShowTableViews();
   }
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
 }
 
 void Engine::ExecVarDecl(const std::string& text) {
   AnalVarDeclBlock(d_, text);
   if (!d_.InProcedure) {
-    ShowGuidance(gmVariablesAllocated);
-    ShowGuidance(gmPressOk, true);
+    ShowGuidance(GuidanceNumber::VariablesAllocated);
+    ShowGuidance(GuidanceNumber::PressOk, true);
     d_.ShowOutputs = false;
     ShowVariablesView();
   }
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
 }
 
 void Engine::ExecFork(const std::string& text) {
   EvalForkCondition(d_, text, Prepared<PreparedExpr>());
-  ShowCellComment(scFork, text);
-  ConditionLines(kConditionLine, gmForkTrue, gmForkFalse);
+  ShowCellComment(StepComment::Fork, text);
+  ConditionLines(kConditionLine, GuidanceNumber::ForkTrue, GuidanceNumber::ForkFalse);
 }
 
 void Engine::ExecLoopHead(const std::string& text) {
   PreparedLoop& loop = Prepared<PreparedLoop>();
   ReadLoopText(d_, text, loop.Text);
   switch (d_.LoopType) {
-    case ltWhile:
-      ShowCellComment(scWhileHead, d_.LoopCond);
+    case LoopKind::While:
+      ShowCellComment(StepComment::WhileHead, d_.LoopCond);
       EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
-      ConditionLines(kConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
+      ConditionLines(kConditionLine, GuidanceNumber::LoopBodyRuns, GuidanceNumber::LoopEndsOnFalse);
       break;
-    case ltUntil:
-      ShowCellComment(scUntilHead, d_.LoopCond);
+    case LoopKind::Until:
+      ShowCellComment(StepComment::UntilHead, d_.LoopCond);
       break;
-    case ltFor:
+    case LoopKind::For:
       ForCounterStep(loop.Counter);
       break;
     default:
@@ -427,14 +427,14 @@ void Engine::ExecLoopEnd(const std::string& text) {
   PreparedLoop& loop = Prepared<PreparedLoop>();
   ReadLoopText(d_, text, loop.Text);
   switch (d_.LoopType) {
-    case ltWhile:
-    case ltFor:
-      ShowCellComment(scLoopEndReturns, "");
+    case LoopKind::While:
+    case LoopKind::For:
+      ShowCellComment(StepComment::LoopEndReturns, "");
       break;
-    case ltUntil:
-      ShowCellComment(scUntilEnd, d_.LoopCond);
+    case LoopKind::Until:
+      ShowCellComment(StepComment::UntilEnd, d_.LoopCond);
       EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
-      ConditionLines(kConditionLine, gmLoopEndsOnTrue, gmLoopReturns);
+      ConditionLines(kConditionLine, GuidanceNumber::LoopEndsOnTrue, GuidanceNumber::LoopReturns);
       break;
     default:
       break;
@@ -445,15 +445,15 @@ void Engine::ExecLoopEnd(const std::string& text) {
 void Engine::ForCounterStep(PreparedCounter& counter) {
   const bool failed =
       StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep, counter);
-  ShowCellComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
+  ShowCellComment(StepComment::ForHead, "");  // the comment builds its condition from LoopParam and LoopTo
   if (failed)
     TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
   else  // the value as the condition shows it
     TraceValue(kCounterLine, d_.LoopParam, CounterValueText(d_, counter));
-  ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
+  ConditionLines(kCounterConditionLine, GuidanceNumber::LoopBodyRuns, GuidanceNumber::LoopEndsOnFalse);
 }
 
-void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
+void Engine::ConditionLines(int dy, GuidanceNumber trueGuidance, GuidanceNumber falseGuidance) {
   if (view_.Shows(EventKind::Trace)) {
     TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
     Trace(dy, colour, d_.CondText);
@@ -495,13 +495,13 @@ void Engine::EnterDataList() {
 // Copies the test table of the same name into the scheme's vector or matrix, at the scheme
 // table's size.
 void Engine::CopyTestTable(const InOutElem& item) {
-  if (item.Kind == ikVect && item.Num >= 1 && item.Num <= d_.VectCount) {
+  if (item.Kind == ItemKind::Vect && item.Num >= 1 && item.Num <= d_.VectCount) {
     VectElem& v = d_.Vects[static_cast<size_t>(item.Num - 1)];
     d_.TargetText = v.Name;
     for (int t = 0; t < d_.TestInVectCount; ++t)
       if (d_.TestInVects[static_cast<size_t>(t)].Name == v.Name)
         for (int i = 1; i <= v.Len && i <= MaxVectLen; ++i) v.At(i) = d_.TestInVects[static_cast<size_t>(t)].At(i);
-  } else if (item.Kind == ikMatr && item.Num >= 1 && item.Num <= d_.MatrCount) {
+  } else if (item.Kind == ItemKind::Matr && item.Num >= 1 && item.Num <= d_.MatrCount) {
     MatrElem& m = d_.Matrs[static_cast<size_t>(item.Num - 1)];
     d_.TargetText = m.Name;
     for (int t = 0; t < d_.TestInMatrCount; ++t)
@@ -531,14 +531,14 @@ void Engine::OutputDataList() {
 
 Engine::StepEnd Engine::ExecEnd() {
   d_.ShowOutputs = true;
-  ShowGuidance(gmMemoryAfterRun);
-  ShowGuidance(gmPressOk, true);
+  ShowGuidance(GuidanceNumber::MemoryAfterRun);
+  ShowGuidance(GuidanceNumber::PressOk, true);
   if (d_.VarCount > 0) ShowVariablesView();
   ShowTableViews();
   if (checkOutputs_) outputChecks_.push_back(CheckTestOutputs(d_));
   if (d_.TestNo >= d_.TestCount) {
     StopRun();
-    ShowGuidance(nameChooser_ ? gmDemonstrationOverWithChooser : gmDemonstrationOver);
+    ShowGuidance(nameChooser_ ? GuidanceNumber::DemonstrationOverWithChooser : GuidanceNumber::DemonstrationOver);
     if (checkOutputs_) view_.ShowSummary(TestLinesSummaryCaption(), TestLinesSummary(outputChecks_));
     return StepEnd::Redraw;
   }
@@ -550,7 +550,7 @@ Engine::StepEnd Engine::ExecEnd() {
   waitsForNextTest_ = true;
   view_.BetweenTests();
   ShowTaskText(TaskMode::TestOnly);
-  ShowStepComment(scNextTestLine, "");
+  ShowStepComment(StepComment::NextTestLine, "");
   return StepEnd::AsItIs;
 }
 
@@ -569,11 +569,11 @@ Engine::StepEnd Engine::ExecProcCall(const std::string& text) {
   AllocFormalParams(d_);
   BindInParams(d_);
   if (!runToEnd_) {
-    ShowGuidance(gmInputParamTable);
-    ShowGuidance(gmPressOk, true);
+    ShowGuidance(GuidanceNumber::InputParamTable);
+    ShowGuidance(GuidanceNumber::PressOk, true);
     ShowParamTable(false);
   }
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
   d_.CurRow = d_.CurCol = 1;
   view_.CallEntered();
   view_.ProcessEvents();
@@ -583,17 +583,17 @@ Engine::StepEnd Engine::ExecProcCall(const std::string& text) {
 void Engine::ExecProcEnd() {
   ReturnOutParams(d_);
   if (!runToEnd_) {
-    ShowGuidance(gmOutputParamTable);
-    ShowGuidance(gmPressOk, true);
+    ShowGuidance(GuidanceNumber::OutputParamTable);
+    ShowGuidance(GuidanceNumber::PressOk, true);
     ShowParamTable(true);
   }
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
   RestoreCallerContext(d_, view_);
   PrepareProgramEnter();
   d_.InProcedure = false;
   if (!InGrid(d_.CurRow, d_.CurCol)) {  // a procedure run on its own from the menu: no call to go on from
     StopRun();
-    ShowGuidance(nameChooser_ ? gmDemonstrationOverWithChooser : gmDemonstrationOver);
+    ShowGuidance(nameChooser_ ? GuidanceNumber::DemonstrationOverWithChooser : GuidanceNumber::DemonstrationOver);
     return;
   }
   d_.IOCount = d_.ActualOutCount;
@@ -623,10 +623,10 @@ void Engine::PrepareProcedureEnter() {
   AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text);
   AllocFormalParams(d_);
   const BlockElem& second = d_.Blocks.Cell(2, 1);
-  if (second.Kind == bkVarDecl) AnalVarDeclBlock(d_, second.Text);
-  if (second.Kind == bkTableDecl) AnalTableDeclBlock(d_, second.Text);
+  if (second.Kind == BlockKind::VarDecl) AnalVarDeclBlock(d_, second.Text);
+  if (second.Kind == BlockKind::TableDecl) AnalTableDeclBlock(d_, second.Text);
   const BlockElem& third = d_.Blocks.Cell(3, 1);
-  if (third.Kind == bkTableDecl) AnalTableDeclBlock(d_, third.Text);
+  if (third.Kind == BlockKind::TableDecl) AnalTableDeclBlock(d_, third.Text);
 }
 
 void Engine::PrepareProgramEnter() { view_.MainSchemeShown(); }

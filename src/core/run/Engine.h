@@ -54,8 +54,8 @@ class Engine {
 
   // The guidance field: message `number` (replacing the field, or appended to it), a step
   // comment, and the problem field.
-  void ShowGuidance(int number, bool append = false);
-  void ShowStepComment(int number, const std::string& data);
+  void ShowGuidance(GuidanceNumber number, bool append = false);
+  void ShowStepComment(StepComment number, const std::string& data);
   void ShowTaskText(TaskMode mode);
 
  private:
@@ -92,7 +92,7 @@ class Engine {
   StepEnd ExecEnd();
 
   void ForCounterStep(PreparedCounter& counter);
-  void ConditionLines(int dy, int trueGuidance, int falseGuidance);
+  void ConditionLines(int dy, GuidanceNumber trueGuidance, GuidanceNumber falseGuidance);
   void EnterDataList();
   void CopyTestTable(const InOutElem& item);
   void OutputDataList();
@@ -106,10 +106,10 @@ class Engine {
   // A guidance paragraph of `text` kept to be shown again, with the form the view keeps of it.
   ShownParagraph KeptToShowAgain(std::string text) const;
   // Guidance message `number`, kept while it is the same text.
-  ShownParagraph Message(int number);
+  ShownParagraph Message(GuidanceNumber number);
   // The step comment of the current cell where it is the same at every execution in a run:
   // composed at the first, then kept with the cell.
-  void ShowCellComment(int number, std::string_view data);
+  void ShowCellComment(StepComment number, std::string_view data);
   void Trace(int dy, TraceColour colour, std::string_view text, bool title = false);
   // The maroon trace line "name = value", the value in the general format.
   void TraceValue(int dy, const std::string& name, const Real& value, int digits, int minExpDigits);
@@ -130,7 +130,7 @@ class Engine {
   bool nameChooser_ = false;
   bool checkOutputs_ = false;
   std::vector<std::vector<OutputCheck>> outputChecks_;  // of each test line run so far
-  int lastKind_ = bkNone;
+  BlockKind lastKind_ = BlockKind::None;
   std::string lastLoopName_;
   GuidanceField help_;
   // The numbered messages as last shown, each with the static text it was made from: made

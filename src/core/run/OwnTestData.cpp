@@ -33,8 +33,8 @@ struct DeclaredNames {
   std::unique_ptr<SchemeData> Data = std::make_unique<SchemeData>(Quiet);
   explicit DeclaredNames(const StepList& main) {
     auto declare = [this](const SchemeStep& step) {
-      if (step.Kind == bkVarDecl) (void)AnalVarDeclBlock(*Data, step.Text);
-      if (step.Kind == bkTableDecl) (void)AnalTableDeclBlock(*Data, step.Text);
+      if (step.Kind == BlockKind::VarDecl) (void)AnalVarDeclBlock(*Data, step.Text);
+      if (step.Kind == BlockKind::TableDecl) (void)AnalTableDeclBlock(*Data, step.Text);
     };
     ForEachStep(main, declare);
   }
@@ -49,10 +49,10 @@ struct DeclaredNames {
   std::optional<TestValueField> Field(const InOutElem& item) const {
     const SchemeData& d = *Data;
     const auto at = static_cast<size_t>(item.Num - 1);
-    if (item.Kind == ikVar) return TestValueField{d.Vars[at].Name, d.Vars[at].Typ, {}};
+    if (item.Kind == ItemKind::Var) return TestValueField{d.Vars[at].Name, d.Vars[at].Typ, {}};
     if (item.Index1.empty()) return std::nullopt;  // a whole table comes from a file
-    if (item.Kind == ikVect) return TestValueField{d.Vects[at].Name, d.Vects[at].Typ, {}};
-    if (item.Kind == ikMatr) return TestValueField{d.Matrs[at].Name, d.Matrs[at].Typ, {}};
+    if (item.Kind == ItemKind::Vect) return TestValueField{d.Vects[at].Name, d.Vects[at].Typ, {}};
+    if (item.Kind == ItemKind::Matr) return TestValueField{d.Matrs[at].Name, d.Matrs[at].Typ, {}};
     return std::nullopt;
   }
 };
@@ -71,7 +71,7 @@ std::string Items(const std::vector<TestValueField>& fields) {
   std::string half;
   for (const TestValueField& f : fields)
     if (!Trim(f.Value).empty())
-      half += f.Name + (f.Typ == TypInt ? Cp1251("(цел)") : Cp1251("(вещ)")) + " = " + Trim(f.Value) + "; ";
+      half += f.Name + (f.Typ == ElemType::Int ? Cp1251("(цел)") : Cp1251("(вещ)")) + " = " + Trim(f.Value) + "; ";
   return half;
 }
 
@@ -82,14 +82,14 @@ OwnTestData OwnTestFields(const StepList& main, const OwnTestData& last) {
   OwnTestData data;
   bool inputsFound = false;
   auto collect = [&](const SchemeStep& step) {
-    if (step.Kind == bkInput && !inputsFound) {
+    if (step.Kind == BlockKind::Input && !inputsFound) {
       inputsFound = true;
       for (const InOutElem& item : names.Items(step.Text))
         if (auto field = names.Field(item); field && !Named(data.Inputs, field->Name)) data.Inputs.push_back(*field);
     }
-    if (step.Kind == bkOutput)
+    if (step.Kind == BlockKind::Output)
       for (const InOutElem& item : names.Items(step.Text))
-        if (auto field = names.Field(item); field && item.Kind == ikVar && !Named(data.Outputs, field->Name))
+        if (auto field = names.Field(item); field && item.Kind == ItemKind::Var && !Named(data.Outputs, field->Name))
           data.Outputs.push_back(*field);
   };
   ForEachStep(main, collect);

@@ -100,7 +100,7 @@ class ValueWatch {
       }
       scheme_ = scheme;
     }
-    const bool assigns = done && run_.Places[static_cast<size_t>(place)].Kind == bkAssign;
+    const bool assigns = done && run_.Places[static_cast<size_t>(place)].Kind == BlockKind::Assign;
     Compare(scheme, givenBy, assigns ? d_.TargetText : std::string());
   }
 
@@ -144,7 +144,7 @@ class ValueWatch {
     }
   }
 
-  void Give(int scheme, const std::string& name, Real value, uint8_t typ, int givenBy) {
+  void Give(int scheme, const std::string& name, Real value, ElemType typ, int givenBy) {
     std::string shown = ShownValue(value, typ);
     if (shown == undefined_) return;
     ValueName full{SchemeName(d_, scheme), name};
@@ -155,7 +155,7 @@ class ValueWatch {
 
   WatchedRun& run_;
   const SchemeData& d_;
-  const std::string undefined_ = ShownValue(UndefValue, TypInt);
+  const std::string undefined_ = ShownValue(UndefValue, ElemType::Int);
   std::array<Known, MaxProcs + 1> known_;
   int scheme_ = 0;
   int callPlace_ = -1;
@@ -163,9 +163,9 @@ class ValueWatch {
 };
 
 // What a condition decided in the step: 1 held, 0 failed, -1 the block decides nothing.
-int Decided(int kind, const SchemeData& d) {
-  const bool decides = kind == bkFork || (kind == bkLoop && (d.LoopType == ltWhile || d.LoopType == ltFor)) ||
-                       (kind == bkLoopEnd && d.LoopType == ltUntil);
+int Decided(BlockKind kind, const SchemeData& d) {
+  const bool decides = kind == BlockKind::Fork || (kind == BlockKind::Loop && (d.LoopType == LoopKind::While || d.LoopType == LoopKind::For)) ||
+                       (kind == BlockKind::LoopEnd && d.LoopType == LoopKind::Until);
   return decides ? static_cast<int>(d.CondResult) : -1;
 }
 

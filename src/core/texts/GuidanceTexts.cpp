@@ -68,47 +68,47 @@ constexpr std::string_view kPause = ".    "_cp, kContinue = "Проверяет�
 
 }  // namespace
 
-std::string_view GuidanceMessage(const SchemeData& d, int number) {
-  if (number == gmVariablesAllocated) {
+std::string_view GuidanceMessage(const SchemeData& d, GuidanceNumber number) {
+  if (number == GuidanceNumber::VariablesAllocated) {
     return d.VarCount < 2 ? "Выделена память для хранения переменной.    Но её значение не определено."_cp
                           : "Выделена память для хранения переменных.    Но их значения не определены."_cp;
   }
-  if (number < 0 || static_cast<size_t>(number) >= MessageTexts.size()) return {};
+  if (static_cast<size_t>(number) >= MessageTexts.size()) return {};
   return MessageTexts[static_cast<size_t>(number)];
 }
 
-std::string StepCommentText(const SchemeData& d, int number, std::string_view data) {
+std::string StepCommentText(const SchemeData& d, StepComment number, std::string_view data) {
   auto loopStart = [&] { return S("Начало цикла "_cp) + d.LoopName + S(kPause); };
   auto loopEnd = [&] { return S("Конец цикла "_cp) + d.LoopName + S(kPause); };
   switch (number) {
-    case scInputOne:
+    case StepComment::InputOne:
       return S(Worded("Выпоняется ввод значения переменной  "_cp, "Выполняется ввод значения переменной  "_cp)) +
              S(data);
-    case scInputMany:
+    case StepComment::InputMany:
       return S(Worded("Выпоняется ввод значений переменных  "_cp, "Выполняется ввод значений переменных  "_cp)) +
              S(data);
-    case scOutputOne:
+    case StepComment::OutputOne:
       return S(Worded("Выпоняется вывод значения переменной  "_cp, "Выполняется вывод значения переменной  "_cp)) +
              S(data);
-    case scOutputMany:
+    case StepComment::OutputMany:
       return S(Worded("Выпоняется вывод значений переменных  "_cp, "Выполняется вывод значений переменных  "_cp)) +
              S(data);
-    case scAssignment:
+    case StepComment::Assignment:
       return S("Вычисляется значение переменной  "_cp) + S(data);
-    case scFork:
+    case StepComment::Fork:
       return S(Worded("Проверяеется условие  "_cp, "Проверяется условие  "_cp)) + S(data) + ".";
-    case scWhileHead:
+    case StepComment::WhileHead:
       return loopStart() + S(kContinue) + S(data) + ".";
-    case scLoopEndReturns:
+    case StepComment::LoopEndReturns:
       return loopEnd() + S("Выполняется возврат к началу цикла."_cp);
-    case scUntilHead:
+    case StepComment::UntilHead:
       return loopStart() + S("Исполняется тело цикла."_cp);
-    case scUntilEnd:
+    case StepComment::UntilEnd:
       return loopEnd() + S("Проверяется условие завершения  "_cp) + S(data) + ".";
-    case scForHead:
+    case StepComment::ForHead:
       return loopStart() + S("Вычисляется параметр цикла  "_cp) + d.LoopParam + S(kPause) + S(kContinue) + d.LoopParam +
              " <= " + d.LoopTo + ".";
-    case scNextTestLine:
+    case StepComment::NextTestLine:
       return S(
           "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
           "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp);

@@ -101,10 +101,10 @@ class MainWindow : public QMainWindow {
   void SelectCell(int row, int col);
   // A new block of `kind` (a loop of `loopType`) below the selected cell, or `above` it; the
   // new block is then selected. True when there is no room for it (and that was shown).
-  bool InsertStep(int kind, int loopType = ltWhile, bool above = false);
+  bool InsertStep(int kind, LoopKind loopType = LoopKind::While, bool above = false);
   // A palette button: the new block put in, then its form; giving the form up takes the block
   // out again.
-  void InsertAndEdit(int kind, int loopType, bool above);
+  void InsertAndEdit(int kind, LoopKind loopType, bool above);
   // The selected block, fork or loop out of the scheme; a fork or loop after a question.
   void RemoveSelected(bool askFirst = true);
   // The form of the selected block, loop (its head or its end), header or call, and what it

@@ -36,20 +36,20 @@
 
 namespace {
 
-// The kind the editor knows a selected cell by, or bkNone when its text is not the learner's.
+// The kind the editor knows a selected cell by, or BlockKind::None when its text is not the learner's.
 int EditedKind(const CellOwner& owner, int cellKind) {
   switch (owner.Part) {
     case CellPart::Block:
-      return cellKind == bkBegin || cellKind == bkEnd || cellKind == bkProcEnd || cellKind == bkEmpty ? bkNone
+      return cellKind == BlockKind::Begin || cellKind == BlockKind::End || cellKind == BlockKind::ProcEnd || cellKind == BlockKind::Empty ? BlockKind::None
                                                                                                       : cellKind;
     case CellPart::ForkHead:
-      return bkFork;
+      return BlockKind::Fork;
     case CellPart::LoopHead:
-      return bkLoop;
+      return BlockKind::Loop;
     case CellPart::LoopEnd:
-      return bkLoopEnd;
+      return BlockKind::LoopEnd;
     default:
-      return bkNone;
+      return BlockKind::None;
   }
 }
 
@@ -58,7 +58,7 @@ bool ShiftHeld() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftMo
 // Everything but lines, empty places and the begin and end blocks can be taken out; a
 // procedure's header takes the whole procedure with it.
 bool Removable(const CellOwner& owner, int cellKind) {
-  if (owner.Part == CellPart::Block) return cellKind != bkBegin && cellKind != bkEnd && cellKind != bkProcEnd;
+  if (owner.Part == CellPart::Block) return cellKind != BlockKind::Begin && cellKind != BlockKind::End && cellKind != BlockKind::ProcEnd;
   return owner.Part != CellPart::None && owner.Part != CellPart::EmptyPlace;
 }
 
@@ -71,12 +71,12 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   CreateSchemeMenu();
   connect(designItem_, &QAction::triggered, this, &MainWindow::DesignClicked);
   const std::pair<QAction*, int> palette[] = {
-      {varDeclButton_, bkVarDecl},   {tableDeclButton_, bkTableDecl}, {inputButton_, bkInput},
-      {outputButton_, bkOutput},     {assignButton_, bkAssign},       {forkButton_, bkFork},
-      {procCallButton_, bkProcCall},
+      {varDeclButton_, BlockKind::VarDecl},   {tableDeclButton_, BlockKind::TableDecl}, {inputButton_, BlockKind::Input},
+      {outputButton_, BlockKind::Output},     {assignButton_, BlockKind::Assign},       {forkButton_, BlockKind::Fork},
+      {procCallButton_, BlockKind::ProcCall},
   };
   for (const auto& [button, kind] : palette)
-    connect(button, &QAction::triggered, this, [this, kind = kind] { InsertAndEdit(kind, ltWhile, ShiftHeld()); });
+    connect(button, &QAction::triggered, this, [this, kind = kind] { InsertAndEdit(kind, LoopKind::While, ShiftHeld()); });
   connect(loopButton_, &QAction::triggered, this, &MainWindow::ChooseLoop);
   // Ctrl and the button's number puts a block in below the selected cell, with Shift above it.
   int number = 0;
@@ -166,7 +166,7 @@ void MainWindow::ShowDesign() {
   ScrollToCurrentBlock();
   RedrawScheme();
   const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  editButton_->setEnabled(EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind) != bkNone);
+  editButton_->setEnabled(EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind) != BlockKind::None);
   deleteButton_->setEnabled(Removable(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind));
   undoKey_->setEnabled(learner_->CanUndo());
   redoKey_->setEnabled(learner_->CanRedo());
@@ -177,7 +177,7 @@ void MainWindow::ShowDesign() {
 void MainWindow::ShowSelectedCellForAssistiveTechnology() {
   const BlockElem& cell = data_.Blocks.Cell(selectedRow_, selectedCol_);
   const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  const int kind = owner.Part == CellPart::EmptyPlace ? static_cast<int>(bkEmpty) : cell.Kind;
+  const int kind = owner.Part == CellPart::EmptyPlace ? static_cast<int>(BlockKind::Empty) : cell.Kind;
   schemePaintBox_->setAccessibleDescription(
       ToQString(DesignTexts::CellDescription(selectedRow_, selectedCol_, kind, cell.Text)));
 }
@@ -200,14 +200,14 @@ void MainWindow::CellPressed(QPoint at, bool twice) {
 void MainWindow::ChooseLoop() {
   const bool above = ShiftHeld();  // as the button was pressed, before the choice
   QStringList kinds;
-  for (int type : {ltWhile, ltUntil, ltFor}) kinds << ToQString(DesignTexts::LoopKindName(type));
+  for (int type : {LoopKind::While, LoopKind::Until, LoopKind::For}) kinds << ToQString(DesignTexts::LoopKindName(type));
   bool chosen = false;
   QString kind = QInputDialog::getItem(this, ToQString(DesignTexts::LoopChoiceCaption()),
                                        ToQString(DesignTexts::LoopChoicePrompt()), kinds, 0, false, &chosen);
-  if (chosen) InsertAndEdit(bkLoop, static_cast<int>(kinds.indexOf(kind)) + ltWhile, above);
+  if (chosen) InsertAndEdit(BlockKind::Loop, static_cast<int>(kinds.indexOf(kind)) + LoopKind::While, above);
 }
 
-bool MainWindow::InsertStep(int kind, int loopType, bool above) {
+bool MainWindow::InsertStep(int kind, LoopKind loopType, bool above) {
   if (!designing_) return true;
   std::optional<StepPath> place =
       above ? Shown().PlaceAbove(selectedRow_, selectedCol_) : Shown().PlaceBelow(selectedRow_, selectedCol_);
@@ -225,7 +225,7 @@ bool MainWindow::InsertStep(int kind, int loopType, bool above) {
 }
 
 // A block whose first form is given up goes, as if it had never been put in.
-void MainWindow::InsertAndEdit(int kind, int loopType, bool above) {
+void MainWindow::InsertAndEdit(int kind, LoopKind loopType, bool above) {
   const int row = selectedRow_, col = selectedCol_;
   if (InsertStep(kind, loopType, above) || EditSelected()) return;
   learner_->WithdrawEdit();
@@ -255,7 +255,7 @@ void MainWindow::RemoveSelected(bool askFirst) {
   const int kind = data_.Blocks.Cell(selectedRow_, selectedCol_).Kind;
   const SchemeStep* step = Removable(owner, kind) ? StepAt(Shown().Steps(), owner.Path) : nullptr;
   if (!step) return;
-  if (step->Kind == bkProcBegin) {
+  if (step->Kind == BlockKind::ProcBegin) {
     RemoveShownProcedure(askFirst);
     return;
   }
@@ -274,15 +274,15 @@ bool MainWindow::EditSelected() {
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   const int kind = EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind);
   const SchemeStep* found = StepAt(Shown().Steps(), owner.Path);
-  if (kind == bkNone || !found) return false;
+  if (kind == BlockKind::None || !found) return false;
   const SchemeStep step = *found;  // the scheme changes when the form is done
   switch (kind) {
-    case bkLoop:
-    case bkLoopEnd:
+    case BlockKind::Loop:
+    case BlockKind::LoopEnd:
       return EditLoop(owner.Path, step);
-    case bkProcBegin:
+    case BlockKind::ProcBegin:
       return EditHeader(owner.Path, step);
-    case bkProcCall:
+    case BlockKind::ProcCall:
       return EditCall(owner.Path, step);
     default:
       return EditText(owner.Path, step);

@@ -15,11 +15,11 @@ namespace EM = ExprMessages;
 // M[1..3,1..4], all elements undefined.
 struct Store : ExprFixture {
   Store() {
-    Var("X", TypInt);
-    Var("Y", TypReal, 2.5L);
-    Var("I", TypInt, 2);
-    Vect("V", TypReal, 5);
-    Matr("M", TypInt, 3, 4);
+    Var("X", ElemType::Int);
+    Var("Y", ElemType::Real, 2.5L);
+    Var("I", ElemType::Int, 2);
+    Vect("V", ElemType::Real, 5);
+    Matr("M", ElemType::Int, 3, 4);
   }
   // Every value of the store, to see that a failing assignment changes none.
   std::vector<Real> Values() const {
@@ -94,13 +94,13 @@ TEST_P(FailingAssignTest, StoresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailingAssignTest,
-                         ::testing::Values(FailCase{"NoBlanksAroundTheSign", "X:=5", EM::NoName(nmVariable)},
-                                           FailCase{"NoAssignSign", "X = 5", EM::NoName(nmVariable)},
+                         ::testing::Values(FailCase{"NoBlanksAroundTheSign", "X:=5", EM::NoName(NameKind::Variable)},
+                                           FailCase{"NoAssignSign", "X = 5", EM::NoName(NameKind::Variable)},
                                            FailCase{"EmptyText", "   ", BM::NoAssignment()},
                                            FailCase{"NoExpression", "X := ", BM::NoAssignExpr()},
                                            FailCase{"NoBlankAfterTheSign", "X :=5", BM::NoAssignExpr()},
                                            FailCase{"UndeclaredVariable", "Z := 1", BM::NoSuchVar("Z")},
-                                           FailCase{"NotAName", "1X := 2", EM::NotAName("1X", nmVariable)},
+                                           FailCase{"NotAName", "1X := 2", EM::NotAName("1X", NameKind::Variable)},
                                            FailCase{"UndeclaredTable", "W[1] := 2", EM::NoSuchTable("W")},
                                            FailCase{"MissingBracket", "V[1 := 2", EM::BadElemRef()},
                                            FailCase{"MatrixWithOneIndex", "M[1] := 2", EM::NoIndexSeparator("M[1]")},
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailingAssignTest,
                                            FailCase{"ColumnOutOfRange", "M[1,5] := 1", EM::ItemColRange(5, 4)},
                                            FailCase{"TargetBeforeExpression", "V[9] := 1/0", EM::ItemIndexRange(9, 5)},
                                            FailCase{"RunTimeError", "V[1] := 1/0",
-                                                    EM::RunError(reDivByZero, EM::NoPointTail()), 0},
+                                                    EM::RunError(RunError::DivByZero, EM::NoPointTail()), 0},
                                            FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X"), 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -118,12 +118,12 @@ TEST(SplitAssignTest, CutsAroundTheSign) {
   ASSERT_FALSE(SplitAssign(f.d, W("  M[I+1, 2] := Y - 1 "), target));
   EXPECT_EQ(Utf8(f.d.TargetText), "M[I+1, 2]");
   EXPECT_EQ(Utf8(f.d.ExprText), "Y - 1");
-  EXPECT_EQ(target.Kind, ikMatr);
+  EXPECT_EQ(target.Kind, ItemKind::Matr);
   EXPECT_EQ(target.Num, 1);
   EXPECT_EQ(target.Index1, "I+1");
   EXPECT_EQ(target.Index2, " 2");
   ASSERT_FALSE(SplitAssign(f.d, W("Y := 1"), target));
-  EXPECT_EQ(target.Kind, ikVar);
+  EXPECT_EQ(target.Kind, ItemKind::Var);
   EXPECT_EQ(target.Num, 2);
 }
 
@@ -131,13 +131,13 @@ TEST(AnalAssignTargetTest, ResolvesNamesAndElements) {
   Store f;
   InOutElem t;
   ASSERT_FALSE(AnalAssignTarget(f.d, W(" I "), t));
-  EXPECT_EQ(t.Kind, ikVar);
+  EXPECT_EQ(t.Kind, ItemKind::Var);
   EXPECT_EQ(t.Num, 3);
   ASSERT_FALSE(AnalAssignTarget(f.d, W("V[]"), t));
-  EXPECT_EQ(t.Kind, ikVect);
+  EXPECT_EQ(t.Kind, ItemKind::Vect);
   EXPECT_EQ(t.Index1, "0");
   EXPECT_TRUE(AnalAssignTarget(f.d, "", t));
-  EXPECT_EQ(f.errors.Messages, std::vector<std::string>{EM::NoName(nmVariable)});
+  EXPECT_EQ(f.errors.Messages, std::vector<std::string>{EM::NoName(NameKind::Variable)});
 }
 
 }  // namespace

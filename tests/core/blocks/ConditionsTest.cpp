@@ -22,8 +22,8 @@ TEST_P(ForkLoopConditionTest, ForkAndLoopDecideAlike) {
   using Eval = bool (*)(SchemeData&, const std::string&);
   for (Eval eval : {Eval(EvalForkCondition), Eval(EvalLoopCondition)}) {
     ExprFixture f;
-    f.Var("A", TypInt, 5);
-    f.Var("B", TypInt, 13);
+    f.Var("A", ElemType::Int, 5);
+    f.Var("B", ElemType::Int, 13);
     f.d.CondResult = !c.result;
     ASSERT_FALSE(eval(f.d, W(c.text)));
     EXPECT_EQ(f.d.CondResult, c.result);
@@ -56,7 +56,7 @@ TEST(ForkLoopConditionTest, BlankTextIsLeftToTheParser) {
 
 TEST(ForkLoopConditionTest, SyntaxErrorKeepsTheLastResultAndText) {
   ExprFixture f;
-  f.Var("A", TypInt, 5);
+  f.Var("A", ElemType::Int, 5);
   f.d.CondResult = true;
   f.d.CondText = "before";
   EXPECT_TRUE(EvalForkCondition(f.d, "A >"));

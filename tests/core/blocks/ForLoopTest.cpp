@@ -15,9 +15,9 @@ namespace BM = BlockMessages;
 // A scheme with an integer counter I, a real R and an integer N = 3.
 struct Counter : ExprFixture {
   Counter() {
-    Var("I", TypInt);
-    Var("R", TypReal, 0);
-    Var("N", TypInt, 3);
+    Var("I", ElemType::Int);
+    Var("R", ElemType::Real, 0);
+    Var("N", ElemType::Int, 3);
   }
   // Executes a loop head with `text` as the engine does, having last moved on from a cell of
   // kind `lastKind` after a loop named `lastLoopName`.
@@ -39,10 +39,10 @@ TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
   };
   const Step steps[] =
       {
-          {bkVarDecl, "", 1, true, "1 <= 3"},  {bkLoopEnd, "L", 2, true, "2 <= 3"},
-          {bkLoopEnd, "L", 3, true, "3 <= 3"}, {bkLoopEnd, "L", 4, false, "4 <= 3"},
-          {bkLoopEnd, "K", 1, true, "1 <= 3"},  // the end of another loop: starts afresh
-          {bkLoopEnd, "L", 2, true, "2 <= 3"}, {bkAssign, "L", 1, true, "1 <= 3"},  // not from an end
+          {BlockKind::VarDecl, "", 1, true, "1 <= 3"},  {BlockKind::LoopEnd, "L", 2, true, "2 <= 3"},
+          {BlockKind::LoopEnd, "L", 3, true, "3 <= 3"}, {BlockKind::LoopEnd, "L", 4, false, "4 <= 3"},
+          {BlockKind::LoopEnd, "K", 1, true, "1 <= 3"},  // the end of another loop: starts afresh
+          {BlockKind::LoopEnd, "L", 2, true, "2 <= 3"}, {BlockKind::Assign, "L", 1, true, "1 <= 3"},  // not from an end
       };
   for (const Step& s : steps) {
     ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", s.lastKind, s.lastName));
@@ -60,23 +60,23 @@ TEST(StepForLoopTest, ConditionTextOnlyWhenWanted) {
   Counter f;
   f.d.WantsCondText = false;
   f.d.CondText = "before";
-  ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", bkNone, ""));
+  ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", BlockKind::None, ""));
   EXPECT_EQ(f.d.CondText, "before");
   EXPECT_TRUE(f.d.CondResult);
   f.d.WantsCondText = true;
   PreparedCounter kept;
-  ASSERT_FALSE(StepForLoop(f.d, bkNone, "", "I", "1", "N", "1", kept));
+  ASSERT_FALSE(StepForLoop(f.d, BlockKind::None, "", "I", "1", "N", "1", kept));
   EXPECT_EQ(f.d.CondText, "1 <= 3");
   f.d.Vars[2].Value = 40000;
-  ASSERT_FALSE(StepForLoop(f.d, bkLoopEnd, f.d.LoopName, "I", "1", "N", "1", kept));
+  ASSERT_FALSE(StepForLoop(f.d, BlockKind::LoopEnd, f.d.LoopName, "I", "1", "N", "1", kept));
   EXPECT_EQ(f.d.CondText, "2 <= 40000");
   EXPECT_EQ(CounterValueText(f.d, kept), "2");
 }
 
 TEST(StepForLoopTest, LoopNamesCompareExactly) {
   Counter f;
-  ASSERT_FALSE(f.Head("3;L;I;1;3;1", bkNone, ""));
-  ASSERT_FALSE(f.Head("3;L;I;1;3;1", bkLoopEnd, "l"));
+  ASSERT_FALSE(f.Head("3;L;I;1;3;1", BlockKind::None, ""));
+  ASSERT_FALSE(f.Head("3;L;I;1;3;1", BlockKind::LoopEnd, "l"));
   EXPECT_EQ(f.I(), 1);
 }
 
@@ -93,7 +93,7 @@ class CounterTestTest : public ::testing::TestWithParam<TestCase> {};
 TEST_P(CounterTestTest, CounterWithinTheEndValue) {
   const TestCase& c = GetParam();
   Counter f;
-  ASSERT_FALSE(StepForLoop(f.d, bkNone, "", "I", c.from, c.to, "1"));
+  ASSERT_FALSE(StepForLoop(f.d, BlockKind::None, "", "I", c.from, c.to, "1"));
   EXPECT_EQ(f.d.CondResult, c.within);
   EXPECT_EQ(f.d.CondText, c.condText);
 }
@@ -111,7 +111,7 @@ TEST(StepForLoopTest, StepOfOneTenthReachesTheEnd) {
   Counter f;
   int passes = 0;
   for (bool first = true;; first = false) {
-    ASSERT_FALSE(StepForLoop(f.d, first ? bkNone : bkLoopEnd, "", "I", "0", "1", "0.1"));
+    ASSERT_FALSE(StepForLoop(f.d, first ? BlockKind::None : BlockKind::LoopEnd, "", "I", "0", "1", "0.1"));
     if (!f.d.CondResult) break;
     ++passes;
   }
@@ -144,17 +144,17 @@ TEST_P(StepForLoopErrorTest, Refuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StepForLoopErrorTest,
-    ::testing::Values(ErrorCase{"NoCounter", bkNone, " ", "1", "3", "1", BM::NoLoopParam(), false},
-                      ErrorCase{"UndeclaredCounter", bkNone, "K", "1", "3", "1", BM::NoSuchVar("K"), false},
-                      ErrorCase{"RealCounter", bkNone, "R", "1", "3", "1", BM::LoopParamNotInt(), false},
-                      ErrorCase{"BadCounterName", bkNone, "1I", "1", "3", "1", ExprMessages::NotAName("1I", nmVariable),
+    ::testing::Values(ErrorCase{"NoCounter", BlockKind::None, " ", "1", "3", "1", BM::NoLoopParam(), false},
+                      ErrorCase{"UndeclaredCounter", BlockKind::None, "K", "1", "3", "1", BM::NoSuchVar("K"), false},
+                      ErrorCase{"RealCounter", BlockKind::None, "R", "1", "3", "1", BM::LoopParamNotInt(), false},
+                      ErrorCase{"BadCounterName", BlockKind::None, "1I", "1", "3", "1", ExprMessages::NotAName("1I", NameKind::Variable),
                                 false},
-                      ErrorCase{"NoStart", bkNone, "I", "", "3", "1", BM::NoLoopStart(), false},
-                      ErrorCase{"NoStep", bkLoopEnd, "I", "1", "3", "", BM::NoLoopStep(), false},
-                      ErrorCase{"NoEndAfterTheStart", bkNone, "I", "1", "", "1", BM::NoLoopEnd(), true},
-                      ErrorCase{"NoEndAfterTheStep", bkLoopEnd, "I", "", "", "1", BM::NoLoopEnd(), true},
-                      ErrorCase{"StartFails", bkNone, "I", "1/0", "3", "1",
-                                ExprMessages::RunError(reDivByZero, ExprMessages::NoPointTail()), false}),
+                      ErrorCase{"NoStart", BlockKind::None, "I", "", "3", "1", BM::NoLoopStart(), false},
+                      ErrorCase{"NoStep", BlockKind::LoopEnd, "I", "1", "3", "", BM::NoLoopStep(), false},
+                      ErrorCase{"NoEndAfterTheStart", BlockKind::None, "I", "1", "", "1", BM::NoLoopEnd(), true},
+                      ErrorCase{"NoEndAfterTheStep", BlockKind::LoopEnd, "I", "", "", "1", BM::NoLoopEnd(), true},
+                      ErrorCase{"StartFails", BlockKind::None, "I", "1/0", "3", "1",
+                                ExprMessages::RunError(RunError::DivByZero, ExprMessages::NoPointTail()), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepForLoopTest, MessagesAsShown) {
@@ -174,8 +174,8 @@ TEST(CheckLoopParamTest, GivesThePositionOfAnIntegerCounter) {
 TEST(LoopTypeZeroTest, OperationsRefuseTheFieldsOfAnUnreadableLoopText) {
   Counter f;
   EXPECT_TRUE(ReadLoopText(f.d, W("ДЛЯ; L; I; 1; 3; 1")));
-  EXPECT_EQ(f.d.LoopType, ltNone);
-  EXPECT_TRUE(StepForLoop(f.d, bkNone, "", f.d.LoopParam, f.d.LoopFrom, f.d.LoopTo, f.d.LoopStep));
+  EXPECT_EQ(f.d.LoopType, LoopKind::None);
+  EXPECT_TRUE(StepForLoop(f.d, BlockKind::None, "", f.d.LoopParam, f.d.LoopFrom, f.d.LoopTo, f.d.LoopStep));
   EXPECT_TRUE(IsUndef(f.I()));
   ASSERT_EQ(f.errors.Messages.size(), 2u);
   EXPECT_EQ(f.errors.Messages[1], BM::NoLoopParam());

@@ -55,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadLoopTextTest, ReportsATypeThatIsNotANumber) {
   for (const char* text : {"ПОКА; L; X > 0", "", "1x; L; X"}) {
     Fixture f;
-    f.d.LoopType = ltFor;
+    f.d.LoopType = LoopKind::For;
     EXPECT_TRUE(ReadLoopText(f.d, W(text))) << text;
-    EXPECT_EQ(f.d.LoopType, ltNone) << text;
+    EXPECT_EQ(f.d.LoopType, LoopKind::None) << text;
     ASSERT_EQ(f.errors.Messages.size(), 1u) << text;
     EXPECT_EQ(f.errors.Messages[0], BlockMessages::BadLoopType(SplitLoopText(W(text)).TypeField));
   }

@@ -44,8 +44,8 @@ class TableDeclTest : public ::testing::TestWithParam<TableCase> {};
 TEST_P(TableDeclTest, AllocatesTheAcceptedTables) {
   const TableCase& c = GetParam();
   ExprFixture f;
-  f.Var("X", TypInt, 1);
-  f.Vect("Old", TypReal, {1, 2, UndefValue, UndefValue});  // a previous declaration: replaced
+  f.Var("X", ElemType::Int, 1);
+  f.Vect("Old", ElemType::Real, {1, 2, UndefValue, UndefValue});  // a previous declaration: replaced
   EXPECT_EQ(AnalTableDeclBlock(f.d, W(c.text)), c.error);
   EXPECT_EQ(Allocated(f.d), c.allocated);
   EXPECT_EQ(f.errors.Messages, c.messages);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"NotATable", "Цел  T[1..2], U", true, "T:1:2", {BM::NotATableDecl(" U")}},
         TableCase{"TrailingSeparator", "Цел  T[1..2],", true, "T:1:2", {BM::NotATableDecl("")}},
         TableCase{"NoBracket", "Цел  T1..3]", true, "", {BM::BadTableItem()}},
-        TableCase{"RussianName", "Цел  Т[1..3]", true, "", {EM::NotANameRussian(W("Т"), nmTable, W("Т")[0])}},
+        TableCase{"RussianName", "Цел  Т[1..3]", true, "", {EM::NotANameRussian(W("Т"), NameKind::Table, W("Т")[0])}},
         TableCase{"FifthTable",
                   "Цел  A[1..1], B[1..1], C[1..1,1..1], D[1..1];  Вещ  E[1..2]",
                   true,
@@ -104,9 +104,9 @@ TEST(TableDeclTest, EmptyTextChangesNothing) {
 struct Params : ExprFixture {
   // A procedure with the formal vectors P, R and the formal matrix S.
   Params() {
-    Vect("P", TypReal, {1, 2});
-    Vect("R", TypReal, {3});
-    Matr("S", TypReal, 2, 2).At(1, 1) = 4;
+    Vect("P", ElemType::Real, {1, 2});
+    Vect("R", ElemType::Real, {3});
+    Matr("S", ElemType::Real, 2, 2).At(1, 1) = 4;
     d.ParamVectCount = 2;
     d.ParamMatrCount = 1;
   }

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "",
                  "",
-                 {ExprMessages::NoName(nmVariable), BM::BadInputHalf(W("(цел) = 5;"))}},
+                 {ExprMessages::NoName(NameKind::Variable), BM::BadInputHalf(W("(цел) = 5;"))}},
         LineCase{"DecimalComma", "A(вещ) = 1,5; -> D(цел) = 1", true, "", "", {BM::BadInputHalf(W("A(вещ) = 1,5;"))}},
         LineCase{"EmptyNumber", "A(вещ) = ; -> D(цел) = 1", true, "", "", {BM::BadInputHalf(W("A(вещ) = ;"))}},
         LineCase{
@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             "",
             "",
-            {ExprMessages::NotANameRussian(W("Сумма"), nmVariable, W("С")[0]), BM::BadInputHalf(W("Сумма(цел) = 1;"))}},
+            {ExprMessages::NotANameRussian(W("Сумма"), NameKind::Variable, W("С")[0]), BM::BadInputHalf(W("Сумма(цел) = 1;"))}},
         LineCase{"LongNameCut",
                  "Summa12345(цел) = 1; -> D(цел) = 1",
                  false,
                  "Summa123:1=1",
                  "D:1=1",
-                 {ExprMessages::NameTooLong(nmVariable)}},
+                 {ExprMessages::NameTooLong(NameKind::Variable)}},
         LineCase{"BadOutput", "A(цел) = 5; -> D(цел) = x", true, "A:1=5", "", {BM::BadOutputHalf(W("D(цел) = x"))}},
         LineCase{"ValueBeyondTheNumberType",
                  "A(вещ) = -1E4933; -> D(цел) = 1",
@@ -214,14 +214,14 @@ TEST(TestTablesTest, VectorsAndMatricesReadFromTheirFiles) {
   ASSERT_EQ(f.d.TestInVectCount, 1);
   const VectElem& v = f.d.TestInVects[0];
   EXPECT_EQ(v.Name, "V");
-  EXPECT_EQ(v.Typ, TypInt);
+  EXPECT_EQ(v.Typ, ElemType::Int);
   EXPECT_EQ(v.Len, 3);
   EXPECT_EQ(v.At(1), 2);  // rounded, halves to even
   EXPECT_EQ(v.At(2), 2);
   EXPECT_EQ(v.At(3), -3);
   ASSERT_EQ(f.d.TestInMatrCount, 1);
   const MatrElem& m = f.d.TestInMatrs[0];
-  EXPECT_EQ(m.Typ, TypReal);
+  EXPECT_EQ(m.Typ, ElemType::Real);
   EXPECT_EQ(m.Rows, 2);
   EXPECT_EQ(m.Cols, 3);
   EXPECT_EQ(m.At(2, 3), 6.25L);

@@ -33,9 +33,9 @@ class VarDeclTest : public ::testing::TestWithParam<DeclCase> {};
 TEST_P(VarDeclTest, DeclaresBehindTheParameters) {
   const DeclCase& c = GetParam();
   ExprFixture f;
-  f.Vect("V", TypReal, 3);
-  f.Matr("M", TypReal, 2, 2);
-  f.Var("Old", TypReal, 7);  // a previous declaration: replaced
+  f.Vect("V", ElemType::Real, 3);
+  f.Matr("M", ElemType::Real, 2, 2);
+  f.Var("Old", ElemType::Real, 7);  // a previous declaration: replaced
   EXPECT_EQ(AnalVarDeclBlock(f.d, W(c.text)), c.error);
   EXPECT_EQ(Declared(f.d), c.declared);
   EXPECT_EQ(f.errors.Messages, c.messages);
@@ -52,18 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         DeclCase{"RepeatedAcrossTypes", "Цел  A;  Вещ  A;", true, "A:1", {EM::VarNameUsed("A")}},
         DeclCase{"VectorName", "Цел  A, V;", true, "A:1", {EM::VectNameUsed("V")}},
         DeclCase{"MatrixName", "Вещ  M;", true, "", {EM::MatrNameUsed("M")}},
-        DeclCase{"LongNameIsCut", "Цел  Summa12345;", false, "Summa123:1", {EM::NameTooLong(nmVariable)}},
+        DeclCase{"LongNameIsCut", "Цел  Summa12345;", false, "Summa123:1", {EM::NameTooLong(NameKind::Variable)}},
         DeclCase{"RussianLetter", "Цел  A, Сумма;", true, "A:1", {EM::NotANameRussian(W("Сумма"), 1, W("С")[0])}},
-        DeclCase{"EmptyName", "Цел  A,,B;", true, "A:1", {EM::NoName(nmVariable)}},
-        DeclCase{"TrailingComma", "Цел  A,;", true, "A:1", {EM::NoName(nmVariable)}},
-        DeclCase{"IntegerErrorSkipsTheRealList", "Цел  1A;  Вещ  X;", true, "", {EM::NotAName("1A", nmVariable)}}),
+        DeclCase{"EmptyName", "Цел  A,,B;", true, "A:1", {EM::NoName(NameKind::Variable)}},
+        DeclCase{"TrailingComma", "Цел  A,;", true, "A:1", {EM::NoName(NameKind::Variable)}},
+        DeclCase{"IntegerErrorSkipsTheRealList", "Цел  1A;  Вещ  X;", true, "", {EM::NotAName("1A", NameKind::Variable)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VarDeclPrefixTest, KeepsTheFormalParametersAndRefusesTheirNames) {
   ExprFixture f;
-  f.Var("P", TypInt, 4);
-  f.Var("Q", TypReal, 5);
-  f.Var("Stale", TypReal, 1);
+  f.Var("P", ElemType::Int, 4);
+  f.Var("Q", ElemType::Real, 5);
+  f.Var("Stale", ElemType::Real, 1);
   f.d.ParamVarCount = 2;
   EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  A;")));
   EXPECT_EQ(Declared(f.d), "P:1=defined Q:2=defined A:1");
@@ -84,7 +84,7 @@ TEST(VarDeclPrefixTest, RunningTheBlockAgainMakesItsVariablesUndefined) {
 TEST(VarDeclLimitTest, FiftyVariablesAtMostParametersIncluded) {
   for (int params : {0, 49}) {
     ExprFixture f;
-    for (int k = 0; k < params; ++k) f.Var("p" + std::to_string(k), TypReal);
+    for (int k = 0; k < params; ++k) f.Var("p" + std::to_string(k), ElemType::Real);
     f.d.ParamVarCount = params;
     const int room = MaxVars - params;
     EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  " + Numbered("v", room) + ";"))) << params;

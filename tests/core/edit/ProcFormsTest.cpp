@@ -47,16 +47,16 @@ TEST(ProcHeaderForm, IsCheckedAsTheEngineAnalysesTheHeaderAndPlacesItsParameters
   } cases[] = {
       {Header("Summa", "N", "V[1..N]", "", "S"), "", 0},
       {Header("Order", "A, B", "", "A, B", ""), "", 0},  // the outputs share the inputs
-      {Header("", "N", "", "", ""), "Не задано имя процедуры", hfName},
-      {Header("Сумма", "", "", "", ""), "русская буква", hfName},
-      {Header("Sum Of", "", "", "", ""), "не является", hfName},
-      {Header("Swap", "", "", "", ""), "Имя Swap уже использовано\rдля другой процедуры", hfName},
-      {Header("P", "A B", "", "", ""), "не является", hfInInts},
-      {Header("P", "A, A", "", "", ""), "Имя A уже использовано", hfInInts},
-      {Header("P", "N", "V[1..K]", "", ""), "K?", hfInReals},  // only the integer inputs may size a table
-      {Header("P", "N", "V[N]", "", ""), "размерности массива", hfInReals},
-      {Header("P", "N", "", "S, S", ""), "Имя S уже использовано", hfOutInts},
-      {Header("P", "", "X", "", "V[1..5"), "", hfOutReals},
+      {Header("", "N", "", "", ""), "Не задано имя процедуры", HeaderField::Name},
+      {Header("Сумма", "", "", "", ""), "русская буква", HeaderField::Name},
+      {Header("Sum Of", "", "", "", ""), "не является", HeaderField::Name},
+      {Header("Swap", "", "", "", ""), "Имя Swap уже использовано\rдля другой процедуры", HeaderField::Name},
+      {Header("P", "A B", "", "", ""), "не является", HeaderField::InInts},
+      {Header("P", "A, A", "", "", ""), "Имя A уже использовано", HeaderField::InInts},
+      {Header("P", "N", "V[1..K]", "", ""), "K?", HeaderField::InReals},  // only the integer inputs may size a table
+      {Header("P", "N", "V[N]", "", ""), "размерности массива", HeaderField::InReals},
+      {Header("P", "N", "", "S, S", ""), "Имя S уже использовано", HeaderField::OutInts},
+      {Header("P", "", "X", "", "V[1..5"), "", HeaderField::OutReals},
   };
   for (const Case& c : cases) {
     FormFault fault = CheckHeaderForm(c.form, {"Sort", "Swap"});
@@ -105,8 +105,8 @@ TEST(ProcCallForm, GivesEachFormalParameterItsActualOneAndWritesTheCall) {
 }
 
 TEST(ProcCallForm, IsCheckedAgainstTheCallersNamesAsTheCallAndThePassingAre) {
-  const StepList caller{Block(bkBegin), Block(bkVarDecl, "Цел  K;  Вещ  S, Y;"),
-                        Block(bkTableDecl, "Цел  W[1..4];  Вещ  X[1..4], M[1..2,1..2];"), Block(bkEnd)};
+  const StepList caller{Block(BlockKind::Begin), Block(BlockKind::VarDecl, "Цел  K;  Вещ  S, Y;"),
+                        Block(BlockKind::TableDecl, "Цел  W[1..4];  Вещ  X[1..4], M[1..2,1..2];"), Block(BlockKind::End)};
   const ProcParams summa = ReadProcParams(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
   struct Case {
     CallForm form;

@@ -92,15 +92,15 @@ TEST(Course, ShowsEverySectionBlockKindAndLoop) {
     for (const ExampleScheme& s : schemes)
       for (const ExampleCell& cell : s.Cells) {
         kinds.insert(cell.Kind);
-        if (cell.Kind == bkLoop) loops.insert(cell.Text.front() - '0');
+        if (cell.Kind == BlockKind::Loop) loops.insert(cell.Text.front() - '0');
       }
   }
   for (int section = 1; section <= 7; ++section) EXPECT_GE(perSection[section], 5) << section;
-  for (int kind = bkBegin; kind <= bkLoopExitLine; ++kind) {
+  for (BlockKind kind = BlockKind::Begin; kind <= BlockKind::LoopExitLine; ++kind) {
     if (kind == 9) continue;  // no block has this code
     EXPECT_TRUE(kinds.contains(kind)) << kind;
   }
-  EXPECT_EQ(loops, (std::set<int>{ltWhile, ltUntil, ltFor}));
+  EXPECT_EQ(loops, (std::set<int>{LoopKind::While, LoopKind::Until, LoopKind::For}));
 }
 
 // The program finds the course beside its build tree, or under the prefix it is installed into.

@@ -35,25 +35,25 @@ struct ExprFixture : Fixture {
     if (!n) return "none";
     static const char* const kRelations[] = {"=", "<", ">", "<>", "<=", ">="};
     switch (n->Kind) {
-      case nkConst:
+      case NodeKind::Const:
         return GenText(n->Const, 15);
-      case nkVar:
+      case NodeKind::Var:
         return d.Vars[n->Op - 1].Name;
-      case nkVectElem:
+      case NodeKind::VectElem:
         return d.Vects[n->Op - 1].Name + "[" + Shape(n->Left.get()) + "]";
-      case nkMatrElem:
+      case NodeKind::MatrElem:
         return d.Matrs[n->Op - 1].Name + "[" + Shape(n->Left.get()) + "," + Shape(n->Right.get()) + "]";
-      case nkFunc:
-        return std::string(n->Op == fcNeg ? "-" : FuncName(n->Op)) + "(" + Shape(n->Left.get()) + ")";
-      case nkArith: {
+      case NodeKind::Func:
+        return std::string(n->Op == FuncCode::Neg ? "-" : FuncName(n->Op)) + "(" + Shape(n->Left.get()) + ")";
+      case NodeKind::Arith: {
         std::string op = n->Op == ':' ? "DIV" : n->Op == '#' ? "MOD" : std::string(1, static_cast<char>(n->Op));
         return "(" + Shape(n->Left.get()) + " " + op + " " + Shape(n->Right.get()) + ")";
       }
-      case nkRelation:
+      case NodeKind::Relation:
         return "(" + Shape(n->Left.get()) + " " + kRelations[n->Op] + " " + Shape(n->Right.get()) + ")";
-      case nkLogic:
-        if (n->Op == loNot) return "not" + Shape(n->Left.get());
-        return "(" + Shape(n->Left.get()) + (n->Op == loAnd ? " and " : " or ") + Shape(n->Right.get()) + ")";
+      case NodeKind::Logic:
+        if (n->Op == LogicOp::Not) return "not" + Shape(n->Left.get());
+        return "(" + Shape(n->Left.get()) + (n->Op == LogicOp::And ? " and " : " or ") + Shape(n->Right.get()) + ")";
       default:
         return "?";
     }

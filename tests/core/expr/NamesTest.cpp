@@ -77,12 +77,12 @@ TEST(CheckNameListTest, AnEmptyPieceGivesTheVariableEmptyNameMessage) {
 class FindNameTest : public ::testing::Test {
  protected:
   FindNameTest() {
-    f.Var("x", TypInt);
-    f.Var("A", TypInt);
-    f.Var("A", TypInt);
+    f.Var("x", ElemType::Int);
+    f.Var("A", ElemType::Int);
+    f.Var("A", ElemType::Int);
     f.d.Vars[3].Name = "hidden";  // beyond the count
-    f.Vect("X", TypInt, 1);
-    f.Matr("m", TypInt, 1, 1);
+    f.Vect("X", ElemType::Int, 1);
+    f.Matr("m", ElemType::Int, 1, 1);
   }
   Fixture f;
 };

@@ -13,16 +13,16 @@ struct MainFixture : ProcFixture {
   MainFixture() {
     d.LastBlRow = 3;
     d.LastBlCol = 2;
-    d.Blocks.Cell(1, 1) = BlockElem{bkBegin, "", arStraight, 0};
-    d.Blocks.Cell(2, 1) = BlockElem{bkProcCall, W("P(Вход: Цел A)"), arJoin, 1};
-    d.Blocks.Cell(2, 2) = BlockElem{bkAssign, "B := 1", arBranchEnd, 0};
-    d.Blocks.Cell(3, 1) = BlockElem{bkEnd, "", arStraight, 0};
+    d.Blocks.Cell(1, 1) = BlockElem{BlockKind::Begin, "", ArrowKind::Straight, 0};
+    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcCall, W("P(Вход: Цел A)"), ArrowKind::Join, 1};
+    d.Blocks.Cell(2, 2) = BlockElem{BlockKind::Assign, "B := 1", ArrowKind::BranchEnd, 0};
+    d.Blocks.Cell(3, 1) = BlockElem{BlockKind::End, "", ArrowKind::Straight, 0};
     d.CurRow = 2;
     d.CurCol = 1;
-    Var("A", TypInt, 4);
-    Var("B", TypReal, 0.25);
-    Vect("V", TypReal, {1, 2});
-    Matr("M", TypInt, {{11, 12}, {21, 22}});
+    Var("A", ElemType::Int, 4);
+    Var("B", ElemType::Real, 0.25);
+    Vect("V", ElemType::Real, {1, 2});
+    Matr("M", ElemType::Int, {{11, 12}, {21, 22}});
     d.ScrollX = 35;
     d.ScrollY = 140;
     d.BmpFileName = W("/tmp/раб/$$BmpTFile.bmp");
@@ -32,12 +32,12 @@ struct MainFixture : ProcFixture {
   void EnterProcedure() {
     ResetScheme(d);
     d.LastBlRow = 2;
-    d.Blocks.Cell(1, 1) = BlockElem{bkProcBegin, "P", arStraight, 0};
-    d.Blocks.Cell(2, 1) = BlockElem{bkProcEnd, "", arStraight, 0};
+    d.Blocks.Cell(1, 1) = BlockElem{BlockKind::ProcBegin, "P", ArrowKind::Straight, 0};
+    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcEnd, "", ArrowKind::Straight, 0};
     d.CurRow = 1;
     d.CurCol = 1;
-    Var("X", TypReal, 9);
-    Vect("T", TypInt, {5, 6, 7});
+    Var("X", ElemType::Real, 9);
+    Vect("T", ElemType::Int, {5, 6, 7});
     d.ParamVarCount = 1;
     d.ParamVectCount = 1;
     d.ScrollX = 0;

@@ -20,9 +20,9 @@ std::string Layout(const SchemeData& d) {
 // A procedure's own variables I and T and own vector W, declared before the parameters are placed.
 struct AllocFixture : ProcFixture {
   AllocFixture() {
-    Var("I", TypInt, 3);
-    Var("T", TypReal, 4);
-    Vect("W", TypReal, {7, 8});
+    Var("I", ElemType::Int, 3);
+    Var("T", ElemType::Real, 4);
+    Vect("W", ElemType::Real, {7, 8});
   }
 };
 
@@ -38,8 +38,8 @@ TEST(AllocFormalParamsTest, ParametersGoInFrontOfTheProceduresOwnEntries) {
   EXPECT_EQ(f.d.InParams[1].Slot, 1);
   EXPECT_EQ(f.d.OutParams[0].Slot, 1);
   EXPECT_EQ(f.d.OutParams[1].Slot, 2);
-  EXPECT_EQ(f.d.Vars[0].Typ, TypInt);
-  EXPECT_EQ(f.d.Vars[1].Typ, TypReal);
+  EXPECT_EQ(f.d.Vars[0].Typ, ElemType::Int);
+  EXPECT_EQ(f.d.Vars[1].Typ, ElemType::Real);
   EXPECT_TRUE(IsUndef(f.d.Vars[0].Value));
   EXPECT_EQ(f.d.Vars[2].Value, 3);  // the own variables keep their values
   const VectElem& v = f.d.Vects[0];
@@ -47,7 +47,7 @@ TEST(AllocFormalParamsTest, ParametersGoInFrontOfTheProceduresOwnEntries) {
   for (Real x : v.Elems) EXPECT_TRUE(IsUndef(x));
   EXPECT_EQ(f.d.Vects[1].At(2), 8);
   const MatrElem& r = f.d.Matrs[0];
-  EXPECT_EQ(r.Typ, TypInt);
+  EXPECT_EQ(r.Typ, ElemType::Int);
   EXPECT_EQ(r.Rows, MaxMatrDim);
   EXPECT_EQ(r.Cols, MaxMatrDim);
   for (Real x : r.Elems) EXPECT_TRUE(IsUndef(x));
@@ -73,8 +73,8 @@ TEST(AllocFormalParamsTest, SharedOutputBecomesACopyOfItsInput) {
   EXPECT_EQ(f.d.OutParams[0].Slot, 3);
   EXPECT_EQ(f.d.OutParams[1].Slot, 2);
   const FormParam& v = f.d.OutParams[2];
-  EXPECT_EQ(v.Kind, ikVect);
-  EXPECT_EQ(v.Typ, TypReal);
+  EXPECT_EQ(v.Kind, ItemKind::Vect);
+  EXPECT_EQ(v.Typ, ElemType::Real);
   EXPECT_EQ(v.Bound1, "N");
   EXPECT_EQ(v.Slot, 1);
   EXPECT_EQ(v.SharedIn, 0);
@@ -92,7 +92,7 @@ class NameClashTest : public ::testing::TestWithParam<ClashCase> {};
 TEST_P(NameClashTest, ParameterNamedLikeAnOwnEntryIsRefused) {
   const ClashCase& c = GetParam();
   AllocFixture f;
-  f.Matr("Q", TypReal, 2, 2);
+  f.Matr("Q", ElemType::Real, 2, 2);
   ASSERT_FALSE(AnalProcHeader(f.d, W(c.header)));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AllocFormalParamsTest, FifthTableIsRefused) {
   AllocFixture f;
-  f.Vect("W2", TypReal, {1});
-  f.Matr("Q", TypReal, 2, 2);
+  f.Vect("W2", ElemType::Real, {1});
+  f.Matr("Q", ElemType::Real, 2, 2);
   ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; A[1..N]; B[1..N, 1..N])")));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка:  слишком много массивов!\r\rЧисло массивов должно быть\r"
@@ -129,7 +129,7 @@ TEST(AllocFormalParamsTest, FifthTableIsRefused) {
 
 TEST(AllocFormalParamsTest, FiftyFirstVariableIsRefused) {
   ProcFixture f;
-  for (int k = 1; k <= MaxVars - 1; ++k) f.Var("L" + std::to_string(k), TypInt);
+  for (int k = 1; k <= MaxVars - 1; ++k) f.Var("L" + std::to_string(k), ElemType::Int);
   ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел A, B)")));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(),

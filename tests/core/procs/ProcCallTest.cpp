@@ -10,10 +10,10 @@ namespace {
 // procedures.
 struct CallFixture : ProcFixture {
   CallFixture() {
-    Var("A", TypInt, 1);
-    Var("X", TypReal, 2);
-    Vect("V", TypReal, {1, 2, 3, 4, 5});
-    Matr("M", TypReal, 2, 3);
+    Var("A", ElemType::Int, 1);
+    Var("X", ElemType::Real, 2);
+    Vect("V", ElemType::Real, {1, 2, 3, 4, 5});
+    Matr("M", ElemType::Real, 2, 3);
     Proc("P");
     Proc("Summa");
   }
@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnalActualListTest, JoinsIntegerAndRealLists) {
   CallFixture f;
-  EXPECT_FALSE(AnalActualList(f.d, psOut, "A", "X"));
+  EXPECT_FALSE(AnalActualList(f.d, ParamSide::Out, "A", "X"));
   EXPECT_EQ(ListItems(f.d.ActualOuts, f.d.ActualOutCount), "1:1 1:2");
-  EXPECT_FALSE(AnalActualList(f.d, psIn, "", "X, 1.5"));
+  EXPECT_FALSE(AnalActualList(f.d, ParamSide::In, "", "X, 1.5"));
   EXPECT_EQ(ListItems(f.d.ActualIns, f.d.ActualInCount), "1:2 0:1");
-  EXPECT_FALSE(AnalActualList(f.d, psIn, "", ""));
+  EXPECT_FALSE(AnalActualList(f.d, ParamSide::In, "", ""));
   EXPECT_EQ(f.d.ActualInCount, 0);
 }
 

@@ -62,7 +62,7 @@ TEST(SplitProcCallTest, BadNameIsReportedByTheNameCheckAndLeavesTheNameEmpty) {
   EXPECT_TRUE(parts.Name.empty());
   EXPECT_TRUE(parts.InInts.empty());
   ASSERT_EQ(f.errors.Messages.size(), 1u);
-  EXPECT_EQ(f.errors.Messages[0], ExprMessages::NotANameRussian(W("Сумма"), nmProcedure, W("С")[0]));
+  EXPECT_EQ(f.errors.Messages[0], ExprMessages::NotANameRussian(W("Сумма"), NameKind::Procedure, W("С")[0]));
 }
 
 TEST(SplitProcCallTest, LongNameIsCutWithAWarning) {

@@ -44,8 +44,8 @@ struct ProcFixture : Fixture {
     if (AnalProcCall(d, W(utf8Call)) || SaveCallerContext(d, trace)) return true;
     ResetScheme(d);
     d.LastBlRow = 2;
-    d.Blocks.Cell(1, 1) = BlockElem{bkProcBegin, W(utf8Header), arStraight, 0};
-    d.Blocks.Cell(2, 1) = BlockElem{bkProcEnd, "", arStraight, 0};
+    d.Blocks.Cell(1, 1) = BlockElem{BlockKind::ProcBegin, W(utf8Header), ArrowKind::Straight, 0};
+    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcEnd, "", ArrowKind::Straight, 0};
     d.InProcedure = true;
     return AnalProcHeader(d, d.Blocks.Cell(1, 1).Text) || AllocFormalParams(d) || BindInParams(d);
   }

@@ -21,8 +21,8 @@ TEST_P(AcceptedHeaderTest, GivesNameParametersAndBoundNames) {
   ProcFixture f;
   EXPECT_FALSE(AnalProcHeader(f.d, W(c.header)));
   EXPECT_EQ(Utf8(f.d.ProcName), c.procName);
-  EXPECT_EQ(f.Params(psIn), c.ins);
-  EXPECT_EQ(f.Params(psOut), c.outs);
+  EXPECT_EQ(f.Params(ParamSide::In), c.ins);
+  EXPECT_EQ(f.Params(ParamSide::Out), c.outs);
   EXPECT_EQ(f.BoundVars(), c.boundVars);
   EXPECT_TRUE(f.Messages().empty());
 }
@@ -69,7 +69,7 @@ TEST_P(RefusedHeaderTest, ShowsMessageAndKeepsWhatWasAccepted) {
   std::vector<std::string> shown = f.Messages();
   ASSERT_GE(shown.size(), c.messages.size());
   EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<long>(c.messages.size()), shown.end()), c.messages);
-  EXPECT_EQ(f.Params(psIn), c.ins);
+  EXPECT_EQ(f.Params(ParamSide::In), c.ins);
 }
 
 const std::string kDimError = "Ошибка в записи размерности массива!";
@@ -131,8 +131,8 @@ TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
   EXPECT_EQ(f.d.InParamCount + f.d.OutParamCount + f.d.BoundVarCount, 0);
   for (const FormParam& p : f.d.InParams) {
     EXPECT_TRUE(p.Name.empty());
-    EXPECT_EQ(p.Kind, ikVect);
-    EXPECT_EQ(p.Typ, TypInt);
+    EXPECT_EQ(p.Kind, ItemKind::Vect);
+    EXPECT_EQ(p.Typ, ElemType::Int);
     EXPECT_EQ(p.Slot, 0);
   }
 }
@@ -143,10 +143,10 @@ TEST(ProcHeaderTest, PartsAndBoundsAreKeptAsWritten) {
   EXPECT_EQ(Utf8(f.d.ProcInText), " Цел N; Вещ ; V[1..N]; ");
   EXPECT_EQ(Utf8(f.d.ProcOutText), " Вещ S");
   const FormParam& v = f.d.InParams[1];
-  EXPECT_EQ(v.Kind, ikVect);
-  EXPECT_EQ(v.Typ, TypReal);
+  EXPECT_EQ(v.Kind, ItemKind::Vect);
+  EXPECT_EQ(v.Typ, ElemType::Real);
   EXPECT_EQ(v.Bound1, "N");
-  EXPECT_EQ(f.d.BoundVars[0].Typ, TypInt);
+  EXPECT_EQ(f.d.BoundVars[0].Typ, ElemType::Int);
   EXPECT_TRUE(IsUndef(f.d.BoundVars[0].Value));
   EXPECT_EQ(f.d.InParams[0].SharedIn, 0);
   EXPECT_EQ(f.d.OutParams[0].SharedIn, 0);

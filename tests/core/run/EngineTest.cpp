@@ -176,7 +176,7 @@ TEST_F(EngineRun, FalseForkWalksToItsBranchAndBackInOneStep) {
   LoadExample(4, "A(цел) = 13; B(цел) = 5; -> C(цел) = 13;");
   engine.RunProgram();
   Steps(5);
-  // From "B > A" false: right to the turn, down to the empty cell with arBranchEnd, left and
+  // From "B > A" false: right to the turn, down to the empty cell with ArrowKind::BranchEnd, left and
   // down to the output, all in one step.
   EXPECT_EQ(Executed(), (std::vector<std::string>{"2,1", "3,1", "4,1", "5,1", "7,1"}));
   EXPECT_EQ(d.CurRow, 7);
@@ -229,7 +229,7 @@ TEST_F(ProcedureRun, AbortInsideAProcedureRestoresTheMainScheme) {
   engine.AbortCommand();
   EXPECT_FALSE(d.InProcedure);
   EXPECT_EQ(d.LastBlRow, 6);
-  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);
+  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, BlockKind::ProcCall);
   EXPECT_EQ(d.BackColor, MainBackColor);
   EXPECT_EQ(d.Vars[0].Value, 7.0L);
   EXPECT_FALSE(engine.Running());
@@ -459,7 +459,7 @@ TEST_F(ProcedureRun, AProcedureRunOnItsOwnEndsTheRunAtItsEnd) {
   engine.ToEndCommand();
   EXPECT_FALSE(engine.Running());
   EXPECT_FALSE(d.InProcedure);
-  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);  // the main scheme back, nothing left to step
+  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, BlockKind::ProcCall);  // the main scheme back, nothing left to step
   EXPECT_EQ(LastGuidance().rfind("Демонстрация завершена.", 0), 0u);
 }
 

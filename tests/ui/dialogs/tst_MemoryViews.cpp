@@ -26,9 +26,9 @@ SchemeData VarsData(int nInt, int nReal) {
   RecordingReporter errors;
   SchemeData d{errors};
   for (int k = 0; k < nInt; ++k)
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"I" + std::to_string(k), TypInt, UndefValue};
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"I" + std::to_string(k), ElemType::Int, UndefValue};
   for (int k = 0; k < nReal; ++k)
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"R" + std::to_string(k), TypReal, UndefValue};
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"R" + std::to_string(k), ElemType::Real, UndefValue};
   return d;
 }
 
@@ -39,7 +39,7 @@ SchemeData ExampleSix(bool atEnd) {
   Real values[] = {5, 13, 9, 13};
   const char* names[] = {"A", "B", "C", "D"};
   for (int k = 0; k < 4; ++k)
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{names[k], TypInt, atEnd ? values[k] : UndefValue};
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{names[k], ElemType::Int, atEnd ? values[k] : UndefValue};
   d.ShowOutputs = atEnd;
   return d;
 }
@@ -50,15 +50,15 @@ SchemeData TableData(bool matrix, int rows, int cols, const std::string& name = 
   d.ShowOutputs = true;
   if (matrix) {
     MatrElem& m = d.Matrs[static_cast<size_t>(d.MatrCount++)];
-    m = MatrElem{name, TypInt, static_cast<uint8_t>(rows), static_cast<uint8_t>(cols), {}};
+    m = MatrElem{name, ElemType::Int, static_cast<uint8_t>(rows), static_cast<uint8_t>(cols), {}};
     for (int i = 1; i <= rows; ++i)
       for (int j = 1; j <= cols; ++j) m.At(i, j) = i * 10 + j;
   } else {
     VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
-    v = VectElem{name, TypReal, rows, {}};
+    v = VectElem{name, ElemType::Real, rows, {}};
     for (int i = 1; i <= rows; ++i) v.At(i) = i + 0.5L;
   }
-  d.IOList[0] = InOutElem{static_cast<uint8_t>(matrix ? ikMatr : ikVect), 1, "", ""};
+  d.IOList[0] = InOutElem{static_cast<uint8_t>(matrix ? ItemKind::Matr : ItemKind::Vect), 1, "", ""};
   d.IOCount = 1;
   d.IOItem = 1;
   return d;

@@ -20,13 +20,13 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 struct ExampleSix : Fixture {
   ExampleSix() {
     for (const char* n : {"A", "B", "C", "D"})
-      d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{n, TypInt, UndefValue};
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"X", TypReal, UndefValue};
-    VectElem v{std::string("V"), TypInt, 5, {}};
+      d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{n, ElemType::Int, UndefValue};
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"X", ElemType::Real, UndefValue};
+    VectElem v{std::string("V"), ElemType::Int, 5, {}};
     v.Elems.fill(UndefValue);
     d.Vects[static_cast<size_t>(d.VectCount++)] = v;
     for (int k = 0; k < 3; ++k)
-      d.IOList[static_cast<size_t>(k)] = InOutElem{ikVar, static_cast<uint8_t>(k + 1), "", ""};
+      d.IOList[static_cast<size_t>(k)] = InOutElem{ItemKind::Var, static_cast<uint8_t>(k + 1), "", ""};
     d.IOCount = 3;
     d.IOItem = 1;
   }
@@ -105,7 +105,7 @@ void ValueEntryDialogTest::okRoundsForIntegerItems() {
   QFETCH(double, offered);
   QFETCH(double, stored);
   ExampleSix f;
-  f.d.IOList[0] = InOutElem{ikVar, static_cast<uint8_t>(var), "", ""};
+  f.d.IOList[0] = InOutElem{ItemKind::Var, static_cast<uint8_t>(var), "", ""};
   f.d.EntryValue = offered;
   ValueEntryDialog form(f.d, PrepareEntry(f.d));
   QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditVar"))->text(), QString::number(offered));
@@ -144,9 +144,9 @@ void ValueEntryDialogTest::noWayToCancel() {
 
 void ValueEntryDialogTest::aLongLabelWidensTheForm() {
   ExampleSix f;
-  MatrElem m{std::string("MATRIXAB"), TypReal, 10, 10, {}};
+  MatrElem m{std::string("MATRIXAB"), ElemType::Real, 10, 10, {}};
   f.d.Matrs[static_cast<size_t>(f.d.MatrCount++)] = m;
-  f.d.IOList[0] = InOutElem{ikMatr, 1, "10", "10"};
+  f.d.IOList[0] = InOutElem{ItemKind::Matr, 1, "10", "10"};
   f.d.EntryValue = 1;
   ValueEntryDialog form(f.d, PrepareEntry(f.d));
   auto* label = form.findChild<QLabel*>(QStringLiteral("LabVar1"));
@@ -162,7 +162,7 @@ void ValueEntryDialogTest::aLongLabelWidensTheForm() {
 
 void ValueEntryDialogTest::afterAnIndexErrorOkLeavesWithNothingStored() {
   ExampleSix f;
-  f.d.IOList[0] = InOutElem{ikVect, 1, "7", ""};
+  f.d.IOList[0] = InOutElem{ItemKind::Vect, 1, "7", ""};
   f.d.EntryValue = 4;
   ValueEntryDialog form(f.d, PrepareEntry(f.d));
   QCOMPARE(f.errors.Messages.size(), size_t(1));

@@ -14,7 +14,7 @@ namespace {
 // A scheme whose only block is a loop exit line (x = 10 of its tile, the whole height) at (row, col).
 struct SchemeFixture : Fixture {
   SchemeFixture(int row, int col) {
-    d.Blocks.Cell(row, col) = MakeCell(bkLoopExitLine);
+    d.Blocks.Cell(row, col) = MakeCell(BlockKind::LoopExitLine);
     d.LastBlRow = row;
     d.LastBlCol = col;
   }
@@ -25,10 +25,10 @@ struct SchemeFixture : Fixture {
 struct MixedScheme : Fixture {
   const QSize Size{400, 230};
   MixedScheme() {
-    d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
-    d.Blocks.Cell(2, 1) = MakeCell(bkFork, "X > 0");
-    d.Blocks.Cell(2, 2) = MakeCell(bkForkTurn);
-    d.Blocks.Cell(3, 1) = MakeCell(bkProcEnd);
+    d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Assign, "X := 1");
+    d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Fork, "X > 0");
+    d.Blocks.Cell(2, 2) = MakeCell(BlockKind::ForkTurn);
+    d.Blocks.Cell(3, 1) = MakeCell(BlockKind::ProcEnd);
     d.LastBlRow = 3;
     d.LastBlCol = 2;
   }
@@ -39,7 +39,7 @@ struct MixedScheme : Fixture {
     QPainter painter(&expected);
     for (int col = 1; col <= d.LastBlCol; ++col)
       for (int row = 1; row <= d.LastBlRow; ++row) {
-        if (d.Blocks.Cell(row, col).Kind == bkNone) continue;
+        if (d.Blocks.Cell(row, col).Kind == BlockKind::None) continue;
         const bool current = row == d.CurRow && col == d.CurCol;
         painter.drawImage(
             QPoint(180 * (col - 1) + 1 - d.ScrollX, 70 * (row - 1) + 1 - d.ScrollY),
@@ -150,10 +150,10 @@ class SchemePictureTest : public QObject {
 
   void wholeSchemeMarksTheCurrentBlockAndDrawsOnlyTheUsedPart() {
     Fixture f;
-    f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
-    f.d.Blocks.Cell(2, 1) = MakeCell(bkAssign, "Y := 2");
-    f.d.Blocks.Cell(3, 1) = MakeCell(bkAssign, "Z := 3");
-    f.d.Blocks.Cell(1, 2) = MakeCell(bkAssign, "W := 4");
+    f.d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Assign, "X := 1");
+    f.d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Assign, "Y := 2");
+    f.d.Blocks.Cell(3, 1) = MakeCell(BlockKind::Assign, "Z := 3");
+    f.d.Blocks.Cell(1, 2) = MakeCell(BlockKind::Assign, "W := 4");
     f.d.LastBlRow = 2;
     f.d.LastBlCol = 1;
     f.d.CurRow = 2;
@@ -177,11 +177,11 @@ class SchemePictureTest : public QObject {
           [&] { f.d.CurRow = f.d.CurCol = 1; },
           [&] { f.d.CurRow = 2; },
           [&] { f.d.Blocks.Cell(1, 1).Text = "X := 2"; },
-          [&] { f.d.Blocks.Cell(1, 1).Arrow = arJoin; },
+          [&] { f.d.Blocks.Cell(1, 1).Arrow = ArrowKind::Join; },
           [&] { f.d.Blocks.Cell(2, 1).Level = 1; },
-          [&] { f.d.Blocks.Cell(1, 1).Kind = bkOutput; },
+          [&] { f.d.Blocks.Cell(1, 1).Kind = BlockKind::Output; },
           [&] { f.d.ProcName = "P"; },  // the procedure's end shows its name
-          [&] { f.d.Blocks.Cell(2, 2).Kind = bkNone; },
+          [&] { f.d.Blocks.Cell(2, 2).Kind = BlockKind::None; },
           [&] { f.d.LastBlRow = 2; },
           [&] { f.d.LastBlRow = 3; },
           [&] { f.d.ScrollY = 35; },
@@ -230,12 +230,12 @@ class SchemePictureTest : public QObject {
 
   void drawingLoopsLeavesTheEngineLoopStateAlone() {
     Fixture f;
-    f.d.Blocks.Cell(1, 1) = MakeCell(bkLoop, "3; L1; I; 1; N; 1", 0, 1);
-    f.d.Blocks.Cell(2, 1) = MakeCell(bkLoop, "2; L2; X > 0", 0, 2);
-    f.d.Blocks.Cell(3, 1) = MakeCell(bkLoopEnd, "1; L3; Y < 1", 0, 1);
-    f.d.Blocks.Cell(4, 1) = MakeCell(bkLoop, "not a number", 0, 1);
+    f.d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Loop, "3; L1; I; 1; N; 1", 0, 1);
+    f.d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Loop, "2; L2; X > 0", 0, 2);
+    f.d.Blocks.Cell(3, 1) = MakeCell(BlockKind::LoopEnd, "1; L3; Y < 1", 0, 1);
+    f.d.Blocks.Cell(4, 1) = MakeCell(BlockKind::Loop, "not a number", 0, 1);
     f.d.LastBlRow = 4;
-    f.d.LoopType = ltUntil;
+    f.d.LoopType = LoopKind::Until;
     f.d.LoopName = "Mine";
     f.d.LoopCond = "A = B";
     f.d.LoopParam = "K";
@@ -243,7 +243,7 @@ class SchemePictureTest : public QObject {
     f.d.LoopTo = "9";
     f.d.LoopStep = "3";
     Shown(f.d, QSize(300, 300), 300);
-    QCOMPARE(f.d.LoopType, int(ltUntil));
+    QCOMPARE(f.d.LoopType, int(LoopKind::Until));
     QVERIFY(f.d.LoopName == "Mine" && f.d.LoopCond == "A = B" && f.d.LoopParam == "K");
     QVERIFY(f.d.LoopFrom == "2" && f.d.LoopTo == "9" && f.d.LoopStep == "3");
     QVERIFY(f.errors.Messages.empty());

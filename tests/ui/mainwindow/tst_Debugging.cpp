@@ -211,7 +211,7 @@ class DebuggingTest : public QObject {
     QCOMPARE(LastBoxText(modals), U("Схема исполнена на всех тестах.\nТест 1:  результаты верны."));
     QCOMPARE(ToQString(w.OwnData().Inputs[0].Value), U("4"));  // offered again next time
 
-    QVERIFY(!w.DebugWithOwnData({{{"N", TypInt, "3"}}, {{"S", TypInt, "7"}}}));
+    QVERIFY(!w.DebugWithOwnData({{{"N", ElemType::Int, "3"}}, {{"S", ElemType::Int, "7"}}}));
     StepLine(w);
     QCOMPARE(LastBoxText(modals),
              U("Схема исполнена на всех тестах.\nТест 1:  результаты неверны:  S = 6, а должно быть 7."));
@@ -236,13 +236,13 @@ class DebuggingTest : public QObject {
     auto* controlTest = w.findChild<QPushButton*>("ReadyBtn");
     QVERIFY(!controlTest->isEnabled());  // no correct scheme to compare with
     w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
+    w.InsertStep(BlockKind::VarDecl);
     w.SetSelectedText(Cp1251("Цел  N, S;  Вещ  ;"));
-    w.InsertStep(bkInput);
+    w.InsertStep(BlockKind::Input);
     w.SetSelectedText("N");
-    w.InsertStep(bkAssign);
+    w.InsertStep(BlockKind::Assign);
     w.SetSelectedText("S := N * 2");
-    w.InsertStep(bkOutput);
+    w.InsertStep(BlockKind::Output);
     w.SetSelectedText("S");
     QVERIFY(std::filesystem::exists(kept));
     ModalConfirmer modals;

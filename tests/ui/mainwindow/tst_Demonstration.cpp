@@ -154,7 +154,7 @@ class DemonstrationTest : public QObject {
     QVERIFY(procOpt->isEnabled());
     Act(w, "Procedure1")->trigger();
     QVERIFY(d.InProcedure);
-    QCOMPARE(int(d.Blocks.Cell(1, 1).Kind), int(bkProcBegin));
+    QCOMPARE(int(d.Blocks.Cell(1, 1).Kind), int(BlockKind::ProcBegin));
     QVERIFY(Act(w, "Procedure1")->isChecked());
     QVERIFY(!procOpt->isVisible());
     QVERIFY(!Act(w, "StartOpt")->isVisible());
@@ -168,7 +168,7 @@ class DemonstrationTest : public QObject {
     Click(w, "ReturnOpt");
     QVERIFY(w.isVisible());
     QVERIFY(!d.InProcedure);
-    QCOMPARE(int(d.Blocks.Cell(4, 1).Kind), int(bkProcCall));
+    QCOMPARE(int(d.Blocks.Cell(4, 1).Kind), int(BlockKind::ProcCall));
     QVERIFY(procOpt->isVisible());
     QVERIFY(procOpt->isEnabled());
     QVERIFY(Act(w, "Procedure1")->isChecked());

@@ -32,19 +32,19 @@ int Kind(MainWindow& w, int row, int col) { return w.Data().Blocks.Cell(row, col
 // Example 3's problem (the larger of A and B into C), solved by the learner in the window.
 void BuildLarger(MainWindow& w) {
   w.SelectCell(1, 1);
-  w.InsertStep(bkVarDecl);
+  w.InsertStep(BlockKind::VarDecl);
   w.SetSelectedText(Cp1251("Цел  A, B, C;  Вещ  ;"));
-  w.InsertStep(bkInput);
+  w.InsertStep(BlockKind::Input);
   w.SetSelectedText("A, B");
-  w.InsertStep(bkFork);
+  w.InsertStep(BlockKind::Fork);
   w.SetSelectedText("A > B");
-  w.InsertStep(bkAssign);  // below the diamond: the "да" branch
+  w.InsertStep(BlockKind::Assign);  // below the diamond: the "да" branch
   w.SetSelectedText("C := A");
   w.SelectCell(4, 2);  // the turn of the "нет" line
-  w.InsertStep(bkAssign);
+  w.InsertStep(BlockKind::Assign);
   w.SetSelectedText("C := B");
   w.SelectCell(6, 1);  // above the end block: after the fork
-  w.InsertStep(bkOutput, ltWhile, true);
+  w.InsertStep(BlockKind::Output, LoopKind::While, true);
   w.SetSelectedText("C");
 }
 
@@ -175,13 +175,13 @@ class DesignTest : public QObject {
     // The grid of example 3, laid out by the window from what was built.
     QCOMPARE(w.Data().LastBlRow, 7);
     QCOMPARE(w.Data().LastBlCol, 2);
-    QCOMPARE(Kind(w, 4, 1), int(bkFork));
-    QCOMPARE(Kind(w, 4, 2), int(bkForkTurn));
+    QCOMPARE(Kind(w, 4, 1), int(BlockKind::Fork));
+    QCOMPARE(Kind(w, 4, 2), int(BlockKind::ForkTurn));
     QCOMPARE(Text(w, 5, 1), U("C := A"));
-    QCOMPARE(int(w.Data().Blocks.Cell(5, 1).Arrow), int(arJoin));
-    QCOMPARE(int(w.Data().Blocks.Cell(5, 2).Arrow), int(arBranchEnd));
+    QCOMPARE(int(w.Data().Blocks.Cell(5, 1).Arrow), int(ArrowKind::Join));
+    QCOMPARE(int(w.Data().Blocks.Cell(5, 2).Arrow), int(ArrowKind::BranchEnd));
     QCOMPARE(Text(w, 6, 1), U("C"));
-    QCOMPARE(Kind(w, 7, 1), int(bkEnd));
+    QCOMPARE(Kind(w, 7, 1), int(BlockKind::End));
     // The selection is the current cell of the picture, and a screen reader is told about it.
     QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(6, 1));
     auto* scheme = w.findChild<QWidget*>("PaintBoxL");
@@ -199,7 +199,7 @@ class DesignTest : public QObject {
     w.RemoveSelected(false);  // the fork with both branches
     QCOMPARE(w.Data().LastBlRow, 5);
     QVERIFY(PanelsOnScreenAreWhole(w));
-    QCOMPARE(Kind(w, 4, 1), int(bkOutput));
+    QCOMPARE(Kind(w, 4, 1), int(BlockKind::Output));
     w.UndoEdit();
     QCOMPARE(w.Data().LastBlRow, 7);
     QCOMPARE(Text(w, 5, 2), U("C := B"));
@@ -271,7 +271,7 @@ class DesignTest : public QObject {
       ModalConfirmer modals;
       QTest::mouseClick(p.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
     }
-    QCOMPARE(Kind(p, 1, 1), int(bkProcBegin));  // the procedure Order is shown
+    QCOMPARE(Kind(p, 1, 1), int(BlockKind::ProcBegin));  // the procedure Order is shown
     QCOMPARE(std::make_pair(p.Data().CurRow, p.Data().CurCol), std::make_pair(6, 1));
     QCOMPARE(Text(p, 6, 1), QStringLiteral("A := B"));
   }
@@ -365,34 +365,34 @@ class DesignTest : public QObject {
     MainWindow w(example, QSize(1024, 768));
     StartDesign(w);
     w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
+    w.InsertStep(BlockKind::VarDecl);
     w.SetSelectedText(Cp1251("Цел  A, B, C, D;"));
-    w.InsertStep(bkInput);
+    w.InsertStep(BlockKind::Input);
     w.SetSelectedText("A, B");
     w.SetSelectedText("A, B, C, D");
     w.UndoEdit();  // back to "A, B"
     w.RedoEdit();
     w.UndoEdit();
     w.SetSelectedText("A, B, C");
-    w.InsertStep(bkFork);
+    w.InsertStep(BlockKind::Fork);
     w.SetSelectedText("A > B");
-    w.InsertStep(bkFork);  // the "да" branch of A > B
+    w.InsertStep(BlockKind::Fork);  // the "да" branch of A > B
     w.SetSelectedText("A > C");
-    w.InsertStep(bkAssign);
+    w.InsertStep(BlockKind::Assign);
     w.SetSelectedText("D := A");
     w.SelectCell(5, 2);  // the turn of the "нет" line of A > C
-    w.InsertStep(bkAssign);
+    w.InsertStep(BlockKind::Assign);
     w.SetSelectedText("D := C");
     w.SelectCell(4, 3);  // the turn of the "нет" line of A > B
-    w.InsertStep(bkFork);
+    w.InsertStep(BlockKind::Fork);
     w.SetSelectedText("B > C");
-    w.InsertStep(bkAssign);
+    w.InsertStep(BlockKind::Assign);
     w.SetSelectedText("D := B");
     w.SelectCell(5, 4);
-    w.InsertStep(bkAssign);
+    w.InsertStep(BlockKind::Assign);
     w.SetSelectedText("D := C");
     w.SelectCell(8, 1);  // the end block: the output goes above it
-    w.InsertStep(bkOutput, ltWhile, true);
+    w.InsertStep(BlockKind::Output, LoopKind::While, true);
     w.SetSelectedText("D");
     // The given grid, cell for cell.
     QCOMPARE(w.Data().LastBlRow, example.Main.Rows);
@@ -455,17 +455,17 @@ class DesignTest : public QObject {
     }
     QCOMPARE(headerShown, QString());
     QVERIFY2(noName.contains(U("Не задано имя процедуры")), qPrintable(noName));
-    QCOMPARE(Kind(w, 1, 1), int(bkProcBegin));
-    QCOMPARE(Kind(w, 2, 1), int(bkProcEnd));
+    QCOMPARE(Kind(w, 1, 1), int(BlockKind::ProcBegin));
+    QCOMPARE(Kind(w, 2, 1), int(BlockKind::ProcEnd));
     QCOMPARE(Text(w, 1, 1), U("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
     QCOMPARE(Act(w, "Procedure1")->text(), QStringLiteral("Summa"));
     // The picture follows the header.
     QCOMPARE(ToQString(w.Data().ProcName), QStringLiteral("Summa"));
     QCOMPARE(ToQString(w.Data().ProcOutText), U(" Вещ S"));
     w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
+    w.InsertStep(BlockKind::VarDecl);
     w.SetSelectedText(Cp1251("Цел  I;"));
-    w.InsertStep(bkAssign);
+    w.InsertStep(BlockKind::Assign);
     w.SetSelectedText("S := 0");
     {
       FormFiller forms{ChooseLoopKind("Цикл ДЛЯ"),
@@ -475,17 +475,17 @@ class DesignTest : public QObject {
     }
     QCOMPARE(Text(w, 4, 1), QStringLiteral("3;L1;I;1;N;1"));
     QCOMPARE(Text(w, 6, 1), QStringLiteral("3;L1"));
-    w.InsertStep(bkAssign);  // at the start of the loop's body
+    w.InsertStep(BlockKind::Assign);  // at the start of the loop's body
     w.SetSelectedText("S := S + V[I]");
     // The main scheme, which calls it.
     Act(w, "MainSchemeItem")->trigger();
-    QCOMPARE(Kind(w, 1, 1), int(bkBegin));
+    QCOMPARE(Kind(w, 1, 1), int(BlockKind::Begin));
     w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
+    w.InsertStep(BlockKind::VarDecl);
     w.SetSelectedText(Cp1251("Вещ  S;"));
-    w.InsertStep(bkTableDecl);
+    w.InsertStep(BlockKind::TableDecl);
     w.SetSelectedText(Cp1251("Вещ  X[1..4];"));
-    w.InsertStep(bkInput);
+    w.InsertStep(BlockKind::Input);
     w.SetSelectedText("X");
     {
       FormFiller forms{[](QDialog* form) {
@@ -495,11 +495,11 @@ class DesignTest : public QObject {
         QVERIFY(MessageAfterOk(form).contains(U("число измерений")));
         Fill({{"CallIn2", "X"}, {"CallOut1", "S"}})(form);
       }};
-      w.InsertAndEdit(bkProcCall, ltWhile, false);
+      w.InsertAndEdit(BlockKind::ProcCall, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
     QCOMPARE(Text(w, 5, 1), U("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
-    w.InsertStep(bkOutput);
+    w.InsertStep(BlockKind::Output);
     w.SetSelectedText("S");
     // The example's own schemes, cell for cell.
     const std::filesystem::path mineFile = PathIn(dir_, "mine.task"), givenFile = PathIn(dir_, "given.task");
@@ -535,7 +535,7 @@ class DesignTest : public QObject {
     QVERIFY(w.CurrentLearnerScheme() == mine);
     QVERIFY(Act(w, "Procedure1")->isVisible());
     QVERIFY(Act(w, "Procedure1")->isChecked());  // shown where it came back
-    QCOMPARE(Kind(w, 1, 1), int(bkProcBegin));
+    QCOMPARE(Kind(w, 1, 1), int(BlockKind::ProcBegin));
     Key(w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(w.CurrentLearnerScheme().Procedures.empty());
   }
@@ -544,7 +544,7 @@ class DesignTest : public QObject {
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
     w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
+    w.InsertStep(BlockKind::VarDecl);
     w.SetSelectedText(Cp1251("Цел  I, N;  Вещ  ;"));
     // "ПОКА": the condition above the body; an empty one is refused with the engine's message.
     QString emptyCondition;
@@ -555,7 +555,7 @@ class DesignTest : public QObject {
         emptyCondition = MessageAfterOk(form);
         Fill({{"LoopCond", "I <= N"}})(form);
       }};
-      w.InsertAndEdit(bkLoop, ltWhile, false);
+      w.InsertAndEdit(BlockKind::Loop, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
     QVERIFY2(emptyCondition.contains(U("Не задано условие завершения")), qPrintable(emptyCondition));
@@ -572,7 +572,7 @@ class DesignTest : public QObject {
           if (label->text().contains(U("тело цикла"))) bodyY = label->geometry().top();
         Fill({{"LoopCond", "I > N"}})(form);
       }};
-      w.InsertAndEdit(bkLoop, ltUntil, false);
+      w.InsertAndEdit(BlockKind::Loop, LoopKind::Until, false);
       QVERIFY(forms.Done());
     }
     QVERIFY(bodyY > 0 && conditionY > bodyY);
@@ -600,7 +600,7 @@ class DesignTest : public QObject {
         QVERIFY(static_cast<FormDialog*>(form)->Message().contains(U("с именем X")));
         Fill({{"LoopCounter", "I"}})(form);
       }};
-      w.InsertAndEdit(bkLoop, ltFor, false);
+      w.InsertAndEdit(BlockKind::Loop, LoopKind::For, false);
       QVERIFY(forms.Done());
     }
     QVERIFY(counterFocused);
@@ -614,10 +614,10 @@ class DesignTest : public QObject {
     BuildLarger(w);
     const LearnerScheme built = w.CurrentLearnerScheme();
     w.SelectCell(2, 1);
-    for (auto [kind, loopType] : {std::pair{int(bkAssign), int(ltWhile)},
-                                  {int(bkFork), int(ltWhile)},
-                                  {int(bkLoop), int(ltFor)},
-                                  {int(bkProcCall), int(ltWhile)}}) {
+    for (auto [kind, loopType] : {std::pair{int(BlockKind::Assign), int(LoopKind::While)},
+                                  {int(BlockKind::Fork), int(LoopKind::While)},
+                                  {int(BlockKind::Loop), int(LoopKind::For)},
+                                  {int(BlockKind::ProcCall), int(LoopKind::While)}}) {
       FormFiller forms{GiveUp()};
       w.InsertAndEdit(kind, loopType, false);
       QVERIFY(forms.Done());
@@ -655,8 +655,8 @@ class DesignTest : public QObject {
                          equalsSign = MessageAfterOk(form);
                          Fill({{"BlockText", "T:=0"}})(form);
                        }};
-      w.InsertAndEdit(bkVarDecl, ltWhile, false);
-      w.InsertAndEdit(bkAssign, ltWhile, false);
+      w.InsertAndEdit(BlockKind::VarDecl, LoopKind::While, false);
+      w.InsertAndEdit(BlockKind::Assign, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
     QVERIFY2(lowerCase.contains(U("Описание начинается словом  Цел  или  Вещ")), qPrintable(lowerCase));
@@ -666,7 +666,7 @@ class DesignTest : public QObject {
 
   void aFormKeepsItsButtonsOnTheScreenWhateverTheTextsLength() {
     const std::string longText = "X := " + std::string(3000, 'A');
-    BlockTextDialog dialog(nullptr, DesignTexts::EditPrompt(bkAssign), longText,
+    BlockTextDialog dialog(nullptr, DesignTexts::EditPrompt(BlockKind::Assign), longText,
                            [](const std::string& text) { return Cp1251("Ошибка в формуле !\r") + text + "?"; });
     dialog.show();
     dialog.TryAccept();

@@ -25,7 +25,7 @@ std::string Bytes(const std::filesystem::path& file) {
 // One assignment put in below the begin block.
 void Edit(MainWindow& w, const char* text) {
   w.SelectCell(1, 1);
-  w.InsertStep(bkAssign);
+  w.InsertStep(BlockKind::Assign);
   w.SetSelectedText(Cp1251(text));
 }
 
