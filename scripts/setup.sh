@@ -13,8 +13,11 @@ packages=(
   xvfb xauth imagemagick openbox
   qt6-translations-l10n
   lua5.4 time help2man
+  emscripten
   "$@"
 )
+# The browser edition's tests run in node; a node installed otherwise than from Debian will do.
+command -v node >/dev/null || packages+=(nodejs)
 
 missing=()
 for p in "${packages[@]}"; do
