@@ -16,8 +16,11 @@ packages=(
   emscripten
   "$@"
 )
-# The browser edition's tests run in node; a node installed otherwise than from Debian will do.
+# The browser edition's tests run in node and drive Debian's Chromium; a node installed otherwise
+# than from Debian will do, with its npm.
 command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+packages+=(chromium)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,7 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "PagePictures.h"
 #include "PageSession.h"
+#include "core/examples/CourseTexts.h"
+#include "core/model/Text1251.h"
 
 namespace {
 
@@ -121,6 +124,61 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_control_test(const char* name, const cha
   Core().Report = Session().CheckLearnerScheme(name, Bytes(bytes, size), Steps(max_steps), allPassed);
   if (passed) *passed = allPassed ? 1 : 0;
   return Core().Report.c_str();
+}
+
+// The chooser's heading of a section of the course, "Раздел 3. " and its title, in UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* scheme_section_heading(int section) {
+  Core().Report = Utf8(CourseTexts::SectionHeading(section));
+  return Core().Report.c_str();
+}
+
+// The pictures, drawn onto the canvas the page's drawing object draws on. The size of the
+// whole scheme picture: width * 65536 + height (0 when nothing is open).
+EMSCRIPTEN_KEEPALIVE int scheme_picture_size() {
+  const SchemeData* d = Session().Scheme();
+  return d ? SchemePictureWidth(*d) * 65536 + SchemePictureHeight(*d) : 0;
+}
+
+// The current block as row * 65536 + column; 0 when none.
+EMSCRIPTEN_KEEPALIVE int scheme_current_block() {
+  const SchemeData* d = Session().Scheme();
+  return d && d->CurRow > 0 ? d->CurRow * 65536 + d->CurCol : 0;
+}
+
+// A block of the scheme for its accessible name: its kind (BlockKind, 0 for none) and, in the
+// text returned, its content in UTF-8.
+EMSCRIPTEN_KEEPALIVE int scheme_block_kind(int row, int col) {
+  const SchemeData* d = Session().Scheme();
+  return d && InGrid(row, col) ? d->Blocks.Cell(row, col).Kind : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_block_text(int row, int col) {
+  const SchemeData* d = Session().Scheme();
+  Core().Report = d && InGrid(row, col) ? Utf8(d->Blocks.Cell(row, col).Text) : std::string();
+  return Core().Report.c_str();
+}
+
+// The scheme's background, 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE int scheme_back_colour() {
+  const SchemeData* d = Session().Scheme();
+  return static_cast<int>(d ? d->BackColor : MainBackColor);
+}
+
+// The whole scheme, the block at (`row`, `col`) green; with `row` 0 the current block is.
+// A page that shows the windows of a run to the end after it greens the block of each.
+EMSCRIPTEN_KEEPALIVE void scheme_draw_scheme(int row, int col) {
+  if (SchemeData* d = Session().Scheme()) {
+    CanvasSurface surface;
+    DrawSchemePicture(surface, *d, row ? row : d->CurRow, row ? col : d->CurCol);
+  }
+}
+
+// A trace line (UTF-8) at `y` of the trace panel, in `colour` (0xRRGGBB), underlined as a title.
+EMSCRIPTEN_KEEPALIVE void scheme_draw_trace_line(int y, int colour, const char* text, int size, int title) {
+  if (const SchemeData* d = Session().Scheme()) {
+    CanvasSurface surface;
+    DrawTracePicture(surface, *d, y, static_cast<Colour>(colour), Bytes(text, size), title != 0);
+  }
 }
 
 }  // extern "C"

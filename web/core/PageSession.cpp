@@ -233,6 +233,8 @@ PageState PageSession::State() const {
   return o.d.CurRow == 0 ? PageState::Halted : PageState::Running;
 }
 
+SchemeData* PageSession::Scheme() { return opened_ && opened_->installed ? &opened_->d : nullptr; }
+
 // --- the control test -------------------------------------------------------------------------
 
 std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_view learnerTask, long maxSteps,

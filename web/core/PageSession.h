@@ -30,6 +30,8 @@ enum class PageState : int {
 // Which program's texts a task file is shown with.
 enum class TaskTexts : int { Demonstration = 0, Course = 1 };
 
+struct SchemeData;
+
 class PageSession {
  public:
   // The folder of the module's file system that holds the page's files.
@@ -69,6 +71,9 @@ class PageSession {
   void NameChooserInMessages(bool on);
 
   PageState State() const;
+
+  // The scheme open as the engine keeps it, for its pictures; none when nothing is open.
+  SchemeData* Scheme();
 
   // "Контрольный тест" of a learner's task file `name` (Windows-1251 bytes, as saved) against
   // the worked example open, run apart from the demonstration, each run at most `maxSteps`

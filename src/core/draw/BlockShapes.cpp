@@ -233,9 +233,8 @@ void DrawVarDecl(DrawSurface& c, ArrowKind arrow, int level, const std::string& 
   DeclLists(c, ints, reals);
 }
 
-void DrawProcCall(DrawSurface& c, SchemeData& d, ArrowKind arrow, int level, const std::string& text, Colour fill) {
-  ProcCallParts call;
-  SplitProcCall(d, text, call);
+void DrawProcCall(DrawSurface& c, ArrowKind arrow, int level, const std::string& text, Colour fill) {
+  const ProcCallParts call = ShownProcCall(text);
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 49);
   DrawLine(c, 27, 0, 27, 48);
@@ -385,10 +384,10 @@ void DrawLoopEnd(DrawSurface& c, Colour back, ArrowKind arrow, int level, const 
 
 bool DrawnFromCellAlone(BlockKind kind) { return kind != BlockKind::ProcCall && kind != BlockKind::ProcBegin && kind != BlockKind::ProcEnd; }
 
-void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, SchemeData& d) {
+void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeData& d) {
   switch (cell.Kind) {
     case BlockKind::ProcCall:
-      DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill);
+      DrawProcCall(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
     case BlockKind::ProcBegin:
       DrawProcBegin(c, d, fill);

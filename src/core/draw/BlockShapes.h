@@ -8,8 +8,8 @@
 
 // Draws the cell by its kind with the given fill colour; kinds 0, 9 and above 21 draw nothing.
 // Reads BackColor, and ProcName, ProcInText and ProcOutText for the procedure's begin and end;
-// a call text is split with the identifier checks, which may report an error.
-void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, SchemeData& d);
+// a call shows the parts of its text that ShownProcCall gives. Reports nothing.
+void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeData& d);
 
 // Whether a cell of the kind is drawn from the cell alone: every kind but a procedure's call,
 // begin and end, which also show what the procedure says.

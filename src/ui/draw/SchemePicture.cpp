@@ -35,7 +35,7 @@ bool Before(QPoint a, QPoint b) { return a.x() < b.x() || (a.x() == b.x() && a.y
 
 }  // namespace
 
-QImage DrawTile(const BlockElem& cell, QColor fill, SchemeData& d, qreal ratio) {
+QImage DrawTile(const BlockElem& cell, QColor fill, const SchemeData& d, qreal ratio) {
   return NewTile(ToQColor(d.BackColor), ratio, [&](DrawSurface& c) { DrawBlock(c, cell, FromQColor(fill), d); });
 }
 
@@ -55,7 +55,7 @@ void SchemePicture::Clear(QColor back) {
   tiles_.clear();
 }
 
-QRegion SchemePicture::Redraw(SchemeData& d, int paintBoxHeight) {
+QRegion SchemePicture::Redraw(const SchemeData& d, int paintBoxHeight) {
   std::vector<Tile> shown;
   for (int col = 1; col <= d.LastBlCol && col <= MaxCols; ++col) {
     for (int row = 1; row <= d.LastBlRow && row <= MaxRows; ++row) {

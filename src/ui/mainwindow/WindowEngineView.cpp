@@ -68,8 +68,8 @@ void WindowEngineView::ShowModal(QDialog& form) {
   window_.activateWindow();
 }
 
-void WindowEngineView::OpenValueEntry(SchemeData& d) {
-  ValueEntryDialog form(d, PrepareEntry(d), &window_);
+void WindowEngineView::OpenValueEntry(SchemeData& d, const EntryContent& entry) {
+  ValueEntryDialog form(d, entry, &window_);
   ShowModal(form);
 }
 

@@ -3,7 +3,6 @@
 
 #include "core/draw/ShapeParts.h"
 #include "core/procs/ProcHeader.h"
-#include "core/procs/ProcMessages.h"
 #include "ui/draw/PainterSurface.h"
 #include "ui/draw/TileProbe.h"
 
@@ -163,13 +162,11 @@ class BlockShapesTest : public QObject {
     QImage nameOnly = DrawTile(MakeCell(BlockKind::ProcCall, "Proc"), ToQColor(WhiteColor), f.d, 1);
     QVERIFY(nameOnly != empty);
 
-    // A rejected name shows the placeholder and empty lines; the name check reports it.
+    // A rejected name shows the placeholder and empty lines; a missing ")" shows the name with
+    // empty lines. The drawing reports neither: the analysis of the call does.
     QCOMPARE(DrawTile(MakeCell(BlockKind::ProcCall, "Сумма(Вход: Цел A)"), ToQColor(WhiteColor), f.d, 1), empty);
-    QCOMPARE(f.errors.Messages.size(), size_t(1));
-    // A missing ")" shows the name with empty lines and is reported.
     QCOMPARE(DrawTile(MakeCell(BlockKind::ProcCall, "Proc(Вход: Цел A"), ToQColor(WhiteColor), f.d, 1), nameOnly);
-    QCOMPARE(f.errors.Messages.size(), size_t(2));
-    QCOMPARE(f.errors.Messages[1], ProcMessages::CallNoClosingParen());
+    QVERIFY(f.errors.Messages.empty());
     QVERIFY(DrawTile(MakeCell(BlockKind::ProcCall, "Proc(Вход: Цел A)"), ToQColor(WhiteColor), f.d, 1) != nameOnly);
   }
 

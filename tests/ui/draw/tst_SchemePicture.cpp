@@ -228,24 +228,16 @@ class SchemePictureTest : public QObject {
     }
   }
 
-  void drawingLoopsLeavesTheEngineLoopStateAlone() {
+  // The drawing reads the data only (it takes them const) and reports nothing, whatever a loop
+  // text holds.
+  void drawingLoopsReportsNothing() {
     Fixture f;
     f.d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Loop, "3; L1; I; 1; N; 1", 0, 1);
     f.d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Loop, "2; L2; X > 0", 0, 2);
     f.d.Blocks.Cell(3, 1) = MakeCell(BlockKind::LoopEnd, "1; L3; Y < 1", 0, 1);
     f.d.Blocks.Cell(4, 1) = MakeCell(BlockKind::Loop, "not a number", 0, 1);
     f.d.LastBlRow = 4;
-    f.d.LoopType = LoopKind::Until;
-    f.d.LoopName = "Mine";
-    f.d.LoopCond = "A = B";
-    f.d.LoopParam = "K";
-    f.d.LoopFrom = "2";
-    f.d.LoopTo = "9";
-    f.d.LoopStep = "3";
     Shown(f.d, QSize(300, 300), 300);
-    QCOMPARE(f.d.LoopType, int(LoopKind::Until));
-    QVERIFY(f.d.LoopName == "Mine" && f.d.LoopCond == "A = B" && f.d.LoopParam == "K");
-    QVERIFY(f.d.LoopFrom == "2" && f.d.LoopTo == "9" && f.d.LoopStep == "3");
     QVERIFY(f.errors.Messages.empty());
   }
 
