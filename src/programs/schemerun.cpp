@@ -118,17 +118,14 @@ class ScratchFolder {
 };
 
 // One learner's file under the control test: its report printed; the exit code it calls for.
-int CheckLearner(const std::string& file, ControlTest test, const std::filesystem::path& scratch) {
+// The learner's schemes are run as the file has them.
+int CheckLearner(const std::string& file, ControlTest test) {
   PrintLines({ControlTestFileHeading(ShownPath(file))});
   LearnerScheme scheme;
-  const std::filesystem::path readFolder = scratch / "read";
-  std::error_code ec;
-  std::filesystem::create_directory(readFolder, ec);
-  if (std::string why = ReadLearnerScheme(file, readFolder, scheme); !why.empty()) {
+  if (std::string why = ReadLearnerScheme(file, scheme, &test.Learner); !why.empty()) {
     PrintLines({DesignTexts::CannotOpen(ShownPath(file), why)});
     return RunnerExit::Unusable;
   }
-  test.LearnerTaskFile = file;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   PrintLines(ControlTestReport(results));
   const bool passed =
@@ -149,7 +146,7 @@ int RunControl(const WorkedExample& example, const RunnerOptions& options) {
   RunnerExit code = RunnerExit::Ended;
   for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {
     if (k > 0) std::cout << "\n";
-    const int verdict = CheckLearner(options.LearnerFiles[k], test, scratch.Path());
+    const int verdict = CheckLearner(options.LearnerFiles[k], test);
     if (code != RunnerExit::Unusable && verdict != RunnerExit::Ended) code = verdict;
   }
   if (!(std::cout << std::flush)) {

@@ -11,7 +11,6 @@
 #include "core/edit/LearnerScheme.h"
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
-#include "core/files/TextFile.h"
 #include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 #include "core/run/ControlCheck.h"
@@ -243,19 +242,15 @@ std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_v
   if (!opened_ || !opened_->example) return {};
   const WorkedExample& example = *opened_->example;
   const std::filesystem::path scratch = FreshScratchFolder();
-  ControlTest test;
-  test.CorrectTaskFile = scratch / "correct.task";
-  test.LearnerTaskFile = scratch / "learner.task";
+  const std::filesystem::path learnerFile = scratch / "learner.task";
   const std::string shownName = Cp1251(name);
-  if (scratch.empty() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example)) ||
-      WriteBytes(test.LearnerTaskFile, learnerTask))
+  // The table files of the example's test lines lie in its folder; empty: the current directory.
+  ControlTest test;
+  if (scratch.empty() || PrepareControlTest(example, scratch, test) || WriteBytes(learnerFile, learnerTask))
     return PrintedLines({DesignTexts::CannotOpen(shownName, "")});
   LearnerScheme scheme;
-  if (std::string why = ReadLearnerScheme(test.LearnerTaskFile, scratch / "read", scheme); !why.empty())
+  if (std::string why = ReadLearnerScheme(learnerFile, scheme, &test.Learner); !why.empty())
     return PrintedLines({DesignTexts::CannotOpen(shownName, why)});
-  for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
-  test.WorkingDir = scratch;
-  test.TableDir = example.TableDir;  // empty: the folder, the current directory
   test.MaxSteps = maxSteps;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   passed = std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });

@@ -9,18 +9,17 @@ const WorkedExample& Example3() {
       {"A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"},
       360,
       false,
-      {7,
-       2,
-       {
-           {1, 1, BlockKind::Begin, ""},
-           {2, 1, BlockKind::VarDecl, "Цел  A, B, C;  Вещ  ;"},
-           {3, 1, BlockKind::Input, "A, B"},
-           {4, 1, BlockKind::Fork, "A > B"},
-           {4, 2, BlockKind::ForkTurn, ""},
-           {5, 1, BlockKind::Assign, "C := A", ArrowKind::Join},
-           {5, 2, BlockKind::Assign, "C := B", ArrowKind::BranchEnd},
-           {6, 1, BlockKind::Output, "C"},
-           {7, 1, BlockKind::End, ""},
-       }}};
+      SchemeOfCells(7, 2,
+                    {
+                        {1, 1, BlockKind::Begin, ""},
+                        {2, 1, BlockKind::VarDecl, "Цел  A, B, C;  Вещ  ;"},
+                        {3, 1, BlockKind::Input, "A, B"},
+                        {4, 1, BlockKind::Fork, "A > B"},
+                        {4, 2, BlockKind::ForkTurn, ""},
+                        {5, 1, BlockKind::Assign, "C := A", ArrowKind::Join},
+                        {5, 2, BlockKind::Assign, "C := B", ArrowKind::BranchEnd},
+                        {6, 1, BlockKind::Output, "C"},
+                        {7, 1, BlockKind::End, ""},
+                    })};
   return ex;
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
+#include "core/model/WorkedExample.h"
 #include "core/run/RecordingView.h"
 
 struct HeadlessRun {
