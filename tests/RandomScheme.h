@@ -160,10 +160,12 @@ inline std::string TextFor(ByteReader& in, uint8_t kind) {
 
 // Kinds that make a scheme run on; raw codes 0..25 come in too.
 inline uint8_t KindFor(ByteReader& in) {
-  static const uint8_t common[] = {BlockKind::Assign,   BlockKind::Assign,       BlockKind::Assign,       BlockKind::Output,       BlockKind::Input,
-                                   BlockKind::VarDecl,  BlockKind::TableDecl,    BlockKind::Fork,         BlockKind::ForkTurn,     BlockKind::ForkLine,
-                                   BlockKind::JoinLine, BlockKind::Empty,        BlockKind::Loop,         BlockKind::LoopEnd,      BlockKind::ProcCall,
-                                   BlockKind::End,      BlockKind::LoopExitTurn, BlockKind::LoopExitLine, BlockKind::LoopExitJoin, BlockKind::None};
+  static const uint8_t common[] = {
+      BlockKind::Assign,       BlockKind::Assign,       BlockKind::Assign,       BlockKind::Output,
+      BlockKind::Input,        BlockKind::VarDecl,      BlockKind::TableDecl,    BlockKind::Fork,
+      BlockKind::ForkTurn,     BlockKind::ForkLine,     BlockKind::JoinLine,     BlockKind::Empty,
+      BlockKind::Loop,         BlockKind::LoopEnd,      BlockKind::ProcCall,     BlockKind::End,
+      BlockKind::LoopExitTurn, BlockKind::LoopExitLine, BlockKind::LoopExitJoin, BlockKind::None};
   uint8_t b = in.Byte();
   if (b < 200) return common[b % sizeof common];
   return static_cast<uint8_t>(b % 26);
@@ -223,7 +225,8 @@ class StructuredGrid {
   void Fill(uint8_t begin, uint8_t end) {
     Put(1, 1, begin, begin == BlockKind::ProcBegin ? TextFor(in_, BlockKind::ProcBegin) : std::string());
     int r = 2;
-    if (begin == BlockKind::Begin) Put(r++, 1, BlockKind::VarDecl, TextFor(in_, in_.Below(4) == 0 ? BlockKind::TableDecl : BlockKind::VarDecl));
+    if (begin == BlockKind::Begin)
+      Put(r++, 1, BlockKind::VarDecl, TextFor(in_, in_.Below(4) == 0 ? BlockKind::TableDecl : BlockKind::VarDecl));
     const int lastRow = 4 + in_.Below(MaxRows - 4);
     while (r < lastRow - 1) {
       switch (in_.Below(5)) {
@@ -244,7 +247,8 @@ class StructuredGrid {
   }
 
  private:
-  void Put(int r, int c, uint8_t kind, const std::string& text, ArrowKind arrow = ArrowKind::Straight, uint8_t level = 0) {
+  void Put(int r, int c, uint8_t kind, const std::string& text, ArrowKind arrow = ArrowKind::Straight,
+           uint8_t level = 0) {
     BlockElem& cell = g_.Blocks.Cell(r, c);
     cell.Kind = kind;
     cell.Text = text;
@@ -254,7 +258,8 @@ class StructuredGrid {
   }
 
   void Simple(int r, int c, uint8_t arrow, uint8_t level) {
-    static const uint8_t kinds[] = {BlockKind::Assign, BlockKind::Assign, BlockKind::Assign, BlockKind::Output, BlockKind::Input, BlockKind::ProcCall, BlockKind::Empty};
+    static const uint8_t kinds[] = {BlockKind::Assign, BlockKind::Assign,   BlockKind::Assign, BlockKind::Output,
+                                    BlockKind::Input,  BlockKind::ProcCall, BlockKind::Empty};
     uint8_t kind = kinds[in_.Below(sizeof kinds)];
     Put(r, c, kind, kind == BlockKind::Empty ? std::string() : TextFor(in_, kind), arrow, level);
   }

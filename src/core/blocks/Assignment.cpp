@@ -27,6 +27,8 @@ void Store(SchemeData& d, const InOutElem& target, int i, int j, Real value) {
     case ItemKind::Matr:
       d.Matrs[target.Num - 1u].At(i, j) = value;
       break;
+    case ItemKind::Const:  // a target is never a constant
+      break;
   }
 }
 

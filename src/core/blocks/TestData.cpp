@@ -92,7 +92,8 @@ bool AddTestVect(SchemeData& d, SideLists s, const std::string& path, const std:
   });
 }
 
-bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std::string& name, int n, int m, ElemType type) {
+bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std::string& name, int n, int m,
+                 ElemType type) {
   if (FindMatr(d, Used(s.Matrs, s.MatrCount), name, false)) return true;
   if (s.MatrCount >= MaxTables) {
     d.ShowError(M::TooManyTestMatrs(MaxTables));
@@ -195,8 +196,7 @@ bool AddTestVar(SchemeData& d, const std::string& name, ElemType type, Real valu
     d.ShowError(M::TooManyTestVars(MaxVars));
     return true;
   }
-  s.Vars[static_cast<size_t>(s.VarCount++)] =
-      VarElem{name, type, type == ElemType::Int ? RoundHalfEven(value) : value};
+  s.Vars[static_cast<size_t>(s.VarCount++)] = VarElem{name, type, type == ElemType::Int ? RoundHalfEven(value) : value};
   return false;
 }
 
@@ -233,8 +233,8 @@ bool AnalTestTable(SchemeData& d, const std::string& namePart, const std::string
   return AddTestTable(d, Trim(fileText), name, kind, n, m, *type, side);
 }
 
-bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, ItemKind kind, int n, int m, ElemType type,
-                  TestSide side) {
+bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, ItemKind kind, int n, int m,
+                  ElemType type, TestSide side) {
   SideLists s = Lists(d, side);
   if (kind == ItemKind::Matr) return AddTestMatr(d, s, path, name, n, m, type);
   return AddTestVect(d, s, path, name, n, type);

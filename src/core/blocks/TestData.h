@@ -33,11 +33,12 @@ bool ParseTestLine(SchemeData& d, const std::string& line);
 [[nodiscard]] bool AddTestVar(SchemeData& d, const std::string& name, ElemType type, Real value, TestSide side);
 
 // A table item: the name part «name(type)[dimensions]» (without the "$") and the file name.
-[[nodiscard]] bool AnalTestTable(SchemeData& d, const std::string& namePart, const std::string& fileText, TestSide side);
+[[nodiscard]] bool AnalTestTable(SchemeData& d, const std::string& namePart, const std::string& fileText,
+                                 TestSide side);
 
 // Appends a vector (kind 2, length n) or a matrix (kind 3, n by m) to the test tables of the
 // side, records its file name and reads its elements from the file (`path`, as written, from
 // the working directory). Refuses a name already in that list, a fifth vector or matrix, and a
 // table larger than its record (a vector above 20, a matrix above 10 by 10) or empty.
-[[nodiscard]] bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, ItemKind kind, int n, int m,
-                                ElemType type, TestSide side);
+[[nodiscard]] bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, ItemKind kind, int n,
+                                int m, ElemType type, TestSide side);

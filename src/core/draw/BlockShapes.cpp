@@ -382,7 +382,9 @@ void DrawLoopEnd(DrawSurface& c, Colour back, ArrowKind arrow, int level, const 
 
 }  // namespace
 
-bool DrawnFromCellAlone(BlockKind kind) { return kind != BlockKind::ProcCall && kind != BlockKind::ProcBegin && kind != BlockKind::ProcEnd; }
+bool DrawnFromCellAlone(BlockKind kind) {
+  return kind != BlockKind::ProcCall && kind != BlockKind::ProcBegin && kind != BlockKind::ProcEnd;
+}
 
 void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeData& d) {
   switch (cell.Kind) {

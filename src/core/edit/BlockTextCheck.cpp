@@ -58,7 +58,8 @@ void CheckLoopText(SchemeNames& names, BlockKind kind, const std::string& text) 
     for (const std::string& part : {loop.From, loop.To, loop.Step})
       if (names.BadFormula(part)) return;
   }
-  bool hasCondition = (loop.Type == LoopKind::While && kind == BlockKind::Loop) || (loop.Type == LoopKind::Until && kind == BlockKind::LoopEnd);
+  bool hasCondition = (loop.Type == LoopKind::While && kind == BlockKind::Loop) ||
+                      (loop.Type == LoopKind::Until && kind == BlockKind::LoopEnd);
   if (hasCondition) (void)names.BadCondition(loop.Cond, BlockMessages::NoLoopCondition());
 }
 

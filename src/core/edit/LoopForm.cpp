@@ -56,7 +56,8 @@ FormFault CheckLoopForm(const StepList& scheme, const LoopForm& form) {
     return {names.FirstMessage(), static_cast<int>(LoopField::Cond)};
   }
   int pos = 0;
-  if (CheckLoopParam(names.Data(), form.Counter, pos)) return {names.FirstMessage(), static_cast<int>(LoopField::Counter)};
+  if (CheckLoopParam(names.Data(), form.Counter, pos))
+    return {names.FirstMessage(), static_cast<int>(LoopField::Counter)};
   const std::pair<const std::string*, std::string> parts[] = {
       {&form.From, BlockMessages::NoLoopStart()},
       {&form.To, BlockMessages::NoLoopEnd()},

@@ -58,7 +58,8 @@ FormFault CheckHeaderForm(const HeaderForm& form, const std::vector<std::string>
   {
     SchemeNames names;
     std::string name = Trim(form.Name);
-    if (CheckName(names.Data(), name, NameKind::Procedure) || names.Failed()) return {names.FirstMessage(), static_cast<int>(HeaderField::Name)};
+    if (CheckName(names.Data(), name, NameKind::Procedure) || names.Failed())
+      return {names.FirstMessage(), static_cast<int>(HeaderField::Name)};
     if (std::find(otherProcedures.begin(), otherProcedures.end(), name) != otherProcedures.end())
       return {DesignTexts::ProcedureNameUsed(name), static_cast<int>(HeaderField::Name)};
   }

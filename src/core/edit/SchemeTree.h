@@ -15,11 +15,11 @@ struct SchemeStep;
 using StepList = std::vector<SchemeStep>;
 
 struct SchemeStep {
-  BlockKind Kind = BlockKind::None;    // the block kind; BlockKind::Fork for a fork, BlockKind::Loop for a loop
-  std::string Text;     // the block's text, the fork's condition, the loop head's text
-  std::string EndText;  // the text of a loop's end cell
-  StepList Yes, No;     // a fork's "да" and "нет" branches
-  StepList Body;        // a loop's body
+  BlockKind Kind = BlockKind::None;  // the block kind; BlockKind::Fork for a fork, BlockKind::Loop for a loop
+  std::string Text;                  // the block's text, the fork's condition, the loop head's text
+  std::string EndText;               // the text of a loop's end cell
+  StepList Yes, No;                  // a fork's "да" and "нет" branches
+  StepList Body;                     // a loop's body
   bool operator==(const SchemeStep&) const = default;
 };
 

@@ -1,9 +1,9 @@
 #include "core/examples/ExampleFile.h"
 
-#include <optional>
 #include <charconv>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/blocks/TestData.h"
 #include "core/examples/ExampleFileMessages.h"
@@ -43,7 +43,8 @@ constexpr WordCode<BlockKind> KindWords[] = {
     {"exitjoin", BlockKind::LoopExitJoin}, {"exitline", BlockKind::LoopExitLine},
 };
 
-constexpr WordCode<ArrowKind> ArrowWords[] = {{"join", ArrowKind::Join}, {"branchend", ArrowKind::BranchEnd}, {"pass", ArrowKind::Pass}};
+constexpr WordCode<ArrowKind> ArrowWords[] = {
+    {"join", ArrowKind::Join}, {"branchend", ArrowKind::BranchEnd}, {"pass", ArrowKind::Pass}};
 
 // The code of `word` in the table, if it is there.
 template <typename Code, size_t N>
@@ -266,10 +267,10 @@ bool ExampleReader::Cell(std::string_view line) {
   if (cell.Row > scheme_->Rows || cell.Col > scheme_->Cols)
     return Fail(M::CellOffGrid(cell.Row, cell.Col, scheme_->Rows, scheme_->Cols));
   BlockElem& placed = scheme_->Blocks.Cell(cell.Row, cell.Col);
-  if (placed.Kind != BlockKind::None) return Fail(M::CellRepeated(cell.Row, cell.Col));  // every kind given is a block's
+  if (placed.Kind != BlockKind::None)
+    return Fail(M::CellRepeated(cell.Row, cell.Col));  // every kind given is a block's
   cellLines_.back()[{cell.Row, cell.Col}] = line_;
-  placed = {static_cast<uint8_t>(cell.Kind), Cp1251(cell.Text), static_cast<uint8_t>(cell.Arrow),
-            static_cast<uint8_t>(cell.Level)};
+  placed = {cell.Kind, Cp1251(cell.Text), cell.Arrow, static_cast<uint8_t>(cell.Level)};
   return false;
 }
 
@@ -327,7 +328,8 @@ bool ExampleReader::SchemeIsComplete(size_t index) {
   line_ = schemeLines_[index];
   const bool procedure = index > 0;
   const SchemeGrid& s = procedure ? ex_.Procedures[index - 1] : ex_.Main;
-  const BlockKind begin = procedure ? BlockKind::ProcBegin : BlockKind::Begin, end = procedure ? BlockKind::ProcEnd : BlockKind::End;
+  const BlockKind begin = procedure ? BlockKind::ProcBegin : BlockKind::Begin,
+                  end = procedure ? BlockKind::ProcEnd : BlockKind::End;
   const BlockElem& first = s.Blocks.Cell(1, 1);
   const bool begins = first.Kind == begin && (!procedure || !first.Text.empty());
   bool ends = false;

@@ -66,7 +66,7 @@ class StructureWalk {
   // Where a run can go from the block at `cell`; each way leads to a block the engine executes.
   std::vector<Place> Successors(const Place& cell) {
     const auto [row, col] = cell;
-    const int kind = At(cell).Kind;
+    const BlockKind kind = At(cell).Kind;
     if (kind == BlockKind::End || kind == BlockKind::ProcEnd) {
       if ((kind == BlockKind::ProcEnd) != procedure_) return Fail(cell, M::WrongEndBlock(row, col));
       return {};
@@ -97,7 +97,7 @@ class StructureWalk {
   Place Below(const Place& cell) const {
     const auto [row, col] = cell;
     int c = col;
-    const int arrow = At(cell).Arrow;
+    const ArrowKind arrow = At(cell).Arrow;
     if (arrow == ArrowKind::BranchEnd || arrow == ArrowKind::Pass) {
       do {
         --c;

@@ -111,7 +111,7 @@ struct ArrElem {
 
 struct InOutElem {
   ItemKind Kind = ItemKind::Const;  // 0 constant, 1 variable, 2 vector, 3 matrix
-  uint8_t Num = 0;         // 1-based position in Vars, Vects, Matrs or ConstList
+  uint8_t Num = 0;                  // 1-based position in Vars, Vects, Matrs or ConstList
   std::string Index1;
   std::string Index2;
 };

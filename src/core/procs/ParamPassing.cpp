@@ -22,7 +22,9 @@ ExprTables CallerTables(const SchemeData& d) {
 bool IsUndefParam(Real v) { return std::fabs(v) > UndefLimit; }
 
 // A constant, a variable or a table element, as opposed to a whole table.
-bool IsSingleValue(const InOutElem& a) { return a.Kind == ItemKind::Const || a.Kind == ItemKind::Var || !a.Index1.empty(); }
+bool IsSingleValue(const InOutElem& a) {
+  return a.Kind == ItemKind::Const || a.Kind == ItemKind::Var || !a.Index1.empty();
+}
 
 // The actual item still names an entry of the caller's data (or one of the call's constants).
 bool ActualExists(const SchemeData& d, const InOutElem& a, bool constAllowed) {
@@ -30,7 +32,7 @@ bool ActualExists(const SchemeData& d, const InOutElem& a, bool constAllowed) {
   int count = a.Kind == ItemKind::Const  ? (constAllowed ? MaxConsts : 0)
               : a.Kind == ItemKind::Var  ? s.VarCount
               : a.Kind == ItemKind::Vect ? s.VectCount
-                                 : s.MatrCount;
+                                         : s.MatrCount;
   return a.Num >= 1 && a.Num <= count;
 }
 

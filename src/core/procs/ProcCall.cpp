@@ -47,5 +47,6 @@ bool AnalProcCall(SchemeData& d, const std::string& text) {
     d.ShowError(ProcMessages::NoSuchProc(call.Name));
     return true;
   }
-  return AnalActualList(d, ParamSide::In, call.InInts, call.InReals) || AnalActualList(d, ParamSide::Out, call.OutInts, call.OutReals);
+  return AnalActualList(d, ParamSide::In, call.InInts, call.InReals) ||
+         AnalActualList(d, ParamSide::Out, call.OutInts, call.OutReals);
 }

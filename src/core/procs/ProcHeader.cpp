@@ -190,7 +190,9 @@ std::array<FormParam, MaxParams>& FormalParams(SchemeData& d, ParamSide side) {
   return side == ParamSide::In ? d.InParams : d.OutParams;
 }
 
-int& FormalParamCount(SchemeData& d, ParamSide side) { return side == ParamSide::In ? d.InParamCount : d.OutParamCount; }
+int& FormalParamCount(SchemeData& d, ParamSide side) {
+  return side == ParamSide::In ? d.InParamCount : d.OutParamCount;
+}
 
 // header -> name [ "(" [ "Вход:" param part ] [ "Выход:" param part ] ")" ]
 bool AnalProcHeader(SchemeData& d, const std::string& text) {

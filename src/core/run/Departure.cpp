@@ -66,8 +66,8 @@ void FindPartingCondition(const WatchedRun& learner, StepSpan learnerSpan, const
 
 // A block that does the work of a scheme rather than steer it.
 bool Acts(BlockKind kind) {
-  return kind == BlockKind::Input || kind == BlockKind::Output || kind == BlockKind::Assign || kind == BlockKind::ProcCall || kind == BlockKind::End ||
-         kind == BlockKind::ProcEnd;
+  return kind == BlockKind::Input || kind == BlockKind::Output || kind == BlockKind::Assign ||
+         kind == BlockKind::ProcCall || kind == BlockKind::End || kind == BlockKind::ProcEnd;
 }
 
 // The learner's first acting block from step `from` on.

@@ -40,7 +40,8 @@ bool IsCheckedAtHead(LoopKind loopType) { return loopType == LoopKind::While || 
 // Blocks after which the names of the tables may have changed: declarations, and the calls and
 // returns that bring another scheme's names.
 bool DeclaresNames(BlockKind kind) {
-  return kind == BlockKind::VarDecl || kind == BlockKind::TableDecl || kind == BlockKind::ProcCall || kind == BlockKind::ProcEnd;
+  return kind == BlockKind::VarDecl || kind == BlockKind::TableDecl || kind == BlockKind::ProcCall ||
+         kind == BlockKind::ProcEnd;
 }
 
 }  // namespace

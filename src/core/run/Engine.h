@@ -45,7 +45,7 @@ class Engine {
   // condition or counter decided last held, the type of the loop head or end executed last, the
   // target and value of the assignment executed last.
   bool ConditionHeld() const { return held_; }
-  int LoopTypeExecuted() const { return loopType_; }
+  LoopKind LoopTypeExecuted() const { return loopType_; }
   const AssignResult& LastAssignment() const { return traced_; }
   bool RunToEnd() const { return runToEnd_; }
   // A test line that is not the last has ended: the run waits for "Исполнить алгоритм" to

@@ -42,5 +42,5 @@ enum class RunnerExit : int {
   Unusable = 2,      // unusable arguments or task file, or no working files could be written
   StepLimit = 3,     // the step limit was reached before the run ended
   CheckFailed = 4,   // --check: a test line did not give what it expects; --control: a learner's
-                       // scheme failed a test line
+                     // scheme failed a test line
 };

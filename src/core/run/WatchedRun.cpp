@@ -166,7 +166,8 @@ class ValueWatch {
 // What a condition decided in the step: 1 held, 0 failed, -1 the block decides nothing.
 int Decided(BlockKind kind, const Engine& engine) {
   const LoopKind loopType = engine.LoopTypeExecuted();
-  const bool decides = kind == BlockKind::Fork || (kind == BlockKind::Loop && (loopType == LoopKind::While || loopType == LoopKind::For)) ||
+  const bool decides = kind == BlockKind::Fork ||
+                       (kind == BlockKind::Loop && (loopType == LoopKind::While || loopType == LoopKind::For)) ||
                        (kind == BlockKind::LoopEnd && loopType == LoopKind::Until);
   return decides ? static_cast<int>(engine.ConditionHeld()) : -1;
 }

@@ -77,7 +77,7 @@ std::string_view GuidanceMessage(const SchemeData& d, GuidanceNumber number) {
   return MessageTexts[static_cast<size_t>(number)];
 }
 
-std::string StepCommentText(int number, std::string_view data, const LoopFields& loop) {
+std::string StepCommentText(StepComment number, std::string_view data, const LoopFields& loop) {
   auto loopStart = [&] { return S("Начало цикла "_cp) + loop.Name + S(kPause); };
   auto loopEnd = [&] { return S("Конец цикла "_cp) + loop.Name + S(kPause); };
   switch (number) {

@@ -107,7 +107,7 @@ std::string_view GuidanceMessage(const SchemeData& d, GuidanceNumber number);
 // assignment target as the trace shows it, the condition (loop heads and ends). The loop
 // comments name the loop `loop`; the "ДЛЯ" head builds its condition from its counter and end,
 // and the comment between test lines takes no data.
-std::string StepCommentText(int number, std::string_view data, const LoopFields& loop = {});
+std::string StepCommentText(StepComment number, std::string_view data, const LoopFields& loop = {});
 
 // A paragraph of the help field.
 GuidanceParagraph GuidanceLine(std::string text);

@@ -81,8 +81,8 @@ EntryContent PrepareEntry(SchemeData& d, int item) {
     return e;
   }
   e.Name = ItemName(d, e);
-  e.Label =
-      Cp1251(e.Kind == ItemKind::Var ? "Введите значение переменной " : "Введите значение элемента таблицы ") + e.Name + ":";
+  e.Label = Cp1251(e.Kind == ItemKind::Var ? "Введите значение переменной " : "Введите значение элемента таблицы ") +
+            e.Name + ":";
   e.Field = FieldText(d.EntryValue);
   return e;
 }

@@ -35,8 +35,10 @@ namespace {
 int EditedKind(const CellOwner& owner, int cellKind) {
   switch (owner.Part) {
     case CellPart::Block:
-      return cellKind == BlockKind::Begin || cellKind == BlockKind::End || cellKind == BlockKind::ProcEnd || cellKind == BlockKind::Empty ? BlockKind::None
-                                                                                                      : cellKind;
+      return cellKind == BlockKind::Begin || cellKind == BlockKind::End || cellKind == BlockKind::ProcEnd ||
+                     cellKind == BlockKind::Empty
+                 ? BlockKind::None
+                 : cellKind;
     case CellPart::ForkHead:
       return BlockKind::Fork;
     case CellPart::LoopHead:
@@ -53,7 +55,8 @@ bool ShiftHeld() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftMo
 // Everything but lines, empty places and the begin and end blocks can be taken out; a
 // procedure's header takes the whole procedure with it.
 bool Removable(const CellOwner& owner, int cellKind) {
-  if (owner.Part == CellPart::Block) return cellKind != BlockKind::Begin && cellKind != BlockKind::End && cellKind != BlockKind::ProcEnd;
+  if (owner.Part == CellPart::Block)
+    return cellKind != BlockKind::Begin && cellKind != BlockKind::End && cellKind != BlockKind::ProcEnd;
   return owner.Part != CellPart::None && owner.Part != CellPart::EmptyPlace;
 }
 
@@ -166,7 +169,8 @@ void LearnerDesign::PaletteClicked(int kind) { InsertAndEdit(kind, LoopKind::Whi
 void LearnerDesign::ChooseLoop() {
   const bool above = ShiftHeld();  // as the button was pressed, before the choice
   QStringList kinds;
-  for (int type : {LoopKind::While, LoopKind::Until, LoopKind::For}) kinds << ToQString(DesignTexts::LoopKindName(type));
+  for (int type : {LoopKind::While, LoopKind::Until, LoopKind::For})
+    kinds << ToQString(DesignTexts::LoopKindName(type));
   bool chosen = false;
   QString kind = QInputDialog::getItem(&window_, ToQString(DesignTexts::LoopChoiceCaption()),
                                        ToQString(DesignTexts::LoopChoicePrompt()), kinds, 0, false, &chosen);

@@ -32,7 +32,8 @@ ProcHeaderDialog::ProcHeaderDialog(QWidget* parent, const HeaderForm& form, Chec
   auto* grid = new QGridLayout;
   for (size_t k = 0; k < Members.size(); ++k) {
     const auto& [member, name] = Members[k];
-    const std::string label = k == HeaderField::Name ? DesignTexts::ProcNameLabel() : side[(k - 1) / 2] + " " + type[(k - 1) % 2];
+    const std::string label =
+        k == HeaderField::Name ? DesignTexts::ProcNameLabel() : side[(k - 1) / 2] + " " + type[(k - 1) % 2];
     lines_[k] = MakeField(name, form.*member, label);
     const int row = static_cast<int>(k);
     if (k == HeaderField::Name) {

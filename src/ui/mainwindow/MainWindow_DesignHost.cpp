@@ -41,8 +41,9 @@ void MainWindow::ConnectDesign() {
   LearnerDesign* design = design_.get();
   connect(designItem_, &QAction::triggered, design, &LearnerDesign::DesignClicked);
   const std::pair<QAction*, int> palette[] = {
-      {varDeclButton_, BlockKind::VarDecl},   {tableDeclButton_, BlockKind::TableDecl}, {inputButton_, BlockKind::Input},
-      {outputButton_, BlockKind::Output},     {assignButton_, BlockKind::Assign},       {forkButton_, BlockKind::Fork},
+      {varDeclButton_, BlockKind::VarDecl},   {tableDeclButton_, BlockKind::TableDecl},
+      {inputButton_, BlockKind::Input},       {outputButton_, BlockKind::Output},
+      {assignButton_, BlockKind::Assign},     {forkButton_, BlockKind::Fork},
       {procCallButton_, BlockKind::ProcCall},
   };
   for (const auto& [button, kind] : palette)

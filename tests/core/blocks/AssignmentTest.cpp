@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"IndexOutOfRange", "V[6] := 1", EM::ItemIndexRange(6, 5), "V[6]"},
                       FailCase{"ColumnOutOfRange", "M[1,5] := 1", EM::ItemColRange(5, 4), "M[1,5]"},
                       FailCase{"TargetBeforeExpression", "V[9] := 1/0", EM::ItemIndexRange(9, 5), "V[9]"},
-                      FailCase{"RunTimeError", "V[1] := 1/0", EM::RunError(RunError::DivByZero, EM::NoPointTail()), "V[1]", 0},
+                      FailCase{"RunTimeError", "V[1] := 1/0", EM::RunError(RunError::DivByZero, EM::NoPointTail()),
+                               "V[1]", 0},
                       FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X"), "Y", 0},
                       FailCase{"SyntaxError", "Y := 1 +",
                                W("Ошибка в формуле !\r\rОшибка в записи арафметического "

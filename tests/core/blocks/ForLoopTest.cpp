@@ -53,13 +53,12 @@ TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
     bool within;
     const char* condText;
   };
-  const Step steps[] =
-      {
-          {BlockKind::VarDecl, "", 1, true, "1 <= 3"},  {BlockKind::LoopEnd, "L", 2, true, "2 <= 3"},
-          {BlockKind::LoopEnd, "L", 3, true, "3 <= 3"}, {BlockKind::LoopEnd, "L", 4, false, "4 <= 3"},
-          {BlockKind::LoopEnd, "K", 1, true, "1 <= 3"},  // the end of another loop: starts afresh
-          {BlockKind::LoopEnd, "L", 2, true, "2 <= 3"}, {BlockKind::Assign, "L", 1, true, "1 <= 3"},  // not from an end
-      };
+  const Step steps[] = {
+      {BlockKind::VarDecl, "", 1, true, "1 <= 3"},  {BlockKind::LoopEnd, "L", 2, true, "2 <= 3"},
+      {BlockKind::LoopEnd, "L", 3, true, "3 <= 3"}, {BlockKind::LoopEnd, "L", 4, false, "4 <= 3"},
+      {BlockKind::LoopEnd, "K", 1, true, "1 <= 3"},  // the end of another loop: starts afresh
+      {BlockKind::LoopEnd, "L", 2, true, "2 <= 3"}, {BlockKind::Assign, "L", 1, true, "1 <= 3"},  // not from an end
+  };
   for (const Step& s : steps) {
     ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", s.lastKind, s.lastName));
     EXPECT_EQ(f.I(), s.counter);
@@ -170,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{"NoCounter", BlockKind::None, " ", "1", "3", "1", BM::NoLoopParam(), false},
                       ErrorCase{"UndeclaredCounter", BlockKind::None, "K", "1", "3", "1", BM::NoSuchVar("K"), false},
                       ErrorCase{"RealCounter", BlockKind::None, "R", "1", "3", "1", BM::LoopParamNotInt(), false},
-                      ErrorCase{"BadCounterName", BlockKind::None, "1I", "1", "3", "1", ExprMessages::NotAName("1I", NameKind::Variable),
-                                false},
+                      ErrorCase{"BadCounterName", BlockKind::None, "1I", "1", "3", "1",
+                                ExprMessages::NotAName("1I", NameKind::Variable), false},
                       ErrorCase{"NoStart", BlockKind::None, "I", "", "3", "1", BM::NoLoopStart(), false},
                       ErrorCase{"NoStep", BlockKind::LoopEnd, "I", "1", "3", "", BM::NoLoopStep(), false},
                       ErrorCase{"NoEndAfterTheStart", BlockKind::None, "I", "1", "", "1", BM::NoLoopEnd(), true},

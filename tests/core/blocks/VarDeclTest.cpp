@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeclCase{"RussianLetter", "Цел  A, Сумма;", true, "A:1", {EM::NotANameRussian(W("Сумма"), 1, W("С")[0])}},
         DeclCase{"EmptyName", "Цел  A,,B;", true, "A:1", {EM::NoName(NameKind::Variable)}},
         DeclCase{"TrailingComma", "Цел  A,;", true, "A:1", {EM::NoName(NameKind::Variable)}},
-        DeclCase{"IntegerErrorSkipsTheRealList", "Цел  1A;  Вещ  X;", true, "", {EM::NotAName("1A", NameKind::Variable)}}),
+        DeclCase{
+            "IntegerErrorSkipsTheRealList", "Цел  1A;  Вещ  X;", true, "", {EM::NotAName("1A", NameKind::Variable)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VarDeclPrefixTest, KeepsTheFormalParametersAndRefusesTheirNames) {

@@ -63,8 +63,8 @@ TEST(BlockTextCheck, GivesTheEnginesFirstMessageOrNone) {
 }
 
 TEST(BlockTextCheck, AProceduresFormalParametersAreItsNames) {
-  StepList procedure{Block(BlockKind::ProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)"), Block(BlockKind::Assign, "Y := X * X"),
-                     Block(BlockKind::ProcEnd)};
+  StepList procedure{Block(BlockKind::ProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)"),
+                     Block(BlockKind::Assign, "Y := X * X"), Block(BlockKind::ProcEnd)};
   EXPECT_EQ(CheckBlockText(procedure, BlockKind::Assign, W("Y := X * X")), "");
   EXPECT_NE(CheckBlockText(procedure, BlockKind::Assign, W("Y := Z")), "");
 }

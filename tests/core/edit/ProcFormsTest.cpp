@@ -106,7 +106,8 @@ TEST(ProcCallForm, GivesEachFormalParameterItsActualOneAndWritesTheCall) {
 
 TEST(ProcCallForm, IsCheckedAgainstTheCallersNamesAsTheCallAndThePassingAre) {
   const StepList caller{Block(BlockKind::Begin), Block(BlockKind::VarDecl, "Цел  K;  Вещ  S, Y;"),
-                        Block(BlockKind::TableDecl, "Цел  W[1..4];  Вещ  X[1..4], M[1..2,1..2];"), Block(BlockKind::End)};
+                        Block(BlockKind::TableDecl, "Цел  W[1..4];  Вещ  X[1..4], M[1..2,1..2];"),
+                        Block(BlockKind::End)};
   const ProcParams summa = ReadProcParams(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
   struct Case {
     CallForm form;

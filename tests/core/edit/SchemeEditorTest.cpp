@@ -91,15 +91,15 @@ TEST(SchemeEditor, ANewStepGoesAboveTheSelectedCell) {
 TEST(SchemeEditor, RefusedEditsLeaveTheSchemeAsItWas) {
   SchemeEditor editor = Sample();
   const StepList before = editor.Steps();
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 0}})));                                       // the begin block
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 4}})));                                       // the end block
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 0}}), Block(BlockKind::Assign)));                      // before the begin
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 5}}), Block(BlockKind::Assign)));                      // after the end
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 9}}), Block(BlockKind::Assign)));                      // past the list
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Yes, 0}}), Block(BlockKind::Assign)));    // not a fork
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(BlockKind::End)));                         // a second end
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 2}, {Branch::No, 0}})));                      // an empty branch
-  EXPECT_TRUE(editor.SetText(Path({{Branch::Main, 1}}), W("A := 1")));                         // no change
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 0}})));                            // the begin block
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 4}})));                            // the end block
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 0}}), Block(BlockKind::Assign)));  // before the begin
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 5}}), Block(BlockKind::Assign)));  // after the end
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 9}}), Block(BlockKind::Assign)));  // past the list
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Yes, 0}}), Block(BlockKind::Assign)));  // not a fork
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(BlockKind::End)));                       // a second end
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 2}, {Branch::No, 0}})));                             // an empty branch
+  EXPECT_TRUE(editor.SetText(Path({{Branch::Main, 1}}), W("A := 1")));                                // no change
   EXPECT_TRUE(editor.SetLoop(Path({{Branch::Main, 1}}), {LoopKind::Until, "X > 0", "", "", "", ""}));  // not a loop
   // Forty-two more blocks fill the fifty rows; one more is refused.
   for (int k = 0; k < 42; ++k) ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), Block(BlockKind::Output, "A")));

@@ -38,7 +38,9 @@ BlockElem Cell(int kind, const char* text = "", int arrow = 0, int level = 0) {
 
 SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
 SchemeStep Fork(const char* cond, StepList yes, StepList no) { return {BlockKind::Fork, W(cond), {}, yes, no, {}}; }
-SchemeStep Loop(const char* head, const char* end, StepList body) { return {BlockKind::Loop, W(head), W(end), {}, {}, body}; }
+SchemeStep Loop(const char* head, const char* end, StepList body) {
+  return {BlockKind::Loop, W(head), W(end), {}, {}, body};
+}
 
 void ExpectRoundTrip(const Grid& g) {
   SchemeReading reading = ReadSchemeSteps(g.Cells, g.Rows);
@@ -78,8 +80,9 @@ TEST(SchemeLayout, GivenSchemesReadBackAndLayOutCellForCell) {
       {Cell(BlockKind::LoopEnd, "2;L2;I > 0", 0, 1)},
       {Cell(BlockKind::End)},
   }));
-  ExpectRoundTrip(GridOf(
-      {{Cell(BlockKind::ProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)")}, {Cell(BlockKind::Assign, "Y := X * X")}, {Cell(BlockKind::ProcEnd)}}));
+  ExpectRoundTrip(GridOf({{Cell(BlockKind::ProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)")},
+                          {Cell(BlockKind::Assign, "Y := X * X")},
+                          {Cell(BlockKind::ProcEnd)}}));
 }
 
 TEST(SchemeLayout, CourseSchemesReadBackAndLayOutCellForCell) {
@@ -95,10 +98,10 @@ TEST(SchemeLayout, CourseSchemesReadBackAndLayOutCellForCell) {
 TEST(SchemeLayout, NestedStepsGetTheirColumnsLinesAndLevels) {
   // A "ПОКА" loop around a fork: the exit line runs right of the fork's "нет" branch; the fork's
   // "да" branch is empty and a loop sits in its "нет" branch, with its own level in its column.
-  StepList steps{
-      Block(BlockKind::Begin),
-      Loop("1;L1;I < 5", "1;L1", {Fork("I > 2", {}, {Loop("2;L2;", "2;L2;J > 0", {Block(BlockKind::Assign, "J := J - 1")})})}),
-      Block(BlockKind::End)};
+  StepList steps{Block(BlockKind::Begin),
+                 Loop("1;L1;I < 5", "1;L1",
+                      {Fork("I > 2", {}, {Loop("2;L2;", "2;L2;J > 0", {Block(BlockKind::Assign, "J := J - 1")})})}),
+                 Block(BlockKind::End)};
   SchemeLayout layout;
   ASSERT_FALSE(LayOutScheme(steps, layout));
   Grid expected = GridOf({
@@ -108,7 +111,8 @@ TEST(SchemeLayout, NestedStepsGetTheirColumnsLinesAndLevels) {
       {Cell(BlockKind::Empty, "", 0, 1), Cell(BlockKind::Loop, "2;L2;", 0, 1), Cell(BlockKind::LoopExitLine)},
       {Cell(BlockKind::Empty, "", 0, 1), Cell(BlockKind::Assign, "J := J - 1", 0, 1), Cell(BlockKind::LoopExitLine)},
       {Cell(BlockKind::Empty, "", 0, 1), Cell(BlockKind::LoopEnd, "2;L2;J > 0", 0, 1), Cell(BlockKind::LoopExitLine)},
-      {Cell(BlockKind::Empty, "", ArrowKind::Join, 1), Cell(BlockKind::Empty, "", ArrowKind::BranchEnd), Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Empty, "", ArrowKind::Join, 1), Cell(BlockKind::Empty, "", ArrowKind::BranchEnd),
+       Cell(BlockKind::LoopExitLine)},
       {Cell(BlockKind::LoopEnd, "1;L1", 0, 1), Cell(BlockKind::JoinLine), Cell(BlockKind::LoopExitJoin)},
       {Cell(BlockKind::End), Cell(BlockKind::None), Cell(BlockKind::None)},
   });
@@ -147,7 +151,8 @@ TEST(SchemeReading, GridsOutsideTheConventionsNameTheirFirstFaultyCell) {
     int row, col;
   };
   const Case cases[] = {
-      {"a connector in the flow", GridOf({{Cell(BlockKind::Begin)}, {Cell(BlockKind::JoinLine)}, {Cell(BlockKind::End)}}), 2, 1},
+      {"a connector in the flow",
+       GridOf({{Cell(BlockKind::Begin)}, {Cell(BlockKind::JoinLine)}, {Cell(BlockKind::End)}}), 2, 1},
       {"a fork without its turn", GridOf({{Cell(BlockKind::Fork, "A > B"), Cell(BlockKind::Assign, "X := 1")}}), 1, 2},
       {"branches that end in different rows",
        GridOf({{Cell(BlockKind::Fork, "A > B"), Cell(BlockKind::ForkTurn)},
@@ -155,7 +160,8 @@ TEST(SchemeReading, GridsOutsideTheConventionsNameTheirFirstFaultyCell) {
                {Cell(BlockKind::End), Cell(BlockKind::Empty, "", ArrowKind::BranchEnd)}}),
        3, 2},
       {"a branch that runs off the grid", GridOf({{Cell(BlockKind::Fork, "A > B"), Cell(BlockKind::ForkTurn)}}), 2, 1},
-      {"a loop without its end", GridOf({{Cell(BlockKind::Loop, "2;L;", 0, 1)}, {Cell(BlockKind::Assign, "X := 1", 0, 1)}}), 3, 1},
+      {"a loop without its end",
+       GridOf({{Cell(BlockKind::Loop, "2;L;", 0, 1)}, {Cell(BlockKind::Assign, "X := 1", 0, 1)}}), 3, 1},
   };
   for (const Case& c : cases) {
     SchemeReading reading = ReadSchemeSteps(c.grid.Cells, c.grid.Rows);

@@ -36,36 +36,43 @@ const std::string kOverflow = "Переполнение с плавающей т
 INSTANTIATE_TEST_SUITE_P(
     Table, BuiltinFuncTest,
     ::testing::Values(
-        FuncCase{FuncCode::Exp, 86, 1.7E38L, "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
-        FuncCase{FuncCode::Exp, -86, 0, ""}, FuncCase{FuncCode::Exp, 1, std::exp(1.0L), ""}, FuncCase{FuncCode::Th, 100, 1, ""},
-        FuncCase{FuncCode::Th, -100, -1, ""},
+        FuncCase{FuncCode::Exp, 86, 1.7E38L,
+                 "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
+        FuncCase{FuncCode::Exp, -86, 0, ""}, FuncCase{FuncCode::Exp, 1, std::exp(1.0L), ""},
+        FuncCase{FuncCode::Th, 100, 1, ""}, FuncCase{FuncCode::Th, -100, -1, ""},
         FuncCase{FuncCode::Ln, 0, 0, "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = 0."},
         FuncCase{FuncCode::Ln, -2, 0, "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = -2."},
         FuncCase{FuncCode::ArcSin, 1, 1.5707963267945L, ""},
         FuncCase{FuncCode::ArcSin, 1.5L, 1.5707963267945L,
                  "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcSin\rв точке x = 1.5."},
-        FuncCase{FuncCode::ArcSin, -0.9999995L, -1.5707963267945L, ""}, FuncCase{FuncCode::ArcSin, 0.5L, std::asin(0.5L), ""},
-        FuncCase{FuncCode::ArcCos, -1, 3.141592653589L, ""}, FuncCase{FuncCode::ArcCos, 1, 0, ""},
-        FuncCase{FuncCode::ArcCos, 0, 1.5707963267945L, ""},
-        FuncCase{FuncCode::ArcCos, 2, 0, "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcCos\rв точке x = 2."},
+        FuncCase{FuncCode::ArcSin, -0.9999995L, -1.5707963267945L, ""},
+        FuncCase{FuncCode::ArcSin, 0.5L, std::asin(0.5L), ""}, FuncCase{FuncCode::ArcCos, -1, 3.141592653589L, ""},
+        FuncCase{FuncCode::ArcCos, 1, 0, ""}, FuncCase{FuncCode::ArcCos, 0, 1.5707963267945L, ""},
+        FuncCase{FuncCode::ArcCos, 2, 0,
+                 "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcCos\rв точке x = 2."},
         FuncCase{FuncCode::ArTh, 0.5L, 0,
                  "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcTanh\rв точке x = 0.5."},
         FuncCase{FuncCode::ArTh, 3, 0.5L * std::log(2.0L), ""},
         FuncCase{FuncCode::ArCh, 0.5L, 0,
                  "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcCosh\rв точке x = 0.5."},
         FuncCase{FuncCode::ArCh, 1, 0, ""}, FuncCase{FuncCode::ArSh, 0, 0, ""},
-        FuncCase{FuncCode::Sh, 86, 8.5E37L, "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
+        FuncCase{FuncCode::Sh, 86, 8.5E37L,
+                 "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
         FuncCase{FuncCode::Sh, -86, -8.5E37L,
                  "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
-        FuncCase{FuncCode::Ch, -90, 8.5E37L, "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 90."},
+        FuncCase{FuncCode::Ch, -90, 8.5E37L,
+                 "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 90."},
         FuncCase{FuncCode::Fact, 4.9L, 24, ""},
-        FuncCase{FuncCode::Fact, -1, 0, "Ошибка времени исполнения !\r\rФакториал отрицательного числа\rв точке x = -1."},
-        FuncCase{FuncCode::Fact, -0.5L, 1, ""}, FuncCase{FuncCode::Fact, 0, 1, ""}, FuncCase{FuncCode::Fact, 1.9L, 1, ""},
-        FuncCase{FuncCode::Fact, 13, 6227020800.0L, ""}, FuncCase{FuncCode::Fact, 20, 2432902008176640000.0L, ""},
-        FuncCase{FuncCode::Sgn, 0, 0, ""}, FuncCase{FuncCode::Sgn, -3, -1, ""}, FuncCase{FuncCode::H, 0, 1, ""}, FuncCase{FuncCode::H, -1E-30L, 0, ""},
-        FuncCase{FuncCode::Round, -2.5L, -2, ""}, FuncCase{FuncCode::Round, 2.5L, 2, ""}, FuncCase{FuncCode::Round, 3.5L, 4, ""},
-        FuncCase{FuncCode::Frac, -2.75L, -0.75L, ""}, FuncCase{FuncCode::Trunc, -2.75L, -2, ""},
-        FuncCase{FuncCode::Deg, 3.141592653589L, 180, ""}, FuncCase{FuncCode::Rad, 180, 3.141592653589L, ""}, FuncCase{FuncCode::Tg, 0, 0, ""},
+        FuncCase{FuncCode::Fact, -1, 0,
+                 "Ошибка времени исполнения !\r\rФакториал отрицательного числа\rв точке x = -1."},
+        FuncCase{FuncCode::Fact, -0.5L, 1, ""}, FuncCase{FuncCode::Fact, 0, 1, ""},
+        FuncCase{FuncCode::Fact, 1.9L, 1, ""}, FuncCase{FuncCode::Fact, 13, 6227020800.0L, ""},
+        FuncCase{FuncCode::Fact, 20, 2432902008176640000.0L, ""}, FuncCase{FuncCode::Sgn, 0, 0, ""},
+        FuncCase{FuncCode::Sgn, -3, -1, ""}, FuncCase{FuncCode::H, 0, 1, ""}, FuncCase{FuncCode::H, -1E-30L, 0, ""},
+        FuncCase{FuncCode::Round, -2.5L, -2, ""}, FuncCase{FuncCode::Round, 2.5L, 2, ""},
+        FuncCase{FuncCode::Round, 3.5L, 4, ""}, FuncCase{FuncCode::Frac, -2.75L, -0.75L, ""},
+        FuncCase{FuncCode::Trunc, -2.75L, -2, ""}, FuncCase{FuncCode::Deg, 3.141592653589L, 180, ""},
+        FuncCase{FuncCode::Rad, 180, 3.141592653589L, ""}, FuncCase{FuncCode::Tg, 0, 0, ""},
         FuncCase{FuncCode::Neg, 2, -2, ""}, FuncCase{FuncCode::Abs, -2, 2, ""}));
 
 TEST(BuiltinFuncTest, FactOfAHugeArgumentEndsAtTheOverflowOfTheProduct) {
@@ -94,7 +101,8 @@ TEST(RndTest, GivesTheSameSequenceInZeroToOneAtEveryStart) {
     EXPECT_EQ(r, NextRandom(second.d));
     previous = r;
   }
-  EXPECT_NEAR(static_cast<double>(CallFunc(first.d, FuncCode::Rnd, 10) / 10), static_cast<double>(NextRandom(second.d)), 1e-15);
+  EXPECT_NEAR(static_cast<double>(CallFunc(first.d, FuncCode::Rnd, 10) / 10), static_cast<double>(NextRandom(second.d)),
+              1e-15);
 }
 
 struct PowerCase {

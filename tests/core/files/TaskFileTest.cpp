@@ -137,7 +137,8 @@ WorkedExample WithProcedures(const std::vector<std::string>& headers) {
   WorkedExample ex{};
   ex.Main = SchemeOfCells(2, 1, {{1, 1, BlockKind::Begin, ""}, {2, 1, BlockKind::End, ""}});
   for (const std::string& header : headers)
-    ex.Procedures.push_back(SchemeOfCells(2, 2, {{1, 1, BlockKind::ProcBegin, header}, {2, 1, BlockKind::ProcEnd, ""}}));
+    ex.Procedures.push_back(
+        SchemeOfCells(2, 2, {{1, 1, BlockKind::ProcBegin, header}, {2, 1, BlockKind::ProcEnd, ""}}));
   return ex;
 }
 

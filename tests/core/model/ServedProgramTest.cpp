@@ -36,12 +36,12 @@ std::string Comment(int number, const char* data) { return StepCommentText(numbe
 INSTANTIATE_TEST_SUITE_P(
     MisspeltTexts, WordingTest,
     ::testing::Values(
-        WordingCase{"InputOne", [] { return Comment(StepComment::InputOne, "A"); }, "Выпоняется ввод значения переменной  A",
-                    "Выполняется ввод значения переменной  A"},
+        WordingCase{"InputOne", [] { return Comment(StepComment::InputOne, "A"); },
+                    "Выпоняется ввод значения переменной  A", "Выполняется ввод значения переменной  A"},
         WordingCase{"InputMany", [] { return Comment(StepComment::InputMany, "A, B"); },
                     "Выпоняется ввод значений переменных  A, B", "Выполняется ввод значений переменных  A, B"},
-        WordingCase{"OutputOne", [] { return Comment(StepComment::OutputOne, "D"); }, "Выпоняется вывод значения переменной  D",
-                    "Выполняется вывод значения переменной  D"},
+        WordingCase{"OutputOne", [] { return Comment(StepComment::OutputOne, "D"); },
+                    "Выпоняется вывод значения переменной  D", "Выполняется вывод значения переменной  D"},
         WordingCase{"OutputMany", [] { return Comment(StepComment::OutputMany, "X, Y"); },
                     "Выпоняется вывод значений переменных  X, Y", "Выполняется вывод значений переменных  X, Y"},
         WordingCase{"Fork", [] { return Comment(StepComment::Fork, "A > B"); }, "Проверяеется условие  A > B.",

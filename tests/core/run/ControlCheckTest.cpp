@@ -219,7 +219,8 @@ TEST(ControlTestReportWords, NameEachKindOfBlockAsItsPictureDoes) {
       {BlockKind::ProcCall, "Order(Вход: Цел X, Y; Выход: Цел X, Y)", "Вызов Order(Вход: Цел X, Y; Выход: Цел X, Y)"},
   };
   for (const WordsCase& c : cases) EXPECT_EQ(Utf8(BlockWords(c.kind, W(c.text))), c.words) << c.text;
-  EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, BlockKind::Assign, 1, "S := S + I"})), "«S := S + I», строка 7 главного алгоритма");
+  EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, BlockKind::Assign, 1, "S := S + I"})),
+            "«S := S + I», строка 7 главного алгоритма");
   EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, BlockKind::Assign, 0, "A := B"})),
             "«A := B», строка 6, столбец 2 процедуры Order");
 }

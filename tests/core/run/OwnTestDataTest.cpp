@@ -47,7 +47,8 @@ TEST(OwnTestData, ValuesGivenBeforeAreKeptByName) {
 }
 
 OwnTestData Filled(const std::string& n, const std::string& x, const std::string& s) {
-  return {{{W("N"), ElemType::Int, n}, {W("X"), ElemType::Real, x}}, {{W("S"), ElemType::Int, s}, {W("X"), ElemType::Real, ""}}};
+  return {{{W("N"), ElemType::Int, n}, {W("X"), ElemType::Real, x}},
+          {{W("S"), ElemType::Int, s}, {W("X"), ElemType::Real, ""}}};
 }
 
 TEST(OwnTestData, TheLineHoldsTheValuesGiven) {
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"WordForAnOutput", Filled("4", "1", "много"), "Значение S записано неверно"},
                       Refusal{"NoOutputValue", Filled("4", "1", ""), "Задайте хотя бы одно значение"},
                       Refusal{"TooLarge", Filled("4", "1E30", "1"), "Ошибка"},
-                      Refusal{"NothingRead", OwnTestData{{}, {{W("S"), ElemType::Int, "1"}}}, "В схеме нет блока ввода"}),
+                      Refusal{"NothingRead", OwnTestData{{}, {{W("S"), ElemType::Int, "1"}}},
+                              "В схеме нет блока ввода"}),
     [](const auto& info) { return std::string(info.param.Case); });
 
 TEST(TestLineResults, OutputsAreComparedAsTheMemoryViewsShowThem) {

@@ -23,7 +23,8 @@ class EntryTest : public ::testing::Test, public ExprFixture {
 };
 
 TEST_F(EntryTest, ExampleSixFirstItem) {
-  for (int k = 0; k < 3; ++k) d.IOList[static_cast<size_t>(k)] = InOutElem{ItemKind::Var, static_cast<uint8_t>(k + 1), "", ""};
+  for (int k = 0; k < 3; ++k)
+    d.IOList[static_cast<size_t>(k)] = InOutElem{ItemKind::Var, static_cast<uint8_t>(k + 1), "", ""};
   d.IOCount = 3;
   d.EntryValue = 5;
   EntryContent e = PrepareEntry(d, 1);
@@ -112,7 +113,7 @@ TEST_P(EntryStoreTest, RoundsForIntegerItemsOnly) {
   EXPECT_EQ(d.EntryValue, c.stored);
   Real held = c.kind == ItemKind::Var    ? d.Vars[static_cast<size_t>(c.num - 1)].Value
               : c.kind == ItemKind::Vect ? d.Vects[0].At(2)
-                                 : d.Matrs[0].At(2, 1);
+                                         : d.Matrs[0].At(2, 1);
   EXPECT_EQ(held, c.stored);
 }
 
@@ -155,9 +156,9 @@ TEST_F(EntryTest, ItemsThatAreNoSingleValueTakeNothing) {
     InOutElem item;
     int ioItem;
   };
-  for (const Bad& b :
-       {Bad{InOutElem{ItemKind::Var, 1, "", ""}, 2}, Bad{InOutElem{ItemKind::Var, 9, "", ""}, 1}, Bad{InOutElem{ItemKind::Vect, 1, "", ""}, 1},
-        Bad{InOutElem{ItemKind::Matr, 3, "1", "1"}, 1}, Bad{InOutElem{ItemKind::Const, 1, "", ""}, 1}}) {
+  for (const Bad& b : {Bad{InOutElem{ItemKind::Var, 1, "", ""}, 2}, Bad{InOutElem{ItemKind::Var, 9, "", ""}, 1},
+                       Bad{InOutElem{ItemKind::Vect, 1, "", ""}, 1}, Bad{InOutElem{ItemKind::Matr, 3, "1", "1"}, 1},
+                       Bad{InOutElem{ItemKind::Const, 1, "", ""}, 1}}) {
     d.IOList[0] = b.item;
     d.IOCount = 1;
     EntryContent e = PrepareEntry(d, b.ioItem);

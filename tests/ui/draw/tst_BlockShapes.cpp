@@ -295,7 +295,8 @@ class BlockShapesTest : public QObject {
       QVERIFY(IsBlack(tile, x + 1, 25));             // the line into the symbol
       QVERIFY(IsBlack(tile, x, 10) == (level > 3));  // above the turn only an enclosing loop's line
     }
-    QCOMPARE(Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", 0, 4)), Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", 0, 9)));
+    QCOMPARE(Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", 0, 4)),
+             Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", 0, 9)));
     QImage end = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", 0, 4));
     QVERIFY(IsBlack(end, 8, 0) && IsBlack(end, 8, 69) && IsBlack(end, 2, 40) && IsBlack(end, 5, 40));
     QImage endLevel1 = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", 0, 1));
