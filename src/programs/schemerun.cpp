@@ -15,7 +15,6 @@
 // learner's task file. Exit codes: 0 ended (all passed), 1 output failed, 2 unusable
 // arguments or task file, or no working files could be written (nothing is run then), 3 step
 // limit reached, 4 a test line failed its check or a learner's scheme a test line.
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -86,15 +85,8 @@ int CheckExample(const WorkedExample& ex, long maxSteps) {
   return failed ? RunnerExit::CheckFailed : RunnerExit::Ended;
 }
 
-// A Windows-1251 text as a terminal shows it: UTF-8, a carriage return inside it a line break.
-std::string Printable(const std::string& cp1251) {
-  std::string text = Utf8(cp1251);
-  std::replace(text.begin(), text.end(), '\r', '\n');
-  return text;
-}
-
 void PrintLines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::cout << Printable(line) << "\n";
+  for (const std::string& line : lines) std::cout << PrintedText(line) << "\n";
 }
 
 // A folder of its own under the system's temporary folder, removed with what it holds.
@@ -178,7 +170,7 @@ int main(int argc, char* argv[]) {
     SetServedProgram(Program::Course);
     std::string error;
     if (LoadExampleFile(options.TaskFile, fromFile, error)) {
-      std::cerr << Printable(error) << "\n";
+      std::cerr << PrintedText(error) << "\n";
       return RunnerExit::Unusable;
     }
     run.Example = &fromFile;
@@ -208,7 +200,7 @@ int main(int argc, char* argv[]) {
   }
   if (end == RunEnd::NotInstalled) {
     std::cerr << "schemerun: the scheme cannot be set up in the working folder:\n"
-              << Printable(view.FirstError()) << "\n";
+              << PrintedText(view.FirstError()) << "\n";
     return RunnerExit::Unusable;
   }
   if (end == RunEnd::StepLimit) {

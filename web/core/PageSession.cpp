@@ -16,6 +16,7 @@
 #include "core/run/ControlCheck.h"
 #include "core/run/ControlTestReport.h"
 #include "core/run/Engine.h"
+#include "core/run/HeadlessRun.h"
 #include "core/run/RecordingView.h"
 #include "core/run/Startup.h"
 
@@ -63,11 +64,7 @@ std::vector<std::string> Cp1251Lines(std::string_view text) {
 // break, each line ended.
 std::string PrintedLines(const std::vector<std::string>& lines) {
   std::string printed;
-  for (const std::string& line : lines) {
-    std::string text = Utf8(line);
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    printed.append(text).append("\n");
-  }
+  for (const std::string& line : lines) printed.append(PrintedText(line)).append("\n");
   return printed;
 }
 
@@ -162,16 +159,11 @@ bool PageSession::OpenTaskFile(std::string_view name, std::string_view bytes, st
                                TaskTexts texts) {
   SetServedProgram(texts == TaskTexts::Course ? Program::Course : Program::Demonstration);
   if (PutFile(name, bytes)) return Refuse(DesignTexts::CannotOpen(Cp1251(name), ""));
-  std::vector<std::string> lines = Cp1251Lines(testLines);
-  if (lines.size() > static_cast<size_t>(MaxTestLines)) lines.resize(MaxTestLines);
+  const std::vector<std::string> lines = Cp1251Lines(testLines);
   return Open(nullptr, [&](Opened& o) {
     if (ActivateTaskFile(o.d, lines.empty() ? std::string() : lines[0], std::filesystem::path(name), FolderPath()))
       return true;
-    // The test lines after the first, as the runner takes them.
-    if (lines.size() > 1) {
-      o.d.TestCount = static_cast<int>(lines.size());
-      for (size_t k = 1; k < lines.size(); ++k) o.d.TestLines[k] = lines[k];
-    }
+    AddFurtherTestLines(o.d, lines);
     return false;
   });
 }

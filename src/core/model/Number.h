@@ -1,4 +1,11 @@
 // The value type of the flowchart language and every text form of a value.
+//
+// What the module assumes of `long double`: on x86-64 Linux it is the x87 extended format (a
+// 64-bit significand), the one the recorded runs were made with, and the fast path for whole
+// numbers reads its bits there. Elsewhere it has another width: 128 bits in WebAssembly (done in
+// software), 64 bits (a plain double) on some ARM systems; there, and in a build with
+// SCHEME_PORTABLE_NUMBERS, every text goes through the portable path, which reads no bits. Whether
+// the texts are the same on a width is for the recorded runs (tests/core/run/runs) to decide.
 #pragma once
 
 #include <cstddef>

@@ -36,6 +36,10 @@ enum class RunEnd {
   Stopped,       // StopRequested was set
 };
 
+// A task file's test lines after the first (at most MaxTestLines in all), taken as a worked
+// example's further lines; the first is the task file's own.
+void AddFurtherTestLines(SchemeData& d, const std::vector<std::string>& lines);
+
 // Runs with the events sent to `view`; the working files are removed after.
 RunEnd RunHeadless(const HeadlessRun& run, RecordingView& view);
 // Runs and returns the whole event log (Windows-1251 lines).

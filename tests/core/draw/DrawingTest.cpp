@@ -67,7 +67,7 @@ BlockElem Cell(BlockKind kind, const char* utf8 = "", ArrowKind arrow = ArrowKin
   BlockElem e;
   e.Kind = kind;
   e.Text = W(utf8);
-  e.Arrow = static_cast<uint8_t>(arrow);
+  e.Arrow = arrow;
   return e;
 }
 

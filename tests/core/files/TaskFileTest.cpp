@@ -176,9 +176,10 @@ TEST(TaskSections, AreWrittenAsTheTaskFileOfThemIsCut) {
       const std::string file = "$ProcHlp" + std::to_string(k) + ".prc";
       EXPECT_EQ(written.Exists(file), k <= fromFile.d.HelpProcCount) << file;
       EXPECT_EQ(written.Read(file), cut.Read(file)) << file;
-      if (k <= fromFile.d.HelpProcCount)
+      if (k <= fromFile.d.HelpProcCount) {
         EXPECT_EQ(Utf8(fromMemory.d.HelpProcs[static_cast<size_t>(k - 1)].Header),
                   Utf8(fromFile.d.HelpProcs[static_cast<size_t>(k - 1)].Header));
+      }
     }
   }
 }

@@ -8,7 +8,7 @@ namespace {
 struct ShownCase {
   const char* name;
   long double value;
-  uint8_t typ;
+  ElemType typ;
   const char* shown;
 };
 

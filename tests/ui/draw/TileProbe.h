@@ -16,7 +16,7 @@ inline BlockElem MakeCell(int kind, const char* utf8Text = "", int arrow = 0, in
   BlockElem e;
   e.Kind = static_cast<uint8_t>(kind);
   e.Text = W(utf8Text);
-  e.Arrow = static_cast<uint8_t>(arrow);
+  e.Arrow = arrow;
   e.Level = static_cast<uint8_t>(level);
   return e;
 }

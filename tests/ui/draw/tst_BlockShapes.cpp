@@ -230,7 +230,7 @@ class BlockShapesTest : public QObject {
     QVERIFY(IsBlack(branchEnd, 5, 60));
     QVERIFY(IsBlack(branchEnd, 90, 55));
     QVERIFY(!IsBlack(branchEnd, 90, 65));
-    for (int arrow : {int(ArrowKind::Pass), 7}) {
+    for (ArrowKind arrow : {int(ArrowKind::Pass), 7}) {
       QImage none = Tile(MakeCell(BlockKind::Input, "A", arrow));
       QCOMPARE(CountColour(none, 0, 51, CellWidth, CellHeight, ToQColor(BlackColor)), 0);
     }
