@@ -45,7 +45,7 @@ class ByteReader {
 
 // Plausible texts per block kind (UTF-8; converted when chosen).
 struct KindTexts {
-  uint8_t Kind;
+  BlockKind Kind;
   std::vector<std::string> Texts;
 };
 
@@ -147,7 +147,7 @@ inline void WriteTableFiles(const std::string& dir) {
   WriteInputLines(dir + "m.tab", {"title", "@", "1.5, 2", "3  -4e2", "@"});
 }
 
-inline std::string TextFor(ByteReader& in, uint8_t kind) {
+inline std::string TextFor(ByteReader& in, BlockKind kind) {
   const std::vector<KindTexts>& dict = Dictionary();
   int choice = in.Byte();
   if (choice >= 224) return in.Bytes(static_cast<size_t>(in.Below(48)));
@@ -159,8 +159,8 @@ inline std::string TextFor(ByteReader& in, uint8_t kind) {
 }
 
 // Kinds that make a scheme run on; raw codes 0..25 come in too.
-inline uint8_t KindFor(ByteReader& in) {
-  static const uint8_t common[] = {
+inline BlockKind KindFor(ByteReader& in) {
+  static const BlockKind common[] = {
       BlockKind::Assign,       BlockKind::Assign,       BlockKind::Assign,       BlockKind::Output,
       BlockKind::Input,        BlockKind::VarDecl,      BlockKind::TableDecl,    BlockKind::Fork,
       BlockKind::ForkTurn,     BlockKind::ForkLine,     BlockKind::JoinLine,     BlockKind::Empty,
@@ -168,14 +168,14 @@ inline uint8_t KindFor(ByteReader& in) {
       BlockKind::LoopExitTurn, BlockKind::LoopExitLine, BlockKind::LoopExitJoin, BlockKind::None};
   uint8_t b = in.Byte();
   if (b < 200) return common[b % sizeof common];
-  return static_cast<uint8_t>(b % 26);
+  return static_cast<BlockKind>(b % 26);
 }
 
 // Any kind, arrow, level and text.
 inline void RandomCell(ByteReader& in, BlockElem& cell) {
   cell.Kind = KindFor(in);
   uint8_t arrow = in.Byte();
-  cell.Arrow = arrow < 240 ? static_cast<uint8_t>(arrow % 4) : arrow;
+  cell.Arrow = static_cast<ArrowKind>(arrow < 240 ? arrow % 4 : arrow);
   cell.Level = static_cast<uint8_t>(in.Below(4));
   cell.Text = TextFor(in, cell.Kind);
 }
@@ -187,7 +187,7 @@ struct SchemeGrid {
 };
 
 // Cells of random content over a random part of the grid; the first cell is usually `begin`.
-inline void FillRandomGrid(ByteReader& in, SchemeGrid& g, uint8_t begin) {
+inline void FillRandomGrid(ByteReader& in, SchemeGrid& g, BlockKind begin) {
   g.Rows = 1 + in.Below(MaxRows);
   g.Cols = 1 + in.Below(MaxCols);
   int filledRows = in.Below(8) == 0 ? g.Rows : 1 + in.Below(g.Rows);
@@ -222,7 +222,7 @@ class StructuredGrid {
  public:
   StructuredGrid(ByteReader& in, SchemeGrid& g) : in_(in), g_(g) {}
 
-  void Fill(uint8_t begin, uint8_t end) {
+  void Fill(BlockKind begin, BlockKind end) {
     Put(1, 1, begin, begin == BlockKind::ProcBegin ? TextFor(in_, BlockKind::ProcBegin) : std::string());
     int r = 2;
     if (begin == BlockKind::Begin)
@@ -247,7 +247,7 @@ class StructuredGrid {
   }
 
  private:
-  void Put(int r, int c, uint8_t kind, const std::string& text, ArrowKind arrow = ArrowKind::Straight,
+  void Put(int r, int c, BlockKind kind, const std::string& text, ArrowKind arrow = ArrowKind::Straight,
            uint8_t level = 0) {
     BlockElem& cell = g_.Blocks.Cell(r, c);
     cell.Kind = kind;
@@ -257,10 +257,10 @@ class StructuredGrid {
     if (c > g_.Cols) g_.Cols = c;
   }
 
-  void Simple(int r, int c, uint8_t arrow, uint8_t level) {
-    static const uint8_t kinds[] = {BlockKind::Assign, BlockKind::Assign,   BlockKind::Assign, BlockKind::Output,
-                                    BlockKind::Input,  BlockKind::ProcCall, BlockKind::Empty};
-    uint8_t kind = kinds[in_.Below(sizeof kinds)];
+  void Simple(int r, int c, ArrowKind arrow, uint8_t level) {
+    static const BlockKind kinds[] = {BlockKind::Assign, BlockKind::Assign,   BlockKind::Assign, BlockKind::Output,
+                                      BlockKind::Input,  BlockKind::ProcCall, BlockKind::Empty};
+    BlockKind kind = kinds[in_.Below(sizeof kinds)];
     Put(r, c, kind, kind == BlockKind::Empty ? std::string() : TextFor(in_, kind), arrow, level);
   }
 
@@ -310,7 +310,7 @@ class StructuredGrid {
   SchemeGrid& g_;
 };
 
-inline void FillGrid(ByteReader& in, SchemeGrid& g, uint8_t begin, uint8_t end) {
+inline void FillGrid(ByteReader& in, SchemeGrid& g, BlockKind begin, BlockKind end) {
   if (in.Below(4) == 0)
     FillRandomGrid(in, g, begin);
   else

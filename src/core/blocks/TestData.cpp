@@ -45,7 +45,7 @@ class DataReporter final : public ErrorReporter {
 
 // "(цел)" is integer, "(вещ)" real; nothing for anything else.
 std::optional<ElemType> TypeOf(const std::string& typeText) {
-  static const std::string intType = Cp1251("(цел)"), realType = Cp1251("(вещ)");
+  static const std::string intType = "(цел)"_cp, realType = "(вещ)"_cp;
   if (typeText == intType) return ElemType::Int;
   if (typeText == realType) return ElemType::Real;
   return std::nullopt;

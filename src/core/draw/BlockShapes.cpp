@@ -56,8 +56,8 @@ void TerminalOutline(DrawSurface& c) { c.RoundRect(20, 0, 160, 50, 70, 100); }
 // The two lines of "Цел" and "Вещ" lists of a declaration, each cut at its rectangle.
 void DeclLists(DrawSurface& c, const std::string& ints, const std::string& reals) {
   UseKeywordFont(c);
-  c.TextOut(24, 17, Cp1251("Цел"));
-  c.TextOut(24, 33, Cp1251("Вещ"));
+  c.TextOut(24, 17, "Цел"_cp);
+  c.TextOut(24, 33, "Вещ"_cp);
   UseContentFont(c);
   c.TextRect(52, 17, 156, 33, 52, 17, ints);
   c.TextRect(52, 33, 156, 48, 52, 33, reals);
@@ -66,8 +66,8 @@ void DeclLists(DrawSurface& c, const std::string& ints, const std::string& reals
 // One line of a call's parameters: "Цел " list "; " and "Вещ " list ";", each when present.
 std::string CallLine(const std::string& ints, const std::string& reals) {
   std::string line;
-  if (!ints.empty()) line += Cp1251("Цел ") + ints + "; ";
-  if (!reals.empty()) line += Cp1251("Вещ ") + reals + ";";
+  if (!ints.empty()) line += "Цел "_cp + ints + "; ";
+  if (!reals.empty()) line += "Вещ "_cp + reals + ";";
   return line;
 }
 
@@ -78,17 +78,16 @@ void LoopCondition(DrawSurface& c, const char* keyword, std::string_view cond, C
   SymbolKeyword(c, keyword);
   UseContentFont(c);
   FitText(c, LoopCondRule, ContentOr(cond, ListPlaceholder));
-  DrawLabel(c, 100, 50, Cp1251("да"), back, fill);
-  DrawLabel(c, noX, noY, Cp1251("нет"), back, fill);
+  DrawLabel(c, 100, 50, "да"_cp, back, fill);
+  DrawLabel(c, noX, noY, "нет"_cp, back, fill);
 }
 
 void ForHeadTexts(DrawSurface& c, const LoopTextParts& loop) {
   c.SetFont(ContentFont(), BlackColor);
-  std::string line1 = (loop.Param.empty() ? Cp1251("Для  ***") : Cp1251("Для  ") + std::string(loop.Param)) +
-                      Cp1251("  от  ") + ContentOr(loop.From, "***");
+  std::string line1 = (loop.Param.empty() ? "Для  ***"_cp : "Для  "_cp + std::string(loop.Param)) + "  от  "_cp +
+                      ContentOr(loop.From, "***");
   FitText(c, ForLine1Rule, line1);
-  std::string line2 = Cp1251("до  ") +
-                      (loop.To.empty() ? Cp1251("***  с шагом  ") : std::string(loop.To) + Cp1251("  с шагом  ")) +
+  std::string line2 = "до  "_cp + (loop.To.empty() ? "***  с шагом  "_cp : std::string(loop.To) + "  с шагом  "_cp) +
                       ContentOr(loop.Step, "***");
   FitText(c, ForLine2Rule, line2);
 }
@@ -152,8 +151,8 @@ void ProcedureHeading(DrawSurface& c, const HeadingPlace& place, const std::stri
   UseKeywordFont(c);
   const int x0 = (place.Width - c.TextWidth(name)) / 2;
   c.TextOut(x0, 2, Cp1251(place.Word));
-  c.TextOut(place.LabelX, 17, Cp1251("Вход:"));
-  c.TextOut(place.LabelX, 33, Cp1251("Выход:"));
+  c.TextOut(place.LabelX, 17, "Вход:"_cp);
+  c.TextOut(place.LabelX, 33, "Выход:"_cp);
   UseContentFont(c);
   c.TextOut(x0 + place.NameAfter, 2, name);
 }
@@ -166,8 +165,8 @@ void DrawBeginEnd(DrawSurface& c, bool begin, Colour fill) {
   if (begin) DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 7, begin ? Cp1251("Начало") : Cp1251("Конец"));
-  CentreText(c, 22, Cp1251("схемы алгоритма"));
+  CentreText(c, 7, begin ? "Начало"_cp : "Конец"_cp);
+  CentreText(c, 22, "схемы алгоритма"_cp);
 }
 
 void DrawProcBegin(DrawSurface& c, const SchemeData& d, Colour fill) {
@@ -184,7 +183,7 @@ void DrawProcEnd(DrawSurface& c, const SchemeData& d, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
   UseKeywordFont(c);
-  CentreText(c, 9, Cp1251("Конец процедуры"));
+  CentreText(c, 9, "Конец процедуры"_cp);
   UseContentFont(c);
   CentreText(c, 26, QuotedName(d.ProcName));
 }
@@ -196,7 +195,7 @@ void DrawInOut(DrawSurface& c, bool input, ArrowKind arrow, int level, const std
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 9, input ? Cp1251("Ввод") : Cp1251("Вывод"));
+  CentreText(c, 9, input ? "Ввод"_cp : "Вывод"_cp);
   UseContentFont(c);
   FitText(c, InOutRule, ContentOr(text, ListPlaceholder));
 }
@@ -218,10 +217,10 @@ void DrawTableDecl(DrawSurface& c, ArrowKind arrow, int level, const std::string
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 2, Cp1251("Описание таблиц:"));
+  CentreText(c, 2, "Описание таблиц:"_cp);
   // The lists are cut as they stand: the integer one keeps the blank after "Цел".
-  size_t p = text.find(Cp1251("Цел "));
-  size_t q = text.find(Cp1251("Вещ "));
+  size_t p = text.find("Цел "_cp);
+  size_t q = text.find("Вещ "_cp);
   std::string ints;
   if (p != std::string::npos) {
     size_t from = p + 3;
@@ -239,7 +238,7 @@ void DrawVarDecl(DrawSurface& c, ArrowKind arrow, int level, const std::string& 
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 2, Cp1251("Описание переменных:"));
+  CentreText(c, 2, "Описание переменных:"_cp);
   std::string ints, reals;
   SplitDecl(text, ints, reals);
   DeclLists(c, ints, reals);
@@ -281,8 +280,8 @@ void DrawFork(DrawSurface& c, Colour back, int level, const std::string& text, C
   SymbolKeyword(c, "Если");
   UseContentFont(c);
   FitText(c, ForkRule, ContentOr(text, ListPlaceholder));
-  DrawLabel(c, 100, 50, Cp1251("да"), back, fill);
-  DrawLabel(c, 162, 10, Cp1251("нет"), back, fill);
+  DrawLabel(c, 100, 50, "да"_cp, back, fill);
+  DrawLabel(c, 162, 10, "нет"_cp, back, fill);
 }
 
 void DrawForkTurn(DrawSurface& c) {

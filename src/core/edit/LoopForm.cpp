@@ -31,7 +31,7 @@ LoopForm ReadLoopForm(const SchemeStep& loop) {
 std::string LoopName(const SchemeStep& loop) { return Field(SplitLoopText(loop.Text).Name); }
 
 void WriteLoopForm(const LoopForm& form, const std::string& name, SchemeStep& loop) {
-  const std::string start = std::to_string(static_cast<int>(form.Type)) + ";" + name;
+  const std::string start = std::to_string(ToUnderlying(form.Type)) + ";" + name;
   switch (form.Type) {
     case LoopKind::Until:
       loop.Text = start + ";";
@@ -53,17 +53,16 @@ FormFault CheckLoopForm(const StepList& scheme, const LoopForm& form) {
   SchemeNames names(scheme);
   if (form.Type != LoopKind::For) {
     (void)names.BadCondition(Trim(form.Cond), BlockMessages::NoLoopCondition());
-    return {names.FirstMessage(), static_cast<int>(LoopField::Cond)};
+    return {names.FirstMessage(), ToUnderlying(LoopField::Cond)};
   }
   int pos = 0;
-  if (CheckLoopParam(names.Data(), form.Counter, pos))
-    return {names.FirstMessage(), static_cast<int>(LoopField::Counter)};
+  if (CheckLoopParam(names.Data(), form.Counter, pos)) return {names.FirstMessage(), ToUnderlying(LoopField::Counter)};
   const std::pair<const std::string*, std::string> parts[] = {
       {&form.From, BlockMessages::NoLoopStart()},
       {&form.To, BlockMessages::NoLoopEnd()},
       {&form.Step, BlockMessages::NoLoopStep()},
   };
-  int field = static_cast<int>(LoopField::From);
+  int field = ToUnderlying(LoopField::From);
   for (const auto& [text, emptyMessage] : parts) {
     std::string part = Trim(*text);
     if (part.empty()) names.Data().ShowError(emptyMessage);

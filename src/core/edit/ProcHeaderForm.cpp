@@ -59,9 +59,9 @@ FormFault CheckHeaderForm(const HeaderForm& form, const std::vector<std::string>
     SchemeNames names;
     std::string name = Trim(form.Name);
     if (CheckName(names.Data(), name, NameKind::Procedure) || names.Failed())
-      return {names.FirstMessage(), static_cast<int>(HeaderField::Name)};
+      return {names.FirstMessage(), ToUnderlying(HeaderField::Name)};
     if (std::find(otherProcedures.begin(), otherProcedures.end(), name) != otherProcedures.end())
-      return {DesignTexts::ProcedureNameUsed(name), static_cast<int>(HeaderField::Name)};
+      return {DesignTexts::ProcedureNameUsed(name), ToUnderlying(HeaderField::Name)};
   }
   // The lists are added one by one in the order the engine analyses them, so that the first
   // message is put to the field it is about.
@@ -76,7 +76,7 @@ FormFault CheckHeaderForm(const HeaderForm& form, const std::vector<std::string>
     growing.*list = form.*list;
     SchemeNames names;
     if (AnalProcHeader(names.Data(), HeaderText(growing)) || AllocFormalParams(names.Data()) || names.Failed())
-      return {names.FirstMessage(), static_cast<int>(field)};
+      return {names.FirstMessage(), ToUnderlying(field)};
   }
   return {};
 }

@@ -95,7 +95,7 @@ Real Fact(SchemeData& d, Real x) {
 }  // namespace
 
 const char* FuncName(FuncCode code) {
-  const auto i = static_cast<int>(code);
+  const auto i = ToUnderlying(code);
   return i >= 0 && i < FuncNameCount ? kFuncNames[i] : "";
 }
 
@@ -200,7 +200,7 @@ int DecOrder(Real x) {
 
 void ShowRunError(SchemeData& d, RunError code, Real x) {
   std::string tail = x < UndefLimit ? ExprMessages::PointTail(GenText(x, 9)) : ExprMessages::NoPointTail();
-  d.ShowError(ExprMessages::RunError(static_cast<int>(code), tail));
+  d.ShowError(ExprMessages::RunError(code, tail));
 }
 
 Real NextRandom(SchemeData& d) {

@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "core/expr/Builtins.h"
 #include "core/expr/Names.h"
 #include "core/model/Number.h"
 
 namespace ExprMessages {
 
 // Run-time arithmetic errors.
-std::string RunErrorText(int code);  // empty outside 1..12
-std::string RunError(int code, const std::string& pointTail);
+std::string RunErrorText(::RunError code);  // empty outside 1..12
+std::string RunError(::RunError code, const std::string& pointTail);
 std::string PointTail(const std::string& point);  // "в точке x = " + point + "."
 std::string NoPointTail();                        // "."
 

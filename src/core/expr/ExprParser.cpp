@@ -150,7 +150,7 @@ void Parser::Fail(SyntaxCode code) {
   if (failed_) return;
   failed_ = true;
   if (pos_ > len_) code = SyntaxCode::Arith;
-  errorText_ = ExprMessages::SyntaxErrorText(static_cast<int>(code));
+  errorText_ = ExprMessages::SyntaxErrorText(ToUnderlying(code));
   text_.insert(static_cast<size_t>(pos_ > len_ ? len_ : pos_ - 1), 1, '?');
   d_.ShowError(ExprMessages::SyntaxError(errorText_, text_));
 }
@@ -401,7 +401,7 @@ ExprTree Parser::FunctionCall() {
   ExprTree argument = Expression();
   if (failed_) return nullptr;
   if (Expect(')', SyntaxCode::NoRightParen)) return nullptr;
-  return MakeNode(NodeKind::Func, static_cast<uint8_t>(code), std::move(argument));
+  return MakeNode(NodeKind::Func, OpOf(code), std::move(argument));
 }
 
 // postfix -> {"!"}
@@ -494,7 +494,7 @@ ExprTree Parser::Relation() {
   if (failed_) return nullptr;
   ExprTree right = Expression();
   if (failed_) return nullptr;
-  return MakeNode(NodeKind::Relation, static_cast<uint8_t>(code), std::move(left), std::move(right));
+  return MakeNode(NodeKind::Relation, OpOf(code), std::move(left), std::move(right));
 }
 
 // relation-operator -> "=" | "<" | ">" | "<>" | "<=" | ">="  (blanks between the two skipped)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/model/EnumNumbers.h"
 #include "core/model/Number.h"
 
 enum class NodeKind : uint8_t {

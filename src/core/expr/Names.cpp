@@ -107,14 +107,14 @@ int FindMatr(SchemeData& d, std::span<const MatrElem> matrs, const std::string& 
 }
 
 void SplitDecl(const std::string& text, std::string& intList, std::string& realList) {
-  static const std::string intKey = Cp1251("Цел "), realKey = Cp1251("Вещ ");
+  static const std::string intKey = "Цел "_cp, realKey = "Вещ "_cp;
   std::string t = Trim(text);
   intList = DeclList(PartAfter(t, intKey, realKey));
   realList = DeclList(PartAfter(t, realKey, intKey));
 }
 
 void SplitInOut(const std::string& text, std::string& inPart, std::string& outPart) {
-  static const std::string inKey = Cp1251("Вход:"), outKey = Cp1251("Выход:");
+  static const std::string inKey = "Вход:"_cp, outKey = "Выход:"_cp;
   std::string t = Trim(text);
   inPart = PartAfter(t, inKey, outKey);
   outPart = PartAfter(t, outKey, inKey);

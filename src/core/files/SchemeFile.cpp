@@ -151,8 +151,8 @@ std::string SchemeRowLine(const BlockGrid& grid, int row, int cols) {
   std::string line;
   for (int c = 1; c <= cols; ++c) {
     const BlockElem& b = grid.Cell(row, c);
-    line += std::to_string(static_cast<int>(b.Kind)) + "\\ " + b.Text + "\\ " +
-            std::to_string(static_cast<int>(b.Arrow)) + "\\ " + std::to_string(b.Level) + "\\\\  ";
+    line += std::to_string(ToUnderlying(b.Kind)) + "\\ " + b.Text + "\\ " + std::to_string(ToUnderlying(b.Arrow)) +
+            "\\ " + std::to_string(b.Level) + "\\\\  ";
   }
   return line;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/model/EnumNumbers.h"
 #include "core/model/ErrorReporter.h"
 #include "core/model/FolderLock.h"
 #include "core/model/Number.h"

@@ -69,8 +69,8 @@ ShownParagraph Engine::KeptToShowAgain(std::string text) const {
 
 ShownParagraph Engine::Message(GuidanceNumber number) {
   const std::string_view text = GuidanceMessage(d_, number);
-  if (static_cast<size_t>(number) >= messages_.size()) return OnceShown(std::string(text));
-  KeptMessage& kept = messages_[static_cast<size_t>(number)];
+  if (Index(number) >= messages_.size()) return OnceShown(std::string(text));
+  KeptMessage& kept = messages_[Index(number)];
   if (kept.Source != text.data()) {
     kept.Source = text.data();
     kept.Paragraph = KeptToShowAgain(std::string(text));

@@ -71,7 +71,7 @@ std::string Items(const std::vector<TestValueField>& fields) {
   std::string half;
   for (const TestValueField& f : fields)
     if (!Trim(f.Value).empty())
-      half += f.Name + (f.Typ == ElemType::Int ? Cp1251("(цел)") : Cp1251("(вещ)")) + " = " + Trim(f.Value) + "; ";
+      half += f.Name + (f.Typ == ElemType::Int ? "(цел)"_cp : "(вещ)"_cp) + " = " + Trim(f.Value) + "; ";
   return half;
 }
 
@@ -107,8 +107,8 @@ std::string BadNumber(const TestValueField& f) {
   Real value = 0;
   const std::string text = Trim(f.Value);
   if (text.empty() || TextToReal(text, value) == 0) return {};
-  return Cp1251("Значение ") + f.Name + Cp1251(" записано неверно: «") + text +
-         Cp1251("». Число записывается цифрами, с точкой перед дробной частью: 2.5");
+  return "Значение "_cp + f.Name + " записано неверно: «"_cp + text +
+         "». Число записывается цифрами, с точкой перед дробной частью: 2.5"_cp;
 }
 
 }  // namespace
@@ -116,18 +116,17 @@ std::string BadNumber(const TestValueField& f) {
 std::string CheckOwnTestData(const OwnTestData& data) {
   if (data.Inputs.empty()) return DebugTexts::NoInputs();
   for (const TestValueField& f : data.Inputs)
-    if (Trim(f.Value).empty()) return Cp1251("Не задано значение ") + f.Name + ".";
+    if (Trim(f.Value).empty()) return "Не задано значение "_cp + f.Name + ".";
   for (const auto* fields : {&data.Inputs, &data.Outputs})
     for (const TestValueField& f : *fields)
       if (std::string why = BadNumber(f); !why.empty()) return why;
   if (std::all_of(data.Outputs.begin(), data.Outputs.end(),
                   [](const TestValueField& f) { return Trim(f.Value).empty(); }))
-    return Cp1251(
-        "Задайте хотя бы одно значение, которое должна выдать схема: по нему отладка скажет, верен ли результат.");
+    return "Задайте хотя бы одно значение, которое должна выдать схема: по нему отладка скажет, верен ли результат."_cp;
   RecordingReporter messages;
   auto d = std::make_unique<SchemeData>(messages);
   if (!ParseTestLine(*d, ComposeTestLine(data))) return {};
   std::string why;
   for (const std::string& m : messages.Messages) why += (why.empty() ? "" : "\r") + m;
-  return why.empty() ? Cp1251("Данные не удалось прочитать.") : why;
+  return why.empty() ? "Данные не удалось прочитать."_cp : why;
 }

@@ -81,7 +81,7 @@ enum class GuidanceNumber : int {
   RunAbortedWithChooser = 53,
   ProcedureShown = 54,  // a procedure brought into the grid from the menu: the way back
 };
-inline constexpr size_t GuidanceNumberLimit = static_cast<size_t>(GuidanceNumber::ProcedureShown) + 1;
+inline constexpr size_t GuidanceNumberLimit = Index(GuidanceNumber::ProcedureShown) + 1;
 
 // The step comments, one for each kind of step.
 enum class StepComment : int {

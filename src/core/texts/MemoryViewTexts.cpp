@@ -15,12 +15,12 @@ std::string ViewCaption(const SchemeData& d, const char* procedureWords, const c
 }
 
 std::string VectorTitle(const VectElem& v) {
-  return Cp1251(v.Typ == ElemType::Int ? "Целый " : "Вещественный ") + Cp1251("вектор  ") + v.Name + "[1.." +
+  return Cp1251(v.Typ == ElemType::Int ? "Целый " : "Вещественный ") + "вектор  "_cp + v.Name + "[1.." +
          std::to_string(v.Len) + "]";
 }
 
 std::string MatrixTitle(const MatrElem& m) {
-  return Cp1251(m.Typ == ElemType::Int ? "Целая " : "Вещественная ") + Cp1251("матрица  ") + m.Name + "[1.." +
+  return Cp1251(m.Typ == ElemType::Int ? "Целая " : "Вещественная ") + "матрица  "_cp + m.Name + "[1.." +
          std::to_string(m.Rows) + ",1.." + std::to_string(m.Cols) + "]";
 }
 

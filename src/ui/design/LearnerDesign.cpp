@@ -145,7 +145,7 @@ void LearnerDesign::ShowDesign() {
 std::string LearnerDesign::SelectedCellDescription() const {
   const BlockElem& cell = data_.Blocks.Cell(selectedRow_, selectedCol_);
   const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  const int kind = owner.Part == CellPart::EmptyPlace ? static_cast<int>(BlockKind::Empty) : cell.Kind;
+  const BlockKind kind = owner.Part == CellPart::EmptyPlace ? BlockKind::Empty : cell.Kind;
   return DesignTexts::CellDescription(selectedRow_, selectedCol_, kind, cell.Text);
 }
 
@@ -164,20 +164,21 @@ void LearnerDesign::CellPressed(QPoint at, bool twice) {
   if (twice) EditSelected();
 }
 
-void LearnerDesign::PaletteClicked(int kind) { InsertAndEdit(kind, LoopKind::While, ShiftHeld()); }
+void LearnerDesign::PaletteClicked(BlockKind kind) { InsertAndEdit(kind, LoopKind::While, ShiftHeld()); }
 
 void LearnerDesign::ChooseLoop() {
   const bool above = ShiftHeld();  // as the button was pressed, before the choice
   QStringList kinds;
-  for (int type : {LoopKind::While, LoopKind::Until, LoopKind::For})
+  for (LoopKind type : {LoopKind::While, LoopKind::Until, LoopKind::For})
     kinds << ToQString(DesignTexts::LoopKindName(type));
   bool chosen = false;
   QString kind = QInputDialog::getItem(&window_, ToQString(DesignTexts::LoopChoiceCaption()),
                                        ToQString(DesignTexts::LoopChoicePrompt()), kinds, 0, false, &chosen);
-  if (chosen) InsertAndEdit(BlockKind::Loop, static_cast<int>(kinds.indexOf(kind)) + LoopKind::While, above);
+  if (chosen)
+    InsertAndEdit(BlockKind::Loop, static_cast<LoopKind>(ToUnderlying(LoopKind::While) + kinds.indexOf(kind)), above);
 }
 
-bool LearnerDesign::InsertStep(int kind, LoopKind loopType, bool above) {
+bool LearnerDesign::InsertStep(BlockKind kind, LoopKind loopType, bool above) {
   if (!designing_) return true;
   std::optional<StepPath> place =
       above ? Shown().PlaceAbove(selectedRow_, selectedCol_) : Shown().PlaceBelow(selectedRow_, selectedCol_);
@@ -195,7 +196,7 @@ bool LearnerDesign::InsertStep(int kind, LoopKind loopType, bool above) {
 }
 
 // A block whose first form is given up goes, as if it had never been put in.
-void LearnerDesign::InsertAndEdit(int kind, LoopKind loopType, bool above) {
+void LearnerDesign::InsertAndEdit(BlockKind kind, LoopKind loopType, bool above) {
   const int row = selectedRow_, col = selectedCol_;
   if (InsertStep(kind, loopType, above) || EditSelected()) return;
   learner_->WithdrawEdit();
@@ -222,7 +223,7 @@ void LearnerDesign::SelectStep(const StepPath& path) {
 void LearnerDesign::RemoveSelected(bool askFirst) {
   if (!designing_) return;
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  const int kind = data_.Blocks.Cell(selectedRow_, selectedCol_).Kind;
+  const BlockKind kind = data_.Blocks.Cell(selectedRow_, selectedCol_).Kind;
   const SchemeStep* step = Removable(owner, kind) ? StepAt(Shown().Steps(), owner.Path) : nullptr;
   if (!step) return;
   if (step->Kind == BlockKind::ProcBegin) {
@@ -243,7 +244,7 @@ void LearnerDesign::RemoveSelected(bool askFirst) {
 bool LearnerDesign::EditSelected() {
   if (!designing_) return false;
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  const int kind = EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind);
+  const BlockKind kind = EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind);
   const SchemeStep* found = StepAt(Shown().Steps(), owner.Path);
   if (kind == BlockKind::None || !found) return false;
   const SchemeStep step = *found;  // the scheme changes when the form is done
@@ -261,7 +262,7 @@ bool LearnerDesign::EditSelected() {
 }
 
 bool LearnerDesign::EditText(const StepPath& path, const SchemeStep& block) {
-  const int kind = block.Kind;
+  const BlockKind kind = block.Kind;
   BlockTextDialog dialog(&window_, DesignTexts::EditPrompt(kind), block.Text, [this, kind](const std::string& text) {
     return CheckBlockText(Shown().Steps(), kind, TidyBlockText(kind, text));
   });

@@ -40,7 +40,7 @@ bool MainWindow::Designing() const { return design_ && design_->Designing(); }
 void MainWindow::ConnectDesign() {
   LearnerDesign* design = design_.get();
   connect(designItem_, &QAction::triggered, design, &LearnerDesign::DesignClicked);
-  const std::pair<QAction*, int> palette[] = {
+  const std::pair<QAction*, BlockKind> palette[] = {
       {varDeclButton_, BlockKind::VarDecl},   {tableDeclButton_, BlockKind::TableDecl},
       {inputButton_, BlockKind::Input},       {outputButton_, BlockKind::Output},
       {assignButton_, BlockKind::Assign},     {forkButton_, BlockKind::Fork},

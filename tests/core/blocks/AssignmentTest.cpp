@@ -44,7 +44,7 @@ TEST_P(ExecAssignTest, StoresTheValueUnrounded) {
   const AssignCase& c = GetParam();
   Store f;
   AssignResult result;
-  ASSERT_FALSE(ExecAssignBlock(f.d, W(c.text), result));
+  ASSERT_FALSE(ExecAssignBlock(f.d, Cp1251(c.text), result));
   EXPECT_TRUE(f.errors.Messages.empty());
   EXPECT_EQ(Utf8(result.Target), c.target);
   EXPECT_EQ(result.Value, c.value);
@@ -63,11 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExecAssignTest,
 TEST(ExecAssignTest, WritesTheTarget) {
   Store f;
   AssignResult result;
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("X := 7/2"), result));
+  ASSERT_FALSE(ExecAssignBlock(f.d, "X := 7/2"_cp, result));
   EXPECT_EQ(f.d.Vars[0].Value, 3.5L);
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("V[I+1] := 0.25"), result));
+  ASSERT_FALSE(ExecAssignBlock(f.d, "V[I+1] := 0.25"_cp, result));
   EXPECT_EQ(f.d.Vects[0].At(3), 0.25L);
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("M[3,4] := 2.5"), result));
+  ASSERT_FALSE(ExecAssignBlock(f.d, "M[3,4] := 2.5"_cp, result));
   EXPECT_EQ(f.d.Matrs[0].At(3, 4), 2.5L);
 }
 
@@ -89,7 +89,7 @@ TEST_P(FailingAssignTest, StoresNothing) {
   Store f;
   AssignResult result{"before", 42};
   const std::vector<Real> before = f.Values();
-  EXPECT_TRUE(ExecAssignBlock(f.d, W(c.text), result));
+  EXPECT_TRUE(ExecAssignBlock(f.d, Cp1251(c.text), result));
   EXPECT_EQ(f.Values(), before);
   EXPECT_EQ(Utf8(result.Target), c.target);
   EXPECT_EQ(result.Value, c.assignValue);
@@ -116,22 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
                                "V[1]", 0},
                       FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X"), "Y", 0},
                       FailCase{"SyntaxError", "Y := 1 +",
-                               W("Ошибка в формуле !\r\rОшибка в записи арафметического "
-                                 "выражения.\r1 +?"),
+                               "Ошибка в формуле !\r\rОшибка в записи арафметического "
+                               "выражения.\r1 +?"_cp,
                                "Y"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitAssignTest, CutsAroundTheSign) {
   Store f;
   AssignSplit split;
-  ASSERT_FALSE(SplitAssign(f.d, W("  M[I+1, 2] := Y - 1 "), split));
+  ASSERT_FALSE(SplitAssign(f.d, "  M[I+1, 2] := Y - 1 "_cp, split));
   EXPECT_EQ(Utf8(split.TargetText), "M[I+1, 2]");
   EXPECT_EQ(Utf8(split.ExprText), "Y - 1");
   EXPECT_EQ(split.Target.Kind, ItemKind::Matr);
   EXPECT_EQ(split.Target.Num, 1);
   EXPECT_EQ(split.Target.Index1, "I+1");
   EXPECT_EQ(split.Target.Index2, " 2");
-  ASSERT_FALSE(SplitAssign(f.d, W("Y := 1"), split));
+  ASSERT_FALSE(SplitAssign(f.d, "Y := 1"_cp, split));
   EXPECT_EQ(split.Target.Kind, ItemKind::Var);
   EXPECT_EQ(split.Target.Num, 2);
 }
@@ -139,10 +139,10 @@ TEST(SplitAssignTest, CutsAroundTheSign) {
 TEST(AnalAssignTargetTest, ResolvesNamesAndElements) {
   Store f;
   InOutElem t;
-  ASSERT_FALSE(AnalAssignTarget(f.d, W(" I "), t));
+  ASSERT_FALSE(AnalAssignTarget(f.d, " I "_cp, t));
   EXPECT_EQ(t.Kind, ItemKind::Var);
   EXPECT_EQ(t.Num, 3);
-  ASSERT_FALSE(AnalAssignTarget(f.d, W("V[]"), t));
+  ASSERT_FALSE(AnalAssignTarget(f.d, "V[]"_cp, t));
   EXPECT_EQ(t.Kind, ItemKind::Vect);
   EXPECT_EQ(t.Index1, "0");
   EXPECT_TRUE(AnalAssignTarget(f.d, "", t));

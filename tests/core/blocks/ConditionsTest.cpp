@@ -26,7 +26,7 @@ TEST_P(ForkLoopConditionTest, ForkAndLoopDecideAlike) {
     f.Var("B", ElemType::Int, 13);
     PreparedExpr kept;
     bool result = !c.result;
-    ASSERT_FALSE(eval(f.d, W(c.text), kept, result));
+    ASSERT_FALSE(eval(f.d, Cp1251(c.text), kept, result));
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(Utf8(DecidedConditionText(f.d, kept)), c.condText);
     EXPECT_TRUE(f.errors.Messages.empty());
@@ -73,7 +73,7 @@ TEST_P(ConditionErrorTest, LeavesTheDecisionOrMakesItFalse) {
   f.Var("A", ElemType::Int, 5);
   f.Var("U", ElemType::Int);
   bool result = true;
-  EXPECT_TRUE(EvalForkCondition(f.d, W(c.text), result));
+  EXPECT_TRUE(EvalForkCondition(f.d, Cp1251(c.text), result));
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(f.errors.Messages.size(), 1u);
 }

@@ -21,13 +21,13 @@ struct Counter : ExprFixture {
   }
   // Executes a loop head with `text` as the engine does, having last moved on from a cell of
   // kind `lastKind` after a loop named `lastLoopName`.
-  bool Head(const std::string& text, int lastKind, const std::string& lastLoopName) {
+  bool Head(const std::string& text, BlockKind lastKind, const std::string& lastLoopName) {
     LoopFields loop;
-    (void)ReadLoopText(d, W(text), loop);
+    (void)ReadLoopText(d, Cp1251(text), loop);
     return StepForLoop(d, {lastKind, lastLoopName}, loop, step);
   }
   // A step of the counter `counter` of loop "L" from `from` to `to` by `by`.
-  bool Step(int lastKind, const char* counter, const char* from, const char* to, const char* by) {
+  bool Step(BlockKind lastKind, const char* counter, const char* from, const char* to, const char* by) {
     return StepForLoop(d, {lastKind, "L"}, LoopFields{LoopKind::For, "L", "", counter, from, to, by}, step);
   }
   // The counter's condition as the trace shows it, its value written as the counter's line does.
@@ -47,7 +47,7 @@ struct Counter : ExprFixture {
 TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
   Counter f;
   struct Step {
-    int lastKind;
+    BlockKind lastKind;
     const char* lastName;
     Real counter;
     bool within;
@@ -139,7 +139,7 @@ TEST(StepForLoopTest, StepOfOneTenthReachesTheEnd) {
 
 struct ErrorCase {
   const char* name;
-  int lastKind;
+  BlockKind lastKind;
   const char* counter;
   const char* from;
   const char* to;
@@ -196,7 +196,7 @@ TEST(CheckLoopParamTest, GivesThePositionOfAnIntegerCounter) {
 TEST(LoopTypeZeroTest, OperationsRefuseTheFieldsOfAnUnreadableLoopText) {
   Counter f;
   LoopFields loop;
-  EXPECT_TRUE(ReadLoopText(f.d, W("ДЛЯ; L; I; 1; 3; 1"), loop));
+  EXPECT_TRUE(ReadLoopText(f.d, "ДЛЯ; L; I; 1; 3; 1"_cp, loop));
   EXPECT_EQ(loop.Type, LoopKind::None);
   EXPECT_TRUE(StepForLoop(f.d, {BlockKind::None, ""}, loop, f.step));
   EXPECT_TRUE(IsUndef(f.I()));
@@ -204,7 +204,7 @@ TEST(LoopTypeZeroTest, OperationsRefuseTheFieldsOfAnUnreadableLoopText) {
   EXPECT_EQ(f.errors.Messages[1], BM::NoLoopParam());
 
   Counter g;
-  EXPECT_TRUE(ReadLoopText(g.d, W("ПОКА; L"), loop));
+  EXPECT_TRUE(ReadLoopText(g.d, "ПОКА; L"_cp, loop));
   bool held = false;
   EXPECT_TRUE(EvalLoopCondition(g.d, loop.Cond, held));
   ASSERT_EQ(g.errors.Messages.size(), 2u);

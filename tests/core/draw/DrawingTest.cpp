@@ -66,7 +66,7 @@ class RecordingSurface : public DrawSurface {
 BlockElem Cell(BlockKind kind, const char* utf8 = "", ArrowKind arrow = ArrowKind::Straight) {
   BlockElem e;
   e.Kind = kind;
-  e.Text = W(utf8);
+  e.Text = Cp1251(utf8);
   e.Arrow = arrow;
   return e;
 }
@@ -143,7 +143,7 @@ TEST(DrawingTest, TilesGiveTheirFixedWordsContentsAndLabels) {
   }
   {
     RecordingSurface s;
-    DrawTraceLine(s, MainBackColor, 7, MaroonColor, W("S = 10"), true);
+    DrawTraceLine(s, MainBackColor, 7, MaroonColor, "S = 10"_cp, true);
     ASSERT_EQ(s.Texts.size(), 1u);
     EXPECT_EQ(s.Texts[0].X, 2);
     EXPECT_EQ(s.Texts[0].Y, 7);

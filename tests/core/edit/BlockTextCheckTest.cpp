@@ -6,18 +6,18 @@
 
 namespace {
 
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
 
 const StepList Scheme{Block(BlockKind::Begin), Block(BlockKind::VarDecl, "Цел  A, B, I;  Вещ  X;"),
                       Block(BlockKind::TableDecl, "Цел  V[1..3];  Вещ  M[1..2,1..2];"), Block(BlockKind::End)};
 
-std::string Check(int kind, const char* text) { return Utf8(CheckBlockText(Scheme, kind, W(text))); }
+std::string Check(BlockKind kind, const char* text) { return Utf8(CheckBlockText(Scheme, kind, Cp1251(text))); }
 
 }  // namespace
 
 TEST(BlockTextCheck, GivesTheEnginesFirstMessageOrNone) {
   struct Case {
-    int kind;
+    BlockKind kind;
     const char* text;
     const char* message;  // a part of the expected message; empty: the text is right
   };
@@ -65,6 +65,6 @@ TEST(BlockTextCheck, GivesTheEnginesFirstMessageOrNone) {
 TEST(BlockTextCheck, AProceduresFormalParametersAreItsNames) {
   StepList procedure{Block(BlockKind::ProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)"),
                      Block(BlockKind::Assign, "Y := X * X"), Block(BlockKind::ProcEnd)};
-  EXPECT_EQ(CheckBlockText(procedure, BlockKind::Assign, W("Y := X * X")), "");
-  EXPECT_NE(CheckBlockText(procedure, BlockKind::Assign, W("Y := Z")), "");
+  EXPECT_EQ(CheckBlockText(procedure, BlockKind::Assign, "Y := X * X"_cp), "");
+  EXPECT_NE(CheckBlockText(procedure, BlockKind::Assign, "Y := Z"_cp), "");
 }

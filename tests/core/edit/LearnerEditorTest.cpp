@@ -7,7 +7,7 @@
 
 namespace {
 
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
 
 const StepPath Second{{{Branch::Main, 1}}};
 
@@ -21,13 +21,13 @@ TEST(LearnerEditor, UndoAndRedoWalkEveryChangeOfEverySchemeInOrder) {
   changed();
   ASSERT_FALSE(editor.AddProcedure());
   changed();
-  ASSERT_FALSE(editor.SetText(1, StepPath{{{Branch::Main, 0}}}, W("P(Вход: Цел A)")));
+  ASSERT_FALSE(editor.SetText(1, StepPath{{{Branch::Main, 0}}}, "P(Вход: Цел A)"_cp));
   changed();
   ASSERT_FALSE(editor.AddProcedure());
   changed();
   ASSERT_FALSE(editor.Insert(2, Second, Block(BlockKind::Assign, "B := 1")));
   changed();
-  ASSERT_FALSE(editor.SetText(0, Second, W("B")));
+  ASSERT_FALSE(editor.SetText(0, Second, "B"_cp));
   changed();
   ASSERT_FALSE(editor.RemoveProcedure(1));  // the first procedure: the second becomes the first
   changed();

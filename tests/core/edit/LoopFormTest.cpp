@@ -8,8 +8,8 @@
 
 namespace {
 
-SchemeStep Loop(const char* head, const char* end) { return {BlockKind::Loop, W(head), W(end), {}, {}, {}}; }
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
+SchemeStep Loop(const char* head, const char* end) { return {BlockKind::Loop, Cp1251(head), Cp1251(end), {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
 
 const StepList Scheme{Block(BlockKind::Begin), Block(BlockKind::VarDecl, "Цел  I, N;  Вещ  X;"), Block(BlockKind::End)};
 
@@ -29,7 +29,7 @@ TEST(LoopForm, IsReadFromTheLoopsTextsAndWrittenBackIntoBoth) {
   for (const Case& c : cases) {
     const SchemeStep loop = Loop(c.head, c.end);
     LoopForm form = c.form;
-    form.Cond = W(form.Cond);
+    form.Cond = Cp1251(form.Cond);
     EXPECT_EQ(ReadLoopForm(loop), form) << c.head;
     SchemeStep written = Loop("", "");
     WriteLoopForm(form, LoopName(loop), written);
@@ -42,13 +42,13 @@ TEST(LoopForm, IsCheckedFieldByFieldWithTheEnginesMessages) {
   struct Case {
     LoopForm form;
     const char* message;  // a part of the expected message; empty: the form is right
-    int field;
+    LoopField field;
   } cases[] = {
-      {{LoopKind::While, "I < N", "", "", "", ""}, "", 0},
+      {{LoopKind::While, "I < N", "", "", "", ""}, "", LoopField::Cond},
       {{LoopKind::While, "  ", "", "", "", ""}, "Не задано условие завершения", LoopField::Cond},
       {{LoopKind::Until, "I >", "", "", "", ""}, "I >?", LoopField::Cond},
       {{LoopKind::Until, "Q = 1", "", "", "", ""}, "Q ?= 1", LoopField::Cond},
-      {{LoopKind::For, "", "I", "1", "N", "1"}, "", 0},
+      {{LoopKind::For, "", "I", "1", "N", "1"}, "", LoopField::Cond},
       {{LoopKind::For, "", "", "1", "N", "1"}, "Не задано имя параметра цикла", LoopField::Counter},
       {{LoopKind::For, "", "X", "1", "N", "1"}, "переменной целого типа", LoopField::Counter},
       {{LoopKind::For, "", "K", "1", "N", "1"}, "с именем K", LoopField::Counter},
@@ -60,7 +60,7 @@ TEST(LoopForm, IsCheckedFieldByFieldWithTheEnginesMessages) {
   };
   for (const Case& c : cases) {
     LoopForm form = c.form;
-    form.Cond = W(form.Cond);
+    form.Cond = Cp1251(form.Cond);
     FormFault fault = CheckLoopForm(Scheme, form);
     SCOPED_TRACE(c.message);
     if (*c.message == '\0') {
@@ -68,7 +68,7 @@ TEST(LoopForm, IsCheckedFieldByFieldWithTheEnginesMessages) {
       continue;
     }
     EXPECT_NE(Utf8(fault.Message).find(c.message), std::string::npos) << Utf8(fault.Message);
-    EXPECT_EQ(fault.Field, c.field);
+    EXPECT_EQ(fault.Field, ToUnderlying(c.field));
   }
 }
 
@@ -78,9 +78,9 @@ TEST(LoopForm, TheEditorKeepsTheHeadAndTheEndOfALoopInAgreement) {
   ASSERT_FALSE(editor.Insert(place, editor.NewStep(BlockKind::Loop, LoopKind::Until)));
   ASSERT_FALSE(editor.Insert(place, editor.NewStep(BlockKind::Loop, LoopKind::For)));  // L2, before the "ДО" loop L1
   const StepPath until{{{Branch::Main, 3}}};
-  EXPECT_TRUE(editor.SetText(until, W("1;L7;I < 3")));  // a loop's texts come from its form only
-  ASSERT_FALSE(editor.SetLoop(until, {LoopKind::Until, W("I > N"), "", "", "", ""}));
-  EXPECT_TRUE(editor.SetLoop(until, {LoopKind::Until, W("I > N"), "", "", "", ""}));  // no change
+  EXPECT_TRUE(editor.SetText(until, "1;L7;I < 3"_cp));  // a loop's texts come from its form only
+  ASSERT_FALSE(editor.SetLoop(until, {LoopKind::Until, "I > N"_cp, "", "", "", ""}));
+  EXPECT_TRUE(editor.SetLoop(until, {LoopKind::Until, "I > N"_cp, "", "", "", ""}));  // no change
   const SchemeStep& loop = *StepAt(editor.Steps(), until);
   EXPECT_EQ(Utf8(loop.Text), "2;L1;");
   EXPECT_EQ(Utf8(loop.EndText), "2;L1;I > N");

@@ -7,7 +7,7 @@
 
 namespace {
 
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
 
 StepPath Path(std::initializer_list<std::pair<Branch, size_t>> hops) { return StepPath{hops}; }
 
@@ -99,7 +99,7 @@ TEST(SchemeEditor, RefusedEditsLeaveTheSchemeAsItWas) {
   EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Yes, 0}}), Block(BlockKind::Assign)));  // not a fork
   EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(BlockKind::End)));                       // a second end
   EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 2}, {Branch::No, 0}})));                             // an empty branch
-  EXPECT_TRUE(editor.SetText(Path({{Branch::Main, 1}}), W("A := 1")));                                // no change
+  EXPECT_TRUE(editor.SetText(Path({{Branch::Main, 1}}), "A := 1"_cp));                                // no change
   EXPECT_TRUE(editor.SetLoop(Path({{Branch::Main, 1}}), {LoopKind::Until, "X > 0", "", "", "", ""}));  // not a loop
   // Forty-two more blocks fill the fifty rows; one more is refused.
   for (int k = 0; k < 42; ++k) ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), Block(BlockKind::Output, "A")));

@@ -32,14 +32,16 @@ Grid GridOf(const std::vector<std::vector<BlockElem>>& rows) {
   return g;
 }
 
-BlockElem Cell(int kind, const char* text = "", int arrow = 0, int level = 0) {
-  return {static_cast<uint8_t>(kind), W(text), static_cast<uint8_t>(arrow), static_cast<uint8_t>(level)};
+BlockElem Cell(BlockKind kind, const char* text = "", ArrowKind arrow = ArrowKind::Straight, int level = 0) {
+  return {kind, Cp1251(text), arrow, static_cast<uint8_t>(level)};
 }
 
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
-SchemeStep Fork(const char* cond, StepList yes, StepList no) { return {BlockKind::Fork, W(cond), {}, yes, no, {}}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
+SchemeStep Fork(const char* cond, StepList yes, StepList no) {
+  return {BlockKind::Fork, Cp1251(cond), {}, yes, no, {}};
+}
 SchemeStep Loop(const char* head, const char* end, StepList body) {
-  return {BlockKind::Loop, W(head), W(end), {}, {}, body};
+  return {BlockKind::Loop, Cp1251(head), Cp1251(end), {}, {}, body};
 }
 
 void ExpectRoundTrip(const Grid& g) {
@@ -66,18 +68,18 @@ TEST(SchemeLayout, GivenSchemesReadBackAndLayOutCellForCell) {
       {Cell(BlockKind::Begin), Cell(BlockKind::None)},
       {Cell(BlockKind::VarDecl, "Цел  I;  Вещ  S;"), Cell(BlockKind::None)},
       {Cell(BlockKind::Assign, "S := 0"), Cell(BlockKind::None)},
-      {Cell(BlockKind::Loop, "3;L3;I;1;3;1", 0, 1), Cell(BlockKind::LoopExitTurn)},
-      {Cell(BlockKind::Assign, "S := S + I*I", 0, 1), Cell(BlockKind::LoopExitLine)},
-      {Cell(BlockKind::LoopEnd, "3;L3", 0, 1), Cell(BlockKind::LoopExitJoin)},
+      {Cell(BlockKind::Loop, "3;L3;I;1;3;1", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitTurn)},
+      {Cell(BlockKind::Assign, "S := S + I*I", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::LoopEnd, "3;L3", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitJoin)},
       {Cell(BlockKind::Output, "S"), Cell(BlockKind::None)},
       {Cell(BlockKind::End), Cell(BlockKind::None)},
   }));
   ExpectRoundTrip(GridOf({
       {Cell(BlockKind::Begin)},
       {Cell(BlockKind::VarDecl, "Цел  I;  Вещ  ;")},
-      {Cell(BlockKind::Loop, "2;L2;", 0, 1)},
-      {Cell(BlockKind::Assign, "I := 7", 0, 1)},
-      {Cell(BlockKind::LoopEnd, "2;L2;I > 0", 0, 1)},
+      {Cell(BlockKind::Loop, "2;L2;", ArrowKind::Straight, 1)},
+      {Cell(BlockKind::Assign, "I := 7", ArrowKind::Straight, 1)},
+      {Cell(BlockKind::LoopEnd, "2;L2;I > 0", ArrowKind::Straight, 1)},
       {Cell(BlockKind::End)},
   }));
   ExpectRoundTrip(GridOf({{Cell(BlockKind::ProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)")},
@@ -106,14 +108,20 @@ TEST(SchemeLayout, NestedStepsGetTheirColumnsLinesAndLevels) {
   ASSERT_FALSE(LayOutScheme(steps, layout));
   Grid expected = GridOf({
       {Cell(BlockKind::Begin), Cell(BlockKind::None), Cell(BlockKind::None)},
-      {Cell(BlockKind::Loop, "1;L1;I < 5", 0, 1), Cell(BlockKind::ForkLine), Cell(BlockKind::LoopExitTurn)},
-      {Cell(BlockKind::Fork, "I > 2", 0, 1), Cell(BlockKind::ForkTurn), Cell(BlockKind::LoopExitLine)},
-      {Cell(BlockKind::Empty, "", 0, 1), Cell(BlockKind::Loop, "2;L2;", 0, 1), Cell(BlockKind::LoopExitLine)},
-      {Cell(BlockKind::Empty, "", 0, 1), Cell(BlockKind::Assign, "J := J - 1", 0, 1), Cell(BlockKind::LoopExitLine)},
-      {Cell(BlockKind::Empty, "", 0, 1), Cell(BlockKind::LoopEnd, "2;L2;J > 0", 0, 1), Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Loop, "1;L1;I < 5", ArrowKind::Straight, 1), Cell(BlockKind::ForkLine),
+       Cell(BlockKind::LoopExitTurn)},
+      {Cell(BlockKind::Fork, "I > 2", ArrowKind::Straight, 1), Cell(BlockKind::ForkTurn),
+       Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Empty, "", ArrowKind::Straight, 1), Cell(BlockKind::Loop, "2;L2;", ArrowKind::Straight, 1),
+       Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Empty, "", ArrowKind::Straight, 1),
+       Cell(BlockKind::Assign, "J := J - 1", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Empty, "", ArrowKind::Straight, 1),
+       Cell(BlockKind::LoopEnd, "2;L2;J > 0", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitLine)},
       {Cell(BlockKind::Empty, "", ArrowKind::Join, 1), Cell(BlockKind::Empty, "", ArrowKind::BranchEnd),
        Cell(BlockKind::LoopExitLine)},
-      {Cell(BlockKind::LoopEnd, "1;L1", 0, 1), Cell(BlockKind::JoinLine), Cell(BlockKind::LoopExitJoin)},
+      {Cell(BlockKind::LoopEnd, "1;L1", ArrowKind::Straight, 1), Cell(BlockKind::JoinLine),
+       Cell(BlockKind::LoopExitJoin)},
       {Cell(BlockKind::End), Cell(BlockKind::None), Cell(BlockKind::None)},
   });
   EXPECT_EQ(layout.Rows, expected.Rows);
@@ -161,7 +169,9 @@ TEST(SchemeReading, GridsOutsideTheConventionsNameTheirFirstFaultyCell) {
        3, 2},
       {"a branch that runs off the grid", GridOf({{Cell(BlockKind::Fork, "A > B"), Cell(BlockKind::ForkTurn)}}), 2, 1},
       {"a loop without its end",
-       GridOf({{Cell(BlockKind::Loop, "2;L;", 0, 1)}, {Cell(BlockKind::Assign, "X := 1", 0, 1)}}), 3, 1},
+       GridOf({{Cell(BlockKind::Loop, "2;L;", ArrowKind::Straight, 1)},
+               {Cell(BlockKind::Assign, "X := 1", ArrowKind::Straight, 1)}}),
+       3, 1},
   };
   for (const Case& c : cases) {
     SchemeReading reading = ReadSchemeSteps(c.grid.Cells, c.grid.Rows);
@@ -230,8 +240,9 @@ TEST(SchemeLayout, TheEngineRunsALaidOutSchemeAsItsStructureSays) {
   for (int r = 1; r <= layout.Rows; ++r) {
     for (int c = 1; c <= layout.Cols; ++c) {
       const BlockElem& cell = layout.Grid.Cell(r, c);
-      task += std::to_string(cell.Kind) + "\\ " + Utf8(cell.Text) + "\\ " + std::to_string(cell.Arrow) + "\\ " +
-              std::to_string(cell.Level) + "\\\\" + (c < layout.Cols ? "  " : "");
+      task += std::to_string(ToUnderlying(cell.Kind)) + "\\ " + Utf8(cell.Text) + "\\ " +
+              std::to_string(ToUnderlying(cell.Arrow)) + "\\ " + std::to_string(cell.Level) + "\\\\" +
+              (c < layout.Cols ? "  " : "");
     }
     task += "\n";
   }
@@ -239,7 +250,7 @@ TEST(SchemeLayout, TheEngineRunsALaidOutSchemeAsItsStructureSays) {
   TempDir dir;
   HeadlessRun run;
   run.TaskFile = dir.WriteProgramFile("task.txt", task);
-  run.WorkingDir = W(dir.Path());
+  run.WorkingDir = Cp1251(dir.Path());
   std::vector<std::string> log = Utf8Lines(RunHeadless(run));
   for (const std::string& line : log) EXPECT_NE(line.rfind("message", 0), 0u) << line;
   std::string traces;

@@ -8,7 +8,7 @@
 namespace {
 
 struct FuncCase {
-  int code;
+  FuncCode code;
   Real x;
   Real result;
   const char* message;  // "" when the call reports nothing
@@ -82,9 +82,9 @@ TEST(BuiltinFuncTest, FactOfAHugeArgumentEndsAtTheOverflowOfTheProduct) {
 }
 
 TEST(BuiltinFuncTest, FunctionNamesAreKnownByTheirCodes) {
-  EXPECT_EQ(FindFuncCode("SIN"), FuncCode::Sin);
-  EXPECT_EQ(FindFuncCode("FACT"), FuncCode::Fact);
-  EXPECT_EQ(FindFuncCode("ARCTG"), FuncCode::ArcTg);
+  EXPECT_EQ(FindFuncCode("SIN"), ToUnderlying(FuncCode::Sin));
+  EXPECT_EQ(FindFuncCode("FACT"), ToUnderlying(FuncCode::Fact));
+  EXPECT_EQ(FindFuncCode("ARCTG"), ToUnderlying(FuncCode::ArcTg));
   EXPECT_EQ(FindFuncCode("sin"), -1);
   EXPECT_EQ(FindFuncCode("ARCTAN"), -1);
   EXPECT_STREQ(FuncName(FuncCode::Neg), "");
@@ -158,7 +158,7 @@ TEST(ShowRunErrorTest, ShowsThePointWithNineDigitsOrNone) {
   ShowRunError(f.d, RunError::DivByZero, NoPoint);
   ShowRunError(f.d, RunError::DivArg, 9.99E19L);
   ShowRunError(f.d, RunError::Overflow, 1.0L / 3);
-  ShowRunError(f.d, 13, 1);
+  ShowRunError(f.d, static_cast<RunError>(13), 1);  // a code no error has
   EXPECT_EQ(f.Messages(), (std::vector<std::string>{
                               RunMessage("Деление на нуль"),
                               RunMessage("Недопустимый аргумент операции DIV"),

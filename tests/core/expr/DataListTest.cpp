@@ -19,7 +19,7 @@ class DataListTest : public ExprFixture, public ::testing::Test {
   }
   // The items of IOList (see ListItems).
   std::string Items() const { return ListItems(d.IOList, d.IOCount); }
-  bool Parse(const std::string& list) { return ParseIOList(d, W(list), Tables()); }
+  bool Parse(const std::string& list) { return ParseIOList(d, Cp1251(list), Tables()); }
 };
 
 TEST_F(DataListTest, SplitsVariablesElementsAndWholeTables) {

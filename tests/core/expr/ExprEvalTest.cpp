@@ -137,7 +137,7 @@ class ValuesTest : public ExprFixture, public ::testing::TestWithParam<ValueCase
   // The value of a formula, or its one message.
   std::string Result(const std::string& text) {
     Real value = 0;
-    bool failed = CalcFormula(d, W(text), value);
+    bool failed = CalcFormula(d, Cp1251(text), value);
     if (!failed) return errors.Messages.empty() ? GenText(value, 15) : "messages without an error";
     return errors.Messages.size() == 1 ? Utf8(errors.Messages[0]) : "several messages";
   }

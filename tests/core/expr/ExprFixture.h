@@ -19,13 +19,13 @@ struct ExprFixture : Fixture {
 
   // The tree of an expression in readable form, or "error" when the parse fails.
   std::string FormulaShape(const std::string& utf8Text) {
-    std::string text = W(utf8Text);
+    std::string text = Cp1251(utf8Text);
     ExprTree tree;
     if (!ParseFormula(d, text, Tables(), tree).empty()) return "error";
     return Shape(tree.get());
   }
   std::string ConditionShape(const std::string& utf8Text) {
-    std::string text = W(utf8Text);
+    std::string text = Cp1251(utf8Text);
     ExprTree tree;
     if (!ParseCondition(d, text, Tables(), tree).empty()) return "error";
     return Shape(tree.get());
@@ -44,7 +44,8 @@ struct ExprFixture : Fixture {
       case NodeKind::MatrElem:
         return d.Matrs[n->Op - 1].Name + "[" + Shape(n->Left.get()) + "," + Shape(n->Right.get()) + "]";
       case NodeKind::Func:
-        return std::string(n->Op == FuncCode::Neg ? "-" : FuncName(n->Op)) + "(" + Shape(n->Left.get()) + ")";
+        return std::string(n->Op == OpOf(FuncCode::Neg) ? "-" : FuncName(static_cast<FuncCode>(n->Op))) + "(" +
+               Shape(n->Left.get()) + ")";
       case NodeKind::Arith: {
         std::string op = n->Op == ':' ? "DIV" : n->Op == '#' ? "MOD" : std::string(1, static_cast<char>(n->Op));
         return "(" + Shape(n->Left.get()) + " " + op + " " + Shape(n->Right.get()) + ")";
@@ -52,8 +53,9 @@ struct ExprFixture : Fixture {
       case NodeKind::Relation:
         return "(" + Shape(n->Left.get()) + " " + kRelations[n->Op] + " " + Shape(n->Right.get()) + ")";
       case NodeKind::Logic:
-        if (n->Op == LogicOp::Not) return "not" + Shape(n->Left.get());
-        return "(" + Shape(n->Left.get()) + (n->Op == LogicOp::And ? " and " : " or ") + Shape(n->Right.get()) + ")";
+        if (n->Op == OpOf(LogicOp::Not)) return "not" + Shape(n->Left.get());
+        return "(" + Shape(n->Left.get()) + (n->Op == OpOf(LogicOp::And) ? " and " : " or ") + Shape(n->Right.get()) +
+               ")";
       default:
         return "?";
     }

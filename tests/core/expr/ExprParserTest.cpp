@@ -124,7 +124,7 @@ class SyntaxErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(SyntaxErrorTest, ShowsTheMessageWithTheMarkedText) {
   const ErrorCase& c = GetParam();
   Declared f(c.tables);
-  std::string text = W(c.text);
+  std::string text = Cp1251(c.text);
   ExprTree tree;
   std::string error =
       c.condition ? ParseCondition(f.d, text, f.Tables(), tree) : ParseFormula(f.d, text, f.Tables(), tree);

@@ -91,7 +91,7 @@ TEST(ReplacedFile, TheKeptSchemeSurvivesAFailedWrite) {
   ASSERT_FALSE(WriteLearnerScheme(dir.File("kept.task"), small));
   const std::string kept = dir.Read("kept.task");
   LearnerScheme larger = small;
-  larger.Main.insert(larger.Main.begin() + 1, {BlockKind::Assign, W("S := S + I"), "", {}, {}, {}});
+  larger.Main.insert(larger.Main.begin() + 1, {BlockKind::Assign, "S := S + I"_cp, "", {}, {}, {}});
   {
     FileSizeLimitScope limit(kept.size());
     EXPECT_TRUE(WriteLearnerScheme(dir.File("kept.task"), larger));

@@ -38,10 +38,10 @@ TEST_F(SchemeFile, WrittenSchemeReadsBackIdentically) {
   int n = 0;
   for (int r = 1; r <= MaxRows; ++r)
     for (int c = 1; c <= MaxCols; ++c)
-      g.Cell(r, c) = BlockElem{static_cast<uint8_t>(n % 22), n % 3 ? W("A := B + ") + std::to_string(n) : "",
-                               static_cast<uint8_t>(n % 4), static_cast<uint8_t>(n % 5)},
+      g.Cell(r, c) = BlockElem{static_cast<BlockKind>(n % 22), n % 3 ? "A := B + "_cp + std::to_string(n) : "",
+                               static_cast<ArrowKind>(n % 4), static_cast<uint8_t>(n % 5)},
                 ++n;
-  g.Cell(3, 3).Text = W("Цел  A, B;  Вещ  X;");
+  g.Cell(3, 3).Text = "Цел  A, B;  Вещ  X;"_cp;
   std::string path = dir.File("w.txt");
   ASSERT_FALSE(WriteScheme(path, g, MaxRows, MaxCols));
   failed = ReadScheme(path, f.d.Blocks, rows, cols, f.errors);
@@ -69,13 +69,13 @@ TEST_F(SchemeFile, EmptyArrowAndLevelFieldsReadAsZero) {
   Read("#LastBlRow = 1\n#LastBlCol = 1\n3\\ A\\\\ 2\\\\\n");
   // Here the cell text is "3\ A" only: the arrow and level are missing.
   EXPECT_FALSE(failed);
-  EXPECT_EQ(Cell(1, 1), (BlockElem{BlockKind::Input, "A", 0, 0}));
+  EXPECT_EQ(Cell(1, 1), (BlockElem{BlockKind::Input, "A", ArrowKind::Straight, 0}));
 }
 
 TEST_F(SchemeFile, ArrowLeftEmptyBetweenSeparatorsIsZero) {
   Read("#LastBlRow = 1\n#LastBlCol = 1\n5\\ X := 1\\ \\ 1\\\\\n");
   EXPECT_FALSE(failed);
-  EXPECT_EQ(Cell(1, 1), (BlockElem{BlockKind::Assign, "X := 1", 0, 1}));
+  EXPECT_EQ(Cell(1, 1), (BlockElem{BlockKind::Assign, "X := 1", ArrowKind::Straight, 1}));
 }
 
 TEST_F(SchemeFile, BlankLinesBetweenRowsAreIgnored) {

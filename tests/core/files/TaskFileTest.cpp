@@ -41,7 +41,7 @@ TEST_F(TaskFile, ProcedureSectionsGoToTheirOwnFiles) {
   EXPECT_EQ(f.d.HelpProcs[0].File, f.d.ProcFileDir / "$ProcHlp1.prc");
   EXPECT_EQ(Utf8(f.d.HelpProcs[0].Header), "Summa(Вход: Цел N)");
   EXPECT_EQ(dir.Read("$$HelpSch.txt"), kMain);
-  EXPECT_EQ(dir.Read("$ProcHlp1.prc"), W(kProc1));
+  EXPECT_EQ(dir.Read("$ProcHlp1.prc"), Cp1251(kProc1));
 }
 
 TEST_F(TaskFile, ProcedureWithoutHeaderEndsTheSplitting) {

@@ -31,7 +31,7 @@ TEST_P(WordingTest, DemonstrationKeepsTheFirstWordingAndTheCourseMendsIt) {
   }
 }
 
-std::string Comment(int number, const char* data) { return StepCommentText(number, W(data)); }
+std::string Comment(StepComment number, const char* data) { return StepCommentText(number, Cp1251(data)); }
 
 INSTANTIATE_TEST_SUITE_P(
     MisspeltTexts, WordingTest,
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Проверяется условие  A > B."},
         WordingCase{"Arithmetic", [] { return ExprMessages::SyntaxErrorText(9); },
                     "Ошибка в записи арафметического выражения.", "Ошибка в записи арифметического выражения."},
-        WordingCase{"LongName", [] { return ExprMessages::NameTooLong(1); },
+        WordingCase{"LongName", [] { return ExprMessages::NameTooLong(NameKind::Variable); },
                     "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне длжно быть больше 8.",
                     "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне должно быть больше 8."},
         WordingCase{"ElementReference", [] { return ExprMessages::BadElemRef(); },

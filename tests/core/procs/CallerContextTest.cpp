@@ -14,7 +14,7 @@ struct MainFixture : ProcFixture {
     d.LastBlRow = 3;
     d.LastBlCol = 2;
     d.Blocks.Cell(1, 1) = BlockElem{BlockKind::Begin, "", ArrowKind::Straight, 0};
-    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcCall, W("P(Вход: Цел A)"), ArrowKind::Join, 1};
+    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcCall, "P(Вход: Цел A)"_cp, ArrowKind::Join, 1};
     d.Blocks.Cell(2, 2) = BlockElem{BlockKind::Assign, "B := 1", ArrowKind::BranchEnd, 0};
     d.Blocks.Cell(3, 1) = BlockElem{BlockKind::End, "", ArrowKind::Straight, 0};
     d.CurRow = 2;
@@ -25,7 +25,7 @@ struct MainFixture : ProcFixture {
     Matr("M", ElemType::Int, {{11, 12}, {21, 22}});
     d.ScrollX = 35;
     d.ScrollY = 140;
-    d.BmpFileName = W("/tmp/раб/$$BmpTFile.bmp");
+    d.BmpFileName = "/tmp/раб/$$BmpTFile.bmp"_cp;
   }
 
   // Puts a procedure with data of its own in place of the main scheme.
@@ -50,7 +50,7 @@ TEST(CallerContextTest, CallerComesBackExactlyAsItWas) {
   const MainFixture before;
   EXPECT_FALSE(SaveCallerContext(f.d, f.trace));
   EXPECT_EQ(f.d.BackColor, 0xE0F0FFu);
-  EXPECT_EQ(f.trace.Calls, (Texts{"save " + W("/tmp/раб/$$BmpTFile.bmp"), "clear E0F0FF"}));
+  EXPECT_EQ(f.trace.Calls, (Texts{"save " + "/tmp/раб/$$BmpTFile.bmp"_cp, "clear E0F0FF"}));
 
   f.EnterProcedure();
   RestoreCallerContext(f.d, f.trace);
@@ -64,8 +64,8 @@ TEST(CallerContextTest, CallerComesBackExactlyAsItWas) {
   EXPECT_EQ(f.d.ScrollY, 140);
   EXPECT_EQ(f.d.ParamVarCount + f.d.ParamVectCount + f.d.ParamMatrCount, 0);
   EXPECT_EQ(f.d.BackColor, 0xE0E0E0u);
-  EXPECT_EQ(f.trace.Calls, (Texts{"save " + W("/tmp/раб/$$BmpTFile.bmp"), "clear E0F0FF", "clear E0E0E0",
-                                  "load " + W("/tmp/раб/$$BmpTFile.bmp")}));
+  EXPECT_EQ(f.trace.Calls, (Texts{"save " + "/tmp/раб/$$BmpTFile.bmp"_cp, "clear E0F0FF", "clear E0E0E0",
+                                  "load " + "/tmp/раб/$$BmpTFile.bmp"_cp}));
   EXPECT_TRUE(f.Messages().empty());
 }
 

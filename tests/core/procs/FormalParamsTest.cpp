@@ -28,7 +28,7 @@ struct AllocFixture : ProcFixture {
 
 TEST(AllocFormalParamsTest, ParametersGoInFrontOfTheProceduresOwnEntries) {
   AllocFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Цел ; R[1..2, 1..N]; Вещ S)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N; Вещ ; V[1..N]; Выход: Цел ; R[1..2, 1..N]; Вещ S)"_cp));
   EXPECT_FALSE(AllocFormalParams(f.d));
   EXPECT_EQ(Layout(f.d), "N S I T | V W | R");
   EXPECT_EQ(f.d.ParamVarCount, 2);
@@ -56,9 +56,9 @@ TEST(AllocFormalParamsTest, ParametersGoInFrontOfTheProceduresOwnEntries) {
 
 TEST(AllocFormalParamsTest, PlacingAgainReplacesTheOldPrefix) {
   AllocFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp));
   ASSERT_FALSE(AllocFormalParams(f.d));
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Вещ X)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Вещ X)"_cp));
   EXPECT_FALSE(AllocFormalParams(f.d));
   EXPECT_EQ(Layout(f.d), "X I T | W | ");
   EXPECT_EQ(f.d.ParamVarCount, 1);
@@ -67,7 +67,7 @@ TEST(AllocFormalParamsTest, PlacingAgainReplacesTheOldPrefix) {
 
 TEST(AllocFormalParamsTest, SharedOutputBecomesACopyOfItsInput) {
   ProcFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N, A; Вещ ; V[1..N]; Выход: Цел B, A; Вещ ; V[1..N])")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N, A; Вещ ; V[1..N]; Выход: Цел B, A; Вещ ; V[1..N])"_cp));
   EXPECT_FALSE(AllocFormalParams(f.d));
   EXPECT_EQ(Layout(f.d), "N A B | V | ");
   EXPECT_EQ(f.d.OutParams[0].Slot, 3);
@@ -93,7 +93,7 @@ TEST_P(NameClashTest, ParameterNamedLikeAnOwnEntryIsRefused) {
   const ClashCase& c = GetParam();
   AllocFixture f;
   f.Matr("Q", ElemType::Real, 2, 2);
-  ASSERT_FALSE(AnalProcHeader(f.d, W(c.header)));
+  ASSERT_FALSE(AnalProcHeader(f.d, Cp1251(c.header)));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
   EXPECT_EQ(Layout(f.d), c.layout);
@@ -119,7 +119,7 @@ TEST(AllocFormalParamsTest, FifthTableIsRefused) {
   AllocFixture f;
   f.Vect("W2", ElemType::Real, {1});
   f.Matr("Q", ElemType::Real, 2, 2);
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; A[1..N]; B[1..N, 1..N])")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N; A[1..N]; B[1..N, 1..N])"_cp));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка:  слишком много массивов!\r\rЧисло массивов должно быть\r"
                                                    "в пределах от  1  до  4."});
@@ -130,7 +130,7 @@ TEST(AllocFormalParamsTest, FifthTableIsRefused) {
 TEST(AllocFormalParamsTest, FiftyFirstVariableIsRefused) {
   ProcFixture f;
   for (int k = 1; k <= MaxVars - 1; ++k) f.Var("L" + std::to_string(k), ElemType::Int);
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел A, B)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел A, B)"_cp));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(),
             std::vector<std::string>{"Ошибка:  слишком много переменных!\r\rЧисло переменных должно быть\r"

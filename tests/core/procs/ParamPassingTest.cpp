@@ -206,11 +206,11 @@ TEST(BindInParamsTest, ElementWithIndexOutOfRangeIsSkipped) {
 
 TEST(BindInParamsTest, ParameterWithoutPlaceIsRefused) {
   CallerFixture f;
-  ASSERT_FALSE(AnalProcCall(f.d, W("P(Вход: Вещ B)")));
+  ASSERT_FALSE(AnalProcCall(f.d, "P(Вход: Вещ B)"_cp));
   ASSERT_FALSE(SaveCallerContext(f.d, f.trace));
   ResetScheme(f.d);
   f.Var("X", ElemType::Real);
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Вещ X)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Вещ X)"_cp));
   EXPECT_TRUE(AllocFormalParams(f.d));
   f.errors.Messages.clear();
   EXPECT_TRUE(BindInParams(f.d));
@@ -324,7 +324,7 @@ TEST(ReturnOutParamsTest, ActualMissingFromTheCallersDataIsRefused) {
   f.d.ActualOuts[0] = InOutElem{ItemKind::Var, 1, "", ""};
   f.d.ActualOutCount = 1;
   ASSERT_FALSE(SaveCallerContext(f.d, f.trace));
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Выход: Вещ S)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Выход: Вещ S)"_cp));
   ASSERT_FALSE(AllocFormalParams(f.d));
   EXPECT_TRUE(ReturnOutParams(f.d));
   EXPECT_EQ(f.Messages(),

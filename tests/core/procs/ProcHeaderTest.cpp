@@ -19,7 +19,7 @@ class AcceptedHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(AcceptedHeaderTest, GivesNameParametersAndBoundNames) {
   const HeaderCase& c = GetParam();
   ProcFixture f;
-  EXPECT_FALSE(AnalProcHeader(f.d, W(c.header)));
+  EXPECT_FALSE(AnalProcHeader(f.d, Cp1251(c.header)));
   EXPECT_EQ(Utf8(f.d.ProcName), c.procName);
   EXPECT_EQ(f.Params(ParamSide::In), c.ins);
   EXPECT_EQ(f.Params(ParamSide::Out), c.outs);
@@ -65,7 +65,7 @@ class RefusedHeaderTest : public ::testing::TestWithParam<BadHeaderCase> {};
 TEST_P(RefusedHeaderTest, ShowsMessageAndKeepsWhatWasAccepted) {
   const BadHeaderCase& c = GetParam();
   ProcFixture f;
-  EXPECT_TRUE(AnalProcHeader(f.d, W(c.header)));
+  EXPECT_TRUE(AnalProcHeader(f.d, Cp1251(c.header)));
   std::vector<std::string> shown = f.Messages();
   ASSERT_GE(shown.size(), c.messages.size());
   EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<long>(c.messages.size()), shown.end()), c.messages);
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProcHeaderTest, BadProcedureNameLeavesNameEmpty) {
   ProcFixture f;
   f.d.ProcName = "Old";
-  EXPECT_TRUE(AnalProcHeader(f.d, W("Сумма(Вход: Цел A)")));
+  EXPECT_TRUE(AnalProcHeader(f.d, "Сумма(Вход: Цел A)"_cp));
   EXPECT_TRUE(f.d.ProcName.empty());
   EXPECT_EQ(f.Messages(),
             std::vector<std::string>{"Ошибка!\r\rСтрока  Сумма  не является\rименем процедуры (русская буква С)."});
@@ -122,7 +122,7 @@ TEST(ProcHeaderTest, BadProcedureNameLeavesNameEmpty) {
 
 TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
   ProcFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp));
   f.d.InParams[0].Slot = 7;
   EXPECT_FALSE(AnalProcHeader(f.d, "Q"));
   EXPECT_EQ(f.d.ProcName, "Q");
@@ -139,7 +139,7 @@ TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
 
 TEST(ProcHeaderTest, PartsAndBoundsAreKeptAsWritten) {
   ProcFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp));
   EXPECT_EQ(Utf8(f.d.ProcInText), " Цел N; Вещ ; V[1..N]; ");
   EXPECT_EQ(Utf8(f.d.ProcOutText), " Вещ S");
   const FormParam& v = f.d.InParams[1];
@@ -154,7 +154,8 @@ TEST(ProcHeaderTest, PartsAndBoundsAreKeptAsWritten) {
 
 TEST(ProcHeaderTest, TwentyParametersOnASideAreAccepted) {
   ProcFixture f;
-  EXPECT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел " + Numbered("P", 20) + "; Выход: Вещ " + Numbered("P", 20) + ")")));
+  EXPECT_FALSE(
+      AnalProcHeader(f.d, Cp1251("P(Вход: Цел " + Numbered("P", 20) + "; Выход: Вещ " + Numbered("P", 20) + ")")));
   EXPECT_EQ(f.d.InParamCount, MaxParams);
   EXPECT_EQ(f.d.OutParamCount, MaxParams);
   EXPECT_EQ(f.d.BoundVarCount, MaxParams);
@@ -163,7 +164,8 @@ TEST(ProcHeaderTest, TwentyParametersOnASideAreAccepted) {
 TEST(ProcHeaderTest, TwentyFirstParameterIsRefused) {
   for (const char* side : {"Вход", "Выход"}) {
     ProcFixture f;
-    EXPECT_TRUE(AnalProcHeader(f.d, W("P(" + std::string(side) + ": Цел " + Numbered("P", 20) + "; Вещ ; T[1..2])")));
+    EXPECT_TRUE(
+        AnalProcHeader(f.d, Cp1251("P(" + std::string(side) + ": Цел " + Numbered("P", 20) + "; Вещ ; T[1..2])")));
     std::string word = std::string(side) == "Вход" ? "входных" : "выходных";
     EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка !\r\rСлишком много " + word +
                                                      " формальных параметров.\rДопускается не более 20."});
@@ -187,7 +189,7 @@ class ShownParamListTest : public ::testing::TestWithParam<ShownListCase> {};
 TEST_P(ShownParamListTest, OutputListEndsAsTheInputListInTheCourse) {
   const ShownListCase& c = GetParam();
   ProcFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W(c.header)));
+  ASSERT_FALSE(AnalProcHeader(f.d, Cp1251(c.header)));
   for (Program program : {Program::Demonstration, Program::Course}) {
     ServedProgramScope served(program);
     const bool course = program == Program::Course;

@@ -25,9 +25,9 @@ struct ControlTestRun : ::testing::Test {
   ControlTest test;
 
   void SetUp() override {
-    ASSERT_FALSE(PrepareControlTest(Example3(), W(dir.Path()), test));
-    test.TestLines = {W("A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"), W("A(цел) = 8; B(цел) = 3; -> C(цел) = 8;"),
-                      W("A(цел) = 4; B(цел) = 4; -> C(цел) = 4;")};
+    ASSERT_FALSE(PrepareControlTest(Example3(), Cp1251(dir.Path()), test));
+    test.TestLines = {"A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"_cp, "A(цел) = 8; B(цел) = 3; -> C(цел) = 8;"_cp,
+                      "A(цел) = 4; B(цел) = 4; -> C(цел) = 4;"_cp};
   }
 
   // The learner's schemes as a task file of them holds them.
@@ -124,10 +124,10 @@ TEST_F(ControlTestRun, TheReportSaysWhatPassedWhatWasExpectedAndWhereItDeparts) 
 
 namespace {
 
-SchemeStep Block(int kind, const std::string& utf8Text = "") {
+SchemeStep Block(BlockKind kind, const std::string& utf8Text = "") {
   SchemeStep step;
   step.Kind = kind;
-  step.Text = W(utf8Text);
+  step.Text = Cp1251(utf8Text);
   return step;
 }
 SchemeStep While(const std::string& name, const std::string& condition, StepList body) {
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NeverEndingLoop,
 namespace {
 
 struct WordsCase {
-  int kind;
+  BlockKind kind;
   const char* text;
   const char* words;
 };
@@ -218,7 +218,7 @@ TEST(ControlTestReportWords, NameEachKindOfBlockAsItsPictureDoes) {
       {BlockKind::LoopEnd, "2;L1;N = 0", "до N = 0"},
       {BlockKind::ProcCall, "Order(Вход: Цел X, Y; Выход: Цел X, Y)", "Вызов Order(Вход: Цел X, Y; Выход: Цел X, Y)"},
   };
-  for (const WordsCase& c : cases) EXPECT_EQ(Utf8(BlockWords(c.kind, W(c.text))), c.words) << c.text;
+  for (const WordsCase& c : cases) EXPECT_EQ(Utf8(BlockWords(c.kind, Cp1251(c.text))), c.words) << c.text;
   EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, BlockKind::Assign, 1, "S := S + I"})),
             "«S := S + I», строка 7 главного алгоритма");
   EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, BlockKind::Assign, 0, "A := B"})),

@@ -8,7 +8,9 @@
 
 namespace {
 
-SchemeStep Block(int kind, const std::string& utf8Text) { return SchemeStep{kind, W(utf8Text), {}, {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const std::string& utf8Text) {
+  return SchemeStep{kind, Cp1251(utf8Text), {}, {}, {}, {}};
+}
 
 // A scheme that reads N, X and the elements of V in a loop, and puts out S, X, an element and
 // the whole of V; its second input block is not the one the test line feeds.
@@ -39,7 +41,7 @@ TEST(OwnTestData, FieldsFollowTheFirstInputListAndTheOutputVariables) {
 }
 
 TEST(OwnTestData, ValuesGivenBeforeAreKeptByName) {
-  OwnTestData last{{{W("X"), ElemType::Real, "2.5"}, {W("Q"), ElemType::Int, "1"}}, {{W("S"), ElemType::Int, "7"}}};
+  OwnTestData last{{{"X"_cp, ElemType::Real, "2.5"}, {"Q"_cp, ElemType::Int, "1"}}, {{"S"_cp, ElemType::Int, "7"}}};
   OwnTestData data = OwnTestFields(ReadingScheme(), last);
   EXPECT_EQ(data.Inputs[0].Value, "");
   EXPECT_EQ(data.Inputs[1].Value, "2.5");
@@ -47,8 +49,8 @@ TEST(OwnTestData, ValuesGivenBeforeAreKeptByName) {
 }
 
 OwnTestData Filled(const std::string& n, const std::string& x, const std::string& s) {
-  return {{{W("N"), ElemType::Int, n}, {W("X"), ElemType::Real, x}},
-          {{W("S"), ElemType::Int, s}, {W("X"), ElemType::Real, ""}}};
+  return {{{"N"_cp, ElemType::Int, n}, {"X"_cp, ElemType::Real, x}},
+          {{"S"_cp, ElemType::Int, s}, {"X"_cp, ElemType::Real, ""}}};
 }
 
 TEST(OwnTestData, TheLineHoldsTheValuesGiven) {
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"WordForAnOutput", Filled("4", "1", "много"), "Значение S записано неверно"},
                       Refusal{"NoOutputValue", Filled("4", "1", ""), "Задайте хотя бы одно значение"},
                       Refusal{"TooLarge", Filled("4", "1E30", "1"), "Ошибка"},
-                      Refusal{"NothingRead", OwnTestData{{}, {{W("S"), ElemType::Int, "1"}}},
+                      Refusal{"NothingRead", OwnTestData{{}, {{"S"_cp, ElemType::Int, "1"}}},
                               "В схеме нет блока ввода"}),
     [](const auto& info) { return std::string(info.param.Case); });
 

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownDigits,
 class UnmetOutputsTest : public ::testing::Test, protected Fixture {
  protected:
   // The expected outputs of the line `outputs` (the half after "->").
-  void Expect(const std::string& outputs) { ASSERT_FALSE(ParseTestLine(d, W("X(цел) = 0; -> " + outputs))); }
+  void Expect(const std::string& outputs) { ASSERT_FALSE(ParseTestLine(d, Cp1251("X(цел) = 0; -> " + outputs))); }
 
   std::vector<std::string> Unmet() const {
     std::vector<std::string> texts;

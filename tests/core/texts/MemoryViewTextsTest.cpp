@@ -149,7 +149,7 @@ TEST_F(TableViewTest, OutPutViewShowsTheListItemsTableAlways) {
   d.IOList[1] = InOutElem{ItemKind::Matr, 1, "", ""};
   d.IOCount = 2;
   d.ShowOutputs = false;
-  TableViewContent c = ComposeOutPutView(d, 2, W("Вывод.  Таблица  "));
+  TableViewContent c = ComposeOutPutView(d, 2, "Вывод.  Таблица  "_cp);
   EXPECT_EQ(Utf8(RecordTableView(c)), "table\tВывод.  Таблица  \"M\"\tВещественная матрица  M[1..1,1..2]\t1.5 ...");
   EXPECT_EQ(c.TableName, "M");
 }
@@ -158,7 +158,7 @@ TEST_F(TableViewTest, OutPutViewOfAnItemThatIsNoTableIsEmpty) {
   Var("A", ElemType::Int, 1);
   d.IOList[0] = InOutElem{ItemKind::Var, 1, "", ""};
   d.IOCount = 1;
-  TableViewContent c = ComposeOutPutView(d, 1, W("Ввод.  Таблица  "));
+  TableViewContent c = ComposeOutPutView(d, 1, "Ввод.  Таблица  "_cp);
   EXPECT_TRUE(c.Cells.empty());
   EXPECT_EQ(c.TableName, "");
 }

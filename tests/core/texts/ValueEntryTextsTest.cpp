@@ -16,7 +16,7 @@ class EntryTest : public ::testing::Test, public ExprFixture {
     Matr("M", ElemType::Real, 2, 3);
   }
   // The list of one item.
-  void Item(uint8_t kind, int num, const std::string& index1 = "", const std::string& index2 = "") {
+  void Item(ItemKind kind, int num, const std::string& index1 = "", const std::string& index2 = "") {
     d.IOList[0] = InOutElem{kind, static_cast<uint8_t>(num), index1, index2};
     d.IOCount = 1;
   }
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryFieldTest,
 
 struct StoreCase {
   const char* name;
-  uint8_t kind;
+  ItemKind kind;
   int num;
   const char* index;
   long double offered;

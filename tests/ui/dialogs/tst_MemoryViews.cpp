@@ -20,8 +20,6 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 SchemeData VarsData(int nInt, int nReal) {
   RecordingReporter errors;
   SchemeData d{errors};
@@ -98,26 +96,26 @@ class MemoryViewsTest : public QObject {
 
 void MemoryViewsTest::varsViewOfExampleSixAtAllocation() {
   VariablesDialog form(ComposeVarsView(ExampleSix(false)));
-  QCOMPARE(form.windowTitle(), U(" Переменные программы. Выделение памяти"));
+  QCOMPARE(form.windowTitle(), FromUtf8(" Переменные программы. Выделение памяти"));
   QCOMPARE(form.size(), QSize(186 + 186 + 62, 4 * 25 + 137));
   CellGrid* grid = GridOf(form, "GridInt");
   QCOMPARE(InWindow(grid), QRect(22, 8 + 26, 186, 129));
   QCOMPARE(grid->RowCount(), 5);
-  QCOMPARE(grid->Cell(0, 0).Text, U("Имя"));
-  QCOMPARE(grid->Cell(1, 0).Text, U("Значение"));
-  QCOMPARE(grid->Cell(0, 1).Text, U("A"));
+  QCOMPARE(grid->Cell(0, 0).Text, FromUtf8("Имя"));
+  QCOMPARE(grid->Cell(1, 0).Text, FromUtf8("Значение"));
+  QCOMPARE(grid->Cell(0, 1).Text, FromUtf8("A"));
   QVERIFY(grid->Cell(0, 1).Bold);
-  for (int row = 1; row <= 4; ++row) QCOMPARE(grid->Cell(1, row).Text, U("..."));
+  for (int row = 1; row <= 4; ++row) QCOMPARE(grid->Cell(1, row).Text, FromUtf8("..."));
   QVERIFY(!grid->Cell(1, 1).Bold);
 }
 
 void MemoryViewsTest::varsViewOfExampleSixAtTheEnd() {
   VariablesDialog form(ComposeVarsView(ExampleSix(true)));
-  QCOMPARE(form.windowTitle(), U(" Переменные программы. Выходные значения"));
+  QCOMPARE(form.windowTitle(), FromUtf8(" Переменные программы. Выходные значения"));
   CellGrid* grid = GridOf(form, "GridInt");
   QStringList shown;
   for (int row = 1; row <= 4; ++row) shown << grid->Cell(0, row).Text + "=" + grid->Cell(1, row).Text;
-  QCOMPARE(shown.join(' '), U("A=5 B=13 C=9 D=13"));
+  QCOMPARE(shown.join(' '), FromUtf8("A=5 B=13 C=9 D=13"));
 }
 
 void MemoryViewsTest::varsViewSizes_data() {
@@ -227,7 +225,7 @@ void MemoryViewsTest::sevenColumnsMakeTheTableViewTaller() {
 
 void MemoryViewsTest::aLongTitleWidensTheTableView() {
   TableViewContent content = TablesView(TableData(false, 20, 1, "LONGNAME"));
-  QCOMPARE(content.Title, Cp1251("Вещественный вектор  LONGNAME[1..20]"));
+  QCOMPARE(content.Title, "Вещественный вектор  LONGNAME[1..20]"_cp);
   TableDialog form(content);
   int titleWidth = TitleWidth(ToQString(content.Title));
   QVERIFY(titleWidth > 202);
@@ -258,18 +256,18 @@ void MemoryViewsTest::tableCellsNumberRowsAndColumns() {
   QCOMPARE(v->RowCount(), 4);
   QCOMPARE(v->Cell(0, 0).Text, QString());
   QCOMPARE(v->Cell(1, 0).Text, QString());
-  QCOMPARE(v->Cell(0, 3).Text, U("3"));
+  QCOMPARE(v->Cell(0, 3).Text, FromUtf8("3"));
   QVERIFY(v->Cell(0, 3).Bold);
-  QCOMPARE(v->Cell(1, 3).Text, U("3.5"));
+  QCOMPARE(v->Cell(1, 3).Text, FromUtf8("3.5"));
   QVERIFY(!v->Cell(1, 3).Bold);
 
   TableDialog matrix(TablesView(TableData(true, 2, 7)));
   CellGrid* m = GridOf(matrix, "GridArr");
   QCOMPARE(m->ColCount(), 8);
   QCOMPARE(m->Cell(0, 0).Text, QString());
-  QCOMPARE(m->Cell(7, 0).Text, U("7"));
-  QCOMPARE(m->Cell(0, 2).Text, U("2"));
-  QCOMPARE(m->Cell(7, 2).Text, U("27"));
+  QCOMPARE(m->Cell(7, 0).Text, FromUtf8("7"));
+  QCOMPARE(m->Cell(0, 2).Text, FromUtf8("2"));
+  QCOMPARE(m->Cell(7, 2).Text, FromUtf8("27"));
 }
 
 void MemoryViewsTest::singleTableViewSizes_data() {
@@ -288,11 +286,11 @@ void MemoryViewsTest::singleTableViewSizes() {
   QFETCH(int, cols);
   SchemeData d = TableData(matrix, rows, cols);
   d.ShowOutputs = false;
-  TableViewContent content = ComposeOutPutView(d, 1, Cp1251("Ввод.  Таблица  "));
+  TableViewContent content = ComposeOutPutView(d, 1, "Ввод.  Таблица  "_cp);
   TableInputDialog form(content);
-  QCOMPARE(form.windowTitle(), U("Ввод.  Таблица  \"X\""));
+  QCOMPARE(form.windowTitle(), FromUtf8("Ввод.  Таблица  \"X\""));
   CellGrid* gridArr = GridOf(form, "GridArr");
-  QVERIFY(gridArr->Cell(1, 1).Text != U("..."));
+  QVERIFY(gridArr->Cell(1, 1).Text != FromUtf8("..."));
   int g = gridArr->height();
   QCOMPARE(g, std::min(rows, 5) * 25 + 29 + (cols > 5 ? 16 : 0));
   int contentWidth = std::max(TitleWidth(ToQString(content.Title)), gridArr->width());
@@ -322,7 +320,7 @@ void MemoryViewsTest::okHasTheFocusAndThePointer() {
   VariablesDialog vars(ComposeVarsView(ExampleSix(true)));
   TableDialog table(TablesView(TableData(true, 3, 7)));
   SchemeData d = TableData(false, 3, 1);
-  TableInputDialog put(ComposeOutPutView(d, 1, Cp1251("Вывод.  Таблица  ")));
+  TableInputDialog put(ComposeOutPutView(d, 1, "Вывод.  Таблица  "_cp));
   for (QDialog* form : std::initializer_list<QDialog*>{&vars, &table, &put}) {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -343,7 +341,7 @@ void MemoryViewsTest::escapeDoesNothingAndTheCloseBoxActsAsOk() {
   VariablesDialog vars(ComposeVarsView(ExampleSix(true)));
   TableDialog table(TablesView(TableData(true, 3, 7)));
   SchemeData d = TableData(false, 3, 1);
-  TableInputDialog put(ComposeOutPutView(d, 1, Cp1251("Вывод.  Таблица  ")));
+  TableInputDialog put(ComposeOutPutView(d, 1, "Вывод.  Таблица  "_cp));
   for (QDialog* form : std::initializer_list<QDialog*>{&vars, &table, &put}) {
     EscapeThenCloseBox seen = PressEscapeThenCloseBox(*form);
     QVERIFY(seen.activated);

@@ -9,12 +9,11 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/ModalProbe.h"
 #include "ui/dialogs/ValueEntryDialog.h"
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Example 6: A, B, C, D integer and the input list "A, B, C"; a real X and a vector V[1..5].
 struct ExampleSix : Fixture {
@@ -64,15 +63,15 @@ void ValueEntryDialogTest::exampleSixFirstItem() {
   f.d.EntryValue = 5;
   const EntryContent entry = PrepareEntry(f.d, 1);
   ValueEntryDialog form(f.d, entry);
-  QCOMPARE(form.windowTitle(), U("   Ввод данных"));
+  QCOMPARE(form.windowTitle(), FromUtf8("   Ввод данных"));
   QCOMPARE(form.size(), QSize(340, 130));
   auto* label = form.findChild<QLabel*>(QStringLiteral("LabVar1"));
-  QCOMPARE(label->text(), U("Введите значение переменной A:"));
+  QCOMPARE(label->text(), FromUtf8("Введите значение переменной A:"));
   QCOMPARE(label->pos(), QPoint(16, 20));
   QVERIFY(label->font().bold());
   QCOMPARE(label->font().pixelSize(), 13);
   auto* field = form.findChild<QLineEdit*>(QStringLiteral("EditVar"));
-  QCOMPARE(field->text(), U("5"));
+  QCOMPARE(field->text(), FromUtf8("5"));
   QVERIFY(field->isReadOnly());
   QVERIFY(field->isEnabled());
   QCOMPARE(field->geometry(), QRect(16, 36, 300, 23));
@@ -154,7 +153,7 @@ void ValueEntryDialogTest::aLongLabelWidensTheForm() {
   const EntryContent entry = PrepareEntry(f.d, 1);
   ValueEntryDialog form(f.d, entry);
   auto* label = form.findChild<QLabel*>(QStringLiteral("LabVar1"));
-  QCOMPARE(label->text(), U("Введите значение элемента таблицы MATRIXAB[10,10]:"));
+  QCOMPARE(label->text(), FromUtf8("Введите значение элемента таблицы MATRIXAB[10,10]:"));
   QVERIFY(label->width() >= label->sizeHint().width());
   QVERIFY(form.width() > 340);
   QCOMPARE(label->geometry().right() + 1 + 16, form.width());

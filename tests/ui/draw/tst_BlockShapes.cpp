@@ -3,6 +3,7 @@
 
 #include "core/draw/ShapeParts.h"
 #include "core/procs/ProcHeader.h"
+#include "ui/QtText.h"
 #include "ui/draw/PainterSurface.h"
 #include "ui/draw/TileProbe.h"
 
@@ -31,11 +32,11 @@ std::vector<KindCase> KindCases() {
       {"fork turn", MakeCell(BlockKind::ForkTurn), {45, 25}, {-1, -1}, false},
       {"fork line", MakeCell(BlockKind::ForkLine), {179, 25}, {-1, -1}, false},
       {"join line", MakeCell(BlockKind::JoinLine), {0, 60}, {-1, -1}, false},
-      {"while head", MakeCell(BlockKind::Loop, "1; L; X > 0", 0, 1), {90, 0}, {40, 25}, true},
-      {"until head", MakeCell(BlockKind::Loop, "2; L; X > 0", 0, 1), {90, 10}, {90, 25}, false},
-      {"for head", MakeCell(BlockKind::Loop, "3; L; I; 1; N; 1", 0, 1), {90, 0}, {25, 25}, false},
-      {"while end", MakeCell(BlockKind::LoopEnd, "1; L; X > 0", 0, 1), {90, 0}, {90, 15}, false},
-      {"until end", MakeCell(BlockKind::LoopEnd, "2; L; X > 0", 0, 1), {90, 0}, {40, 25}, true},
+      {"while head", MakeCell(BlockKind::Loop, "1; L; X > 0", ArrowKind::Straight, 1), {90, 0}, {40, 25}, true},
+      {"until head", MakeCell(BlockKind::Loop, "2; L; X > 0", ArrowKind::Straight, 1), {90, 10}, {90, 25}, false},
+      {"for head", MakeCell(BlockKind::Loop, "3; L; I; 1; N; 1", ArrowKind::Straight, 1), {90, 0}, {25, 25}, false},
+      {"while end", MakeCell(BlockKind::LoopEnd, "1; L; X > 0", ArrowKind::Straight, 1), {90, 0}, {90, 15}, false},
+      {"until end", MakeCell(BlockKind::LoopEnd, "2; L; X > 0", ArrowKind::Straight, 1), {90, 0}, {40, 25}, true},
       {"procedure begin", MakeCell(BlockKind::ProcBegin), {90, 0}, {30, 25}, true},
       {"procedure end", MakeCell(BlockKind::ProcEnd), {90, 0}, {30, 25}, true},
       {"loop exit turn", MakeCell(BlockKind::LoopExitTurn), {10, 50}, {-1, -1}, false},
@@ -47,8 +48,8 @@ std::vector<KindCase> KindCases() {
 QImage Tile(const BlockElem& cell, QColor fill = ToQColor(WhiteColor), qreal ratio = 1) {
   Fixture f;
   f.d.ProcName = "P";
-  f.d.ProcInText = W(" Цел N;");
-  f.d.ProcOutText = W(" Вещ S");
+  f.d.ProcInText = " Цел N;"_cp;
+  f.d.ProcOutText = " Вещ S"_cp;
   return DrawTile(cell, fill, f.d, ratio);
 }
 
@@ -79,7 +80,7 @@ QString ExpectedHead(int half, int around) {
 
 struct ClipCase {
   const char* name;
-  int kind;
+  BlockKind kind;
   const char* prefix;  // loop texts need their type and name before the condition
   int limit;
   int left, right;  // the clip rectangle's columns
@@ -122,7 +123,7 @@ class BlockShapesTest : public QObject {
 
   void kindsWithoutShapeLeaveTheTileEmpty() {
     for (int kind : {0, 9, 22, 100, 255}) {
-      QImage tile = Tile(MakeCell(kind, "X := 1", 0, 2));
+      QImage tile = Tile(MakeCell(static_cast<BlockKind>(kind), "X := 1", ArrowKind::Straight, 2));
       QCOMPARE(CountColour(tile, 0, 0, CellWidth, CellHeight, BackTestColor), CellWidth * CellHeight);
     }
   }
@@ -136,9 +137,12 @@ class BlockShapesTest : public QObject {
         {MakeCell(BlockKind::Output), MakeCell(BlockKind::Output, "* * * * * * * *")},
         {MakeCell(BlockKind::Assign), MakeCell(BlockKind::Assign, "*  :=  * * * * *")},
         {MakeCell(BlockKind::Fork), MakeCell(BlockKind::Fork, "* * * * * * * *")},
-        {MakeCell(BlockKind::Loop, "1; L", 0, 1), MakeCell(BlockKind::Loop, "1; L; * * * * * * * *", 0, 1)},
-        {MakeCell(BlockKind::LoopEnd, "2; L", 0, 1), MakeCell(BlockKind::LoopEnd, "2; L; * * * * * * * *", 0, 1)},
-        {MakeCell(BlockKind::Loop, "3; L", 0, 1), MakeCell(BlockKind::Loop, "3; L; ***; ***; ***; ***", 0, 1)},
+        {MakeCell(BlockKind::Loop, "1; L", ArrowKind::Straight, 1),
+         MakeCell(BlockKind::Loop, "1; L; * * * * * * * *", ArrowKind::Straight, 1)},
+        {MakeCell(BlockKind::LoopEnd, "2; L", ArrowKind::Straight, 1),
+         MakeCell(BlockKind::LoopEnd, "2; L; * * * * * * * *", ArrowKind::Straight, 1)},
+        {MakeCell(BlockKind::Loop, "3; L", ArrowKind::Straight, 1),
+         MakeCell(BlockKind::Loop, "3; L; ***; ***; ***; ***", ArrowKind::Straight, 1)},
     };
     for (const Pair& p : pairs) {
       QImage empty = Tile(p.empty);
@@ -184,8 +188,8 @@ class BlockShapesTest : public QObject {
       for (int width : {c.limit, c.limit + 1, 200}) {
         QString text = TextOfWidth(width);
         QVERIFY2(!text.isEmpty(), c.name);
-        BlockElem cell = MakeCell(c.kind, c.prefix, 0, 1);
-        cell.Text += Cp(text);
+        BlockElem cell = MakeCell(c.kind, c.prefix, ArrowKind::Straight, 1);
+        cell.Text += ToCp1251(text);
         QImage tile = Tile(cell);
         auto [first, last] = MaroonColumns(tile, 0, 0, CellWidth, CellHeight);
         int centred = (CellWidth - width) / 2;
@@ -206,8 +210,8 @@ class BlockShapesTest : public QObject {
 
   void forHeadLinesAreClippedAbove136() {
     QString wide = TextOfWidth(150);
-    BlockElem cell = MakeCell(BlockKind::Loop, "3; L; ", 0, 1);
-    cell.Text += Cp(wide) + "; 1; N; 1";
+    BlockElem cell = MakeCell(BlockKind::Loop, "3; L; ", ArrowKind::Straight, 1);
+    cell.Text += ToCp1251(wide) + "; 1; N; 1";
     QImage tile = Tile(cell);
     auto [first, last] = InkColumns(tile, 33, 10, 147, 22, ToQColor(WhiteColor));
     QVERIFY(first >= 33 && first <= 35);
@@ -230,7 +234,7 @@ class BlockShapesTest : public QObject {
     QVERIFY(IsBlack(branchEnd, 5, 60));
     QVERIFY(IsBlack(branchEnd, 90, 55));
     QVERIFY(!IsBlack(branchEnd, 90, 65));
-    for (ArrowKind arrow : {int(ArrowKind::Pass), 7}) {
+    for (ArrowKind arrow : {ArrowKind::Pass, static_cast<ArrowKind>(7)}) {
       QImage none = Tile(MakeCell(BlockKind::Input, "A", arrow));
       QCOMPARE(CountColour(none, 0, 51, CellWidth, CellHeight, ToQColor(BlackColor)), 0);
     }
@@ -259,7 +263,7 @@ class BlockShapesTest : public QObject {
   }
 
   void terminalOvalsSpanTheirRectangleSymmetrically() {
-    for (int kind : {BlockKind::Begin, BlockKind::End, BlockKind::ProcBegin, BlockKind::ProcEnd}) {
+    for (BlockKind kind : {BlockKind::Begin, BlockKind::End, BlockKind::ProcBegin, BlockKind::ProcEnd}) {
       for (qreal ratio : {1.0, 2.0}) {
         QImage tile = Tile(MakeCell(kind), ToQColor(CurrentColor), ratio);
         QCOMPARE(InkColumns(tile, 0, 0, CellWidth, 50, BackTestColor), std::make_pair(20, 159));
@@ -277,7 +281,7 @@ class BlockShapesTest : public QObject {
 
   void levelLinesRunDownTheLeftMargin() {
     for (int level : {0, 1, 2, 3, 4, 6}) {
-      QImage tile = Tile(MakeCell(BlockKind::Assign, "X := 1", 0, level));
+      QImage tile = Tile(MakeCell(BlockKind::Assign, "X := 1", ArrowKind::Straight, level));
       for (int k = 0; k < 3; ++k) {
         int x = 2 + 3 * k;
         bool expected = k < level;
@@ -290,21 +294,21 @@ class BlockShapesTest : public QObject {
 
   void loopHeadPutsItsReturnLineAtItsLevel() {
     for (auto [level, x] : {std::pair{1, 2}, {2, 5}, {3, 8}, {4, 8}}) {
-      QImage tile = Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", 0, level));
+      QImage tile = Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", ArrowKind::Straight, level));
       QVERIFY(IsBlack(tile, x, 40));
       QVERIFY(IsBlack(tile, x + 1, 25));             // the line into the symbol
       QVERIFY(IsBlack(tile, x, 10) == (level > 3));  // above the turn only an enclosing loop's line
     }
-    QCOMPARE(Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", 0, 4)),
-             Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", 0, 9)));
-    QImage end = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", 0, 4));
+    QCOMPARE(Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", ArrowKind::Straight, 4)),
+             Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", ArrowKind::Straight, 9)));
+    QImage end = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", ArrowKind::Straight, 4));
     QVERIFY(IsBlack(end, 8, 0) && IsBlack(end, 8, 69) && IsBlack(end, 2, 40) && IsBlack(end, 5, 40));
-    QImage endLevel1 = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", 0, 1));
+    QImage endLevel1 = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", ArrowKind::Straight, 1));
     QVERIFY(IsBlack(endLevel1, 2, 0) && IsBlack(endLevel1, 2, 15) && !IsBlack(endLevel1, 2, 16));
   }
 
   void whileLoopEndKeepsOnlyTheArrowBelowTheLowerLine() {
-    QImage end = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", 0, 1));
+    QImage end = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", ArrowKind::Straight, 1));
     QVERIFY(PixelAt(end, 90, 55) == BackTestColor);
     QVERIFY(IsBlack(end, 90, 65));
     QVERIFY(IsBlack(end, 150, 60));
@@ -318,7 +322,8 @@ class BlockShapesTest : public QObject {
     QVERIFY(PixelAt(fork, 100, 51) == back);
     QVERIFY(CountColour(fork, 100, 50, 120, 64, ToQColor(BlackColor)) > 5);  // "да"
     QVERIFY(CountColour(fork, 162, 10, 180, 24, ToQColor(BlackColor)) > 5);  // "нет"
-    QImage until = DrawTile(MakeCell(BlockKind::LoopEnd, "2; L; X > 0", 0, 1), ToQColor(CurrentColor), f.d, 1);
+    QImage until =
+        DrawTile(MakeCell(BlockKind::LoopEnd, "2; L; X > 0", ArrowKind::Straight, 1), ToQColor(CurrentColor), f.d, 1);
     QVERIFY(CountColour(until, 10, 29, 30, 43, ToQColor(BlackColor)) > 5);
   }
 
@@ -328,9 +333,9 @@ class BlockShapesTest : public QObject {
     PainterSurface c(painter);
     c.SetFont(ContentFont(), MaroonColor);
     using Lines = std::vector<std::string>;
-    const std::string list = W(" Цел N; Вещ ; A[1..N], B[1..N];");
+    const std::string list = " Цел N; Вещ ; A[1..N], B[1..N];"_cp;
     QCOMPARE(BrokenLines(c, list, c.TextWidth(list)), Lines{list});
-    const std::string first = W(" Цел N; Вещ ; A[1..N],");
+    const std::string first = " Цел N; Вещ ; A[1..N],"_cp;
     QCOMPARE(BrokenLines(c, list, c.TextWidth(first)), (Lines{first, "B[1..N];"}));
     // A word wider than the line stays whole.
     QCOMPARE(BrokenLines(c, "AB CDEFGH", c.TextWidth("CD")), (Lines{"AB", "CDEFGH"}));
@@ -349,7 +354,7 @@ class BlockShapesTest : public QObject {
     QFETCH(QString, header);
     QFETCH(int, inputLines);
     Fixture f;
-    QVERIFY(!AnalProcHeader(f.d, Cp(header)));
+    QVERIFY(!AnalProcHeader(f.d, ToCp1251(header)));
     const QImage first = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
     QImage course;
     {
@@ -373,7 +378,7 @@ class BlockShapesTest : public QObject {
 
   void fittingHeaderListsLookTheSameInTheCourse() {
     Fixture f;
-    QVERIFY(!AnalProcHeader(f.d, Cp(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)"))));
+    QVERIFY(!AnalProcHeader(f.d, ToCp1251(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)"))));
     const QImage first = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
     ServedProgramScope served(Program::Course);
     QCOMPARE(DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1), first);

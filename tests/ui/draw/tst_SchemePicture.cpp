@@ -232,10 +232,10 @@ class SchemePictureTest : public QObject {
   // text holds.
   void drawingLoopsReportsNothing() {
     Fixture f;
-    f.d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Loop, "3; L1; I; 1; N; 1", 0, 1);
-    f.d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Loop, "2; L2; X > 0", 0, 2);
-    f.d.Blocks.Cell(3, 1) = MakeCell(BlockKind::LoopEnd, "1; L3; Y < 1", 0, 1);
-    f.d.Blocks.Cell(4, 1) = MakeCell(BlockKind::Loop, "not a number", 0, 1);
+    f.d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Loop, "3; L1; I; 1; N; 1", ArrowKind::Straight, 1);
+    f.d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Loop, "2; L2; X > 0", ArrowKind::Straight, 2);
+    f.d.Blocks.Cell(3, 1) = MakeCell(BlockKind::LoopEnd, "1; L3; Y < 1", ArrowKind::Straight, 1);
+    f.d.Blocks.Cell(4, 1) = MakeCell(BlockKind::Loop, "not a number", ArrowKind::Straight, 1);
     f.d.LastBlRow = 4;
     Shown(f.d, QSize(300, 300), 300);
     QVERIFY(f.errors.Messages.empty());
@@ -262,7 +262,7 @@ class SchemePictureTest : public QObject {
     QCOMPARE(CountColour(shown, 0, 210, 141, 350, back), 0);
 
     QColor red(255, 0, 0);
-    DrawTraceText(trace, back, 150, red, W("D = 13"));
+    DrawTraceText(trace, back, 150, red, "D = 13"_cp);
     shown = trace.ToImage();
     QVERIFY(CountColour(shown, 2, 150, 60, 167, red) > 10);
     QCOMPARE(InkColumns(shown, 0, 140, 141, 210, back).first, 2);
@@ -270,7 +270,7 @@ class SchemePictureTest : public QObject {
 
     // A title is underlined: a row of ink under the text.
     ClearTraceBand(trace, back, 141, 3);
-    DrawTraceTitle(trace, back, 150, red, W("Цикл"));
+    DrawTraceTitle(trace, back, 150, red, "Цикл"_cp);
     shown = trace.ToImage();
     bool underline = false;
     for (int y = 160; y < 168; ++y) underline = underline || CountColour(shown, 3, y, 25, y + 1, red) >= 20;

@@ -34,7 +34,7 @@ int Kind(MainWindow& w, int row, int col) { return w.Data().Blocks.Cell(row, col
 void BuildLarger(MainWindow& w) {
   w.Design()->SelectCell(1, 1);
   w.Design()->InsertStep(BlockKind::VarDecl);
-  w.Design()->SetSelectedText(Cp1251("Цел  A, B, C;  Вещ  ;"));
+  w.Design()->SetSelectedText("Цел  A, B, C;  Вещ  ;"_cp);
   w.Design()->InsertStep(BlockKind::Input);
   w.Design()->SetSelectedText("A, B");
   w.Design()->InsertStep(BlockKind::Fork);
@@ -53,7 +53,7 @@ void BuildLarger(MainWindow& w) {
 QStringList Verdicts(const std::vector<std::string>& report) {
   QStringList verdicts;
   for (const std::string& line : report)
-    if (ToQString(line).startsWith(U("Тест "))) verdicts << ToQString(line);
+    if (ToQString(line).startsWith(FromUtf8("Тест "))) verdicts << ToQString(line);
   return verdicts;
 }
 
@@ -90,7 +90,7 @@ class FormFiller : public QObject {
 void Type(QDialog* form, const char* field, const char* text) {
   auto* line = form->findChild<QLineEdit*>(QString::fromLatin1(field));
   if (!line) qFatal("no field %s", field);
-  line->setText(U(text));
+  line->setText(FromUtf8(text));
 }
 
 void Press(QDialog* form, const char* button) {
@@ -123,7 +123,7 @@ FormFiller::Action ChooseLoopKind(const char* kind) {
   return [kind](QDialog* m) {
     auto* question = qobject_cast<QInputDialog*>(m);
     if (!question) qFatal("no question of the loop's kind");
-    question->setTextValue(U(kind));
+    question->setTextValue(FromUtf8(kind));
     question->accept();
   };
 }
@@ -178,21 +178,21 @@ class DesignTest : public QObject {
     QCOMPARE(w.Data().LastBlCol, 2);
     QCOMPARE(Kind(w, 4, 1), int(BlockKind::Fork));
     QCOMPARE(Kind(w, 4, 2), int(BlockKind::ForkTurn));
-    QCOMPARE(Text(w, 5, 1), U("C := A"));
+    QCOMPARE(Text(w, 5, 1), FromUtf8("C := A"));
     QCOMPARE(int(w.Data().Blocks.Cell(5, 1).Arrow), int(ArrowKind::Join));
     QCOMPARE(int(w.Data().Blocks.Cell(5, 2).Arrow), int(ArrowKind::BranchEnd));
-    QCOMPARE(Text(w, 6, 1), U("C"));
+    QCOMPARE(Text(w, 6, 1), FromUtf8("C"));
     QCOMPARE(Kind(w, 7, 1), int(BlockKind::End));
     // The selection is the current cell of the picture, and a screen reader is told about it.
     QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(6, 1));
     auto* scheme = w.findChild<QWidget*>("PaintBoxL");
-    QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 1: Вывод данных  C"));
+    QCOMPARE(scheme->accessibleDescription(), FromUtf8("Строка 6, столбец 1: Вывод данных  C"));
     w.Design()->SelectCell(5, 2);
-    QCOMPARE(scheme->accessibleDescription(), U("Строка 5, столбец 2: Присваивание  C := B"));
+    QCOMPARE(scheme->accessibleDescription(), FromUtf8("Строка 5, столбец 2: Присваивание  C := B"));
     w.Design()->SelectCell(4, 2);
-    QCOMPARE(scheme->accessibleDescription(), U("Строка 4, столбец 2: Начало ветви \"нет\""));
+    QCOMPARE(scheme->accessibleDescription(), FromUtf8("Строка 4, столбец 2: Начало ветви \"нет\""));
     w.Design()->SelectCell(6, 2);
-    QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 2: Пусто"));
+    QCOMPARE(scheme->accessibleDescription(), FromUtf8("Строка 6, столбец 2: Пусто"));
     QVERIFY(PanelsOnScreenAreWhole(w));
 
     w.Design()->SelectCell(4, 1);  // the frame leaves a cell without a tile
@@ -203,20 +203,20 @@ class DesignTest : public QObject {
     QCOMPARE(Kind(w, 4, 1), int(BlockKind::Output));
     w.Design()->UndoEdit();
     QCOMPARE(w.Data().LastBlRow, 7);
-    QCOMPARE(Text(w, 5, 2), U("C := B"));
+    QCOMPARE(Text(w, 5, 2), FromUtf8("C := B"));
     w.Design()->RedoEdit();
     QCOMPARE(w.Data().LastBlRow, 5);
   }
 
   void aBlockTextStaysOpenWithTheEnginesMessageUntilItIsRight() {
     BlockTextDialog dialog(nullptr, "", "", [](const std::string& text) {
-      return text == "C := A +" ? Cp1251("Ошибка в формуле !\rA +?") : std::string();
+      return text == "C := A +" ? "Ошибка в формуле !\rA +?"_cp : std::string();
     });
     auto* field = dialog.findChild<QLineEdit*>("BlockText");
     field->setText("C := A +");
     dialog.TryAccept();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(dialog.Message().contains(U("A +?")));
+    QVERIFY(dialog.Message().contains(FromUtf8("A +?")));
     field->setText("C := A + 1");
     dialog.TryAccept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -233,12 +233,13 @@ class DesignTest : public QObject {
     BuildLarger(w);
     std::vector<std::string> report = w.Design()->ControlTestReportLines();
     QVERIFY(!report.empty());
-    QCOMPARE(ToQString(report[0]), U("Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  пройден."));
+    QCOMPARE(ToQString(report[0]), FromUtf8("Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  пройден."));
     w.Design()->SelectCell(5, 2);
     w.Design()->SetSelectedText("C := A");  // both branches take A now
     report = w.Design()->ControlTestReportLines();
-    QVERIFY(ToQString(report[0]).endsWith(U("НЕ ПРОЙДЕН.")));
-    QVERIFY(ToQString(report.back()).contains(U("в блоке «C := A», строка 5, столбец 2 главного алгоритма: C = 5,")));
+    QVERIFY(ToQString(report[0]).endsWith(FromUtf8("НЕ ПРОЙДЕН.")));
+    QVERIFY(ToQString(report.back())
+                .contains(FromUtf8("в блоке «C := A», строка 5, столбец 2 главного алгоритма: C = 5,")));
   }
 
   // When the report closes, the learner's scheme is shown for editing with the block the report
@@ -254,7 +255,7 @@ class DesignTest : public QObject {
       {
         ModalConfirmer modals;
         QTest::mouseClick(w.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
-        QCOMPARE(modals.titles, QStringList{U("Контрольный тест")});
+        QCOMPARE(modals.titles, QStringList{FromUtf8("Контрольный тест")});
       }
       QVERIFY(w.Designing());
       QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(5, 2));
@@ -292,7 +293,7 @@ class DesignTest : public QObject {
       Activate(w);
       Answering answering(answer);
       Click(w, "DesignOpt");
-      QCOMPARE(answering.boxTexts, QStringList{U("Продолжить схему, построенную в прошлый раз?")});
+      QCOMPARE(answering.boxTexts, QStringList{FromUtf8("Продолжить схему, построенную в прошлый раз?")});
       QCOMPARE(w.Design()->Editor()->Steps().size(), steps);
       if (answer == QMessageBox::Yes)
         QCOMPARE(ToQString(w.Design()->Editor()->Steps()[4].Text), QString());  // output undone
@@ -310,7 +311,7 @@ class DesignTest : public QObject {
       Answering yes(QMessageBox::Yes);
       w.Design()->NewLearnerScheme();  // saved: only the question whether to drop the built scheme
       QCOMPARE(yes.boxTexts,
-               QStringList{U("Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.")});
+               QStringList{FromUtf8("Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.")});
     }
     QCOMPARE(w.Design()->Editor()->Steps().size(), size_t{2});
     QVERIFY(!w.Design()->OpenLearnerFile(file));
@@ -322,7 +323,7 @@ class DesignTest : public QObject {
       Answering ok(QMessageBox::Ok);
       QVERIFY(w.Design()->OpenLearnerFile(PathIn(dir_, "missing.task")));
       QCOMPARE(ok.boxTexts.size(), 1);
-      QVERIFY(ok.boxTexts[0].startsWith(U("Схему из файла ")));
+      QVERIFY(ok.boxTexts[0].startsWith(FromUtf8("Схему из файла ")));
     }
     QVERIFY(w.Design()->CurrentLearnerScheme() == built);
   }
@@ -347,7 +348,7 @@ class DesignTest : public QObject {
       Answering cancel(QMessageBox::Cancel);
       QVERIFY(!w.close());
       QCOMPARE(cancel.boxTexts.size(), 1);
-      QVERIFY(cancel.boxTexts[0].startsWith(U("Схема изменена после записи в файл ")));
+      QVERIFY(cancel.boxTexts[0].startsWith(FromUtf8("Схема изменена после записи в файл ")));
     }
     {
       Answering save(QMessageBox::Save);
@@ -367,7 +368,7 @@ class DesignTest : public QObject {
     StartDesign(w);
     w.Design()->SelectCell(1, 1);
     w.Design()->InsertStep(BlockKind::VarDecl);
-    w.Design()->SetSelectedText(Cp1251("Цел  A, B, C, D;"));
+    w.Design()->SetSelectedText("Цел  A, B, C, D;"_cp);
     w.Design()->InsertStep(BlockKind::Input);
     w.Design()->SetSelectedText("A, B");
     w.Design()->SetSelectedText("A, B, C, D");
@@ -416,20 +417,21 @@ class DesignTest : public QObject {
       }
     QStringList verdicts = Verdicts(w.Design()->ControlTestReportLines());
     QCOMPARE(verdicts.size(), 3);
-    for (const QString& line : verdicts) QVERIFY2(line.endsWith(U("пройден.")), qPrintable(line));
+    for (const QString& line : verdicts) QVERIFY2(line.endsWith(FromUtf8("пройден.")), qPrintable(line));
     // One wrong comparison: only the second line, where A is the largest, fails, and the report
     // names the block where the learner's D first departs from the correct one.
     w.Design()->SelectCell(5, 1);
     w.Design()->SetSelectedText("A < C");
     std::vector<std::string> report = w.Design()->ControlTestReportLines();
     verdicts = Verdicts(report);
-    QVERIFY(verdicts[0].endsWith(U("пройден.")));
-    QVERIFY(verdicts[1].startsWith(U("Тест 2:")) && verdicts[1].endsWith(U("НЕ ПРОЙДЕН.")));
-    QVERIFY(verdicts[2].endsWith(U("пройден.")));
+    QVERIFY(verdicts[0].endsWith(FromUtf8("пройден.")));
+    QVERIFY(verdicts[1].startsWith(FromUtf8("Тест 2:")) && verdicts[1].endsWith(FromUtf8("НЕ ПРОЙДЕН.")));
+    QVERIFY(verdicts[2].endsWith(FromUtf8("пройден.")));
     QCOMPARE(ToQString(report[4]),
-             U("    Первое расхождение с правильной схемой — в блоке «Если A < C», строка 5 главного "
-               "алгоритма: условие не выполнено, а в правильной схеме в этом месте выполнено."));
-    QVERIFY(ToQString(report[5]).contains(U("Затем в блоке «D := C», строка 6, столбец 2 главного алгоритма: D = 7,")));
+             FromUtf8("    Первое расхождение с правильной схемой — в блоке «Если A < C», строка 5 главного "
+                      "алгоритма: условие не выполнено, а в правильной схеме в этом месте выполнено."));
+    QVERIFY(ToQString(report[5]).contains(
+        FromUtf8("Затем в блоке «D := C», строка 6, столбец 2 главного алгоритма: D = 7,")));
   }
 
   void procedureSchemesAreBuiltInTheSectionOfProcedures() {
@@ -453,17 +455,17 @@ class DesignTest : public QObject {
       QVERIFY(forms.Done());
     }
     QCOMPARE(headerShown, QString());
-    QVERIFY2(noName.contains(U("Не задано имя процедуры")), qPrintable(noName));
+    QVERIFY2(noName.contains(FromUtf8("Не задано имя процедуры")), qPrintable(noName));
     QCOMPARE(Kind(w, 1, 1), int(BlockKind::ProcBegin));
     QCOMPARE(Kind(w, 2, 1), int(BlockKind::ProcEnd));
-    QCOMPARE(Text(w, 1, 1), U("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
+    QCOMPARE(Text(w, 1, 1), FromUtf8("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
     QCOMPARE(Act(w, "Procedure1")->text(), QStringLiteral("Summa"));
     // The picture follows the header.
     QCOMPARE(ToQString(w.Data().ProcName), QStringLiteral("Summa"));
-    QCOMPARE(ToQString(w.Data().ProcOutText), U(" Вещ S"));
+    QCOMPARE(ToQString(w.Data().ProcOutText), FromUtf8(" Вещ S"));
     w.Design()->SelectCell(1, 1);
     w.Design()->InsertStep(BlockKind::VarDecl);
-    w.Design()->SetSelectedText(Cp1251("Цел  I;"));
+    w.Design()->SetSelectedText("Цел  I;"_cp);
     w.Design()->InsertStep(BlockKind::Assign);
     w.Design()->SetSelectedText("S := 0");
     {
@@ -481,9 +483,9 @@ class DesignTest : public QObject {
     QCOMPARE(Kind(w, 1, 1), int(BlockKind::Begin));
     w.Design()->SelectCell(1, 1);
     w.Design()->InsertStep(BlockKind::VarDecl);
-    w.Design()->SetSelectedText(Cp1251("Вещ  S;"));
+    w.Design()->SetSelectedText("Вещ  S;"_cp);
     w.Design()->InsertStep(BlockKind::TableDecl);
-    w.Design()->SetSelectedText(Cp1251("Вещ  X[1..4];"));
+    w.Design()->SetSelectedText("Вещ  X[1..4];"_cp);
     w.Design()->InsertStep(BlockKind::Input);
     w.Design()->SetSelectedText("X");
     {
@@ -491,13 +493,13 @@ class DesignTest : public QObject {
         QCOMPARE(form->findChild<QComboBox*>("CallProcedure")->currentText(), QStringLiteral("Summa"));
         Type(form, "CallIn1", "4");
         Type(form, "CallIn2", "S");  // a real scalar for the vector: refused, the form stays
-        QVERIFY(MessageAfterOk(form).contains(U("число измерений")));
+        QVERIFY(MessageAfterOk(form).contains(FromUtf8("число измерений")));
         Fill({{"CallIn2", "X"}, {"CallOut1", "S"}})(form);
       }};
       w.Design()->InsertAndEdit(BlockKind::ProcCall, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
-    QCOMPARE(Text(w, 5, 1), U("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
+    QCOMPARE(Text(w, 5, 1), FromUtf8("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
     w.Design()->InsertStep(BlockKind::Output);
     w.Design()->SetSelectedText("S");
     // The example's own schemes, cell for cell.
@@ -510,7 +512,7 @@ class DesignTest : public QObject {
     QVERIFY(mine == given);
     // Both test lines pass the control test.
     for (const QString& line : Verdicts(w.Design()->ControlTestReportLines()))
-      QVERIFY2(line.endsWith(U("пройден.")), qPrintable(line));
+      QVERIFY2(line.endsWith(FromUtf8("пройден.")), qPrintable(line));
     // A debug run calls the learner's procedure and ends.
     Click(w, "DebugOpt");
     QCOMPARE(w.Data().ProcCount, 1);
@@ -521,7 +523,7 @@ class DesignTest : public QObject {
       Click(w, "RunBtn");
       for (int k = 0; k < 200 && Act(w, "NextBlBtn")->isEnabled(); ++k) Click(w, "NextBlBtn");
     }
-    QVERIFY2(Guidance(w).startsWith(U("Демонстрация завершена.")), qPrintable(Guidance(w)));
+    QVERIFY2(Guidance(w).startsWith(FromUtf8("Демонстрация завершена.")), qPrintable(Guidance(w)));
     // The procedure goes as a whole with its header, and comes back with Ctrl+Z.
     Click(w, "DesignOpt");
     w.Design()->ShowEditedScheme(1);
@@ -543,12 +545,12 @@ class DesignTest : public QObject {
     StartDesign(w);
     w.Design()->SelectCell(1, 1);
     w.Design()->InsertStep(BlockKind::VarDecl);
-    w.Design()->SetSelectedText(Cp1251("Цел  I, N;  Вещ  ;"));
+    w.Design()->SetSelectedText("Цел  I, N;  Вещ  ;"_cp);
     // "ПОКА": the condition above the body; an empty one is refused with the engine's message.
     QString emptyCondition;
     {
       FormFiller forms{[&](QDialog* form) {
-        QCOMPARE(form->windowTitle(), U("Цикл ПОКА"));
+        QCOMPARE(form->windowTitle(), FromUtf8("Цикл ПОКА"));
         QCOMPARE(form->focusWidget(), form->findChild<QLineEdit*>("LoopCond"));  // ready for typing
         emptyCondition = MessageAfterOk(form);
         Fill({{"LoopCond", "I <= N"}})(form);
@@ -556,7 +558,7 @@ class DesignTest : public QObject {
       w.Design()->InsertAndEdit(BlockKind::Loop, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
-    QVERIFY2(emptyCondition.contains(U("Не задано условие завершения")), qPrintable(emptyCondition));
+    QVERIFY2(emptyCondition.contains(FromUtf8("Не задано условие завершения")), qPrintable(emptyCondition));
     QCOMPARE(Text(w, 3, 1), QStringLiteral("1;L1;I <= N"));
     QCOMPARE(Text(w, 5, 1), QStringLiteral("1;L1"));
     // "ДО": the condition below the body, at the loop's end where it is checked.
@@ -564,10 +566,10 @@ class DesignTest : public QObject {
     int conditionY = 0, bodyY = 0;
     {
       FormFiller forms{[&](QDialog* form) {
-        QCOMPARE(form->windowTitle(), U("Цикл ДО"));
+        QCOMPARE(form->windowTitle(), FromUtf8("Цикл ДО"));
         conditionY = form->findChild<QLineEdit*>("LoopCond")->geometry().top();
         for (QLabel* label : form->findChildren<QLabel*>())
-          if (label->text().contains(U("тело цикла"))) bodyY = label->geometry().top();
+          if (label->text().contains(FromUtf8("тело цикла"))) bodyY = label->geometry().top();
         Fill({{"LoopCond", "I > N"}})(form);
       }};
       w.Design()->InsertAndEdit(BlockKind::Loop, LoopKind::Until, false);
@@ -595,7 +597,7 @@ class DesignTest : public QObject {
       FormFiller forms{[&](QDialog* form) {
         Fill({{"LoopCounter", "X"}, {"LoopFrom", "1"}, {"LoopTo", "N"}, {"LoopStep", "1"}})(form);
         counterFocused = form->focusWidget() == form->findChild<QLineEdit*>("LoopCounter");
-        QVERIFY(static_cast<FormDialog*>(form)->Message().contains(U("с именем X")));
+        QVERIFY(static_cast<FormDialog*>(form)->Message().contains(FromUtf8("с именем X")));
         Fill({{"LoopCounter", "I"}})(form);
       }};
       w.Design()->InsertAndEdit(BlockKind::Loop, LoopKind::For, false);
@@ -657,15 +659,15 @@ class DesignTest : public QObject {
       w.Design()->InsertAndEdit(BlockKind::Assign, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
-    QVERIFY2(lowerCase.contains(U("Описание начинается словом  Цел  или  Вещ")), qPrintable(lowerCase));
-    QVERIFY2(equalsSign.contains(U("нет знака  :=")), qPrintable(equalsSign));
+    QVERIFY2(lowerCase.contains(FromUtf8("Описание начинается словом  Цел  или  Вещ")), qPrintable(lowerCase));
+    QVERIFY2(equalsSign.contains(FromUtf8("нет знака  :=")), qPrintable(equalsSign));
     QCOMPARE(Text(w, 3, 1), QStringLiteral("T := 0"));  // written as the engine reads it
   }
 
   void aFormKeepsItsButtonsOnTheScreenWhateverTheTextsLength() {
     const std::string longText = "X := " + std::string(3000, 'A');
     BlockTextDialog dialog(nullptr, DesignTexts::EditPrompt(BlockKind::Assign), longText,
-                           [](const std::string& text) { return Cp1251("Ошибка в формуле !\r") + text + "?"; });
+                           [](const std::string& text) { return "Ошибка в формуле !\r"_cp + text + "?"; });
     dialog.show();
     dialog.TryAccept();
     QVERIFY(dialog.Message().endsWith(QStringLiteral("AAA?")));
@@ -707,7 +709,7 @@ class DesignTest : public QObject {
     ModalConfirmer modals;
     Click(w, "RunBtn");
     for (int k = 0; k < 12 && Act(w, "NextBlBtn")->isEnabled(); ++k) Click(w, "NextBlBtn");
-    QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
+    QVERIFY(Guidance(w).startsWith(FromUtf8("Демонстрация завершена.")));
     // The learner's C holds the larger of the test values 5 and 13.
     const SchemeData& d = w.Data();
     QCOMPARE(double(d.Vars[2].Value), 13.0);
