@@ -166,7 +166,8 @@ int main(int argc, char* argv[]) {
   run.Example = options.Example;
   WorkedExample fromFile{};
   if (options.TaskFile.ends_with(ExampleFileExtension)) {
-    if (!options.TestLines.empty()) return ToUnderlying(Usage("--test goes with a task file; an example has its own test data"));
+    if (!options.TestLines.empty())
+      return ToUnderlying(Usage("--test goes with a task file; an example has its own test data"));
     // A worked-example file is the course's: its texts are the course program's.
     SetServedProgram(Program::Course);
     std::string error;

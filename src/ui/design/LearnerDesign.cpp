@@ -32,7 +32,7 @@
 namespace {
 
 // The kind the editor knows a selected cell by, or BlockKind::None when its text is not the learner's.
-int EditedKind(const CellOwner& owner, int cellKind) {
+BlockKind EditedKind(const CellOwner& owner, BlockKind cellKind) {
   switch (owner.Part) {
     case CellPart::Block:
       return cellKind == BlockKind::Begin || cellKind == BlockKind::End || cellKind == BlockKind::ProcEnd ||
@@ -54,7 +54,7 @@ bool ShiftHeld() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftMo
 
 // Everything but lines, empty places and the begin and end blocks can be taken out; a
 // procedure's header takes the whole procedure with it.
-bool Removable(const CellOwner& owner, int cellKind) {
+bool Removable(const CellOwner& owner, BlockKind cellKind) {
   if (owner.Part == CellPart::Block)
     return cellKind != BlockKind::Begin && cellKind != BlockKind::End && cellKind != BlockKind::ProcEnd;
   return owner.Part != CellPart::None && owner.Part != CellPart::EmptyPlace;
