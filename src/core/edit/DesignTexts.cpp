@@ -128,7 +128,7 @@ std::string RemoveProcedureQuestion() { return "Удалить процедур�
 
 namespace {
 
-std::string KindName(BlockKind kind) {
+const char* KindNameText(BlockKind kind) {
   switch (kind) {
     case BlockKind::Begin:
       return "Начало схемы алгоритма";
@@ -169,9 +169,11 @@ std::string KindName(BlockKind kind) {
 
 }  // namespace
 
+std::string KindName(BlockKind kind) { return Cp1251(KindNameText(kind)); }
+
 std::string CellDescription(int row, int col, BlockKind kind, const std::string& text) {
   std::string description =
-      Cp1251("Строка " + std::to_string(row) + ", столбец " + std::to_string(col) + ": " + KindName(kind));
+      Cp1251("Строка " + std::to_string(row) + ", столбец " + std::to_string(col) + ": " + KindNameText(kind));
   return text.empty() ? description : description + "  " + text;
 }
 

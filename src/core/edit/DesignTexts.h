@@ -71,6 +71,8 @@ std::string NewProcedureItem();
 std::string UnnamedProcedure(int k);
 std::string RemoveProcedureQuestion();
 
+// A kind of block or cell by name, as the palette names a block: "Присваивание", "Ветвление".
+std::string KindName(BlockKind kind);
 // What the selected cell of the scheme holds, for a screen reader: its place, kind and text.
 std::string CellDescription(int row, int col, BlockKind kind, const std::string& text);
 

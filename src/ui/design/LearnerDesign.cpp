@@ -13,6 +13,7 @@
 
 #include "core/draw/DrawStyle.h"
 #include "core/edit/BlockTextCheck.h"
+#include "core/edit/CellSelection.h"
 #include "core/edit/DesignTexts.h"
 #include "core/edit/ProcCallForm.h"
 #include "core/edit/ProcHeaderForm.h"
@@ -31,34 +32,7 @@
 
 namespace {
 
-// The kind the editor knows a selected cell by, or BlockKind::None when its text is not the learner's.
-BlockKind EditedKind(const CellOwner& owner, BlockKind cellKind) {
-  switch (owner.Part) {
-    case CellPart::Block:
-      return cellKind == BlockKind::Begin || cellKind == BlockKind::End || cellKind == BlockKind::ProcEnd ||
-                     cellKind == BlockKind::Empty
-                 ? BlockKind::None
-                 : cellKind;
-    case CellPart::ForkHead:
-      return BlockKind::Fork;
-    case CellPart::LoopHead:
-      return BlockKind::Loop;
-    case CellPart::LoopEnd:
-      return BlockKind::LoopEnd;
-    default:
-      return BlockKind::None;
-  }
-}
-
 bool ShiftHeld() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
-
-// Everything but lines, empty places and the begin and end blocks can be taken out; a
-// procedure's header takes the whole procedure with it.
-bool Removable(const CellOwner& owner, BlockKind cellKind) {
-  if (owner.Part == CellPart::Block)
-    return cellKind != BlockKind::Begin && cellKind != BlockKind::End && cellKind != BlockKind::ProcEnd;
-  return owner.Part != CellPart::None && owner.Part != CellPart::EmptyPlace;
-}
 
 }  // namespace
 
@@ -207,17 +181,10 @@ void LearnerDesign::InsertAndEdit(BlockKind kind, LoopKind loopType, bool above)
 
 // Selects the cell of the step at `path`: a block, a fork's diamond or a loop's head.
 void LearnerDesign::SelectStep(const StepPath& path) {
-  const SchemeLayout& layout = Shown().Layout();
-  for (int r = 1; r <= layout.Rows; ++r)
-    for (int c = 1; c <= layout.Cols; ++c) {
-      const CellOwner& owner = layout.Owner(r, c);
-      bool head = owner.Part == CellPart::Block || owner.Part == CellPart::ForkHead || owner.Part == CellPart::LoopHead;
-      if (head && owner.Path == path) {
-        selectedRow_ = r;
-        selectedCol_ = c;
-        return;
-      }
-    }
+  if (std::optional<std::pair<int, int>> cell = CellOfStep(Shown().Layout(), path)) {
+    selectedRow_ = cell->first;
+    selectedCol_ = cell->second;
+  }
 }
 
 void LearnerDesign::RemoveSelected(bool askFirst) {

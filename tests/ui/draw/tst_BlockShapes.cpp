@@ -47,9 +47,9 @@ std::vector<KindCase> KindCases() {
 
 QImage Tile(const BlockElem& cell, QColor fill = ToQColor(WhiteColor), qreal ratio = 1) {
   Fixture f;
-  f.d.ProcName = "P";
-  f.d.ProcInText = " Цел N;"_cp;
-  f.d.ProcOutText = " Вещ S"_cp;
+  f.d.Heading.Name = "P";
+  f.d.Heading.InText = " Цел N;"_cp;
+  f.d.Heading.OutText = " Вещ S"_cp;
   return DrawTile(cell, fill, f.d, ratio);
 }
 
@@ -151,11 +151,11 @@ class BlockShapesTest : public QObject {
     }
     Fixture f;
     QImage noName = DrawTile(MakeCell(BlockKind::ProcEnd), ToQColor(WhiteColor), f.d, 1);
-    f.d.ProcName = "***";
+    f.d.Heading.Name = "***";
     QCOMPARE(noName, DrawTile(MakeCell(BlockKind::ProcEnd), ToQColor(WhiteColor), f.d, 1));
-    f.d.ProcName.clear();
+    f.d.Heading.Name.clear();
     QImage beginNoName = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
-    f.d.ProcName = "***";
+    f.d.Heading.Name = "***";
     QCOMPARE(beginNoName, DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1));
   }
 
@@ -354,7 +354,7 @@ class BlockShapesTest : public QObject {
     QFETCH(QString, header);
     QFETCH(int, inputLines);
     Fixture f;
-    QVERIFY(!AnalProcHeader(f.d, ToCp1251(header)));
+    QVERIFY(!AnalProcHeader(f.d, ToCp1251(header), f.d.Heading));
     const QImage first = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
     QImage course;
     {
@@ -378,7 +378,7 @@ class BlockShapesTest : public QObject {
 
   void fittingHeaderListsLookTheSameInTheCourse() {
     Fixture f;
-    QVERIFY(!AnalProcHeader(f.d, ToCp1251(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)"))));
+    QVERIFY(!AnalProcHeader(f.d, ToCp1251(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)")), f.d.Heading));
     const QImage first = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
     ServedProgramScope served(Program::Course);
     QCOMPARE(DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1), first);
