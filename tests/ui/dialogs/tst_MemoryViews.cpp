@@ -56,7 +56,7 @@ SchemeData TableData(bool matrix, int rows, int cols, const std::string& name = 
     v = VectElem{name, ElemType::Real, rows, {}};
     for (int i = 1; i <= rows; ++i) v.At(i) = i + 0.5L;
   }
-  d.IOList[0] = InOutElem{static_cast<uint8_t>(matrix ? ItemKind::Matr : ItemKind::Vect), 1, "", ""};
+  d.IOList[0] = InOutElem{matrix ? ItemKind::Matr : ItemKind::Vect, 1, "", ""};
   d.IOCount = 1;
   return d;
 }

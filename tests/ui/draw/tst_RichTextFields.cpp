@@ -48,14 +48,14 @@ class RichTextFieldsTest : public QObject {
     QTextEdit field;
     RecordingReporter errors;
     SchemeData d{errors};
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 46))), true);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::ReadTheProblem))), true);
     QCOMPARE(field.document()->blockCount(), 1);
     QCOMPARE(field.toPlainText(), FromUtf8("Прочитайте и уясните условие задачи."));
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 47))), true);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::ClickStart))), true);
     QCOMPARE(field.document()->blockCount(), 2);
     QCOMPARE(field.toPlainText(),
              FromUtf8("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 27))), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::ClickRun))), false);
     QCOMPARE(field.document()->blockCount(), 1);
     QVERIFY(field.toPlainText().startsWith(FromUtf8("Для того, чтобы начать")));
   }
@@ -65,10 +65,10 @@ class RichTextFieldsTest : public QObject {
     RecordingReporter errors;
     SchemeData d{errors};
     d.VarCount = 1;
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 24))), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::VariablesAllocated))), false);
     QVERIFY(field.toPlainText().contains(FromUtf8("переменной.")));
     d.VarCount = 4;
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 24))), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::VariablesAllocated))), false);
     QVERIFY(field.toPlainText().contains(FromUtf8("переменных.")));
   }
 
@@ -78,8 +78,8 @@ class RichTextFieldsTest : public QObject {
     SchemeData d{errors};
     LoopFields loop;
     loop.Name = "L"_cp;
-    ShowParagraph(field, GuidanceLine(StepCommentText(13, "I < N", loop)), false);
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 42))), true);
+    ShowParagraph(field, GuidanceLine(StepCommentText(StepComment::WhileHead, "I < N", loop)), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::LoopBodyRuns))), true);
     QCOMPARE(field.document()->blockCount(), 2);
     for (QTextBlock b = field.document()->begin(); b.isValid(); b = b.next()) {
       QCOMPARE(b.blockFormat().textIndent(), Points(10));
@@ -91,7 +91,7 @@ class RichTextFieldsTest : public QObject {
     }
     QCOMPARE(field.toPlainText().split('\n').first(),
              FromUtf8("Начало цикла L.    Проверяется условие продолжения  I < N."));
-    ShowParagraph(field, GuidanceLine(StepCommentText(14, "")), false);
+    ShowParagraph(field, GuidanceLine(StepCommentText(StepComment::LoopEndReturns, "")), false);
     QCOMPARE(field.document()->blockCount(), 1);
   }
 
@@ -154,7 +154,7 @@ class RichTextFieldsTest : public QObject {
     RecordingReporter errors;
     SchemeData d{errors};
     d.TestPrompt = "Протестируйте схему с данными: A = 5 ."_cp;
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 46))), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::ReadTheProblem))), false);
     ShowParagraph(field, TaskParagraph(d, TaskMode::TestOnly), false);
     QCOMPARE(field.toPlainText(), FromUtf8("Контрольный тест.     Протестируйте схему с данными: A = 5 ."));
     QCOMPARE(field.document()->begin().blockFormat().leftMargin(), Points(93));

@@ -28,7 +28,7 @@
 namespace {
 
 QString Text(MainWindow& w, int row, int col) { return ToQString(w.Data().Blocks.Cell(row, col).Text); }
-int Kind(MainWindow& w, int row, int col) { return w.Data().Blocks.Cell(row, col).Kind; }
+BlockKind Kind(MainWindow& w, int row, int col) { return w.Data().Blocks.Cell(row, col).Kind; }
 
 // Example 3's problem (the larger of A and B into C), solved by the learner in the window.
 void BuildLarger(MainWindow& w) {
@@ -406,7 +406,7 @@ class DesignTest : public QObject {
         QVERIFY2(got == want, qPrintable(QStringLiteral("cell %1,%2: %3 %4 %5 %6 against %7 %8 %9 %10")
                                              .arg(r)
                                              .arg(c)
-                                             .arg(got.Kind)
+                                             .arg(ToUnderlying(got.Kind))
                                              .arg(ToQString(got.Text))
                                              .arg(got.Arrow)
                                              .arg(got.Level)
