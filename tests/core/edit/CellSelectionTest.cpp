@@ -30,7 +30,7 @@ TEST(CellSelection, EachCellIsEditedAndTakenOutAsItsPartAllows) {
   struct Case {
     const char* cell;
     int r, c;
-    int edited;
+    BlockKind edited;
     bool removable;
   };
   const Case cases[] = {
@@ -45,7 +45,7 @@ TEST(CellSelection, EachCellIsEditedAndTakenOutAsItsPartAllows) {
       {"a cell outside the scheme", 1, 3, BlockKind::None, false},
   };
   for (const Case& k : cases) {
-    const int kind = layout.Grid.Cell(k.r, k.c).Kind;
+    const BlockKind kind = layout.Grid.Cell(k.r, k.c).Kind;
     EXPECT_EQ(EditedKind(layout.Owner(k.r, k.c), kind), k.edited) << k.cell;
     EXPECT_EQ(Removable(layout.Owner(k.r, k.c), kind), k.removable) << k.cell;
   }

@@ -176,13 +176,13 @@ class DesignTest : public QObject {
     // The grid of example 3, laid out by the window from what was built.
     QCOMPARE(w.Data().LastBlRow, 7);
     QCOMPARE(w.Data().LastBlCol, 2);
-    QCOMPARE(Kind(w, 4, 1), int(BlockKind::Fork));
-    QCOMPARE(Kind(w, 4, 2), int(BlockKind::ForkTurn));
+    QCOMPARE(Kind(w, 4, 1), BlockKind::Fork);
+    QCOMPARE(Kind(w, 4, 2), BlockKind::ForkTurn);
     QCOMPARE(Text(w, 5, 1), FromUtf8("C := A"));
     QCOMPARE(int(w.Data().Blocks.Cell(5, 1).Arrow), int(ArrowKind::Join));
     QCOMPARE(int(w.Data().Blocks.Cell(5, 2).Arrow), int(ArrowKind::BranchEnd));
     QCOMPARE(Text(w, 6, 1), FromUtf8("C"));
-    QCOMPARE(Kind(w, 7, 1), int(BlockKind::End));
+    QCOMPARE(Kind(w, 7, 1), BlockKind::End);
     // The selection is the current cell of the picture, and a screen reader is told about it.
     QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(6, 1));
     auto* scheme = w.findChild<QWidget*>("PaintBoxL");
@@ -200,7 +200,7 @@ class DesignTest : public QObject {
     w.Design()->RemoveSelected(false);  // the fork with both branches
     QCOMPARE(w.Data().LastBlRow, 5);
     QVERIFY(PanelsOnScreenAreWhole(w));
-    QCOMPARE(Kind(w, 4, 1), int(BlockKind::Output));
+    QCOMPARE(Kind(w, 4, 1), BlockKind::Output);
     w.Design()->UndoEdit();
     QCOMPARE(w.Data().LastBlRow, 7);
     QCOMPARE(Text(w, 5, 2), FromUtf8("C := B"));
@@ -273,7 +273,7 @@ class DesignTest : public QObject {
       ModalConfirmer modals;
       QTest::mouseClick(p.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
     }
-    QCOMPARE(Kind(p, 1, 1), int(BlockKind::ProcBegin));  // the procedure Order is shown
+    QCOMPARE(Kind(p, 1, 1), BlockKind::ProcBegin);  // the procedure Order is shown
     QCOMPARE(std::make_pair(p.Data().CurRow, p.Data().CurCol), std::make_pair(6, 1));
     QCOMPARE(Text(p, 6, 1), QStringLiteral("A := B"));
   }
@@ -408,11 +408,11 @@ class DesignTest : public QObject {
                                              .arg(c)
                                              .arg(ToUnderlying(got.Kind))
                                              .arg(ToQString(got.Text))
-                                             .arg(got.Arrow)
+                                             .arg(ToUnderlying(got.Arrow))
                                              .arg(got.Level)
-                                             .arg(want.Kind)
+                                             .arg(ToUnderlying(want.Kind))
                                              .arg(ToQString(want.Text))
-                                             .arg(want.Arrow)
+                                             .arg(ToUnderlying(want.Arrow))
                                              .arg(want.Level)));
       }
     QStringList verdicts = Verdicts(w.Design()->ControlTestReportLines());
@@ -456,8 +456,8 @@ class DesignTest : public QObject {
     }
     QCOMPARE(headerShown, QString());
     QVERIFY2(noName.contains(FromUtf8("Не задано имя процедуры")), qPrintable(noName));
-    QCOMPARE(Kind(w, 1, 1), int(BlockKind::ProcBegin));
-    QCOMPARE(Kind(w, 2, 1), int(BlockKind::ProcEnd));
+    QCOMPARE(Kind(w, 1, 1), BlockKind::ProcBegin);
+    QCOMPARE(Kind(w, 2, 1), BlockKind::ProcEnd);
     QCOMPARE(Text(w, 1, 1), FromUtf8("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
     QCOMPARE(Act(w, "Procedure1")->text(), QStringLiteral("Summa"));
     // The picture follows the header.
@@ -480,7 +480,7 @@ class DesignTest : public QObject {
     w.Design()->SetSelectedText("S := S + V[I]");
     // The main scheme, which calls it.
     Act(w, "MainSchemeItem")->trigger();
-    QCOMPARE(Kind(w, 1, 1), int(BlockKind::Begin));
+    QCOMPARE(Kind(w, 1, 1), BlockKind::Begin);
     w.Design()->SelectCell(1, 1);
     w.Design()->InsertStep(BlockKind::VarDecl);
     w.Design()->SetSelectedText("Вещ  S;"_cp);
@@ -535,7 +535,7 @@ class DesignTest : public QObject {
     QVERIFY(w.Design()->CurrentLearnerScheme() == mine);
     QVERIFY(Act(w, "Procedure1")->isVisible());
     QVERIFY(Act(w, "Procedure1")->isChecked());  // shown where it came back
-    QCOMPARE(Kind(w, 1, 1), int(BlockKind::ProcBegin));
+    QCOMPARE(Kind(w, 1, 1), BlockKind::ProcBegin);
     Key(w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(w.Design()->CurrentLearnerScheme().Procedures.empty());
   }
@@ -614,10 +614,10 @@ class DesignTest : public QObject {
     BuildLarger(w);
     const LearnerScheme built = w.Design()->CurrentLearnerScheme();
     w.Design()->SelectCell(2, 1);
-    for (auto [kind, loopType] : {std::pair{int(BlockKind::Assign), int(LoopKind::While)},
-                                  {int(BlockKind::Fork), int(LoopKind::While)},
-                                  {int(BlockKind::Loop), int(LoopKind::For)},
-                                  {int(BlockKind::ProcCall), int(LoopKind::While)}}) {
+    for (auto [kind, loopType] : {std::pair{BlockKind::Assign, LoopKind::While},
+                                  {BlockKind::Fork, LoopKind::While},
+                                  {BlockKind::Loop, LoopKind::For},
+                                  {BlockKind::ProcCall, LoopKind::While}}) {
       FormFiller forms{GiveUp()};
       w.Design()->InsertAndEdit(kind, loopType, false);
       QVERIFY(forms.Done());
