@@ -708,3 +708,158 @@ describe("the learner's own scheme built in the page", () => {
   });
 });
 
+
+// The items of the menu open: their texts, the checked one marked "✓ ".
+const menuItems = () =>
+  page.$$eval('.popup-menu button', (bs) => bs.map((b) => (b.getAttribute('aria-checked') === 'true' ? '✓ ' : '') + b.textContent));
+
+// " Процедуры " opened from the keyboard, its item `text` chosen with the arrows and Enter.
+async function chooseProcedureItem(text) {
+  await page.focus('#procedures');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.popup-menu');
+  for (let presses = 0; presses < 10 && (await page.evaluate(() => document.activeElement.textContent)) !== text; presses++)
+    await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('.popup-menu'));
+}
+
+// The fields of the form open typed in order from its first (Tab between them; null leaves a
+// field as it is) and given with Enter: the form's message, or '' once it has closed.
+async function fillForm(values) {
+  await page.waitForSelector('dialog.block-form[open]');
+  await page.focus('dialog.block-form[open] :is(input, select)');
+  for (const [k, value] of values.entries()) {
+    if (k > 0) await page.keyboard.press('Tab');
+    if (value === null) continue;
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Delete');
+    await page.keyboard.type(value);
+  }
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog.block-form[open]') ||
+    !document.querySelector('dialog.block-form[open] .form-message').hidden);
+  return (await page.$('dialog.block-form[open]')) ? page.textContent('dialog.block-form[open] .form-message') : '';
+}
+
+describe("the learner's procedures built in the page", () => {
+  const vectorSum = { title: 'Процедура суммирования вектора', file: '7-procedures/1-vector-sum-procedure.example' };
+
+  test('a procedure from " Процедуры ", its header\'s form, a call\'s form naming it: the file saved is the window\'s, and it passes the control test', async () => {
+    await chooseExample(vectorSum.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    const palette = await page.$$eval('#palette button:not([hidden])', (bs) => bs.map((b) => b.getAttribute('aria-label')));
+    assert.equal(palette.at(-1), 'Вызов процедуры');
+    assert.equal(await placeBlock('Описание переменных', 'Вещ  S;'), '');
+    assert.equal(await placeBlock('Описание таблиц', 'Вещ  X[1..4];'), '');
+    assert.equal(await placeBlock('Ввод данных', 'X'), '');
+    // A call before any procedure: its form says how to build one; given up, the block goes.
+    await page.focus('#palette button[aria-label="Вызов процедуры"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open]');
+    assert.match(await page.textContent('dialog.block-form[open] .note'), /^Процедур ещё нет/);
+    await page.keyboard.press('Escape');
+    assert.ok(!(await spokenBlocks()).includes('Вызов процедуры'));
+
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['✓ Главный алгоритм', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+    await chooseProcedureItem('Новая процедура');
+    await page.waitForSelector('dialog.block-form[open]');
+    assert.equal(await page.textContent('dialog.block-form[open] h2'), 'Заголовок процедуры');
+    assert.match(await fillForm(['Summa', 'N', 'V[1..N', '', 'S']), /\?|Ошибка/);
+    await shot('4-header-form');
+    assert.equal(await fillForm(['Summa', 'N', 'V[1..N]', '', 'S']), '');
+    assert.deepEqual(await spokenBlocks(), ['Начало процедуры: Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)', 'Конец процедуры']);
+    assert.equal(await placeBlock('Описание переменных', 'Цел  I;'), '');
+    assert.equal(await placeBlock('Присваивание', 'S := 0'), '');
+    await page.focus('#palette button[aria-label="Цикл"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open] input[type=radio]');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('dialog.block-form[open] h2')?.textContent === 'Цикл ДЛЯ');
+    assert.equal(await fillForm(['I', '1', 'N', '1']), '');
+    assert.equal(await placeBlock('Присваивание', 'S := S + V[I]'), '');
+
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['Главный алгоритм', '✓ Summa', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+    await chooseProcedureItem('Главный алгоритм');
+    await move('ArrowDown', 'ArrowDown', 'ArrowDown'); // the input block
+    await page.focus('#palette button[aria-label="Вызов процедуры"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open] select');
+    assert.equal(await page.textContent('dialog.block-form[open] h2'), 'Вызов процедуры');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] .form-grid label', (ls) => ls.map((l) => l.textContent)),
+      ['N (цел)', 'V[N] (вещ)', 'S (вещ)']);
+    // The procedure's choice first, then a field for each formal parameter.
+    assert.match(await fillForm([null, '4', 'X', '']), /S/);
+    await shot('4-call-form');
+    assert.equal(await fillForm([null, '4', 'X', 'S']), '');
+    assert.equal(await placeBlock('Вывод данных', 'S'), '');
+
+    const file = await savedScheme();
+    assert.deepEqual(fs.readFileSync(file), fs.readFileSync(path.join(root, 'tests', 'web', 'control', 'vector-sum-procedure.task')));
+    const expected = runnerReport(file, vectorSum.file);
+    assert.equal(expected.passed, true);
+    assert.equal(await controlReport(), expected.report);
+  });
+
+  test('" Отладка " runs the main scheme with the learner\'s procedure; a procedure taken out with its header goes after a question, and comes back with Ctrl+Z', async () => {
+    await page.focus('#debug');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('F9');
+    await settled();
+    const windows = [];
+    for (let presses = 0; presses < 400; presses++) {
+      const state = await pageState();
+      const open = await openWindow();
+      if (open) {
+        windows.push(open);
+        await page.keyboard.press('Enter');
+      } else if (state === 'Running') await page.keyboard.press('F5');
+      else if (state === 'BetweenTests') await page.keyboard.press('F9');
+      else break;
+      await settled();
+    }
+    assert.match(await guidance(), /завершена/);
+    // The learner's procedure summed each test line's vector: 11, then 10.
+    const outputs = windows.filter((w) => w.kind === 'vars' && /Выходные/.test(w.title)).map((w) => w.rows.slice(1));
+    assert.deepEqual(outputs, [[['S', '11']], [['S', '10']]]);
+    assert.ok((await traceTexts()).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts())}`);
+
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    await chooseProcedureItem('Summa');
+    assert.match(await page.getAttribute('#scheme', 'aria-label'), /^Строка 1, столбец 1: Начало процедуры/);
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Удалить процедуру со всеми её блоками?');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog.question[open]'));
+    assert.ok((await spokenBlocks()).includes('Начало схемы алгоритма'));
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['✓ Главный алгоритм', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Control+z');
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['Главный алгоритм', '✓ Summa', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+  });
+});

@@ -3,14 +3,20 @@
 // the arrow keys, a palette button puts a block below it (above it with Shift) and opens the
 // block's text dialog (a loop's form), which refuses a text with the engine's message; a double
 // click or Enter opens the dialog of a block, Delete takes it out, Ctrl+Z and Ctrl+Y (and their buttons) undo
-// and redo. " Отладка " runs the scheme, "Контрольный тест" checks it. The scheme is kept in the
-// browser's storage for each worked example on every change and offered again; "Сохранить
-// схему" downloads it as a task file, "Открыть схему..." reads one. Every text comes from the core.
+// and redo. In the section of procedures, " Процедуры " lists the learner's procedures beside
+// the main scheme, to be shown for editing, and makes a new one, whose header's form opens at
+// once; a call block's form names one of them. " Отладка " runs the scheme, "Контрольный тест"
+// checks it. The scheme is kept in the browser's storage for each worked example on every
+// change and offered again; "Сохранить схему" downloads it as a task file, "Открыть схему..."
+// reads one. Every text comes from the core.
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes } from './Course';
 import { BlockKind, Cell, DesignCore, DesignText, LoopType } from './DesignCore';
 import { element, showWindow } from './Dialogs';
 import { messageLines } from './EventLine';
+import { formDialog, textField } from './FormDialog';
+import { callDialog, headerDialog } from './ProcedureForms';
+import { popupMenu } from './PopupMenu';
 
 // What the design asks of the page it works in.
 export interface DesignHost {
@@ -40,7 +46,11 @@ const Palette: { kind: BlockKind; section: number; picture: string }[] = [
   { kind: BlockKind.Assign, section: 1, picture: '<rect x="3" y="6" width="18" height="12" fill="none" stroke="#335"/><path d="M8 10h1M8 14h1M11 12h6M11 10h6M11 14h6" stroke="#33a"/>' },
   { kind: BlockKind.Fork, section: 2, picture: '<path d="M12 4l9 8-9 8-9-8z" fill="none" stroke="#335"/><path d="M8 12h8" stroke="#33a"/>' },
   { kind: BlockKind.Loop, section: 3, picture: '<path d="M6 3h12l3 4v3H3V7zM3 14h18v3l-3 4H6l-3-4z" fill="none" stroke="#335"/><path d="M2 12h3" stroke="#33a"/>' },
+  { kind: BlockKind.ProcCall, section: 7, picture: '<rect x="3" y="6" width="18" height="12" fill="none" stroke="#335"/><path d="M6 6v12M18 6v12" stroke="#335"/>' },
 ];
+
+// The section whose learners build procedures.
+const ProceduresSection = 7;
 
 // The learner's scheme of a worked example as the browser keeps it: the task file's name and bytes.
 type KeptScheme = { name: string; bytes: Uint8Array };
@@ -98,73 +108,6 @@ function ask(question: string): Promise<boolean> {
   });
 }
 
-let fieldCount = 0;
-
-// A line field of a form.
-function textField(value: string): HTMLInputElement {
-  return element('input', { type: 'text', value, id: `form-field-${++fieldCount}`, className: 'form-field', spellcheck: false });
-}
-
-// A form of the design as the window's: its fields above, the message of its check under them,
-// "OK" and "Отмена". "OK" (or Enter) gives the fields to `accept`; while it gives back a
-// message, the message shows (with its "?" at the fault), the field it is about takes the
-// focus and the form stays open. "Отмена" or Escape gives the form up. True when accepted.
-function formDialog(
-  caption: string,
-  parts: HTMLElement[],
-  fields: HTMLInputElement[],
-  accept: () => { message: string; field: number },
-): Promise<boolean> {
-  const back = document.activeElement as HTMLElement | null;
-  const id = `form-${++fieldCount}`;
-  const message = element('div', { className: 'form-message', id: `${id}-message` });
-  message.setAttribute('role', 'alert');
-  message.hidden = true;
-  const ok = element('button', { type: 'button', className: 'ok' }, 'OK');
-  const cancel = element('button', { type: 'button' }, 'Отмена');
-  const dialog = element(
-    'dialog',
-    { className: 'window block-form' },
-    element('h2', { id: `${id}-title` }, caption),
-    ...parts,
-    message,
-    element('div', { className: 'buttons' }, ok, cancel),
-  );
-  dialog.setAttribute('aria-labelledby', `${id}-title`);
-  document.body.append(dialog);
-  return new Promise((resolve) => {
-    const done = (accepted: boolean) => {
-      dialog.close();
-      dialog.remove();
-      back?.focus();
-      resolve(accepted);
-    };
-    const tryAccept = () => {
-      const fault = accept();
-      if (!fault.message) return done(true);
-      message.replaceChildren(...messageLines(fault.message).map((l) => element('p', {}, l || '\u00a0')));
-      message.hidden = false;
-      const field = fields[fault.field] ?? fields[0];
-      field?.setAttribute('aria-describedby', message.id);
-      field?.focus();
-    };
-    ok.onclick = tryAccept;
-    cancel.onclick = () => done(false);
-    for (const field of fields)
-      field.onkeydown = (ev) => {
-        if (ev.key !== 'Enter') return;
-        ev.preventDefault();
-        tryAccept();
-      };
-    dialog.oncancel = (ev) => {
-      ev.preventDefault();
-      done(false);
-    };
-    dialog.showModal();
-    fields[0]?.focus();
-  });
-}
-
 export class Designer {
   private readonly d: DesignCore;
   private readonly buttons: Record<string, HTMLButtonElement>;
@@ -175,6 +118,7 @@ export class Designer {
     this.buttons = {
       design: $('design'),
       debug: $('debug'),
+      procedures: $('procedures'),
       saveScheme: $('save-scheme'),
       openScheme: $('open-scheme'),
       remove: $('remove-block'),
@@ -182,6 +126,7 @@ export class Designer {
       undo: $('undo'),
       redo: $('redo'),
     };
+    $('procedures').textContent = this.d.designText(DesignText.ProceduresMenu);
     $('open-scheme').textContent = this.d.designText(DesignText.OpenScheme);
     $('save-scheme').textContent = this.d.designText(DesignText.SaveScheme);
     const controlTest = $('control-test');
@@ -212,6 +157,7 @@ export class Designer {
     const on = (name: string, act: () => unknown) => this.buttons[name].addEventListener('click', () => void act());
     on('design', () => this.beginDesign());
     on('debug', () => this.debug());
+    on('procedures', () => this.proceduresMenu());
     on('saveScheme', () => this.save());
     on('openScheme', () => $('scheme-file').click());
     on('remove', () => this.remove());
@@ -244,11 +190,13 @@ export class Designer {
   enable(busy: boolean, state: PageState): void {
     const designing = this.designing();
     const example = state !== PageState.Closed && this.host.exampleFile() !== null;
-    const cell = designing ? this.d.cell() : { kind: 0, removable: false, compound: false };
+    const cell = designing ? this.d.cell() : { kind: 0, removable: false, compound: false, header: false };
     const history = designing ? this.d.history() : { undo: false, redo: false };
+    const section = designing ? this.d.section() : 0;
     const on: Record<string, boolean> = {
       design: example,
       debug: example && this.d.begun(),
+      procedures: section === ProceduresSection,
       saveScheme: example && this.hasScheme(),
       openScheme: example,
       remove: cell.removable,
@@ -257,7 +205,7 @@ export class Designer {
       redo: history.redo,
     };
     for (const [name, b] of Object.entries(this.buttons)) b.disabled = busy || !on[name];
-    const section = designing ? this.d.section() : 0;
+    this.buttons.procedures.hidden = section !== ProceduresSection;
     for (const p of this.palette) {
       p.button.hidden = section > 0 && p.section > section;
       p.button.disabled = busy || !designing || p.section > section;
@@ -414,16 +362,50 @@ export class Designer {
     const { kind } = this.d.cell();
     if (!this.designing() || kind === 0 || this.host.isBusy()) return false;
     const loopType = this.d.loopType();
-    const accepted = loopType ? await this.loopDialog(loopType) : await this.textDialog(kind);
+    const accepted =
+      kind === BlockKind.ProcBegin
+        ? await headerDialog(this.d)
+        : kind === BlockKind.ProcCall
+          ? await callDialog(this.d)
+          : loopType
+            ? await this.loopDialog(loopType)
+            : await this.textDialog(kind);
     this.afterEdit();
     return accepted;
+  }
+
+  // " Процедуры " while building: the main scheme and each procedure, the one shown checked,
+  // to be shown for editing, and "Новая процедура".
+  private async proceduresMenu(): Promise<void> {
+    if (!this.designing() || this.host.isBusy()) return;
+    const shown = this.d.shownScheme();
+    const schemes = Array.from({ length: this.d.schemes() }, (_, k) => ({
+      text: this.d.designText(k === 0 ? DesignText.MainSchemeItem : DesignText.ProcedureItem, k),
+      checked: k === shown,
+      act: () => this.showScheme(k),
+    }));
+    const added = { text: this.d.designText(DesignText.NewProcedureItem), disabled: !this.d.procedureRoom(), act: () => this.addProcedure() };
+    await popupMenu(this.buttons.procedures, [schemes.slice(0, 1), schemes.slice(1), [added]]);
+  }
+
+  private showScheme(k: number): void {
+    this.d.showScheme(k);
+    this.shown();
+    $('scheme-box').focus();
+  }
+
+  // A new procedure, shown with its header's form open; given up, the procedure stays without one.
+  private async addProcedure(): Promise<void> {
+    if (!this.d.addProcedure()) return;
+    this.afterEdit();
+    await this.edit();
+    $('scheme-box').focus();
   }
 
   // The text of a block: "OK" sets it when the engine finds nothing wrong in it.
   private textDialog(kind: number): Promise<boolean> {
     const field = textField(this.d.cellText());
-    const label = element('label', {}, this.d.designText(DesignText.EditPrompt, kind));
-    label.htmlFor = field.id;
+    const label = element('label', { htmlFor: field.id }, this.d.designText(DesignText.EditPrompt, kind));
     return formDialog(this.d.designText(DesignText.EditCaption), [label, field], [field], () => ({
       message: this.d.setText(field.value),
       field: 0,
@@ -485,11 +467,13 @@ export class Designer {
     }).then((accepted) => (accepted ? chosen : null));
   }
 
-  // "Удалить блок": a fork goes with all inside it after a question.
+  // "Удалить блок": a fork or loop goes with all inside it after a question, a procedure's
+  // header with the whole procedure after another.
   private async remove(): Promise<void> {
     const cell = this.d.cell();
     if (!this.designing() || !cell.removable || this.host.isBusy()) return;
-    if (cell.compound && !(await ask(this.d.designText(DesignText.RemoveCompound)))) return;
+    const question = cell.header ? DesignText.RemoveProcedure : cell.compound ? DesignText.RemoveCompound : null;
+    if (question !== null && !(await ask(this.d.designText(question)))) return;
     const refused = this.d.remove();
     if (refused) await showMessage(refused);
     this.afterEdit();

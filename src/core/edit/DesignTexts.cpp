@@ -120,9 +120,14 @@ std::string LoopKindName(LoopKind loopType) {
   }
 }
 
+std::string ProceduresMenu() { return " Процедуры "_cp; }
 std::string MainSchemeItem() { return "Главный алгоритм"_cp; }
 std::string NewProcedureItem() { return "Новая процедура"_cp; }
-std::string UnnamedProcedure(int k) { return "Процедура "_cp + std::to_string(k); }
+
+std::string ProcedureItem(const std::string& header, int k) {
+  const std::string name = Trim(header.substr(0, header.find('(')));
+  return name.empty() ? "Процедура "_cp + std::to_string(k) : name;
+}
 std::string RemoveProcedureQuestion() { return "Удалить процедуру со всеми её блоками?"_cp; }
 
 namespace {

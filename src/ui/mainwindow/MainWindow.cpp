@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/edit/DesignTexts.h"
 #include "core/examples/CourseTexts.h"
 #include "core/examples/OwnProblem.h"
 #include "core/files/WorkingFolder.h"
@@ -81,7 +82,7 @@ void MainWindow::CreateMenu() {
   debugItem_ = add("DebugOpt", " Отладка ");
   helpItem_ = add("HelpOptH", " Справка ");
 
-  auto* proceduresMenu = new QMenu(FromUtf8(" Процедуры "), this);
+  auto* proceduresMenu = new QMenu(ToQString(DesignTexts::ProceduresMenu()), this);
   proceduresItem_ = bar->addMenu(proceduresMenu);
   proceduresItem_->setObjectName(QStringLiteral("ProcOpt"));
   procedureSeparator_ = proceduresMenu->addSeparator();
