@@ -863,3 +863,78 @@ describe("the learner's procedures built in the page", () => {
     await page.keyboard.press('Escape');
   });
 });
+
+describe("the learner's menu items beside " + '" Отладка "', () => {
+  const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
+
+  test('" Свои данные ": a field for each input and output, data that make no test line refused with the engine\'s message, the scheme run on the data given', async () => {
+    await chooseExample(sumToN.title);
+    await page.setInputFiles('#scheme-file', programTaskFile('right-sum'));
+    await page.waitForFunction(() => !document.getElementById('control-test').disabled);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.question[open]');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.equal(await page.textContent('#own-data'), ' Свои данные ');
+    await page.focus('#own-data');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open]');
+    assert.equal(await page.textContent('dialog.block-form[open] h2'), 'Свои данные для отладки');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] .own-data label', (ls) => ls.map((l) => l.textContent)), ['N  (цел)  =', 'S  (цел)  =']);
+    assert.notEqual(await fillForm(['', '10']), '');
+    assert.notEqual(await fillForm(['4', '']), '');
+    await shot('4-own-data');
+    assert.equal(await fillForm(['4', '10']), '');
+    await settled();
+    assert.equal(await page.evaluate(() => document.body.dataset.designing), '');
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 200; presses++) {
+      const state = await pageState();
+      if (await openWindow()) await page.keyboard.press('Enter');
+      else if (state === 'Running') await page.keyboard.press('F5');
+      else if (state === 'BetweenTests') await page.keyboard.press('F9');
+      else break;
+      await settled();
+    }
+    assert.match(await guidance(), /завершена/);
+    assert.ok((await traceTexts()).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts())}`);
+    // The form offers the data given last.
+    await page.focus('#own-data');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open]');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] input', (is) => is.map((i) => i.value)), ['4', '10']);
+    await page.keyboard.press('Escape');
+  });
+
+  test('"Новая схема" after a question, undone with Ctrl+Z; "Сохранить схему как..." downloads under the name typed, which "Сохранить схему" keeps', async () => {
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    const built = await spokenBlocks();
+    await page.focus('#new-scheme');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog.question[open]'));
+    assert.deepEqual(await spokenBlocks(), ['Начало схемы алгоритма', 'Конец схемы алгоритма']);
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Control+z');
+    assert.deepEqual(await spokenBlocks(), built);
+
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'page-saved-'));
+    madeDirs.push(dir);
+    const [download] = await Promise.all([page.waitForEvent('download'), (async () => {
+      await page.focus('#save-scheme-as');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.textContent('dialog.block-form[open] h2'), 'Сохранить схему как...');
+      assert.equal(await fillForm(['Сумма до N.task']), '');
+    })()]);
+    assert.equal(download.suggestedFilename(), 'Сумма до N.task');
+    await download.saveAs(path.join(dir, 'saved.task'));
+    assert.equal(runnerReport(path.join(dir, 'saved.task'), sumToN.file).passed, true);
+    assert.equal(path.basename(await savedScheme()), 'Сумма до N.task');
+  });
+});

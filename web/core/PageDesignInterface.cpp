@@ -39,6 +39,18 @@ const char* Shown(const std::string& cp1251) {
   return Design().Text.c_str();
 }
 
+// The items of a UTF-8 list between line breaks, in Windows-1251; none in an empty text.
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> items;
+  if (text.empty()) return items;
+  for (size_t from = 0;;) {
+    const size_t to = text.find('\n', from);
+    items.push_back(Cp1251(text.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from)));
+    if (to == std::string_view::npos) return items;
+    from = to + 1;
+  }
+}
+
 int Selected() { return Editor().SelectedRow() * 65536 + Editor().SelectedCol(); }
 
 // The design's texts the page shows, by number (DesignText in web/page/DesignCore.ts).
@@ -81,6 +93,14 @@ enum class DesignText : int {
   CallProcLabel = 35,
   CallFormNote = 36,
   NoProceduresYet = 37,
+  OwnDataItem = 38,  // " Свои данные " and its form: caption, headings, no inputs to give
+  OwnDataCaption = 39,
+  InputsHeading = 40,
+  OutputsHeading = 41,
+  NoInputs = 42,
+  NewSchemeItem = 43,  // "Новая схема" and the question before it
+  NewSchemeQuestion = 44,
+  SaveSchemeAsItem = 45,  // "Сохранить схему как..."
 };
 
 std::string DesignTextOf(DesignText which, int kind) {
@@ -161,6 +181,22 @@ std::string DesignTextOf(DesignText which, int kind) {
       return DesignTexts::CallFormNote();
     case DesignText::NoProceduresYet:
       return DesignTexts::NoProceduresYet();
+    case DesignText::OwnDataItem:
+      return DebugTexts::OwnDataItem();
+    case DesignText::OwnDataCaption:
+      return DebugTexts::OwnDataCaption();
+    case DesignText::InputsHeading:
+      return DebugTexts::InputsHeading();
+    case DesignText::OutputsHeading:
+      return DebugTexts::OutputsHeading();
+    case DesignText::NoInputs:
+      return DebugTexts::NoInputs();
+    case DesignText::NewSchemeItem:
+      return DesignTexts::NewSchemeItem();
+    case DesignText::NewSchemeQuestion:
+      return DesignTexts::NewSchemeQuestion();
+    case DesignText::SaveSchemeAsItem:
+      return DesignTexts::SaveSchemeAsItem();
   }
   return {};
 }
@@ -351,18 +387,8 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_call_actual(int side, int j) {
 // then the inputs and the outputs in order).
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_call(int k, const char* ins, int insSize, const char* outs,
                                                         int outsSize, int* field) {
-  auto lines = [](std::string_view text) {
-    std::vector<std::string> items;
-    if (text.empty()) return items;
-    for (size_t from = 0;;) {
-      const size_t to = text.find('\n', from);
-      items.push_back(Cp1251(text.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from)));
-      if (to == std::string_view::npos) return items;
-      from = to + 1;
-    }
-  };
   const FormFault fault = Editor().SetCall(k < 0 ? static_cast<size_t>(-1) : static_cast<size_t>(k),
-                                           CallForm{{}, lines(Bytes(ins, insSize)), lines(Bytes(outs, outsSize))});
+                                           CallForm{{}, Lines(Bytes(ins, insSize)), Lines(Bytes(outs, outsSize))});
   if (field) *field = fault.Field;
   return Shown(fault.Message);
 }
@@ -402,6 +428,39 @@ EMSCRIPTEN_KEEPALIVE int scheme_design_block_to_show() {
   const std::optional<BlockPlace>& block = ThePageSession().BlockToShow();
   return block && block->Scheme == 0 ? block->Row * 65536 + block->Col : 0;
 }
+
+// " Свои данные ": the fields of the learner's own data (`side` 0 the inputs, 1 the outputs):
+// their number, each one's label («A  (цел)  =») and the value given last; the data set from
+// the values of each side between line breaks (UTF-8): the message that refuses them, or an
+// empty text; and the scheme run on them as " Отладка " runs it, the state after it.
+EMSCRIPTEN_KEEPALIVE int scheme_design_own_count(int side) {
+  const OwnTestData data = Editor().OwnFields();
+  return static_cast<int>(side == 0 ? data.Inputs.size() : data.Outputs.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_own_field(int side, int k, int value) {
+  const OwnTestData data = Editor().OwnFields();
+  const std::vector<TestValueField>& fields = side == 0 ? data.Inputs : data.Outputs;
+  if (k < 0 || static_cast<size_t>(k) >= fields.size()) return Shown({});
+  const TestValueField& field = fields[static_cast<size_t>(k)];
+  return Shown(value ? field.Value : DebugTexts::ValueFieldLabel(field));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_own(const char* ins, int insSize, const char* outs, int outsSize) {
+  OwnTestData data = Editor().OwnFields();
+  const std::vector<std::string> in = Lines(Bytes(ins, insSize)), out = Lines(Bytes(outs, outsSize));
+  for (size_t k = 0; k < data.Inputs.size(); ++k) data.Inputs[k].Value = k < in.size() ? in[k] : std::string();
+  for (size_t k = 0; k < data.Outputs.size(); ++k) data.Outputs[k].Value = k < out.size() ? out[k] : std::string();
+  return Shown(Editor().SetOwnData(data));
+}
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_debug_own() {
+  Editor().DebugOwn();
+  return static_cast<int>(ThePageSession().State());
+}
+
+// "Новая схема": an empty scheme in place of the one being built, a change that can be undone.
+EMSCRIPTEN_KEEPALIVE void scheme_design_new() { Editor().NewScheme(); }
 
 // " Отладка ": the scheme run with the whole demonstration; the state after it.
 EMSCRIPTEN_KEEPALIVE int scheme_design_debug() {

@@ -205,11 +205,19 @@ std::string PageEditor::Open(std::string_view name, std::string_view task) {
   if (!Designing()) return {};
   LearnerScheme scheme;
   if (std::string why = ReadTask(name, task, scheme); !why.empty()) return DesignTexts::CannotOpen(Cp1251(name), why);
+  Replace(scheme);
+  return {};
+}
+
+void PageEditor::NewScheme() {
+  if (Designing()) Replace({});
+}
+
+void PageEditor::Replace(const LearnerScheme& scheme) {
   learner_->Replace(scheme);
   shown_ = 0;
   row_ = col_ = 1;
   Show();
-  return {};
 }
 
 std::string PageEditor::TaskFile() const {
@@ -221,12 +229,34 @@ std::string PageEditor::TaskFile() const {
 }
 
 void PageEditor::Debug() {
+  const WorkedExample* example = session_.Example();
+  if (!Begun() || !example) return;
+  std::vector<std::string> lines;
+  for (const std::string& line : example->TestLines) lines.push_back(Cp1251(line));
+  StartDebugRun(lines);
+}
+
+OwnTestData PageEditor::OwnFields() const {
+  return Begun() ? OwnTestFields(learner_->Scheme(0).Steps(), ownData_) : OwnTestData{};
+}
+
+std::string PageEditor::SetOwnData(const OwnTestData& data) {
+  if (std::string why = CheckOwnTestData(data); !why.empty()) return why;
+  ownData_ = data;
+  return {};
+}
+
+void PageEditor::DebugOwn() {
+  if (!ownData_.Inputs.empty()) StartDebugRun({ComposeTestLine(ownData_)});
+}
+
+void PageEditor::StartDebugRun(const std::vector<std::string>& testLines) {
   if (!Resume()) return;
   shown_ = 0;
   Show();
   End();
   if (session_.Scheme()->Section == 7) InstallProcedures();
-  session_.Debug();
+  session_.Debug(testLines);
 }
 
 // Each procedure is written to a file of a folder of its own, and the procedure table is taken

@@ -21,6 +21,7 @@
 #include "core/edit/LoopForm.h"
 #include "core/edit/ProcCallForm.h"
 #include "core/edit/ProcHeaderForm.h"
+#include "core/run/OwnTestData.h"
 
 class PageEditor {
  public:
@@ -100,13 +101,23 @@ class PageEditor {
   // A task file `name` read in place of the scheme, a change that can be undone; the message
   // why it cannot be, naming the file.
   std::string Open(std::string_view name, std::string_view task);
+  // "Новая схема": an empty scheme in place of the one being built, a change that can be undone.
+  void NewScheme();
 
   // The scheme as a task file, Windows-1251 with CR LF as the window saves it; empty when it
   // could not be written.
   std::string TaskFile() const;
-  // " Отладка ": design mode ends and the scheme begun runs with the whole demonstration, its
-  // procedures (in the section of procedures) the procedure table of the run.
+  // " Отладка ": design mode ends and the scheme begun runs with the whole demonstration on the
+  // worked example's test lines, its procedures (in the section of procedures) the procedure
+  // table of the run.
   void Debug();
+  // " Свои данные ": the fields of the learner's own data for the main scheme begun, with the
+  // values given last; the data checked as the engine reads a test line (the message that
+  // refuses them, Windows-1251, or an empty text) and kept; and the scheme run as " Отладка "
+  // runs it, on the test line of the data kept.
+  OwnTestData OwnFields() const;
+  std::string SetOwnData(const OwnTestData& data);
+  void DebugOwn();
 
  private:
   // The scheme laid out into the data module, the selected cell kept inside it and current.
@@ -117,11 +128,14 @@ class PageEditor {
   // The selected step where its form is of `kind`; none otherwise.
   const SchemeStep* EditedStep(BlockKind kind) const;
   void InstallProcedures();
+  void Replace(const LearnerScheme& scheme);  // in place of the scheme, a change that can be undone
+  void StartDebugRun(const std::vector<std::string>& testLines);
 
   PageSession& session_;
   std::unique_ptr<LearnerEditor> learner_;
-  long begunOn_ = 0;  // the session's opening the scheme was begun on
-  long opening_ = 0;  // the session's opening designed in, 0 when not designing
-  size_t shown_ = 0;  // the scheme shown: 0 the main one, k procedure k
+  long begunOn_ = 0;     // the session's opening the scheme was begun on
+  long opening_ = 0;     // the session's opening designed in, 0 when not designing
+  size_t shown_ = 0;     // the scheme shown: 0 the main one, k procedure k
+  OwnTestData ownData_;  // the learner's own data, as last given
   int row_ = 1, col_ = 1;
 };

@@ -11,7 +11,7 @@
 // reads one. Every text comes from the core.
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes } from './Course';
-import { BlockKind, Cell, DesignCore, DesignText, LoopType } from './DesignCore';
+import { BlockKind, Cell, DesignCore, DesignText, LoopType, OwnField } from './DesignCore';
 import { element, showWindow } from './Dialogs';
 import { messageLines } from './EventLine';
 import { formDialog, textField } from './FormDialog';
@@ -118,17 +118,26 @@ export class Designer {
     this.buttons = {
       design: $('design'),
       debug: $('debug'),
+      ownData: $('own-data'),
       procedures: $('procedures'),
+      newScheme: $('new-scheme'),
       saveScheme: $('save-scheme'),
+      saveSchemeAs: $('save-scheme-as'),
       openScheme: $('open-scheme'),
       remove: $('remove-block'),
       edit: $('edit-block'),
       undo: $('undo'),
       redo: $('redo'),
     };
-    $('procedures').textContent = this.d.designText(DesignText.ProceduresMenu);
-    $('open-scheme').textContent = this.d.designText(DesignText.OpenScheme);
-    $('save-scheme').textContent = this.d.designText(DesignText.SaveScheme);
+    const texts: [string, DesignText][] = [
+      ['own-data', DesignText.OwnDataItem],
+      ['procedures', DesignText.ProceduresMenu],
+      ['new-scheme', DesignText.NewSchemeItem],
+      ['open-scheme', DesignText.OpenScheme],
+      ['save-scheme', DesignText.SaveScheme],
+      ['save-scheme-as', DesignText.SaveSchemeAsItem],
+    ];
+    for (const [id, text] of texts) $(id).textContent = this.d.designText(text);
     const controlTest = $('control-test');
     controlTest.title = this.d.designText(DesignText.ControlTestHint);
     controlTest.setAttribute('aria-description', controlTest.title);
@@ -157,6 +166,9 @@ export class Designer {
     const on = (name: string, act: () => unknown) => this.buttons[name].addEventListener('click', () => void act());
     on('design', () => this.beginDesign());
     on('debug', () => this.debug());
+    on('ownData', () => this.ownData());
+    on('newScheme', () => this.newScheme());
+    on('saveSchemeAs', () => this.saveAs());
     on('procedures', () => this.proceduresMenu());
     on('saveScheme', () => this.save());
     on('openScheme', () => $('scheme-file').click());
@@ -196,8 +208,11 @@ export class Designer {
     const on: Record<string, boolean> = {
       design: example,
       debug: example && this.d.begun(),
+      ownData: example && this.d.begun(),
       procedures: section === ProceduresSection,
+      newScheme: example,
       saveScheme: example && this.hasScheme(),
+      saveSchemeAs: example && this.hasScheme(),
       openScheme: example,
       remove: cell.removable,
       edit: cell.kind !== 0,
@@ -487,6 +502,74 @@ export class Designer {
     this.host.clearTrace();
     await this.host.command(this.d.debug);
     this.host.refresh();
+  }
+
+  // " Свои данные ": the scheme begun run on data of the learner's own, given in a form with a
+  // field for each value its first input block reads and for each value it puts out; the
+  // form refuses data that make no test line with the engine's message.
+  private async ownData(): Promise<void> {
+    if (!this.d.begun() || this.host.isBusy()) return;
+    const { inputs, outputs } = this.d.ownFields();
+    if (inputs.length === 0) {
+      await showMessage(this.d.designText(DesignText.NoInputs));
+      return;
+    }
+    const side = (heading: DesignText, values: OwnField[]) => {
+      const fields = values.map((v) => {
+        const field = textField(v.value);
+        field.setAttribute('aria-label', v.label);
+        return { field, label: element('label', { htmlFor: field.id }, v.label) };
+      });
+      const grid = element('div', { className: 'own-data' }, ...fields.flatMap((f) => [f.label, f.field]));
+      const parts = values.length > 0 ? [element('h3', {}, this.d.designText(heading)), grid] : [];
+      return { parts, fields: fields.map((f) => f.field) };
+    };
+    const ins = side(DesignText.InputsHeading, inputs);
+    const outs = side(DesignText.OutputsHeading, outputs);
+    const given = await formDialog(this.d.designText(DesignText.OwnDataCaption), [...ins.parts, ...outs.parts], [...ins.fields, ...outs.fields], () => ({
+      message: this.d.setOwn(
+        ins.fields.map((f) => f.value),
+        outs.fields.map((f) => f.value),
+      ),
+      field: 0,
+    }));
+    if (!given) return;
+    this.host.clearTrace();
+    await this.host.command(this.d.debugOwn);
+    this.host.refresh();
+  }
+
+  // "Новая схема": an empty scheme in place of the learner's, after a question where it holds
+  // blocks; the scheme built is back with Ctrl+Z.
+  private async newScheme(): Promise<void> {
+    const example = this.host.exampleFile();
+    if (!example || this.host.isBusy()) return;
+    await this.endRun();
+    if (!this.d.resume()) {
+      const why = this.d.begin(kept(example)?.bytes ?? null);
+      if (why) await showMessage(why);
+    }
+    if (this.d.worthOffering(this.d.taskFile()) && !(await ask(this.d.designText(DesignText.NewSchemeQuestion)))) {
+      this.showDesign();
+      return;
+    }
+    this.d.newScheme();
+    this.keepScheme(this.d.designText(DesignText.SuggestedName));
+    this.showDesign();
+  }
+
+  // "Сохранить схему как...": the scheme downloaded under a name the learner types, which
+  // "Сохранить схему" gives it from then on.
+  private async saveAs(): Promise<void> {
+    const example = this.host.exampleFile();
+    const scheme = example ? kept(example) : null;
+    if (!example || !scheme || this.host.isBusy()) return;
+    const caption = this.d.designText(DesignText.SaveSchemeAsItem);
+    const field = textField(scheme.name);
+    field.setAttribute('aria-label', caption);
+    if (!(await formDialog(caption, [field], [field], () => ({ message: '', field: 0 })))) return;
+    keep(example, { name: field.value.trim() || this.d.designText(DesignText.SuggestedName), bytes: scheme.bytes });
+    this.save();
   }
 
   // "Контрольный тест" of the scheme kept for the example open: the report in a window; when

@@ -42,6 +42,14 @@ export enum DesignText {
   CallProcLabel = 35,
   CallFormNote = 36,
   NoProceduresYet = 37,
+  OwnDataItem = 38,
+  OwnDataCaption = 39,
+  InputsHeading = 40,
+  OutputsHeading = 41,
+  NoInputs = 42,
+  NewSchemeItem = 43,
+  NewSchemeQuestion = 44,
+  SaveSchemeAsItem = 45,
 }
 
 // The kinds of loop as the core numbers them.
@@ -70,6 +78,9 @@ export enum BlockKind {
 
 // A procedure a call may name: its name and the labels of its formal parameters.
 export type Callable = { name: string; ins: string[]; outs: string[] };
+
+// A field of the learner's own data: its label («A  (цел)  =») and the value given last.
+export type OwnField = { label: string; value: string };
 
 export type Cell = { row: number; col: number };
 // The selected cell: the kind its text is edited as (0: none), whether it can be taken out,
@@ -211,6 +222,23 @@ export class DesignCore {
     const at = this.core.fn('design_block_to_show')();
     return at ? { row: Math.floor(at / 65536), col: at % 65536 } : null;
   }
+
+  // " Свои данные ": the fields of the inputs and of the outputs; the values given (the message
+  // that refuses them, or ''); the scheme run on them.
+  ownFields(): { inputs: OwnField[]; outputs: OwnField[] } {
+    const side = (n: number) =>
+      Array.from({ length: this.core.fn('design_own_count')(n) }, (_, k) => ({
+        label: this.text(this.core.fn('design_own_field')(n, k, 0)),
+        value: this.text(this.core.fn('design_own_field')(n, k, 1)),
+      }));
+    return { inputs: side(0), outputs: side(1) };
+  }
+
+  setOwn = (ins: string[], outs: string[]): string => this.core.withBytes([ins.join('\n'), outs.join('\n')], (args) => this.text(this.core.fn('design_set_own')(...args)));
+  debugOwn = (): Outcome => this.core.outcome(this.core.fn('design_debug_own')());
+
+  // "Новая схема": an empty scheme in place of the one being built, undone as any change.
+  newScheme = (): void => void this.core.fn('design_new')();
 
   // " Отладка ": the scheme run with the whole demonstration.
   debug = (): Outcome => this.core.outcome(this.core.fn('design_debug')());

@@ -14,6 +14,10 @@ std::string OutputsHeading() { return "Что должна выдать схем
 
 std::string NoInputs() { return "В схеме нет блока ввода значений: своим данным некуда войти."_cp; }
 
+std::string ValueFieldLabel(const TestValueField& field) {
+  return field.Name + (field.Typ == ElemType::Int ? "  (цел)  ="_cp : "  (вещ)  ="_cp);
+}
+
 std::string ControlTestHint() { return "Проверить свою схему на всех тестах примера  (Ctrl+T)"_cp; }
 
 }  // namespace DebugTexts

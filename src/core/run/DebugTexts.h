@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/run/OwnTestData.h"
+
 namespace DebugTexts {
 
 std::string OwnDataItem();
@@ -13,6 +15,8 @@ std::string OwnDataCaption();
 std::string InputsHeading();
 std::string OutputsHeading();
 std::string NoInputs();
+// The label of a value's field: «A  (цел)  =».
+std::string ValueFieldLabel(const TestValueField& field);
 // "Контрольный тест" with its key.
 std::string ControlTestHint();
 
