@@ -938,3 +938,33 @@ describe("the learner's menu items beside " + '" Отладка "', () => {
     assert.equal(path.basename(await savedScheme()), 'Сумма до N.task');
   });
 });
+
+describe('a scheme an earlier page kept under its single key', () => {
+  const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
+  const key = `schemes.learner.${path.basename(sumToN.file)}`; // each example's, by its file's name
+  const storedKeys = () => page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('schemes.learner')).sort());
+
+  test('is taken over by the first example opened that has nothing kept, checked and shown there; left where it was while the example has its own', async () => {
+    const task = programTaskFile('wrong-operator');
+    const old = JSON.stringify({ name: 'wrong-operator.task', bytes: fs.readFileSync(task).toString('base64') });
+    await page.evaluate(([own, scheme]) => {
+      localStorage.removeItem(own);
+      localStorage.setItem('schemes.learner', scheme);
+    }, [key, old]);
+    await page.reload();
+    await page.waitForSelector('#chooser[open]');
+    await chooseExample(sumToN.title);
+    assert.ok(!(await storedKeys()).includes('schemes.learner'), 'the old key is still there');
+    assert.ok((await storedKeys()).includes(key));
+    assert.equal(await controlReport(), runnerReport(task, sumToN.file).report);
+    // The report's block is shown in the scheme taken over, for building on.
+    assert.equal(await page.evaluate(() => document.body.dataset.designing), '1');
+    assert.ok((await spokenBlocks()).length > 2);
+
+    // An example with a scheme of its own leaves the old one for another.
+    await page.evaluate((scheme) => localStorage.setItem('schemes.learner', scheme), old);
+    await chooseExample(sumToN.title);
+    assert.ok((await storedKeys()).includes('schemes.learner'));
+    await page.evaluate(() => localStorage.removeItem('schemes.learner'));
+  });
+});

@@ -66,9 +66,20 @@ function keep(example: string, scheme: KeptScheme): void {
   }
 }
 
+// An earlier page kept one scheme for whichever example was open, under a key of its own: the
+// first example opened that has nothing kept takes it over (it is offered again there as any
+// kept scheme is), and the old key goes; until then it stays where it is.
+const OldKey = 'schemes.learner';
+
 function kept(example: string): KeptScheme | null {
   try {
-    const k = JSON.parse(localStorage.getItem(keptKey(example)) ?? 'null') as { name: string; bytes: string } | null;
+    const key = keptKey(example);
+    const old = localStorage.getItem(OldKey);
+    if (old !== null && localStorage.getItem(key) === null) {
+      localStorage.setItem(key, old);
+      localStorage.removeItem(OldKey);
+    }
+    const k = JSON.parse(localStorage.getItem(key) ?? 'null') as { name: string; bytes: string } | null;
     return k ? { name: k.name, bytes: base64Bytes(k.bytes) } : null;
   } catch {
     return null;
