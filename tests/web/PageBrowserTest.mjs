@@ -9,8 +9,12 @@
 // (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload; and
 // a learner's scheme built in the page with the keyboard, through the palette and the text
 // dialog, checked against the runner's report of the file it saves, right and with one wrong
-// condition, kept, offered again and debugged; and the scheme's picture against the desktop
-// window's (DESKTOP_PICTURE, build/desktop_picture by default).
+// condition, kept, offered again and debugged; a procedure built from " Процедуры " with its
+// header's form and called through the call's form, saved byte for byte as the window saves it,
+// passing the control test and debugged, taken out and undone; " Свои данные ", "Новая схема"
+// and "Сохранить схему как..."; a scheme an earlier page kept under its single key taken over;
+// and the scheme's picture against the desktop window's (DESKTOP_PICTURE, build/desktop_picture
+// by default).
 //
 //   node tests/web/PageBrowserTest.mjs build-web/schemes.html [SHOTS_DIR]
 import assert from 'node:assert/strict';

@@ -101,6 +101,10 @@ enum class DesignText : int {
   NewSchemeItem = 43,  // "Новая схема" and the question before it
   NewSchemeQuestion = 44,
   SaveSchemeAsItem = 45,  // "Сохранить схему как..."
+  DesignItem = 46,        // " Разработка ", " Отладка "
+  DebugItem = 47,
+  RemoveBlockHint = 48,  // the hints of the buttons that take the selected block out and open its form
+  EditBlockHint = 49,
 };
 
 std::string DesignTextOf(DesignText which, int kind) {
@@ -197,6 +201,14 @@ std::string DesignTextOf(DesignText which, int kind) {
       return DesignTexts::NewSchemeQuestion();
     case DesignText::SaveSchemeAsItem:
       return DesignTexts::SaveSchemeAsItem();
+    case DesignText::DesignItem:
+      return DesignTexts::DesignItem();
+    case DesignText::DebugItem:
+      return DebugTexts::DebugItem();
+    case DesignText::RemoveBlockHint:
+      return DesignTexts::RemoveBlockHint();
+    case DesignText::EditBlockHint:
+      return DesignTexts::EditBlockHint();
   }
   return {};
 }

@@ -6,9 +6,11 @@
 // and redo. In the section of procedures, " Процедуры " lists the learner's procedures beside
 // the main scheme, to be shown for editing, and makes a new one, whose header's form opens at
 // once; a call block's form names one of them. " Отладка " runs the scheme, "Контрольный тест"
-// checks it. The scheme is kept in the browser's storage for each worked example on every
-// change and offered again; "Сохранить схему" downloads it as a task file, "Открыть схему..."
-// reads one. Every text comes from the core.
+// checks it, " Свои данные " runs it on data the learner gives in a form. The scheme is kept in
+// the browser's storage for each worked example on every change and offered again; "Новая
+// схема" starts again (undone with Ctrl+Z), "Сохранить схему" downloads it as a task file,
+// "Сохранить схему как..." under a name the learner types, "Открыть схему..." reads one. Every
+// text comes from the core.
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes } from './Course';
 import { BlockKind, Cell, DesignCore, DesignText, LoopType, OwnField } from './DesignCore';
@@ -141,6 +143,8 @@ export class Designer {
       redo: $('redo'),
     };
     const texts: [string, DesignText][] = [
+      ['design', DesignText.DesignItem],
+      ['debug', DesignText.DebugItem],
       ['own-data', DesignText.OwnDataItem],
       ['procedures', DesignText.ProceduresMenu],
       ['new-scheme', DesignText.NewSchemeItem],
@@ -149,6 +153,8 @@ export class Designer {
       ['save-scheme-as', DesignText.SaveSchemeAsItem],
     ];
     for (const [id, text] of texts) $(id).textContent = this.d.designText(text);
+    $('remove-block').setAttribute('aria-label', this.d.designText(DesignText.RemoveBlockHint));
+    $('edit-block').setAttribute('aria-label', this.d.designText(DesignText.EditBlockHint));
     const controlTest = $('control-test');
     controlTest.title = this.d.designText(DesignText.ControlTestHint);
     controlTest.setAttribute('aria-description', controlTest.title);

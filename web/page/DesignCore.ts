@@ -50,6 +50,10 @@ export enum DesignText {
   NewSchemeItem = 43,
   NewSchemeQuestion = 44,
   SaveSchemeAsItem = 45,
+  DesignItem = 46,
+  DebugItem = 47,
+  RemoveBlockHint = 48,
+  EditBlockHint = 49,
 }
 
 // The kinds of loop as the core numbers them.

@@ -7,6 +7,10 @@
 
 namespace DesignTexts {
 
+std::string DesignItem() { return " Разработка "_cp; }
+std::string RemoveBlockHint() { return "Удалить блок"_cp; }
+std::string EditBlockHint() { return "Редактировать блок"_cp; }
+
 std::string BuildGuidance() {
   return "Выделите блок схемы (щелчком или клавишами со стрелками) и нажмите кнопку палитры: новый блок "
          "встанет под выделенным (с клавишей Shift - над ним).    Enter - редактировать блок,  Ctrl+Z / Ctrl+Y - "

@@ -7,6 +7,11 @@
 
 namespace DesignTexts {
 
+// The menu item that builds the learner's scheme, and the hints of the buttons that take the
+// selected block out and open its form.
+std::string DesignItem();
+std::string RemoveBlockHint();
+std::string EditBlockHint();
 // The guidance while the scheme is being built.
 std::string BuildGuidance();
 // The caption of the dialog that edits a block's text, and its prompt for a block kind.

@@ -4,6 +4,8 @@
 
 namespace DebugTexts {
 
+std::string DebugItem() { return " Отладка "_cp; }
+
 std::string OwnDataItem() { return " Свои данные "_cp; }
 
 std::string OwnDataCaption() { return "Свои данные для отладки"_cp; }

@@ -8,6 +8,9 @@
 
 namespace DebugTexts {
 
+// The menu items that run the learner's scheme on the example's test lines and on the
+// learner's own data.
+std::string DebugItem();
 std::string OwnDataItem();
 // The form: its caption, the headings over the inputs and the expected outputs, and why it
 // cannot be filled for a scheme that reads no single values.

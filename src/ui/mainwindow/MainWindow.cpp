@@ -18,6 +18,8 @@
 #include "core/examples/CourseTexts.h"
 #include "core/examples/OwnProblem.h"
 #include "core/files/WorkingFolder.h"
+#include "core/model/Text1251.h"
+#include "core/run/DebugTexts.h"
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
 #include "ui/design/LearnerDesign.h"
@@ -78,8 +80,8 @@ void MainWindow::CreateMenu() {
     return a;
   };
   startItem_ = add("StartOpt", " Начать ");
-  designItem_ = add("DesignOpt", " Разработка ");
-  debugItem_ = add("DebugOpt", " Отладка ");
+  designItem_ = add("DesignOpt", Utf8(DesignTexts::DesignItem()).c_str());
+  debugItem_ = add("DebugOpt", Utf8(DebugTexts::DebugItem()).c_str());
   helpItem_ = add("HelpOptH", " Справка ");
 
   auto* proceduresMenu = new QMenu(ToQString(DesignTexts::ProceduresMenu()), this);
@@ -133,9 +135,11 @@ void MainWindow::SetHint(QAction* button, const QString& hint) {
 void MainWindow::CreateToolBars() {
   QWidget* client = centralWidget();
   QWidget* editBar = MakeToolBar(MakeBand(client, EditBand), Qt::Horizontal);
-  deleteButton_ = AddButton(editBar, "DeleteBtn", "Удалить блок", ButtonPicture::Delete, ToolIconSize);
+  deleteButton_ = AddButton(editBar, "DeleteBtn", Utf8(DesignTexts::RemoveBlockHint()).c_str(), ButtonPicture::Delete,
+                            ToolIconSize);
   AddSeparator(editBar);
-  editButton_ = AddButton(editBar, "EditBtn", "Редактировать блок", ButtonPicture::Edit, ToolIconSize);
+  editButton_ =
+      AddButton(editBar, "EditBtn", Utf8(DesignTexts::EditBlockHint()).c_str(), ButtonPicture::Edit, ToolIconSize);
   deleteButton_->setEnabled(false);
   editButton_->setEnabled(false);
 
