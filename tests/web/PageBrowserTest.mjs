@@ -817,7 +817,7 @@ describe("the learner's procedures built in the page", () => {
     assert.equal(await controlReport(), expected.report);
   });
 
-  test('" Отладка " runs the main scheme with the learner\'s procedure; a procedure taken out with its header goes after a question, and comes back with Ctrl+Z', async () => {
+  test('" Отладка " runs the main scheme with the learner\'s procedure; a procedure taken out with its header goes after a question, and comes back with Ctrl+Z; a wrong procedure fails the control test, its block shown in the procedure', async () => {
     await page.focus('#debug');
     await page.keyboard.press('Enter');
     await settled();
@@ -860,6 +860,24 @@ describe("the learner's procedures built in the page", () => {
     await page.keyboard.press('Escape');
     await page.focus('#scheme-box');
     await page.keyboard.press('Control+z');
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['Главный алгоритм', '✓ Summa', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+
+    // A wrong sum in the procedure: the control test fails as the runner's, and the block where
+    // the scheme first parted is shown selected in the procedure.
+    await page.click('#scheme', { position: { x: 90, y: 70 * 4 + 35 } });
+    await page.keyboard.press('Enter');
+    assert.equal(await typeIntoTextDialog('S := S + 2 * V[I]'), '');
+    await chooseProcedureItem('Главный алгоритм');
+    const expected = runnerReport(await savedScheme(), vectorSum.file);
+    assert.equal(expected.passed, false);
+    const report = await controlReport();
+    assert.equal(report, expected.report);
+    assert.match(report, /Первое расхождение.*«S := S \+ 2 \* V\[I\]», строка 5 процедуры Summa/);
+    assert.equal(await page.getAttribute('#scheme', 'aria-label'), 'Строка 5, столбец 1: Присваивание  S := S + 2 * V[I]');
     await page.focus('#procedures');
     await page.keyboard.press('Enter');
     await page.waitForSelector('.popup-menu');

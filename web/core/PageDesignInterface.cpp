@@ -434,11 +434,16 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_task_file(int* size) {
   return Design().Text.data();
 }
 
-// The block of the learner's main scheme the last control test named first for its first failed
-// test line; 0 when none (or when it is in a procedure).
+// The block of the learner's scheme the last control test named first for its first failed
+// test line, 0 when none; and the scheme it is in: 0 the main scheme, k procedure k.
 EMSCRIPTEN_KEEPALIVE int scheme_design_block_to_show() {
   const std::optional<BlockPlace>& block = ThePageSession().BlockToShow();
-  return block && block->Scheme == 0 ? block->Row * 65536 + block->Col : 0;
+  return block ? block->Row * 65536 + block->Col : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_block_to_show_scheme() {
+  const std::optional<BlockPlace>& block = ThePageSession().BlockToShow();
+  return block ? block->Scheme : 0;
 }
 
 // " Свои данные ": the fields of the learner's own data (`side` 0 the inputs, 1 the outputs):

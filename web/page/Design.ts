@@ -601,12 +601,13 @@ export class Designer {
     if (block) await this.showBlock(scheme, block);
   }
 
-  // The learner's scheme in design mode with `block` selected: the scheme begun on this
-  // example, or the one just checked.
-  private async showBlock(scheme: KeptScheme, block: Cell): Promise<void> {
+  // The learner's scheme in design mode with `block` selected in the main scheme or the
+  // procedure that holds it: the scheme begun on this example, or the one just checked.
+  private async showBlock(scheme: KeptScheme, block: { scheme: number; cell: Cell }): Promise<void> {
     await this.endRun();
     if (!this.d.resume() && this.d.begin(scheme.bytes)) return;
-    this.d.select(block);
+    this.d.showScheme(block.scheme);
+    this.d.select(block.cell);
     this.showDesign();
   }
 

@@ -221,10 +221,12 @@ export class DesignCore {
     });
   }
 
-  // The block the last control test named first for its first failed line, or null.
-  blockToShow(): Cell | null {
+  // The block the last control test named first for its first failed line, with the scheme it
+  // is in (0 the main scheme, k procedure k), or null.
+  blockToShow(): { scheme: number; cell: Cell } | null {
     const at = this.core.fn('design_block_to_show')();
-    return at ? { row: Math.floor(at / 65536), col: at % 65536 } : null;
+    const scheme = this.core.fn('design_block_to_show_scheme')();
+    return at ? { scheme, cell: { row: Math.floor(at / 65536), col: at % 65536 } } : null;
   }
 
   // " Свои данные ": the fields of the inputs and of the outputs; the values given (the message
