@@ -105,6 +105,7 @@ enum class DesignText : int {
   DebugItem = 47,
   RemoveBlockHint = 48,  // the hints of the buttons that take the selected block out and open its form
   EditBlockHint = 49,
+  ControlTestItem = 50,  // "Контрольный тест"
 };
 
 std::string DesignTextOf(DesignText which, int kind) {
@@ -209,6 +210,8 @@ std::string DesignTextOf(DesignText which, int kind) {
       return DesignTexts::RemoveBlockHint();
     case DesignText::EditBlockHint:
       return DesignTexts::EditBlockHint();
+    case DesignText::ControlTestItem:
+      return DebugTexts::ControlTestItem();
   }
   return {};
 }

@@ -144,6 +144,7 @@ export class Designer {
     };
     const texts: [string, DesignText][] = [
       ['design', DesignText.DesignItem],
+      ['control-test', DesignText.ControlTestItem],
       ['debug', DesignText.DebugItem],
       ['own-data', DesignText.OwnDataItem],
       ['procedures', DesignText.ProceduresMenu],
@@ -207,6 +208,9 @@ export class Designer {
   }
 
   designing = (): boolean => this.d.designing();
+
+  // A kind of block by name, as the palette names it.
+  kindName = (kind: number): string => this.d.designText(DesignText.KindName, kind);
 
   // A scheme of the learner's to check: kept for the example open.
   hasScheme(): boolean {
@@ -596,7 +600,7 @@ export class Designer {
     const scheme = example ? kept(example) : null;
     if (!scheme || this.host.isBusy()) return;
     const { report } = this.host.core.controlTest(scheme.name, scheme.bytes);
-    await showWindow({ title: 'Контрольный тест', kind: 'control', body: [element('pre', {}, report)] });
+    await showWindow({ title: this.d.designText(DesignText.ControlTestItem), kind: 'control', body: [element('pre', {}, report)] });
     const block = this.d.blockToShow();
     if (block) await this.showBlock(scheme, block);
   }

@@ -54,6 +54,7 @@ export enum DesignText {
   DebugItem = 47,
   RemoveBlockHint = 48,
   EditBlockHint = 49,
+  ControlTestItem = 50,
 }
 
 // The kinds of loop as the core numbers them.

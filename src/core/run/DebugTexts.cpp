@@ -20,6 +20,8 @@ std::string ValueFieldLabel(const TestValueField& field) {
   return field.Name + (field.Typ == ElemType::Int ? "  (цел)  ="_cp : "  (вещ)  ="_cp);
 }
 
+std::string ControlTestItem() { return "Контрольный тест"_cp; }
+
 std::string ControlTestHint() { return "Проверить свою схему на всех тестах примера  (Ctrl+T)"_cp; }
 
 }  // namespace DebugTexts

@@ -20,7 +20,8 @@ std::string OutputsHeading();
 std::string NoInputs();
 // The label of a value's field: «A  (цел)  =».
 std::string ValueFieldLabel(const TestValueField& field);
-// "Контрольный тест" with its key.
+// "Контрольный тест": the button and the title of its report, and its hint with its key.
+std::string ControlTestItem();
 std::string ControlTestHint();
 
 }  // namespace DebugTexts

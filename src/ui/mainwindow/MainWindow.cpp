@@ -170,7 +170,7 @@ void MainWindow::CreateToolBars() {
   connect(toEndButton_, &QAction::triggered, this, &MainWindow::ToEndClicked);
   connect(abortButton_, &QAction::triggered, this, &MainWindow::AbortClicked);
 
-  controlTestButton_ = new QPushButton(FromUtf8("Контрольный тест"), client);
+  controlTestButton_ = new QPushButton(ToQString(DebugTexts::ControlTestItem()), client);
   controlTestButton_->setObjectName(QStringLiteral("ReadyBtn"));
   controlTestButton_->setFont(PixelFont(TimesNewRoman, 13, true));
   // The button stays disabled, yet its caption keeps the full red of every colour group.
