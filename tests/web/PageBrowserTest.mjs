@@ -467,10 +467,15 @@ describe('the scheme as the desktop window draws it', () => {
   });
 });
 
-// Presses "Контрольный тест" with the keyboard: the report its window shows, closed again.
-async function controlReport(shotName) {
-  await page.focus('#control-test');
-  await page.keyboard.press('Enter');
+// Presses "Контрольный тест" with the keyboard, on the button or with its key from wherever the
+// focus is: the report its window shows, closed again.
+async function controlReport(shotName, { key } = {}) {
+  if (key) {
+    await page.keyboard.press(key);
+  } else {
+    await page.focus('#control-test');
+    await page.keyboard.press('Enter');
+  }
   await page.waitForSelector('dialog.window.control[open]');
   const report = await page.textContent('dialog.window.control[open] pre');
   if (shotName) await shot(shotName);
@@ -494,6 +499,33 @@ describe("the learner's scheme", () => {
       assert.equal(await controlReport(), expected.report);
     });
   }
+
+  test('the tool buttons\' hints are the desktop\'s, naming only keys the page answers; F2 gives "Контрольный тест"', async () => {
+    const task = programTaskFile('right-sum');
+    await chooseExample(sumToN.title);
+    await page.setInputFiles('#scheme-file', task);
+    await page.waitForFunction(() => !document.getElementById('control-test').disabled);
+    // Every hint that names a key, with the key a screen reader hears. Ctrl+T, the window's key
+    // of the control test, and Ctrl+1..8 of the palette are the browsers' own (a new tab, a tab
+    // by number): the page names none of them.
+    const keyed = await page.$$eval('button[title*="("]', (bs) => bs.map((b) => [b.id, b.title, b.getAttribute('aria-keyshortcuts')]));
+    assert.deepEqual(keyed.sort(), [
+      ['abort', 'Прервать исполнение  (Esc)', 'Escape'],
+      ['control-test', 'Проверить свою схему на всех тестах примера  (F2)', 'F2'],
+      ['edit-block', 'Редактировать блок  (Enter)', 'Enter'],
+      ['redo', 'Вернуть  (Ctrl+Y)', 'Control+Y'],
+      ['remove-block', 'Удалить блок  (Delete)', 'Delete'],
+      ['run', 'Исполнить алгоритм  (F9)', 'F9'],
+      ['step', 'Исполнить следующий блок  (F8)', 'F8'],
+      ['to-end', 'Исполнить до конца  (F5)', 'F5'],
+      ['undo', 'Отменить  (Ctrl+Z)', 'Control+Z'],
+    ]);
+    assert.equal(await page.getAttribute('#control-test', 'aria-description'), 'Проверить свою схему на всех тестах примера  (F2)');
+    const palette = await page.$$eval('#palette button', (bs) => bs.map((b) => [b.title, b.getAttribute('aria-label'), b.getAttribute('aria-keyshortcuts')]));
+    for (const [hint, name, key] of palette) assert.deepEqual([hint, key], [name, null]);
+    await page.focus('#start');
+    assert.equal(await controlReport(undefined, { key: 'F2' }), runnerReport(task, sumToN.file).report);
+  });
 
   test('is kept in the browser and offered again after the page is opened anew', async () => {
     const task = programTaskFile('wrong-operator');
