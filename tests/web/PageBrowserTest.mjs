@@ -23,11 +23,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { spawnSync } from 'node:child_process';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
+import { chooseExample, chooserSections, guidance, openPage, openWindow, pageArguments, pageState, settled, traceTexts } from './PageDriving.mjs';
 
-const [pagePath, shotsDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const pageUrl = pathToFileURL(pagePath).href;
+const { pageUrl, shotsDir } = pageArguments();
 const Lime = [0, 255, 0];
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const schemerun = path.resolve(process.env.SCHEMERUN ?? path.join(root, 'build', 'schemerun'));
@@ -37,32 +37,6 @@ let page;
 let refused = [];
 let profile;
 const madeDirs = [];
-
-// Every window the page opens, as the dialog shows it: its kind, title and the texts of its
-// grid's rows (or its paragraphs and field).
-async function openWindow() {
-  return page.evaluate(() => {
-    const d = document.querySelector('dialog.window[open]');
-    if (!d) return null;
-    const rows = [...d.querySelectorAll('tr')].map((tr) => [...tr.children].map((c) => c.textContent));
-    const field = d.querySelector('input');
-    return {
-      kind: [...d.classList].find((c) => c !== 'window'),
-      title: d.querySelector('h2')?.textContent ?? '',
-      label: d.querySelector('label')?.textContent ?? '',
-      rows,
-      text: d.querySelector('.panel').textContent,
-      value: field ? field.value : null,
-    };
-  });
-}
-
-const pageState = () => page.evaluate(() => document.body.dataset.state);
-
-// Waits until the command pressed has shown its events: a window is open or the page is idle.
-async function settled() {
-  await page.waitForFunction(() => document.querySelector('dialog.window[open]') || !document.body.dataset.busy);
-}
 
 // The places of the lime pixels of the scheme's canvas in logical pixels: their bounding box.
 async function limeBox() {
@@ -104,21 +78,6 @@ async function checkCurrentBlockGreen() {
     `the green ${JSON.stringify(box)} is outside block ${block.row}, ${block.col}`);
 }
 
-// Chooses the example titled `title` in the chooser with the keyboard and opens it.
-async function chooseExample(title) {
-  if (!(await page.$('#chooser[open]'))) {
-    await page.focus('#choose');
-    await page.keyboard.press('Enter');
-  }
-  await page.waitForSelector('#chooser[open]');
-  const value = await page.$eval('#example-list', (list, t) => [...list.options].find((o) => o.text === t)?.value, title);
-  assert.ok(value !== undefined, `the chooser has no example "${title}"`);
-  await page.selectOption('#example-list', value);
-  await page.focus('#example-list');
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.body.dataset.state === 'Opened');
-}
-
 // Starts the example open and runs every test line to its end, a block at a time (F8) or to
 // the end (F5), answering every window with Enter: the windows in order, and the current block
 // checked green after every step.
@@ -126,36 +85,33 @@ async function runToItsEnd({ key = 'F8' } = {}) {
   const windows = [];
   await page.focus('#start');
   await page.keyboard.press('Enter');
-  await settled();
+  await settled(page);
   for (let presses = 0; presses < 5000; presses++) {
-    const open = await openWindow();
+    const open = await openWindow(page);
     if (open) {
       // A window of a run to the end too shows its block green behind it.
       await checkCurrentBlockGreen();
       const spoken = await page.$$eval('#block-list [aria-current]', (items) => items.map((i) => i.textContent));
       windows.push({ ...open, block: await namedBlock(), spoken });
       await page.keyboard.press('Enter');
-      await settled();
+      await settled(page);
       continue;
     }
-    const state = await pageState();
+    const state = await pageState(page);
     if (state === 'Running') {
       await checkCurrentBlockGreen();
       await page.keyboard.press(key);
-    } else if (state === 'Ready' && windows.length > 0 && (await guidance()).includes('завершена')) {
+    } else if (state === 'Ready' && windows.length > 0 && (await guidance(page)).includes('завершена')) {
       return windows;
     } else if (state === 'Ready' || state === 'BetweenTests') {
       await page.keyboard.press('F9');
     } else {
       assert.fail(`the page is ${state}`);
     }
-    await settled();
+    await settled(page);
   }
   assert.fail('the run did not end');
 }
-
-const guidance = () => page.textContent('#guidance');
-const traceTexts = () => page.$$eval('#trace-lines li', (items) => items.map((i) => i.textContent));
 
 async function shot(name) {
   if (shotsDir) await page.screenshot({ path: path.join(shotsDir, `web-${name}.png`) });
@@ -178,8 +134,7 @@ before(async () => {
   });
   page = await context.newPage();
   page.on('pageerror', (e) => assert.fail(`the page failed: ${e.message}`));
-  await page.goto(pageUrl);
-  await page.waitForSelector('#chooser[open]');
+  await openPage(page, pageUrl);
 });
 
 after(async () => {
@@ -191,14 +146,14 @@ describe('the page from its file, offline', () => {
   test('asks for nothing beyond its file and opens on the chooser of the course by section', async () => {
     await shot('chooser');
     assert.deepEqual(refused, []);
-    const groups = await page.$$eval('#example-list optgroup', (gs) => gs.map((g) => g.label));
+    const groups = await chooserSections(page);
     assert.equal(groups.length, 7);
     assert.match(groups[0], /^Раздел 1\. /);
     assert.match(groups[6], /^Раздел 7\. /);
   });
 
   test('a linear example stepped to its end with the keyboard: every window answered, the current block green, the trace and guidance written', async () => {
-    await chooseExample('Сумма и произведение двух чисел');
+    await chooseExample(page, 'Сумма и произведение двух чисел');
     assert.match(await page.textContent('#problem'), /Найти\s+их\s+сумму/);
     const windows = await runToItsEnd();
     // Both test lines: each enters its values as the test line offers them and shows the memory.
@@ -212,92 +167,92 @@ describe('the page from its file, offline', () => {
     const shown = windows.filter((w) => w.kind === 'vars').at(-1);
     assert.deepEqual(shown.rows.slice(1), [['A', '-4'], ['B', '7'], ['S', '3'], ['P', '-28']]);
     // The trace is the last run's: each run starts on an empty one.
-    assert.deepEqual(await traceTexts(), ['A = -4', 'B = 7', 'S = 3', 'P = -28', 'S = 3', 'P = -28']);
-    assert.match(await guidance(), /Демонстрация завершена/);
+    assert.deepEqual(await traceTexts(page), ['A = -4', 'B = 7', 'S = 3', 'P = -28', 'S = 3', 'P = -28']);
+    assert.match(await guidance(page), /Демонстрация завершена/);
     await checkCurrentBlockGreen();
     await shot('linear-end');
   });
 
   test('a value typed in the value-entry form: a wrong one shows the engine\'s message and the form again, a right one goes on', async () => {
-    await chooseExample('Сумма и произведение двух чисел');
+    await chooseExample(page, 'Сумма и произведение двух чисел');
     await page.focus('#start');
     await page.keyboard.press('Enter');
-    await settled();
+    await settled(page);
     await page.keyboard.press('F9');
-    await settled();
-    for (let presses = 0; presses < 20 && (await openWindow())?.kind !== 'input'; presses++) {
-      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F8');
-      await settled();
+    await settled(page);
+    for (let presses = 0; presses < 20 && (await openWindow(page))?.kind !== 'input'; presses++) {
+      await page.keyboard.press((await openWindow(page)) ? 'Enter' : 'F8');
+      await settled(page);
     }
     // The value offered stands selected in the field, which has the focus: typing replaces it.
-    const offered = await openWindow();
+    const offered = await openWindow(page);
     assert.deepEqual([offered.title, offered.label, offered.value], ['Ввод данных', 'Введите значение переменной A:', '5']);
     assert.equal(await page.evaluate(() => document.activeElement.classList.contains('entry')), true);
     // A run key while the window waits is kept from the browser, whose F5 would reload the page.
     const f5Left = await page.evaluate(() =>
       document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'F5', bubbles: true, cancelable: true })));
     assert.equal(f5Left, false);
-    assert.deepEqual((await openWindow())?.label, 'Введите значение переменной A:');
+    assert.deepEqual((await openWindow(page))?.label, 'Введите значение переменной A:');
     await shot('run-entry');
     await page.keyboard.type('2,5');
     await page.keyboard.press('Enter');
-    await settled();
-    const refusal = await openWindow();
+    await settled(page);
+    const refusal = await openWindow(page);
     assert.equal(refusal.kind, 'message');
     assert.match(refusal.text, /^Ошибка ввода в позиции: +2$/);
     await shot('run-entry-refused');
     await page.keyboard.press('Enter');
-    await settled();
-    const again = await openWindow();
+    await settled(page);
+    const again = await openWindow(page);
     assert.deepEqual([again.kind, again.label, again.value], ['input', 'Введите значение переменной A:', '2,5']);
     await page.keyboard.type('21');
     await page.keyboard.press('Enter');
-    await settled();
-    const next = await openWindow();
+    await settled(page);
+    const next = await openWindow(page);
     assert.deepEqual([next.label, next.value], ['Введите значение переменной B:', '13']);
     await page.keyboard.press('Enter');
-    await settled();
+    await settled(page);
     // On to the end: the sum and product of what was typed.
-    for (let presses = 0; presses < 20 && !(await openWindow())?.rows.some((r) => r[0] === 'P'); presses++) {
-      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F5');
-      await settled();
+    for (let presses = 0; presses < 20 && !(await openWindow(page))?.rows.some((r) => r[0] === 'P'); presses++) {
+      await page.keyboard.press((await openWindow(page)) ? 'Enter' : 'F5');
+      await settled(page);
     }
-    const shown = await openWindow();
+    const shown = await openWindow(page);
     assert.deepEqual(shown.rows.slice(1), [['A', '21'], ['B', '13'], ['S', '34'], ['P', '273']]);
     await page.keyboard.press('Enter');
-    await settled();
-    assert.ok((await traceTexts()).includes('A = 21'));
+    await settled(page);
+    assert.ok((await traceTexts(page)).includes('A = 21'));
   });
 
   test('a loop stepped, then run to its end: the end shows the last windows and guidance, the green block where it stopped', async () => {
-    await chooseExample('Произведение чисел от 1 до N');
+    await chooseExample(page, 'Произведение чисел от 1 до N');
     await page.focus('#start');
     await page.keyboard.press('Enter');
-    await settled();
+    await settled(page);
     await page.keyboard.press('F9');
-    await settled();
+    await settled(page);
     for (let presses = 0; presses < 16; presses++) {
-      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F8');
-      await settled();
+      await page.keyboard.press((await openWindow(page)) ? 'Enter' : 'F8');
+      await settled(page);
     }
-    if (await openWindow()) {
+    if (await openWindow(page)) {
       await page.keyboard.press('Enter');
-      await settled();
+      await settled(page);
     }
-    assert.equal(await pageState(), 'Running');
+    assert.equal(await pageState(page), 'Running');
     await checkCurrentBlockGreen();
     await shot('run-loop');
     const windows = [];
     await page.keyboard.press('F5');
-    await settled();
-    for (let open = await openWindow(); open; open = await openWindow()) {
+    await settled(page);
+    for (let open = await openWindow(page); open; open = await openWindow(page)) {
       await checkCurrentBlockGreen();
       windows.push(open);
       await page.keyboard.press('Enter');
-      await settled();
+      await settled(page);
     }
     assert.ok(windows.some((w) => w.kind === 'vars' && /Выходные/.test(w.title)), `no output view among ${windows.map((w) => w.title)}`);
-    assert.match(await guidance(), /Исполнение алгоритма завершено/);
+    assert.match(await guidance(page), /Исполнение алгоритма завершено/);
     await shot('run-loop-end');
   });
 
@@ -323,13 +278,13 @@ describe('the page from its file, offline', () => {
       return state;
     }, [...loopBytes]);
     assert.equal(opened, 1);
-    assert.equal(await pageState(), 'Running');
+    assert.equal(await pageState(page), 'Running');
     await page.keyboard.press('F5');
     // The memory view of the declarations opens first, the run waiting behind it.
     await page.waitForSelector('dialog.window.vars[open]');
     await page.keyboard.press('Enter');
     await page.waitForTimeout(300);
-    assert.equal(await openWindow(), null);
+    assert.equal(await openWindow(page), null);
     const during = await page.evaluate(() => ({
       busy: document.body.dataset.busy,
       abort: document.getElementById('abort').disabled,
@@ -340,13 +295,13 @@ describe('the page from its file, offline', () => {
     assert.ok(await limeBox(), 'no block green during the run');
     await shot('run-long');
     await page.keyboard.press('Escape');
-    await settled();
-    assert.equal(await pageState(), 'Ready');
-    assert.match(await guidance(), /Исполнение алгоритма прервано/);
+    await settled(page);
+    assert.equal(await pageState(page), 'Ready');
+    assert.match(await guidance(page), /Исполнение алгоритма прервано/);
   });
 
   test('the memory views of a matrix and a vector show their elements', async () => {
-    await chooseExample('Главная диагональ матрицы');
+    await chooseExample(page, 'Главная диагональ матрицы');
     const windows = await runToItsEnd({ key: 'F5' });
     const tables = windows.filter((w) => w.kind === 'table');
     const matrix = tables.find((w) => /матрица\s+M/.test(w.text) && /Ввод/.test(w.title));
@@ -359,7 +314,7 @@ describe('the page from its file, offline', () => {
   });
 
   test("a procedure's parameter tables show the actual and formal parameters with their values", async () => {
-    await chooseExample('Процедура суммирования вектора');
+    await chooseExample(page, 'Процедура суммирования вектора');
     const windows = await runToItsEnd(); // a run to the end opens no parameter table
     await shot('params');
     const params = windows.filter((w) => w.kind === 'params');
@@ -457,7 +412,7 @@ async function comparedWithDesktop(exampleFile) {
 
 describe('the scheme as the desktop window draws it', () => {
   test('a course example with forks: the same picture, differing only on the glyphs and slanted edges', async () => {
-    await chooseExample('Наибольшее из трёх величин: два ветвления подряд');
+    await chooseExample(page, 'Наибольшее из трёх величин: два ветвления подряд');
     await shot('scheme-compared');
     const compared = await comparedWithDesktop('2-branching/4-largest-of-three-sequential.example');
     assert.deepEqual(compared.page, compared.desktop);
@@ -467,15 +422,20 @@ describe('the scheme as the desktop window draws it', () => {
   });
 });
 
-// Presses "Контрольный тест" with the keyboard: the report its window shows, closed again.
-async function controlReport(shotName) {
-  await page.focus('#control-test');
-  await page.keyboard.press('Enter');
+// Presses "Контрольный тест" with the keyboard, on the button or with its key from wherever the
+// focus is: the report its window shows, closed again.
+async function controlReport(shotName, { key } = {}) {
+  if (key) {
+    await page.keyboard.press(key);
+  } else {
+    await page.focus('#control-test');
+    await page.keyboard.press('Enter');
+  }
   await page.waitForSelector('dialog.window.control[open]');
   const report = await page.textContent('dialog.window.control[open] pre');
   if (shotName) await shot(shotName);
   await page.keyboard.press('Enter');
-  await settled();
+  await settled(page);
   return report;
 }
 
@@ -487,7 +447,7 @@ describe("the learner's scheme", () => {
   for (const name of cases) {
     test(`${name}.task opened from its file: the control test reports as the runner`, async () => {
       const task = programTaskFile(name);
-      await chooseExample(sumToN.title);
+      await chooseExample(page, sumToN.title);
       await page.setInputFiles('#scheme-file', task);
       await page.waitForFunction(() => !document.getElementById('control-test').disabled);
       const expected = runnerReport(task, sumToN.file);
@@ -495,13 +455,40 @@ describe("the learner's scheme", () => {
     });
   }
 
+  test('the tool buttons\' hints are the desktop\'s, naming only keys the page answers; F2 gives "Контрольный тест"', async () => {
+    const task = programTaskFile('right-sum');
+    await chooseExample(page, sumToN.title);
+    await page.setInputFiles('#scheme-file', task);
+    await page.waitForFunction(() => !document.getElementById('control-test').disabled);
+    // Every hint that names a key, with the key a screen reader hears. Ctrl+T, the window's key
+    // of the control test, and Ctrl+1..8 of the palette are the browsers' own (a new tab, a tab
+    // by number): the page names none of them.
+    const keyed = await page.$$eval('button[title*="("]', (bs) => bs.map((b) => [b.id, b.title, b.getAttribute('aria-keyshortcuts')]));
+    assert.deepEqual(keyed.sort(), [
+      ['abort', 'Прервать исполнение  (Esc)', 'Escape'],
+      ['control-test', 'Проверить свою схему на всех тестах примера  (F2)', 'F2'],
+      ['edit-block', 'Редактировать блок  (Enter)', 'Enter'],
+      ['redo', 'Вернуть  (Ctrl+Y)', 'Control+Y'],
+      ['remove-block', 'Удалить блок  (Delete)', 'Delete'],
+      ['run', 'Исполнить алгоритм  (F9)', 'F9'],
+      ['step', 'Исполнить следующий блок  (F8)', 'F8'],
+      ['to-end', 'Исполнить до конца  (F5)', 'F5'],
+      ['undo', 'Отменить  (Ctrl+Z)', 'Control+Z'],
+    ]);
+    assert.equal(await page.getAttribute('#control-test', 'aria-description'), 'Проверить свою схему на всех тестах примера  (F2)');
+    const palette = await page.$$eval('#palette button', (bs) => bs.map((b) => [b.title, b.getAttribute('aria-label'), b.getAttribute('aria-keyshortcuts')]));
+    for (const [hint, name, key] of palette) assert.deepEqual([hint, key], [name, null]);
+    await page.focus('#start');
+    assert.equal(await controlReport(undefined, { key: 'F2' }), runnerReport(task, sumToN.file).report);
+  });
+
   test('is kept in the browser and offered again after the page is opened anew', async () => {
     const task = programTaskFile('wrong-operator');
-    await chooseExample(sumToN.title);
+    await chooseExample(page, sumToN.title);
     await page.setInputFiles('#scheme-file', task);
     await page.reload();
     await page.waitForSelector('#chooser[open]');
-    await chooseExample(sumToN.title);
+    await chooseExample(page, sumToN.title);
     assert.equal(await page.isDisabled('#control-test'), false);
     assert.equal(await controlReport('control-report'), runnerReport(task, sumToN.file).report);
   });
@@ -549,11 +536,11 @@ describe("the learner's own scheme built in the page", () => {
   const largest = { title: 'Наибольшее из трёх величин: вложенные ветвления', file: '2-branching/6-largest-of-three-nested.example' };
 
   test('built with the keyboard alone through the palette and the text dialog, which refuses a wrong text with the engine\'s message; it passes the control test', async () => {
-    await chooseExample(largest.title);
+    await chooseExample(page, largest.title);
     await page.focus('#design');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.body.dataset.designing === '1');
-    assert.match(await guidance(), /^Выделите блок схемы/);
+    assert.match(await guidance(page), /^Выделите блок схемы/);
     // The section of branching has no tables and no loops on its palette.
     const palette = await page.$$eval('#palette button:not([hidden])', (bs) => bs.map((b) => b.getAttribute('aria-label')));
     assert.deepEqual(palette, ['Описание переменных', 'Ввод данных', 'Вывод данных', 'Присваивание', 'Ветвление']);
@@ -620,7 +607,7 @@ describe("the learner's own scheme built in the page", () => {
   test('is kept in the browser, offered again on the next visit, and runs with " Отладка "', async () => {
     await page.reload();
     await page.waitForSelector('#chooser[open]');
-    await chooseExample(largest.title);
+    await chooseExample(page, largest.title);
     await page.focus('#design');
     await page.keyboard.press('Enter');
     await page.waitForSelector('dialog.question[open]');
@@ -630,27 +617,27 @@ describe("the learner's own scheme built in the page", () => {
     assert.ok((await spokenBlocks()).includes('Ветвление: B < C'));
     await page.focus('#debug');
     await page.keyboard.press('Enter');
-    await settled();
+    await settled(page);
     assert.equal(await page.evaluate(() => document.body.dataset.designing), '');
-    assert.equal(await pageState(), 'Ready');
+    assert.equal(await pageState(page), 'Ready');
     await page.keyboard.press('F9');
-    await settled();
+    await settled(page);
     for (let presses = 0; presses < 100; presses++) {
-      const state = await pageState();
-      if (await openWindow()) await page.keyboard.press('Enter');
+      const state = await pageState(page);
+      if (await openWindow(page)) await page.keyboard.press('Enter');
       else if (state === 'Running') await page.keyboard.press('F5');
       else if (state === 'BetweenTests') await page.keyboard.press('F9');
       else break;
-      await settled();
+      await settled(page);
     }
-    assert.match(await guidance(), /завершена/);
+    assert.match(await guidance(page), /завершена/);
     // The last test line's run: the learner's D is B's 6, not the largest 11.
-    assert.ok((await traceTexts()).includes('D = 6'), `the trace is ${JSON.stringify(await traceTexts())}`);
+    assert.ok((await traceTexts(page)).includes('D = 6'), `the trace is ${JSON.stringify(await traceTexts(page))}`);
   });
 
   test('a "ПОКА" loop put in from the palette: its kind chosen, its form refusing a wrong condition; the scheme passes', async () => {
     const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
-    await chooseExample(sumToN.title);
+    await chooseExample(page, sumToN.title);
     await page.focus('#design');
     await page.keyboard.press('Enter');
     // The scheme kept for this example is offered again; a new one is begun instead.
@@ -750,7 +737,7 @@ describe("the learner's procedures built in the page", () => {
   const vectorSum = { title: 'Процедура суммирования вектора', file: '7-procedures/1-vector-sum-procedure.example' };
 
   test('a procedure from " Процедуры ", its header\'s form, a call\'s form naming it: the file saved is the window\'s, and it passes the control test', async () => {
-    await chooseExample(vectorSum.title);
+    await chooseExample(page, vectorSum.title);
     await page.focus('#design');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.body.dataset.designing === '1');
@@ -820,26 +807,26 @@ describe("the learner's procedures built in the page", () => {
   test('" Отладка " runs the main scheme with the learner\'s procedure; a procedure taken out with its header goes after a question, and comes back with Ctrl+Z; a wrong procedure fails the control test, its block shown in the procedure', async () => {
     await page.focus('#debug');
     await page.keyboard.press('Enter');
-    await settled();
+    await settled(page);
     await page.keyboard.press('F9');
-    await settled();
+    await settled(page);
     const windows = [];
     for (let presses = 0; presses < 400; presses++) {
-      const state = await pageState();
-      const open = await openWindow();
+      const state = await pageState(page);
+      const open = await openWindow(page);
       if (open) {
         windows.push(open);
         await page.keyboard.press('Enter');
       } else if (state === 'Running') await page.keyboard.press('F5');
       else if (state === 'BetweenTests') await page.keyboard.press('F9');
       else break;
-      await settled();
+      await settled(page);
     }
-    assert.match(await guidance(), /завершена/);
+    assert.match(await guidance(page), /завершена/);
     // The learner's procedure summed each test line's vector: 11, then 10.
     const outputs = windows.filter((w) => w.kind === 'vars' && /Выходные/.test(w.title)).map((w) => w.rows.slice(1));
     assert.deepEqual(outputs, [[['S', '11']], [['S', '10']]]);
-    assert.ok((await traceTexts()).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts())}`);
+    assert.ok((await traceTexts(page)).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts(page))}`);
 
     await page.focus('#design');
     await page.keyboard.press('Enter');
@@ -890,7 +877,7 @@ describe("the learner's menu items beside " + '" Отладка "', () => {
   const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
 
   test('" Свои данные ": a field for each input and output, data that make no test line refused with the engine\'s message, the scheme run on the data given', async () => {
-    await chooseExample(sumToN.title);
+    await chooseExample(page, sumToN.title);
     await page.setInputFiles('#scheme-file', programTaskFile('right-sum'));
     await page.waitForFunction(() => !document.getElementById('control-test').disabled);
     await page.focus('#design');
@@ -908,20 +895,20 @@ describe("the learner's menu items beside " + '" Отладка "', () => {
     assert.notEqual(await fillForm(['4', '']), '');
     await shot('4-own-data');
     assert.equal(await fillForm(['4', '10']), '');
-    await settled();
+    await settled(page);
     assert.equal(await page.evaluate(() => document.body.dataset.designing), '');
     await page.keyboard.press('F9');
-    await settled();
+    await settled(page);
     for (let presses = 0; presses < 200; presses++) {
-      const state = await pageState();
-      if (await openWindow()) await page.keyboard.press('Enter');
+      const state = await pageState(page);
+      if (await openWindow(page)) await page.keyboard.press('Enter');
       else if (state === 'Running') await page.keyboard.press('F5');
       else if (state === 'BetweenTests') await page.keyboard.press('F9');
       else break;
-      await settled();
+      await settled(page);
     }
-    assert.match(await guidance(), /завершена/);
-    assert.ok((await traceTexts()).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts())}`);
+    assert.match(await guidance(page), /завершена/);
+    assert.ok((await traceTexts(page)).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts(page))}`);
     // The form offers the data given last.
     await page.focus('#own-data');
     await page.keyboard.press('Enter');
@@ -975,7 +962,7 @@ describe('a scheme an earlier page kept under its single key', () => {
     }, [key, old]);
     await page.reload();
     await page.waitForSelector('#chooser[open]');
-    await chooseExample(sumToN.title);
+    await chooseExample(page, sumToN.title);
     assert.ok(!(await storedKeys()).includes('schemes.learner'), 'the old key is still there');
     assert.ok((await storedKeys()).includes(key));
     assert.equal(await controlReport(), runnerReport(task, sumToN.file).report);
@@ -985,7 +972,7 @@ describe('a scheme an earlier page kept under its single key', () => {
 
     // An example with a scheme of its own leaves the old one for another.
     await page.evaluate((scheme) => localStorage.setItem('schemes.learner', scheme), old);
-    await chooseExample(sumToN.title);
+    await chooseExample(page, sumToN.title);
     assert.ok((await storedKeys()).includes('schemes.learner'));
     await page.evaluate(() => localStorage.removeItem('schemes.learner'));
   });

@@ -55,20 +55,20 @@ int Selected() { return Editor().SelectedRow() * 65536 + Editor().SelectedCol();
 
 // The design's texts the page shows, by number (DesignText in web/page/DesignCore.ts).
 enum class DesignText : int {
-  Guidance = 0,         // the guidance while building
-  EditCaption = 1,      // the caption of the text dialog
-  EditPrompt = 2,       // its prompt for a block kind
-  KindName = 3,         // a palette block's name by its kind
-  RemoveCompound = 4,   // the question before a fork or loop goes with all inside it
-  ContinueKept = 5,     // the question whether to go on with the scheme kept last time
-  OpenScheme = 6,       // "Открыть схему..."
-  SaveScheme = 7,       // "Сохранить схему"
-  SuggestedName = 8,    // the file name offered for a scheme never saved
-  ControlTestHint = 9,  // "Контрольный тест" with its key
-  Description = 10,     // the selected cell in words
-  LoopNote = 11,        // what a loop of a kind does, for its form
-  LoopBodyMark = 12,    // the mark of the body between a loop's head and end
-  WhileWord = 13,       // the words before the fields of a loop's form
+  Guidance = 0,            // the guidance while building
+  EditCaption = 1,         // the caption of the text dialog
+  EditPrompt = 2,          // its prompt for a block kind
+  KindName = 3,            // a palette block's name by its kind
+  RemoveCompound = 4,      // the question before a fork or loop goes with all inside it
+  ContinueKept = 5,        // the question whether to go on with the scheme kept last time
+  OpenScheme = 6,          // "Открыть схему..."
+  SaveScheme = 7,          // "Сохранить схему"
+  SuggestedName = 8,       // the file name offered for a scheme never saved
+  ControlTestPurpose = 9,  // the hint of "Контрольный тест", without the window's key
+  Description = 10,        // the selected cell in words
+  LoopNote = 11,           // what a loop of a kind does, for its form
+  LoopBodyMark = 12,       // the mark of the body between a loop's head and end
+  WhileWord = 13,          // the words before the fields of a loop's form
   UntilWord = 14,
   ForWord = 15,
   FromWord = 16,
@@ -128,8 +128,8 @@ std::string DesignTextOf(DesignText which, int kind) {
       return DesignTexts::SaveSchemeItem();
     case DesignText::SuggestedName:
       return DesignTexts::SuggestedFileName();
-    case DesignText::ControlTestHint:
-      return DebugTexts::ControlTestHint();
+    case DesignText::ControlTestPurpose:
+      return DebugTexts::ControlTestPurpose();
     case DesignText::Description:
       return Editor().Description();
     case DesignText::LoopNote:

@@ -11,6 +11,7 @@
 // схема" starts again (undone with Ctrl+Z), "Сохранить схему" downloads it as a task file,
 // "Сохранить схему как..." under a name the learner types, "Открыть схему..." reads one. Every
 // text comes from the core.
+import { showHints } from './ButtonHint';
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes } from './Course';
 import { BlockKind, Cell, DesignCore, DesignText, LoopType, OwnField } from './DesignCore';
@@ -157,8 +158,7 @@ export class Designer {
     $('remove-block').setAttribute('aria-label', this.d.designText(DesignText.RemoveBlockHint));
     $('edit-block').setAttribute('aria-label', this.d.designText(DesignText.EditBlockHint));
     const controlTest = $('control-test');
-    controlTest.title = this.d.designText(DesignText.ControlTestHint);
-    controlTest.setAttribute('aria-description', controlTest.title);
+    controlTest.dataset.hint = this.d.designText(DesignText.ControlTestPurpose);
     this.palette = Palette.map((p) => {
       const name = this.d.designText(DesignText.KindName, p.kind);
       const button = element('button', { type: 'button', className: 'tool', title: name });
@@ -174,13 +174,7 @@ export class Designer {
       $('palette').append(button);
       return { ...p, button };
     });
-    // The hint of a button with a key is its name and the key in brackets, as on the desktop.
-    for (const b of Object.values(this.buttons)) {
-      const name = b.getAttribute('aria-label') ?? b.textContent ?? '';
-      const key = b.dataset.key;
-      b.title = key ? `${name}  (${key})` : name;
-      if (key) b.setAttribute('aria-keyshortcuts', key.replace('Ctrl', 'Control'));
-    }
+    showHints(Object.values(this.buttons));
     const on = (name: string, act: () => unknown) => this.buttons[name].addEventListener('click', () => void act());
     on('design', () => this.beginDesign());
     on('debug', () => this.debug());

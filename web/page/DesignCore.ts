@@ -13,7 +13,7 @@ export enum DesignText {
   OpenScheme = 6,
   SaveScheme = 7,
   SuggestedName = 8,
-  ControlTestHint = 9,
+  ControlTestPurpose = 9,
   Description = 10,
   LoopNote = 11,
   LoopBodyMark = 12,

@@ -1,6 +1,7 @@
 // The page: the window of the course's program in the browser. The chooser of the course's
 // examples by section, the problem field, the scheme with its trace panel, the guidance field
 // and the run buttons with their keys; the engine's windows are modal dialogs.
+import { showHints } from './ButtonHint';
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes, bySection, course, CourseExample } from './Course';
 import { Designer } from './Design';
@@ -75,7 +76,8 @@ class Page {
       guidance: (text) => ($('guidance').textContent = text),
       refresh: () => this.enable(this.core.state()),
     });
-    this.hints();
+    // After the designer has given "Контрольный тест" its name and hint.
+    showHints(Object.values(this.buttons));
     document.addEventListener('keydown', (ev) => this.key(ev));
     core.nameChooser(true);
     // A value-entry form shows what came before it, the block that asks green, and waits for the
@@ -93,16 +95,6 @@ class Page {
       },
     });
     this.enable(PageState.Closed);
-  }
-
-  // The hint of a button with a key is its name and the key in brackets, as on the desktop.
-  private hints(): void {
-    for (const b of Object.values(this.buttons)) {
-      const name = b.getAttribute('aria-label') ?? b.textContent ?? '';
-      const key = b.dataset.key;
-      b.title = key ? `${name}  (${key})` : name;
-      if (key) b.setAttribute('aria-keyshortcuts', key);
-    }
   }
 
   private key(ev: KeyboardEvent): void {

@@ -22,6 +22,8 @@ std::string ValueFieldLabel(const TestValueField& field) {
 
 std::string ControlTestItem() { return "Контрольный тест"_cp; }
 
-std::string ControlTestHint() { return "Проверить свою схему на всех тестах примера  (Ctrl+T)"_cp; }
+std::string ControlTestPurpose() { return "Проверить свою схему на всех тестах примера"_cp; }
+
+std::string ControlTestHint() { return ControlTestPurpose() + "  (Ctrl+T)"_cp; }
 
 }  // namespace DebugTexts

@@ -20,8 +20,10 @@ std::string OutputsHeading();
 std::string NoInputs();
 // The label of a value's field: «A  (цел)  =».
 std::string ValueFieldLabel(const TestValueField& field);
-// "Контрольный тест": the button and the title of its report, and its hint with its key.
+// "Контрольный тест": the button and the title of its report; its hint, what it does, alone
+// for a front-end that gives it a key of its own, and with the window's key.
 std::string ControlTestItem();
+std::string ControlTestPurpose();
 std::string ControlTestHint();
 
 }  // namespace DebugTexts
