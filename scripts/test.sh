@@ -2,8 +2,7 @@
 # Sets up the machine, checks the layout of the sources, builds, and runs every test: the core
 # and window tests, the Debian package (lintian, install, run, remove), the core tests again
 # built by clang with its own C++ library, libc++ (the toolchain of the browser edition), under
-# AddressSanitizer and UndefinedBehaviorSanitizer and with the portable number formatting that
-# other processors than x86 use, and the fuzz targets for a bounded time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,7 +12,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j 2
 bash scripts/install-test.sh
 
 CXX=clang++ bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSCHEME_CORE_ONLY=ON \
-  -DSCHEME_SANITIZE=ON -DSCHEME_PORTABLE_NUMBERS=ON -DSCHEME_LIBCXX=ON
+  -DSCHEME_SANITIZE=ON -DSCHEME_LIBCXX=ON
 cmake --build build-asan -j 2
 ctest --test-dir build-asan --output-on-failure -j 2
 

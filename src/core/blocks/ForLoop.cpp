@@ -1,7 +1,5 @@
 #include "core/blocks/ForLoop.h"
 
-#include <algorithm>
-
 #include "core/blocks/BlockMessages.h"
 #include "core/expr/ExprEval.h"
 #include "core/expr/ExprTables.h"
@@ -31,12 +29,13 @@ void ComposeCondText(SchemeData& d, PreparedCounter& kept, Real end) {
     kept.EndTextValue = end;
   }
   static constexpr std::string_view Sign = " <= ";
-  char text[2 * GenTextRoom + Sign.size()];  // the end's text is a number's too
-  char* p = WriteGenText(text, d.LoopParamValue, 5, 2);
-  kept.ValueLength = static_cast<size_t>(p - text);
-  p = std::copy(Sign.begin(), Sign.end(), p);
-  p = std::copy(kept.EndText.begin(), kept.EndText.end(), p);
-  d.CondText.assign(text, p);
+  char room[2 * GenTextRoom + Sign.size()];  // the end's text is a number's too
+  BufferWriter text(room);
+  WriteGenText(text, d.LoopParamValue, 5, 2);
+  kept.ValueLength = text.Size();
+  text.Put(Sign);
+  text.Put(kept.EndText);
+  d.CondText.assign(text.Text());
 }
 
 }  // namespace

@@ -2,20 +2,23 @@
 // character: one table for the characters of a field, whose carriage return, line feed, TAB and
 // backslash become the escapes "\r", "\n", "\t" and "\\", and one for the characters of a line
 // composed whole, which are only encoded. A kept log (the tests) is Windows-1251, the runner's
-// output UTF-8. A character is written as one lookup and one copy of four bytes, whatever it is.
+// output UTF-8. A character is written as one lookup and a copy of its bytes.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
-// The bytes of one character (zeros after them) and their number.
+#include "core/model/BufferWriter.h"
+
+// The bytes of one character and their number.
 struct CharForm {
   std::array<char, 4> Bytes{};
   uint8_t Length = 0;
+
+  std::string_view Text() const { return {Bytes.data(), Length}; }
 };
 
 using CharForms = std::array<CharForm, 256>;
@@ -31,16 +34,10 @@ extern const LogForm Utf8LogForm;
 // The most bytes `cp1251Size` characters take in any form.
 constexpr size_t FormRoom(size_t cp1251Size) { return 4 * cp1251Size; }
 
-// Writes `cp1251` at `out` in the forms `forms`, `out` having room for FormRoom(cp1251.size())
-// bytes; returns the end of what was written. The texts of the log's fields are short: the loop
+// Writes `cp1251` by `out` in the forms `forms`. The texts of the log's fields are short: the loop
 // is written where it is used.
-inline char* WriteInForm(char* out, std::string_view cp1251, const CharForms& forms) {
-  for (char ch : cp1251) {
-    const CharForm& form = forms[static_cast<unsigned char>(ch)];
-    std::memcpy(out, form.Bytes.data(), 4);  // whole words: no branch on the length
-    out += form.Length;
-  }
-  return out;
+inline void WriteInForm(BufferWriter& out, std::string_view cp1251, const CharForms& forms) {
+  for (char ch : cp1251) out.Put(forms[static_cast<unsigned char>(ch)].Text());
 }
 
 // A field of Windows-1251 text in the form `form`, escaped: the form a view keeps of a text that

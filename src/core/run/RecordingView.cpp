@@ -32,9 +32,8 @@ LogLine RecordingView::StartTraceLine(int row, int dy, TraceColour colour, bool 
   LogLine line = Text().StartLine(EventKind::Trace, textSize);
   line.Field(row);
   line.Field(dy);
-  static constexpr LogWord Green("green"), Red("red"), Maroon("maroon"), Title("title"), Text("text");
-  line.Word(colour == TraceColour::Green ? Green : colour == TraceColour::Red ? Red : Maroon);
-  line.Word(title ? Title : Text);
+  line.Word(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
+  line.Word(title ? "title" : "text");
   return line;
 }
 

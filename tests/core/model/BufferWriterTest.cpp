@@ -1,0 +1,59 @@
+// The writer the log's lines and the number texts are composed through: what it writes, and that
+// a write beyond the buffer's room stops the program (debug builds) instead of overrunning it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <functional>
+#include <string>
+
+#include "core/model/BufferWriter.h"
+
+namespace {
+
+TEST(BufferWriter, WritesEachKindOfPieceUpToTheLastByteOfItsRoom) {
+  std::array<char, 24> room{};
+  BufferWriter out(room);
+  out.Put('[');
+  out.Put("ab");
+  out.Put("");
+  out.Fill('0', 3);
+  out.Fill('x', 0);
+  out.PutInt(-42);
+  out.PutInt(INT_MIN);
+  out.Put(']');
+  EXPECT_EQ(out.Text(), "[ab000-42-2147483648]");
+  EXPECT_EQ(out.Room(), room.size() - out.Size());
+  EXPECT_EQ(out.End(), room.data() + out.Size());
+  out.Fill('.', out.Room());
+  EXPECT_EQ(out.Room(), 0u);
+}
+
+#ifndef NDEBUG
+struct OverrunCase {
+  const char* name;
+  std::function<void(BufferWriter&)> write;  // one byte more than the room left
+};
+
+class BufferWriterOverrun : public ::testing::TestWithParam<OverrunCase> {};
+
+TEST_P(BufferWriterOverrun, StopsInsteadOfWritingPastTheRoom) {
+  std::array<char, 8> buffer{};
+  BufferWriter out(std::span<char>(buffer).first(4));
+  out.Put("abc");  // one byte of room left
+  EXPECT_DEATH(GetParam().write(out), "no room");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, BufferWriterOverrun,
+                         ::testing::Values(OverrunCase{"Text", [](BufferWriter& w) { w.Put("de"); }},
+                                           OverrunCase{"Fill", [](BufferWriter& w) { w.Fill('0', 2); }},
+                                           OverrunCase{"Number", [](BufferWriter& w) { w.PutInt(10); }},
+                                           OverrunCase{"CharAfterFull",
+                                                       [](BufferWriter& w) {
+                                                         w.Put('d');
+                                                         w.Put('e');
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+}  // namespace
