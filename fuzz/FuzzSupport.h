@@ -61,7 +61,7 @@ inline void CheckCounts(const SchemeData& d) {
               Within(d.ParamMatrCount, d.MatrCount),
           "parameter slots");
   Require(Within(d.TableDeclCount, MaxTables), "table declarations");
-  Require(Within(d.IOCount, MaxIOItems) && Within(d.IOItem, MaxIOItems), "list items");
+  Require(Within(d.IOCount, MaxIOItems), "list items");
   Require(Within(d.ConstCount, MaxConsts), "constants");
   Require(Within(d.InParamCount, MaxParams) && Within(d.OutParamCount, MaxParams), "formal parameters");
   Require(Within(d.BoundVarCount, MaxVars), "bound variables");

@@ -3,7 +3,7 @@
 # --check it changes nothing and fails, naming the places, when a file is not laid out so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find src tests fuzz bench \( -name '*.h' -o -name '*.cpp' \) -print | sort)
+mapfile -t files < <(find src tests fuzz bench web \( -name '*.h' -o -name '*.cpp' \) -print | sort)
 if [ "${1:-}" = "--check" ]; then
   clang-format --dry-run --Werror "${files[@]}"
 else

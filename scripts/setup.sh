@@ -13,8 +13,14 @@ packages=(
   xvfb xauth imagemagick openbox
   qt6-translations-l10n
   lua5.4 time help2man
+  emscripten
   "$@"
 )
+# The browser edition's tests run in node and drive Debian's Chromium; a node installed otherwise
+# than from Debian will do, with its npm.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+packages+=(chromium)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -141,14 +141,10 @@ int CheckLearner(const std::string& file, ControlTest test, const std::filesyste
 int RunControl(const WorkedExample& example, const RunnerOptions& options) {
   ScratchFolder scratch;
   ControlTest test;
-  test.CorrectTaskFile = scratch.Path() / "correct.task";
-  if (scratch.Path().empty() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example))) {
+  if (scratch.Path().empty() || PrepareControlTest(example, scratch.Path(), test)) {
     std::cerr << "schemerun: cannot write the working files in the temporary folder\n";
     return reUnusable;
   }
-  for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
-  test.WorkingDir = scratch.Path();
-  test.TableDir = example.TableDir;
   test.MaxSteps = options.MaxSteps;
   int code = reEnded;
   for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {

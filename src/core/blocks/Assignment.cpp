@@ -54,7 +54,7 @@ bool AnalAssignTarget(SchemeData& d, const std::string& text, InOutElem& target)
   return false;
 }
 
-bool SplitAssign(SchemeData& d, const std::string& text, InOutElem& target) {
+bool SplitAssign(SchemeData& d, const std::string& text, AssignSplit& split) {
   std::string_view t = TrimView(text);
   if (t.empty()) {
     d.ShowError(M::NoAssignment());
@@ -62,52 +62,50 @@ bool SplitAssign(SchemeData& d, const std::string& text, InOutElem& target) {
   }
   size_t p = t.find(":=");
   const bool found = p != std::string_view::npos;
-  d.TargetText = found && p > 0 ? TrimView(t.substr(0, p - 1)) : std::string_view();
-  d.ExprText = found && p + 3 < t.size() ? TrimView(t.substr(p + 3)) : std::string_view();
-  if (AnalAssignTarget(d, d.TargetText, target)) return true;
-  if (d.ExprText.empty()) {
+  split.TargetText = found && p > 0 ? TrimView(t.substr(0, p - 1)) : std::string_view();
+  split.ExprText = found && p + 3 < t.size() ? TrimView(t.substr(p + 3)) : std::string_view();
+  if (AnalAssignTarget(d, split.TargetText, split.Target)) return true;
+  if (split.ExprText.empty()) {
     d.ShowError(M::NoAssignExpr());
     return true;
   }
   return false;
 }
 
-bool ExecAssignBlock(SchemeData& d, const std::string& text) {
+bool ExecAssignBlock(SchemeData& d, const std::string& text, AssignResult& result) {
   PreparedAssign once;
-  return ExecAssignBlock(d, text, once);
+  return ExecAssignBlock(d, text, once, result);
 }
 
 namespace {
 
-// SplitAssign once: its results are kept and given back from then on.
-bool SplitOnce(SchemeData& d, const std::string& text, PreparedAssign& kept) {
-  if (kept.Split) {
-    d.TargetText = kept.TargetText;
-    d.ExprText = kept.ExprText;
-    return false;
-  }
-  if (SplitAssign(d, text, kept.Target)) return true;
-  kept.Split = true;
-  kept.TargetText = d.TargetText;
-  kept.ExprText = d.ExprText;
-  return false;
+// SplitAssign once: its results are kept and given back from then on. A text that cannot be
+// cut leaves the target shown as it was.
+bool SplitOnce(SchemeData& d, const std::string& text, PreparedAssign& kept, AssignResult& result) {
+  if (kept.Split) return false;
+  kept.Parts.TargetText = result.Target;
+  const bool failed = SplitAssign(d, text, kept.Parts);
+  result.Target = kept.Parts.TargetText;
+  kept.Split = !failed;
+  return failed;
 }
 
 }  // namespace
 
-bool ExecAssignBlock(SchemeData& d, const std::string& text, PreparedAssign& kept) {
-  if (SplitOnce(d, text, kept)) return true;
-  const InOutElem& target = kept.Target;
+bool ExecAssignBlock(SchemeData& d, const std::string& text, PreparedAssign& kept, AssignResult& result) {
+  if (SplitOnce(d, text, kept, result)) return true;
+  const InOutElem& target = kept.Parts.Target;
+  result.Target = kept.Parts.TargetText;
   int i = 0, j = 0;
   if (target.Kind != ikVar) {
     if (ResolveIndices(d, target, SchemeTables(d), kept.Index1, kept.Index2, i, j)) return true;
     const bool matrix = target.Kind == ikMatr;
     const std::string& table = matrix ? d.Matrs[target.Num - 1u].Name : d.Vects[target.Num - 1u].Name;
-    d.TargetText = ElemText(table, i, j, matrix);
+    result.Target = ElemText(table, i, j, matrix);
   }
-  // A failed evaluation leaves 0 in AssignValue, which the trace shows; a syntax error leaves
+  // A failed evaluation leaves 0 in the value, which the trace shows; a syntax error leaves
   // the value as it was.
-  if (CalcFormula(d, d.ExprText, kept.Expr, d.AssignValue)) return true;
-  Store(d, target, i, j, d.AssignValue);
+  if (CalcFormula(d, kept.Parts.ExprText, kept.Expr, result.Value)) return true;
+  Store(d, target, i, j, result.Value);
   return false;
 }

@@ -13,21 +13,36 @@
 // element; Num its position in Vars, Vects or Matrs; Index1, Index2 the index texts.
 [[nodiscard]] bool AnalAssignTarget(SchemeData& d, const std::string& text, InOutElem& target);
 
+// An assignment's text cut in two, and its target analysed.
+struct AssignSplit {
+  std::string TargetText;  // the target as written
+  std::string ExprText;    // the expression
+  InOutElem Target;
+};
+
 // Cuts the text at the first ":=" (dropping the character before it and the one after it, as
-// the blanks of " := " are), sets TargetText and ExprText and analyses the target.
-[[nodiscard]] bool SplitAssign(SchemeData& d, const std::string& text, InOutElem& target);
+// the blanks of " := " are) into the two texts of `split`, then analyses the target. An empty
+// text is refused before anything is cut, leaving `split` as it was.
+[[nodiscard]] bool SplitAssign(SchemeData& d, const std::string& text, AssignSplit& split);
+
+// What an assignment found: its target as the trace shows it (a variable, or an element with
+// its evaluated indices, V[3], M[2,1]) and the value it stored.
+struct AssignResult {
+  std::string Target;
+  Real Value = 0;
+};
 
 // What an assignment block keeps of its text for a run: the split and the target analysed
 // once, and the trees of the indices and of the expression.
 struct PreparedAssign {
   bool Split = false;
-  InOutElem Target;
-  std::string TargetText, ExprText;
+  AssignSplit Parts;
   PreparedExpr Index1, Index2, Expr;
 };
 
-// Performs the assignment: TargetText becomes the target with its evaluated indices (V[3],
-// M[2,1]), AssignValue the value stored. With `kept` the analysis is taken from it, or kept
-// in it once it succeeds.
-bool ExecAssignBlock(SchemeData& d, const std::string& text);
-bool ExecAssignBlock(SchemeData& d, const std::string& text, PreparedAssign& kept);
+// Performs the assignment. `result` is filled as far as the assignment gets and keeps the rest:
+// the target once the text is cut (the written target until the indices are evaluated), the
+// value once the expression is evaluated (0 when its evaluation fails). With `kept` the
+// analysis is taken from it, or kept in it once it succeeds. Returns true on an error.
+bool ExecAssignBlock(SchemeData& d, const std::string& text, AssignResult& result);
+bool ExecAssignBlock(SchemeData& d, const std::string& text, PreparedAssign& kept, AssignResult& result);

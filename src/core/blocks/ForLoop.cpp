@@ -21,23 +21,6 @@ bool FieldValue(SchemeData& d, const std::string& text, std::string (*emptyMessa
   return CalcFormula(d, text, kept, value);
 }
 
-// "I <= N" with the counter's and the end's values, as the trace shows it, in memory kept from
-// turn to turn.
-void ComposeCondText(SchemeData& d, PreparedCounter& kept, Real end) {
-  if (!(end == kept.EndTextValue)) {
-    AssignGenText(kept.EndText, end, 5, 2);
-    kept.EndTextValue = end;
-  }
-  static constexpr std::string_view Sign = " <= ";
-  char room[2 * GenTextRoom + Sign.size()];  // the end's text is a number's too
-  BufferWriter text(room);
-  WriteGenText(text, d.LoopParamValue, 5, 2);
-  kept.ValueLength = text.Size();
-  text.Put(Sign);
-  text.Put(kept.EndText);
-  d.CondText.assign(text.Text());
-}
-
 }  // namespace
 
 bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos) {
@@ -59,34 +42,42 @@ bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos) {
   return false;
 }
 
-bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
-                 const std::string& fromText, const std::string& toText, const std::string& stepText) {
+bool StepForLoop(SchemeData& d, const CounterEntry& entry, const LoopFields& loop, CounterStep& step) {
   PreparedCounter once;
-  return StepForLoop(d, lastKind, lastLoopName, counter, fromText, toText, stepText, once);
+  return StepForLoop(d, entry, loop, once, step);
 }
 
-bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
-                 const std::string& fromText, const std::string& toText, const std::string& stepText,
-                 PreparedCounter& kept) {
-  if (kept.Pos == 0 && CheckLoopParam(d, counter, kept.Pos)) {
+bool StepForLoop(SchemeData& d, const CounterEntry& entry, const LoopFields& loop, PreparedCounter& kept,
+                 CounterStep& step) {
+  if (kept.Pos == 0 && CheckLoopParam(d, loop.Param, kept.Pos)) {
     kept.Pos = 0;
     return true;
   }
   VarElem& param = d.Vars[kept.Pos - 1u];
-  const bool advance = lastKind == bkLoopEnd && lastLoopName == d.LoopName;
+  const bool advance = entry.LastKind == bkLoopEnd && entry.LastLoopName == loop.Name;
   Real value = 0;
   if (advance) {
-    Real step = 0;
-    if (FieldValue(d, stepText, M::NoLoopStep, kept.Step, step)) return true;
-    value = param.Value + step;
-  } else if (FieldValue(d, fromText, M::NoLoopStart, kept.From, value)) {
+    Real stepValue = 0;
+    if (FieldValue(d, loop.Step, M::NoLoopStep, kept.Step, stepValue)) return true;
+    value = param.Value + stepValue;
+  } else if (FieldValue(d, loop.From, M::NoLoopStart, kept.From, value)) {
     return true;
   }
-  d.LoopParamValue = value;
+  step.Value = value;
   param.Value = value;
   Real end = 0;
-  if (FieldValue(d, toText, M::NoLoopEnd, kept.To, end)) return true;
-  d.CondResult = d.LoopParamValue <= end + CounterTolerance;
-  if (d.WantsCondText) ComposeCondText(d, kept, end);
+  if (FieldValue(d, loop.To, M::NoLoopEnd, kept.To, end)) return true;
+  step.End = end;
+  step.Within = step.Value <= end + CounterTolerance;
   return false;
+}
+
+void CounterConditionText(std::string& text, std::string_view valueText, const CounterStep& step,
+                          PreparedCounter& kept) {
+  if (!(step.End == kept.EndTextValue)) {
+    AssignGenText(kept.EndText, step.End, 5, 2);
+    kept.EndTextValue = step.End;
+  }
+  static constexpr std::string_view Sign = " <= ";
+  text.assign(valueText).append(Sign).append(kept.EndText);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/blocks/LoopText.h"
 #include "core/expr/ExprEval.h"
 #include "core/model/SchemeData.h"
 
@@ -16,30 +17,40 @@ inline constexpr Real CounterTolerance = 1E-8L;
 // The counter must be a declared integer variable; `pos` receives its position in Vars.
 [[nodiscard]] bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos);
 
-// Starts or advances the counter of the head whose text ReadLoopText read last (LoopName).
-// It advances when the engine last moved on from a bkLoopEnd (`lastKind`) of the same loop
-// name (`lastLoopName`), and starts afresh otherwise. Sets the counter's Value and
-// LoopParamValue (unrounded), CondResult (the counter within the end value) and, when
-// d.WantsCondText, CondText («counter <= end», 5 significant digits each). A failure of the end
-// text leaves the counter already changed.
-bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
-                 const std::string& fromText, const std::string& toText, const std::string& stepText);
+// A step of a counter: the value it was given and its test against the end value.
+struct CounterStep {
+  Real Value = 0;       // the start value, or the counter's value plus the step (unrounded)
+  Real End = 0;         // the end value it was tested against
+  bool Within = false;  // the value is within the end value: the body runs
+};
 
-// What a "ДЛЯ" head keeps for a run: the counter's position once checked, and the trees of its
-// start, end and step. When d.WantsCondText, also the length of the counter's value at the head
-// of the last condition text, and the end value's text, composed again only when that value
-// changes.
+// Where the engine comes from when it executes a "ДЛЯ" head: the kind of the cell it last moved
+// on from and the name of the loop whose head or end it executed last.
+struct CounterEntry {
+  int LastKind = bkNone;
+  const std::string& LastLoopName;
+};
+
+// What a "ДЛЯ" head keeps for a run: the counter's position once checked, the trees of its
+// start, end and step, and the end value's text, composed again only when that value changes.
 struct PreparedCounter {
   int Pos = 0;
   PreparedExpr From, To, Step;
-  size_t ValueLength = 0;
   std::string EndText;
   Real EndTextValue = std::numeric_limits<Real>::quiet_NaN();
 };
-// The counter's value as the last condition text shows it.
-inline std::string_view CounterValueText(const SchemeData& d, const PreparedCounter& kept) {
-  return std::string_view(d.CondText).substr(0, kept.ValueLength);
-}
-bool StepForLoop(SchemeData& d, int lastKind, const std::string& lastLoopName, const std::string& counter,
-                 const std::string& fromText, const std::string& toText, const std::string& stepText,
-                 PreparedCounter& kept);
+
+// Starts or advances the counter `loop.Param` of the head `loop`: it advances when the engine
+// last moved on from a bkLoopEnd of the same loop name, and starts afresh otherwise. The
+// counter's Value becomes step.Value; then the end is evaluated into step.End and step.Within.
+// Returns true on an error; `step` keeps what the failed step did not reach (a failure of the
+// end text leaves the counter and step.Value already changed). With `kept` the checks and the
+// trees are taken from it, or kept in it.
+bool StepForLoop(SchemeData& d, const CounterEntry& entry, const LoopFields& loop, CounterStep& step);
+bool StepForLoop(SchemeData& d, const CounterEntry& entry, const LoopFields& loop, PreparedCounter& kept,
+                 CounterStep& step);
+
+// The text of the counter's test «value <= end» as the trace shows it, into `text`: the value's
+// text as the trace line of the counter shows it, and step.End with 5 significant digits.
+void CounterConditionText(std::string& text, std::string_view valueText, const CounterStep& step,
+                          PreparedCounter& kept);

@@ -43,32 +43,23 @@ LoopTextParts SplitLoopText(std::string_view text) {
   return p;
 }
 
-bool ReadLoopText(SchemeData& d, const std::string& text) {
+bool ReadLoopText(SchemeData& d, const std::string& text, LoopFields& fields) {
   const LoopTextParts p = SplitLoopText(text);
-  d.LoopType = p.Type;
-  d.LoopName = p.Name;
-  d.LoopCond = p.Cond;
-  d.LoopParam = p.Param;
-  d.LoopFrom = p.From;
-  d.LoopTo = p.To;
-  d.LoopStep = p.Step;
+  fields = {p.Type,
+            std::string(p.Name),
+            std::string(p.Cond),
+            std::string(p.Param),
+            std::string(p.From),
+            std::string(p.To),
+            std::string(p.Step)};
   if (p.TypeIsNumber) return false;
   d.ShowError(BlockMessages::BadLoopType(p.TypeField));
   return true;
 }
 
 bool ReadLoopText(SchemeData& d, const std::string& text, PreparedLoopText& kept) {
-  if (!kept.Read) {
-    if (ReadLoopText(d, text)) return true;
-    kept = {true, d.LoopType, d.LoopName, d.LoopCond, d.LoopParam, d.LoopFrom, d.LoopTo, d.LoopStep};
-    return false;
-  }
-  d.LoopType = kept.Type;
-  d.LoopName = kept.Name;
-  d.LoopCond = kept.Cond;
-  d.LoopParam = kept.Param;
-  d.LoopFrom = kept.From;
-  d.LoopTo = kept.To;
-  d.LoopStep = kept.Step;
+  if (kept.Read) return false;
+  if (ReadLoopText(d, text, kept.Fields)) return true;
+  kept.Read = true;
   return false;
 }

@@ -20,14 +20,20 @@ struct LoopTextParts {
 // drawing can use it freely.
 LoopTextParts SplitLoopText(std::string_view text);
 
-// Reads a loop text into LoopType, LoopName, LoopCond, LoopParam, LoopFrom, LoopTo, LoopStep.
-// A first field that is not an integer is reported and leaves LoopType 0; returns true then.
-bool ReadLoopText(SchemeData& d, const std::string& text);
-
-// A loop text read once for a run: the fields ReadLoopText left, given back from then on.
-struct PreparedLoopText {
-  bool Read = false;
+// The fields of a loop text as the engine and the checks of the learner's scheme use them.
+struct LoopFields {
   int Type = ltNone;
   std::string Name, Cond, Param, From, To, Step;
 };
+
+// Reads a loop text into `fields`. A first field that is not an integer is reported and gives
+// the type 0; returns true then.
+bool ReadLoopText(SchemeData& d, const std::string& text, LoopFields& fields);
+
+// A loop text read once for a run: its fields, read again until they are read without error.
+struct PreparedLoopText {
+  bool Read = false;
+  LoopFields Fields;
+};
+// Reads the text into kept.Fields unless they were read already.
 bool ReadLoopText(SchemeData& d, const std::string& text, PreparedLoopText& kept);

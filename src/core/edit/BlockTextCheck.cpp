@@ -23,11 +23,11 @@ void CheckAssignment(SchemeNames& names, const std::string& text) {
     d.ShowError(DesignTexts::NoAssignSign());  // the engine would only miss the variable's name
     return;
   }
-  InOutElem target;
-  if (SplitAssign(d, text, target)) return;
-  for (const std::string& index : {target.Index1, target.Index2})
+  AssignSplit split;
+  if (SplitAssign(d, text, split)) return;
+  for (const std::string& index : {split.Target.Index1, split.Target.Index2})
     if (!index.empty() && names.BadFormula(index)) return;
-  (void)names.BadFormula(d.ExprText);
+  (void)names.BadFormula(split.ExprText);
 }
 
 // The engine reads a declaration from its first "Цел " or "Вещ " on and passes over whatever
@@ -50,15 +50,16 @@ void CheckDeclaration(SchemeData& d, int kind, const std::string& text) {
 
 void CheckLoopText(SchemeNames& names, int kind, const std::string& text) {
   SchemeData& d = names.Data();
-  if (ReadLoopText(d, text)) return;
-  if (d.LoopType == ltFor && kind == bkLoop) {
+  LoopFields loop;
+  if (ReadLoopText(d, text, loop)) return;
+  if (loop.Type == ltFor && kind == bkLoop) {
     int pos = 0;
-    if (CheckLoopParam(d, d.LoopParam, pos)) return;
-    for (const std::string& part : {d.LoopFrom, d.LoopTo, d.LoopStep})
+    if (CheckLoopParam(d, loop.Param, pos)) return;
+    for (const std::string& part : {loop.From, loop.To, loop.Step})
       if (names.BadFormula(part)) return;
   }
-  bool hasCondition = (d.LoopType == ltWhile && kind == bkLoop) || (d.LoopType == ltUntil && kind == bkLoopEnd);
-  if (hasCondition) (void)names.BadCondition(d.LoopCond, BlockMessages::NoLoopCondition());
+  bool hasCondition = (loop.Type == ltWhile && kind == bkLoop) || (loop.Type == ltUntil && kind == bkLoopEnd);
+  if (hasCondition) (void)names.BadCondition(loop.Cond, BlockMessages::NoLoopCondition());
 }
 
 void Check(SchemeNames& names, int kind, const std::string& text) {

@@ -332,9 +332,7 @@ namespace {
 bool DecideCondition(SchemeData& d, const std::string& text, const ExprTables& tables, PreparedExpr& kept,
                      bool& result) {
   if (Prepare(d, ExprKind::Condition, text, tables, kept)) return true;
-  bool failed = EvalCondition(d, kept.Tree.get(), tables, result);
-  if (!failed && d.WantsCondText) d.CondText = ConditionText(d, kept.Tree.get(), tables);
-  return failed;
+  return EvalCondition(d, kept.Tree.get(), tables, result);
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ struct PreparedExpr {
 [[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, Real& value);
 [[nodiscard]] bool CalcFormula(SchemeData& d, const std::string& text, PreparedExpr& kept, Real& value);
 
-// Parses and decides a non-empty condition text; on success also stores its text form in
-// d.CondText when d.WantsCondText. On a syntax error `result` is left as it was.
+// Parses and decides a non-empty condition text. On a syntax error `result` is left as it was;
+// when the evaluation fails it becomes false. Its text form is ConditionText's, over the tree
+// kept in `kept`.
 [[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, const ExprTables& tables, bool& result);
 // Over the scheme's tables.
 [[nodiscard]] bool CalcCondition(SchemeData& d, const std::string& text, bool& result);

@@ -65,6 +65,13 @@ bool CheckName(SchemeData& d, std::string& name, int kind) {
   return false;
 }
 
+std::string AcceptedName(std::string_view name) {
+  std::string n = Trim(name);
+  if (n.empty() || FirstBadChar(n) != std::string::npos) return {};
+  if (n.size() > MaxNameLen) n.resize(MaxNameLen);
+  return n;
+}
+
 bool CheckNameList(SchemeData& d, std::string& list) {
   if (Trim(list).empty()) return false;
   std::string rebuilt;

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/model/SchemeData.h"
 
@@ -20,6 +21,10 @@ inline constexpr size_t MaxNameLen = 8;
 // Trims `name` and checks the identifier rule for a name of `kind`; a name longer than 8
 // characters is cut after a warning and accepted. `name` keeps the trimmed (cut) form.
 [[nodiscard]] bool CheckName(SchemeData& d, std::string& name, int kind);
+
+// The name as CheckName leaves it when it accepts it (trimmed, cut to MaxNameLen), without a
+// message; empty when CheckName refuses it.
+std::string AcceptedName(std::string_view name);
 
 // Checks each comma-separated name of `list` as a variable name and rebuilds the list from the
 // checked names joined by ", ". A blank list is accepted; on an error the list is unchanged.

@@ -173,28 +173,16 @@ struct SchemeData {
   std::array<ArrElem, MaxTables> TableDecls;
   int TableDeclCount = 0;
 
+  // The items of the input or output list being walked, or of a call's parameters: state of
+  // the block in hand while its items are entered, shown or passed.
   std::array<InOutElem, MaxIOItems> IOList;
   int IOCount = 0;
-  int IOItem = 0;
 
   std::array<Real, MaxConsts> ConstList{};
   int ConstCount = 0;
   bool ConstsAllowed = false;
 
-  // Left by the block analysis: the last assignment, condition and loop text read.
-  std::string TargetText;  // the assignment target or list item as the trace shows it
-  std::string ExprText;    // the expression part of the last assignment
-  Real AssignValue = 0;
-  bool CondResult = false;
-  std::string CondText;
-  // Whether conditions leave their text form in CondText: only a view that shows the trace
-  // needs it, and composing it costs more than deciding most conditions.
-  bool WantsCondText = true;
-  int LoopType = ltNone;
-  std::string LoopName, LoopCond, LoopParam, LoopFrom, LoopTo, LoopStep;
-  Real LoopParamValue = 0;
-
-  // The value of the value-entry form.
+  // The value offered by the value-entry form, and the value it stored.
   Real EntryValue = UndefValue;
 
   // The state of the generator behind RND: never seeded, so every start gives the same sequence.

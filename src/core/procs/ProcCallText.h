@@ -16,3 +16,7 @@ struct ProcCallParts {
 // identifier check (reported there) leaves the name empty; a missing ")" is reported and
 // leaves the lists empty. Returns true on either error.
 bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts);
+
+// The parts a call block shows: split as SplitProcCall splits them, without any message. A name
+// that SplitProcCall would refuse shows as none; without a ")" the lists are empty.
+ProcCallParts ShownProcCall(const std::string& text);

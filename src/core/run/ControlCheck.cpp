@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/files/TextFile.h"
+#include "core/model/Text1251.h"
+
 bool ControlTestResult::Passed() const {
   return Messages.empty() && !StepLimitReached &&
          std::all_of(Outputs.begin(), Outputs.end(), [](const OutputCheck& o) { return o.Holds(); });
@@ -12,6 +15,24 @@ std::optional<BlockPlace> ControlTestResult::NamedBlock() const {
   if (StepLimitReached) return Loop;
   if (!FirstDeparture) return std::nullopt;
   return FirstDeparture->Condition ? FirstDeparture->Condition : FirstDeparture->Block;
+}
+
+bool PrepareControlTest(const WorkedExample& example, const std::filesystem::path& folder, ControlTest& test) {
+  test.CorrectTaskFile = folder / "correct.txt";
+  if (WriteTextFile(test.CorrectTaskFile, TaskFileLines(example))) return true;
+  test.TestLines.clear();
+  for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
+  test.WorkingDir = folder;
+  test.TableDir = example.TableDir;
+  return false;
+}
+
+bool PrepareControlTest(const WorkedExample& example, const LearnerScheme& scheme, const std::filesystem::path& folder,
+                        ControlTest& test) {
+  WorkedExample learner = example;
+  test.LearnerTaskFile = folder / "learner.txt";
+  return PutLearnerScheme(scheme, learner) || PrepareControlTest(example, folder, test) ||
+         WriteTextFile(test.LearnerTaskFile, TaskFileLines(learner));
 }
 
 std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/LearnerScheme.h"
+#include "core/examples/WorkedExample.h"
 #include "core/run/Departure.h"
 #include "core/run/OutputCheck.h"
 #include "core/run/WatchedRun.h"
@@ -40,6 +42,17 @@ struct ControlTest {
   std::filesystem::path TableDir;      // where the table files of the test lines lie
   long MaxSteps = 100000;
 };
+
+// The control test of a worked example, made in `folder`, where the runs keep their working
+// files too: the example's own task file written there, its test lines, its table folder. The
+// learner's task file is the caller's to set. True (failed) when the file cannot be written.
+[[nodiscard]] bool PrepareControlTest(const WorkedExample& example, const std::filesystem::path& folder,
+                                      ControlTest& test);
+// The same for a learner's scheme: its task file (the example with the learner's schemes in
+// place of its own) written beside the example's. True (failed) also when the learner's scheme
+// does not fit the grid.
+[[nodiscard]] bool PrepareControlTest(const WorkedExample& example, const LearnerScheme& scheme,
+                                      const std::filesystem::path& folder, ControlTest& test);
 
 std::vector<ControlTestResult> RunControlTest(const ControlTest& test);
 

@@ -45,9 +45,7 @@ bool DeclaresNames(int kind) {
 
 }  // namespace
 
-Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) {
-  d_.WantsCondText = view_.Shows(EventKind::Trace);
-}
+Engine::Engine(SchemeData& d, EngineView& view) : d_(d), view_(view) {}
 
 Engine::~Engine() = default;
 
@@ -85,13 +83,13 @@ void Engine::ShowGuidance(int number, bool append) {
 
 void Engine::ShowStepComment(int number, const std::string& data) {
   if (!view_.Shows(EventKind::Guidance)) return;
-  ShowParagraph(OnceShown(StepCommentText(d_, number, data)), false);
+  ShowParagraph(OnceShown(StepCommentText(number, data)), false);
 }
 
-void Engine::ShowCellComment(int number, std::string_view data) {
+void Engine::ShowCellComment(int number, std::string_view data, const LoopFields& loop) {
   if (!view_.Shows(EventKind::Guidance)) return;
   ShownParagraph& comment = prepared_.CommentOf(SchemeInGrid(), d_.CurRow, d_.CurCol);
-  if (!comment) comment = KeptToShowAgain(StepCommentText(d_, number, data));
+  if (!comment) comment = KeptToShowAgain(StepCommentText(number, data, loop));
   ShowParagraph(comment, false);
 }
 
@@ -246,7 +244,7 @@ bool Engine::MoveFromFlowBlock(const BlockElem& cell) {
 bool Engine::MoveFromFork() {
   int c = d_.CurCol;
   const int r = d_.CurRow;
-  if (!d_.CondResult) {
+  if (!held_) {
     do {
       if (++c > d_.LastBlCol || c > MaxCols) return true;
     } while (d_.Blocks.Cell(r, c).Kind != bkForkTurn);
@@ -258,7 +256,7 @@ bool Engine::MoveFromFork() {
 bool Engine::MoveFromLoopHead(const BlockElem& cell) {
   int r = d_.CurRow;
   const int c = d_.CurCol;
-  if (IsCheckedAtHead(d_.LoopType) && !d_.CondResult) {
+  if (IsCheckedAtHead(loopType_) && !held_) {
     const BlockGrid& g = d_.Blocks;
     do {
       if (++r > MaxRows) return true;
@@ -271,8 +269,8 @@ bool Engine::MoveFromLoopHead(const BlockElem& cell) {
 bool Engine::MoveFromLoopEnd(const BlockElem& cell) {
   int r = d_.CurRow;
   const int c = d_.CurCol;
-  if (d_.LoopType == ltUntil && d_.CondResult) return StepTo(r + 1, c);
-  if (!IsCheckedAtHead(d_.LoopType) && d_.LoopType != ltUntil) {
+  if (loopType_ == ltUntil && held_) return StepTo(r + 1, c);
+  if (!IsCheckedAtHead(loopType_) && loopType_ != ltUntil) {
     d_.ShowError(EngineMessages::UnknownLoopType(r, c));
     StopRun();
     return true;
@@ -366,13 +364,13 @@ void Engine::ExecOutput(const std::string& text) {
 
 void Engine::ExecAssign(const std::string& text) {
   PreparedAssign& assign = Prepared<PreparedAssign>();
-  ExecAssignBlock(d_, text, assign);
+  ExecAssignBlock(d_, text, assign, traced_);
   // A variable's comment is the same at every execution; an element's names its indices' values.
-  if (assign.Split && assign.Target.Kind == ikVar)
-    ShowCellComment(scAssignment, d_.TargetText);
+  if (assign.Split && assign.Parts.Target.Kind == ikVar)
+    ShowCellComment(scAssignment, traced_.Target);
   else
-    ShowStepComment(scAssignment, d_.TargetText);
-  TraceValue(kAssignmentLine, d_.TargetText, d_.AssignValue, 8, 3);
+    ShowStepComment(scAssignment, traced_.Target);
+  TraceValue(kAssignmentLine, traced_.Target, traced_.Value, 8, 3);
 }
 
 void Engine::ExecTableDecl(const std::string& text) {
@@ -397,7 +395,8 @@ void Engine::ExecVarDecl(const std::string& text) {
 }
 
 void Engine::ExecFork(const std::string& text) {
-  EvalForkCondition(d_, text, Prepared<PreparedExpr>());
+  PreparedExpr& condition = Prepared<PreparedExpr>();
+  KeepConditionText(EvalForkCondition(d_, text, condition, held_), condition);
   ShowCellComment(scFork, text);
   ConditionLines(kConditionLine, gmForkTrue, gmForkFalse);
 }
@@ -405,61 +404,74 @@ void Engine::ExecFork(const std::string& text) {
 void Engine::ExecLoopHead(const std::string& text) {
   PreparedLoop& loop = Prepared<PreparedLoop>();
   ReadLoopText(d_, text, loop.Text);
-  switch (d_.LoopType) {
+  const LoopFields& fields = loop.Text.Fields;
+  loopType_ = fields.Type;
+  switch (fields.Type) {
     case ltWhile:
-      ShowCellComment(scWhileHead, d_.LoopCond);
-      EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
+      ShowCellComment(scWhileHead, fields.Cond, fields);
+      KeepConditionText(EvalLoopCondition(d_, fields.Cond, loop.Condition, held_), loop.Condition);
       ConditionLines(kConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
       break;
     case ltUntil:
-      ShowCellComment(scUntilHead, d_.LoopCond);
+      ShowCellComment(scUntilHead, fields.Cond, fields);
       break;
     case ltFor:
-      ForCounterStep(loop.Counter);
+      ForCounterStep(fields, loop.Counter);
       break;
     default:
       break;
   }
-  lastLoopName_ = d_.LoopName;
+  lastLoopName_ = fields.Name;
 }
 
 void Engine::ExecLoopEnd(const std::string& text) {
   PreparedLoop& loop = Prepared<PreparedLoop>();
   ReadLoopText(d_, text, loop.Text);
-  switch (d_.LoopType) {
+  const LoopFields& fields = loop.Text.Fields;
+  loopType_ = fields.Type;
+  switch (fields.Type) {
     case ltWhile:
     case ltFor:
-      ShowCellComment(scLoopEndReturns, "");
+      ShowCellComment(scLoopEndReturns, "", fields);
       break;
     case ltUntil:
-      ShowCellComment(scUntilEnd, d_.LoopCond);
-      EvalLoopCondition(d_, d_.LoopCond, loop.Condition);
+      ShowCellComment(scUntilEnd, fields.Cond, fields);
+      KeepConditionText(EvalLoopCondition(d_, fields.Cond, loop.Condition, held_), loop.Condition);
       ConditionLines(kConditionLine, gmLoopEndsOnTrue, gmLoopReturns);
       break;
     default:
       break;
   }
-  lastLoopName_ = d_.LoopName;
+  lastLoopName_ = fields.Name;
 }
 
-void Engine::ForCounterStep(PreparedCounter& counter) {
-  const bool failed =
-      StepForLoop(d_, lastKind_, lastLoopName_, d_.LoopParam, d_.LoopFrom, d_.LoopTo, d_.LoopStep, counter);
-  ShowCellComment(scForHead, "");  // the comment builds its condition from LoopParam and LoopTo
-  if (failed)
-    TraceValue(kCounterLine, d_.LoopParam, d_.LoopParamValue, 5, 2);
-  else  // the value as the condition shows it
-    TraceValue(kCounterLine, d_.LoopParam, CounterValueText(d_, counter));
+void Engine::KeepConditionText(bool failed, const PreparedExpr& condition) {
+  if (!failed && view_.Shows(EventKind::Trace)) condText_ = DecidedConditionText(d_, condition);
+}
+
+void Engine::ForCounterStep(const LoopFields& loop, PreparedCounter& kept) {
+  const bool failed = StepForLoop(d_, {lastKind_, lastLoopName_}, loop, kept, counter_);
+  if (!failed) held_ = counter_.Within;
+  ShowCellComment(scForHead, "", loop);  // the comment builds its condition from the counter and the end
+  if (view_.Shows(EventKind::Trace)) {
+    // The counter's value, written once for its own line and for its condition's.
+    char room[GenTextRoom];
+    BufferWriter value(room);
+    WriteGenText(value, counter_.Value, 5, 2);
+    const std::string_view valueText = value.Text();
+    TraceValue(kCounterLine, loop.Param, valueText);
+    if (!failed) CounterConditionText(condText_, valueText, counter_, kept);
+  }
   ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
 }
 
 void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
   if (view_.Shows(EventKind::Trace)) {
-    TraceColour colour = d_.CondResult ? TraceColour::Green : TraceColour::Red;
-    Trace(dy, colour, d_.CondText);
-    Trace(dy + kVerdictGap, colour, EngineMessages::ConditionVerdict(d_.CondResult), true);
+    TraceColour colour = held_ ? TraceColour::Green : TraceColour::Red;
+    Trace(dy, colour, condText_);
+    Trace(dy + kVerdictGap, colour, EngineMessages::ConditionVerdict(held_), true);
   }
-  ShowGuidance(d_.CondResult ? trueGuidance : falseGuidance, true);
+  ShowGuidance(held_ ? trueGuidance : falseGuidance, true);
 }
 
 // --- memory views and lists ---------------------------------------------------------------
@@ -476,17 +488,17 @@ void Engine::ShowTableViews() {
 
 void Engine::EnterDataList() {
   for (int k = 1; k <= d_.IOCount && k <= MaxIOItems; ++k) {
-    d_.IOItem = k;
     const InOutElem& item = d_.IOList[static_cast<size_t>(k - 1)];
     d_.EntryValue = k <= d_.TestInCount ? d_.TestIns[static_cast<size_t>(k - 1)].Value : UndefValue;
     std::string traceText;
     if (IsSingleValue(item)) {
-      view_.OpenValueEntry(d_);
-      traceText = d_.TargetText + " = " + GenText(d_.EntryValue, 8, 3);
+      const EntryContent entry = PrepareEntry(d_, k);
+      if (!entry.IndexError) traced_.Target = entry.Name;
+      view_.OpenValueEntry(d_, entry);
+      traceText = traced_.Target + " = " + GenText(d_.EntryValue, 8, 3);
     } else {
       CopyTestTable(item);
-      view_.OpenSingleTableView(ComposeOutPutView(d_, EngineMessages::InputTableCaption()));
-      traceText = EngineMessages::TableTraceLine(d_.TargetText);
+      traceText = EngineMessages::TableTraceLine(ShowSingleTable(k, EngineMessages::InputTableCaption()));
     }
     Trace(ItemLine(k), TraceColour::Maroon, traceText);
   }
@@ -497,13 +509,13 @@ void Engine::EnterDataList() {
 void Engine::CopyTestTable(const InOutElem& item) {
   if (item.Kind == ikVect && item.Num >= 1 && item.Num <= d_.VectCount) {
     VectElem& v = d_.Vects[static_cast<size_t>(item.Num - 1)];
-    d_.TargetText = v.Name;
+    traced_.Target = v.Name;
     for (int t = 0; t < d_.TestInVectCount; ++t)
       if (d_.TestInVects[static_cast<size_t>(t)].Name == v.Name)
         for (int i = 1; i <= v.Len && i <= MaxVectLen; ++i) v.At(i) = d_.TestInVects[static_cast<size_t>(t)].At(i);
   } else if (item.Kind == ikMatr && item.Num >= 1 && item.Num <= d_.MatrCount) {
     MatrElem& m = d_.Matrs[static_cast<size_t>(item.Num - 1)];
-    d_.TargetText = m.Name;
+    traced_.Target = m.Name;
     for (int t = 0; t < d_.TestInMatrCount; ++t)
       if (d_.TestInMatrs[static_cast<size_t>(t)].Name == m.Name)
         for (int i = 1; i <= m.Rows && i <= MaxMatrDim; ++i)
@@ -514,17 +526,21 @@ void Engine::CopyTestTable(const InOutElem& item) {
 
 void Engine::OutputDataList() {
   for (int k = 1; k <= d_.IOCount && k <= MaxIOItems; ++k) {
-    d_.IOItem = k;
     const InOutElem& item = d_.IOList[static_cast<size_t>(k - 1)];
     std::string traceText;
-    if (IsSingleValue(item)) {
+    if (IsSingleValue(item))
       FormatOutItem(d_, k, traceText);
-    } else {
-      view_.OpenSingleTableView(ComposeOutPutView(d_, EngineMessages::OutputTableCaption()));
-      traceText = EngineMessages::TableTraceLine(d_.TargetText);
-    }
+    else
+      traceText = EngineMessages::TableTraceLine(ShowSingleTable(k, EngineMessages::OutputTableCaption()));
     Trace(ItemLine(k), TraceColour::Maroon, traceText);
   }
+}
+
+const std::string& Engine::ShowSingleTable(int item, const std::string& caption) {
+  TableViewContent table = ComposeOutPutView(d_, item, caption);
+  traced_.Target = table.TableName;
+  view_.OpenSingleTableView(table);
+  return traced_.Target;
 }
 
 // --- end of the run -----------------------------------------------------------------------

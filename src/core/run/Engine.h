@@ -41,6 +41,12 @@ class Engine {
   void CheckOutputs(bool on) { checkOutputs_ = on; }
 
   bool Running() const { return running_; }
+  // What the blocks executed last found, for whoever watches the run step by step: whether the
+  // condition or counter decided last held, the type of the loop head or end executed last, the
+  // target and value of the assignment executed last.
+  bool ConditionHeld() const { return held_; }
+  int LoopTypeExecuted() const { return loopType_; }
+  const AssignResult& LastAssignment() const { return traced_; }
   bool RunToEnd() const { return runToEnd_; }
   // A test line that is not the last has ended: the run waits for "Исполнить алгоритм" to
   // go on with the next line.
@@ -91,11 +97,16 @@ class Engine {
   void ExecProcEnd();
   StepEnd ExecEnd();
 
-  void ForCounterStep(PreparedCounter& counter);
+  // The text of a condition decided without error, composed at once for a view that shows the
+  // trace (a condition that fails shows the text of the last one again).
+  void KeepConditionText(bool failed, const PreparedExpr& condition);
+  void ForCounterStep(const LoopFields& loop, PreparedCounter& kept);
   void ConditionLines(int dy, int trueGuidance, int falseGuidance);
   void EnterDataList();
   void CopyTestTable(const InOutElem& item);
   void OutputDataList();
+  // The single-table view of list item `item` under `caption`; returns the table's name.
+  const std::string& ShowSingleTable(int item, const std::string& caption);
   void ShowVariablesView();
   void ShowTableViews();
   void ShowParamTable(bool outputs);
@@ -109,7 +120,7 @@ class Engine {
   ShownParagraph Message(int number);
   // The step comment of the current cell where it is the same at every execution in a run:
   // composed at the first, then kept with the cell.
-  void ShowCellComment(int number, std::string_view data);
+  void ShowCellComment(int number, std::string_view data, const LoopFields& loop = {});
   void Trace(int dy, TraceColour colour, std::string_view text, bool title = false);
   // The maroon trace line "name = value", the value in the general format.
   void TraceValue(int dy, const std::string& name, const Real& value, int digits, int minExpDigits);
@@ -132,6 +143,17 @@ class Engine {
   std::vector<std::vector<OutputCheck>> outputChecks_;  // of each test line run so far
   int lastKind_ = bkNone;
   std::string lastLoopName_;
+  // What the next move follows: the decision of the condition or counter executed last (a
+  // condition that does not parse leaves it, one whose evaluation fails makes it false) and
+  // the type of the loop head or end executed last.
+  bool held_ = false;
+  int loopType_ = ltNone;
+  // What the trace showed last, which a block that fails before it has its own shows again:
+  // the name of an assignment's target or of a list item with the assignment's value, the
+  // text of a condition, and the "ДЛЯ" counter as its head left it.
+  AssignResult traced_;
+  std::string condText_;
+  CounterStep counter_;
   GuidanceField help_;
   // The numbered messages as last shown, each with the static text it was made from: made
   // again only when the message is another text (the one on allocated variables has two).

@@ -11,6 +11,7 @@
 #include "core/texts/GuidanceTexts.h"
 #include "core/texts/MemoryViewTexts.h"
 #include "core/texts/ParamTableTexts.h"
+#include "core/texts/ValueEntryTexts.h"
 
 enum class TraceColour { Maroon, Green, Red };
 
@@ -61,8 +62,9 @@ class EngineView : public TraceStorage {
   virtual void ShowProblemField(const GuidanceParagraph& paragraph) = 0;
 
   // Modal windows; each returns when the learner has closed it.
-  // The value-entry form for d.IOList[d.IOItem] with d.EntryValue offered; it stores the value.
-  virtual void OpenValueEntry(SchemeData& d) = 0;
+  // The value-entry form showing `entry` (PrepareEntry's) with d.EntryValue offered; it stores
+  // the value (StoreEntry).
+  virtual void OpenValueEntry(SchemeData& d, const EntryContent& entry) = 0;
   virtual void OpenVariablesView(const VarsViewContent& content) = 0;
   virtual void OpenTableView(const TableViewContent& content) = 0;
   // The single-table view of a whole table in an input or output list.

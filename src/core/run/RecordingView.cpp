@@ -1,7 +1,5 @@
 #include "core/run/RecordingView.h"
 
-#include "core/texts/ValueEntryTexts.h"
-
 void RecordingView::Add(EventKind kind, std::string_view text) {
   if (!Shows(kind)) return;
   LogLine line = Text().StartLine(kind, text.size());
@@ -93,8 +91,7 @@ void RecordingView::ShowGuidanceField(const GuidanceField& field) {
 
 void RecordingView::ShowProblemField(const GuidanceParagraph& paragraph) { Add(EventKind::Problem, paragraph.Text); }
 
-void RecordingView::OpenValueEntry(SchemeData& d) {
-  EntryContent entry = PrepareEntry(d);
+void RecordingView::OpenValueEntry(SchemeData& d, const EntryContent& entry) {
   if (Shows(EventKind::Input)) {
     LogLine line = Text().StartLine(EventKind::Input, entry.Label.size() + entry.Field.size());
     line.Field(entry.Label);

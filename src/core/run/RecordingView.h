@@ -43,7 +43,7 @@ class RecordingView : public EngineView, public ErrorReporter {
   void ShowGuidanceField(const GuidanceField& field) override;
   void KeepShownForm(GuidanceParagraph& p) const override { p.ShownForm = FieldInForm(p.Text, log_.Text().Form()); }
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
-  void OpenValueEntry(SchemeData& d) override;
+  void OpenValueEntry(SchemeData& d, const EntryContent& entry) override;
   void OpenVariablesView(const VarsViewContent& content) override;
   void OpenTableView(const TableViewContent& content) override;
   void OpenSingleTableView(const TableViewContent& content) override { OpenTableView(content); }

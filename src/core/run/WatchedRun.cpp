@@ -85,7 +85,7 @@ std::string ElemName(const std::string& table, int i, int j) {
 // undefined values of a declaration are not given.
 class ValueWatch {
  public:
-  ValueWatch(WatchedRun& run, const SchemeData& d) : run_(run), d_(d) {}
+  ValueWatch(WatchedRun& run, const SchemeData& d, const Engine& engine) : run_(run), d_(d), engine_(engine) {}
 
   // After a step that executed the block `place`; `done`: the block did its work, no error.
   void Note(int place, bool done) {
@@ -101,7 +101,7 @@ class ValueWatch {
       scheme_ = scheme;
     }
     const bool assigns = done && run_.Places[static_cast<size_t>(place)].Kind == bkAssign;
-    Compare(scheme, givenBy, assigns ? d_.TargetText : std::string());
+    Compare(scheme, givenBy, assigns ? engine_.LastAssignment().Target : std::string());
   }
 
  private:
@@ -155,6 +155,7 @@ class ValueWatch {
 
   WatchedRun& run_;
   const SchemeData& d_;
+  const Engine& engine_;
   const std::string undefined_ = ShownValue(UndefValue, TypInt);
   std::array<Known, MaxProcs + 1> known_;
   int scheme_ = 0;
@@ -163,10 +164,11 @@ class ValueWatch {
 };
 
 // What a condition decided in the step: 1 held, 0 failed, -1 the block decides nothing.
-int Decided(int kind, const SchemeData& d) {
-  const bool decides = kind == bkFork || (kind == bkLoop && (d.LoopType == ltWhile || d.LoopType == ltFor)) ||
-                       (kind == bkLoopEnd && d.LoopType == ltUntil);
-  return decides ? static_cast<int>(d.CondResult) : -1;
+int Decided(int kind, const Engine& engine) {
+  const int loopType = engine.LoopTypeExecuted();
+  const bool decides = kind == bkFork || (kind == bkLoop && (loopType == ltWhile || loopType == ltFor)) ||
+                       (kind == bkLoopEnd && loopType == ltUntil);
+  return decides ? static_cast<int>(engine.ConditionHeld()) : -1;
 }
 
 }  // namespace
@@ -182,14 +184,14 @@ WatchedRun WatchRun(const std::filesystem::path& taskFile, const std::string& li
   engine.StartDemonstration();
   engine.RunProgram();
   run.ExpectedOutputs.assign(d->TestOuts.begin(), d->TestOuts.begin() + std::clamp(d->TestOutCount, 0, MaxVars));
-  ValueWatch values(run, *d);
+  ValueWatch values(run, *d, engine);
   for (long step = 0; step < settings.MaxSteps && engine.Running() && d->CurRow != 0; ++step) {
     const size_t messages = run.Messages.size();
     engine.NextBlockCommand();
     const int place = view.TakeExecuted();
     if (place < 0) continue;
     const bool done = run.Messages.size() == messages;
-    run.Steps.push_back({place, done ? Decided(run.Places[static_cast<size_t>(place)].Kind, *d) : -1});
+    run.Steps.push_back({place, done ? Decided(run.Places[static_cast<size_t>(place)].Kind, engine) : -1});
     values.Note(place, done);
   }
   run.StepLimitReached = engine.Running() && d->CurRow != 0;

@@ -77,9 +77,9 @@ std::string_view GuidanceMessage(const SchemeData& d, int number) {
   return MessageTexts[static_cast<size_t>(number)];
 }
 
-std::string StepCommentText(const SchemeData& d, int number, std::string_view data) {
-  auto loopStart = [&] { return S("Начало цикла "_cp) + d.LoopName + S(kPause); };
-  auto loopEnd = [&] { return S("Конец цикла "_cp) + d.LoopName + S(kPause); };
+std::string StepCommentText(int number, std::string_view data, const LoopFields& loop) {
+  auto loopStart = [&] { return S("Начало цикла "_cp) + loop.Name + S(kPause); };
+  auto loopEnd = [&] { return S("Конец цикла "_cp) + loop.Name + S(kPause); };
   switch (number) {
     case scInputOne:
       return S(Worded("Выпоняется ввод значения переменной  "_cp, "Выполняется ввод значения переменной  "_cp)) +
@@ -106,8 +106,8 @@ std::string StepCommentText(const SchemeData& d, int number, std::string_view da
     case scUntilEnd:
       return loopEnd() + S("Проверяется условие завершения  "_cp) + S(data) + ".";
     case scForHead:
-      return loopStart() + S("Вычисляется параметр цикла  "_cp) + d.LoopParam + S(kPause) + S(kContinue) + d.LoopParam +
-             " <= " + d.LoopTo + ".";
+      return loopStart() + S("Вычисляется параметр цикла  "_cp) + loop.Param + S(kPause) + S(kContinue) + loop.Param +
+             " <= " + loop.To + ".";
     case scNextTestLine:
       return S(
           "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "

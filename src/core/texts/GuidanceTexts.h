@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/blocks/LoopText.h"
 #include "core/model/SchemeData.h"
 
 enum class ParagraphKind : uint8_t {
@@ -104,9 +105,9 @@ std::string_view GuidanceMessage(const SchemeData& d, int number);
 
 // Step comment `number` built with `data`: the block's text (input, output, fork), the
 // assignment target as the trace shows it, the condition (loop heads and ends). The loop
-// comments read LoopName; the "ДЛЯ" head builds its condition from LoopParam and LoopTo, and
-// the comment between test lines takes no data.
-std::string StepCommentText(const SchemeData& d, int number, std::string_view data);
+// comments name the loop `loop`; the "ДЛЯ" head builds its condition from its counter and end,
+// and the comment between test lines takes no data.
+std::string StepCommentText(int number, std::string_view data, const LoopFields& loop = {});
 
 // A paragraph of the help field.
 GuidanceParagraph GuidanceLine(std::string text);

@@ -93,17 +93,16 @@ TableViewContent ComposeTablesView(const SchemeData& d, int tableViewKind, int t
   return c;
 }
 
-TableViewContent ComposeOutPutView(SchemeData& d, const std::string& tableFormTitle) {
+TableViewContent ComposeOutPutView(const SchemeData& d, int item, const std::string& tableFormTitle) {
   TableViewContent c;
-  if (d.IOItem >= 1 && d.IOItem <= std::min(d.IOCount, MaxIOItems)) {
-    const InOutElem& item = d.IOList[static_cast<size_t>(d.IOItem - 1)];
-    int n = item.Num;
-    if (item.Kind == ikVect && n >= 1 && n <= std::min(d.VectCount, MaxTables))
+  if (item >= 1 && item <= std::min(d.IOCount, MaxIOItems)) {
+    const InOutElem& elem = d.IOList[static_cast<size_t>(item - 1)];
+    int n = elem.Num;
+    if (elem.Kind == ikVect && n >= 1 && n <= std::min(d.VectCount, MaxTables))
       c = VectorView(d.Vects[static_cast<size_t>(n - 1)], true);
-    else if (item.Kind == ikMatr && n >= 1 && n <= std::min(d.MatrCount, MaxTables))
+    else if (elem.Kind == ikMatr && n >= 1 && n <= std::min(d.MatrCount, MaxTables))
       c = MatrixView(d.Matrs[static_cast<size_t>(n - 1)], true);
   }
-  d.TargetText = c.TableName;
   c.Caption = tableFormTitle + "\"" + c.TableName + "\"";
   return c;
 }

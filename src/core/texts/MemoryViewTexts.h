@@ -44,10 +44,10 @@ VarsViewContent ComposeVarsView(const SchemeData& d);
 // values only while `ShowOutputs` is set. An unknown kind or number gives an empty table.
 TableViewContent ComposeTablesView(const SchemeData& d, int tableViewKind, int tableViewNo);
 
-// The single-table view of the whole table named by the list item IOList[IOItem], always with
-// its values; the caption is tableFormTitle + the name in double quotes. Sets `TargetText` to
-// the table's name. An item that is not a whole table gives an empty table.
-TableViewContent ComposeOutPutView(SchemeData& d, const std::string& tableFormTitle);
+// The single-table view of the whole table named by the list item IOList[item] (1-based),
+// always with its values; the caption is tableFormTitle + the name in double quotes. An item
+// that is not a whole table gives an empty table.
+TableViewContent ComposeOutPutView(const SchemeData& d, int item, const std::string& tableFormTitle);
 
 // The lines a recording view prints (Windows-1251):
 //   vars<TAB>caption<TAB>name=value name=value ...<TAB>name=value ...

@@ -12,9 +12,9 @@ bool InStore(int num, int count, int capacity) { return num >= 1 && num <= std::
 
 // Fills kind, position and type of a single-value item; false for a constant, a whole table
 // or a position outside the stores.
-bool TakeItem(const SchemeData& d, EntryContent& e) {
-  if (!InStore(d.IOItem, d.IOCount, MaxIOItems)) return false;
-  const InOutElem& item = d.IOList[static_cast<size_t>(d.IOItem - 1)];
+bool TakeItem(const SchemeData& d, int itemNo, EntryContent& e) {
+  if (!InStore(itemNo, d.IOCount, MaxIOItems)) return false;
+  const InOutElem& item = d.IOList[static_cast<size_t>(itemNo - 1)];
   e.Kind = item.Kind;
   e.Num = item.Num;
   switch (item.Kind) {
@@ -73,16 +73,16 @@ std::string FieldText(Real v) {
 
 }  // namespace
 
-EntryContent PrepareEntry(SchemeData& d) {
+EntryContent PrepareEntry(SchemeData& d, int item) {
   EntryContent e;
   e.Caption = Cp1251(d.InProcedure ? "Ввод значений входных параметров процедуры" : "   Ввод данных");
-  if (!TakeItem(d, e) || ResolveIndices(d, d.IOList[static_cast<size_t>(d.IOItem - 1)], SchemeTables(d), e.I, e.J)) {
+  if (!TakeItem(d, item, e) || ResolveIndices(d, d.IOList[static_cast<size_t>(item - 1)], SchemeTables(d), e.I, e.J)) {
     e.IndexError = true;
     return e;
   }
-  d.TargetText = ItemName(d, e);
-  e.Label = Cp1251(e.Kind == ikVar ? "Введите значение переменной " : "Введите значение элемента таблицы ") +
-            d.TargetText + ":";
+  e.Name = ItemName(d, e);
+  e.Label =
+      Cp1251(e.Kind == ikVar ? "Введите значение переменной " : "Введите значение элемента таблицы ") + e.Name + ":";
   e.Field = FieldText(d.EntryValue);
   return e;
 }

@@ -1,5 +1,5 @@
 // The value-entry step for one single-value item of an input list (a variable or a table
-// element): what the form shows for the item IOList[IOItem] and storing the confirmed value.
+// element): what the form shows for an item of IOList and storing the confirmed value.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 struct EntryContent {
   std::string Caption;
+  std::string Name;         // the item's name as the trace shows it (A, V[3], M[2,1]); empty after an index error
   std::string Label;        // «Введите значение переменной A:»; empty after an index error
   std::string Field;        // EntryValue, up to 15 significant digits with "."; empty when undefined
   bool IndexError = false;  // the item cannot take a value: nothing is stored for it
@@ -21,11 +22,10 @@ struct EntryContent {
   uint8_t Typ = TypInt;
 };
 
-// Resolves the indices of the item IOList[IOItem] (their messages shown), sets TargetText to
-// the item's name as the trace shows it and composes the caption, label and field from
-// EntryValue. An index error, or an item that is not a single value, leaves label and field
-// empty with IndexError set.
-EntryContent PrepareEntry(SchemeData& d);
+// Resolves the indices of the item IOList[item] (1-based; their messages shown) and composes
+// the item's name, the caption, label and field from EntryValue. An index error, or an item
+// that is not a single value, leaves name, label and field empty with IndexError set.
+EntryContent PrepareEntry(SchemeData& d, int item);
 
 // Converts the field's text with ReadReal into EntryValue, rounds it for an integer item and
 // stores it into the variable or element. Returns true (nothing stored, EntryValue unchanged)

@@ -5,9 +5,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "core/draw/DrawStyle.h"
 #include "ui/QtText.h"
-#include "ui/draw/DrawStyle.h"
-#include "ui/draw/ShapeParts.h"
+#include "ui/draw/QtDrawStyle.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QTextCharFormat RichFont(int size) {
 
 QTextCharFormat BlackRichFont(int size) {
   QTextCharFormat f = RichFont(size);
-  f.setForeground(BlackColor);
+  f.setForeground(ToQColor(BlackColor));
   return f;
 }
 

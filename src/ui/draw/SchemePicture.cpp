@@ -1,8 +1,9 @@
 #include "ui/draw/SchemePicture.h"
 
-#include "ui/draw/BlockShapes.h"
-#include "ui/draw/Canvas.h"
-#include "ui/draw/DrawStyle.h"
+#include "core/draw/BlockShapes.h"
+#include "core/draw/DrawStyle.h"
+#include "ui/draw/PainterSurface.h"
+#include "ui/draw/QtDrawStyle.h"
 
 QImage NewBitmap(int width, int height, qreal ratio) {
   QImage bitmap(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
@@ -22,8 +23,8 @@ QImage NewTile(QColor back, qreal ratio, Drawing draw) {
   QImage tile = NewBitmap(CellWidth, CellHeight, ratio);
   ClearBitmap(tile, back);
   QPainter painter(&tile);
-  Canvas canvas(painter);
-  draw(canvas);
+  PainterSurface surface(painter);
+  draw(surface);
   return tile;
 }
 
@@ -34,8 +35,8 @@ bool Before(QPoint a, QPoint b) { return a.x() < b.x() || (a.x() == b.x() && a.y
 
 }  // namespace
 
-QImage DrawTile(const BlockElem& cell, QColor fill, SchemeData& d, qreal ratio) {
-  return NewTile(ToQColor(d.BackColor), ratio, [&](Canvas& c) { DrawBlock(c, cell, fill, d); });
+QImage DrawTile(const BlockElem& cell, QColor fill, const SchemeData& d, qreal ratio) {
+  return NewTile(ToQColor(d.BackColor), ratio, [&](DrawSurface& c) { DrawBlock(c, cell, FromQColor(fill), d); });
 }
 
 void SchemePicture::Create(QSize size, qreal ratio, QColor back) {
@@ -54,7 +55,7 @@ void SchemePicture::Clear(QColor back) {
   tiles_.clear();
 }
 
-QRegion SchemePicture::Redraw(SchemeData& d, int paintBoxHeight) {
+QRegion SchemePicture::Redraw(const SchemeData& d, int paintBoxHeight) {
   std::vector<Tile> shown;
   for (int col = 1; col <= d.LastBlCol && col <= MaxCols; ++col) {
     for (int row = 1; row <= d.LastBlRow && row <= MaxRows; ++row) {
@@ -62,7 +63,7 @@ QRegion SchemePicture::Redraw(SchemeData& d, int paintBoxHeight) {
       if (cell.Kind == bkNone) continue;  // its tile is the background
       const QPoint place(CellWidth * (col - 1) + 1 - d.ScrollX, CellHeight * (row - 1) + 1 - d.ScrollY);
       if (place.y() <= -CellHeight || place.y() >= paintBoxHeight) continue;
-      const QColor fill = row == d.CurRow && col == d.CurCol ? CurrentColor : WhiteColor;
+      const QColor fill = row == d.CurRow && col == d.CurCol ? ToQColor(CurrentColor) : ToQColor(WhiteColor);
       shown.push_back({place, cell, fill, DrawnFromCellAlone(cell.Kind) ? QImage() : DrawTile(cell, fill, d, ratio_)});
     }
   }
@@ -94,7 +95,8 @@ QRegion SchemePicture::Difference(const std::vector<Tile>& shown) const {
 
 QImage SchemePicture::Pixels(const Tile& tile) const {
   if (!tile.Drawn.isNull()) return tile.Drawn;
-  return NewTile(back_, ratio_, [&](Canvas& c) { DrawCellBlock(c, tile.Cell, tile.Fill, back_); });
+  return NewTile(back_, ratio_,
+                 [&](DrawSurface& c) { DrawCellBlock(c, tile.Cell, FromQColor(tile.Fill), FromQColor(back_)); });
 }
 
 void SchemePicture::Paint(QPainter& painter, QPoint at, const QRegion& area) const {

@@ -29,7 +29,7 @@ void ClearBitmap(QImage& bitmap, QColor back);
 void ClearPaintBox(QPainter& paintBox, QSize size, QColor back);
 
 // The tile of a cell drawn on its own, cleared to BackColor first.
-QImage DrawTile(const BlockElem& cell, QColor fill, SchemeData& d, qreal ratio);
+QImage DrawTile(const BlockElem& cell, QColor fill, const SchemeData& d, qreal ratio);
 
 class SchemePicture {
  public:
@@ -52,7 +52,7 @@ class SchemePicture {
   // Takes every used cell of `d` on d.BackColor, the cell (CurRow, CurCol) in the current
   // colour. A tile whose top lies 70 or more pixels above the paint box, or at or below its
   // bottom, is left out. Returns the part of the picture that looks different now.
-  QRegion Redraw(SchemeData& d, int paintBoxHeight);
+  QRegion Redraw(const SchemeData& d, int paintBoxHeight);
 
   // Paints the part of the picture that lies in `area`, with the picture's top left corner at
   // `at`; nothing outside the picture's own rectangle is touched.

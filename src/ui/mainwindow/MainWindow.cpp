@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +19,7 @@
 #include "core/files/WorkingFolder.h"
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
+#include "ui/design/LearnerDesign.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/mainwindow/ButtonIcons.h"
 #include "ui/mainwindow/PaintBox.h"
@@ -279,10 +279,10 @@ void MainWindow::OpenExample() {
   FillProcedureItems();
   controlTestButton_->setEnabled(false);
   EnableDesignItems();
-  if (designOffered_ && IsOwnProblem(example_)) {  // nothing to demonstrate: the learner builds at once
+  if (design_ && IsOwnProblem(example_)) {  // nothing to demonstrate: the learner builds at once
     engine_.ShowTaskText(TaskMode::ProblemAndTest);
     startItem_->setEnabled(false);
-    DesignClicked();
+    design_->DesignClicked();
     return;
   }
   engine_.ShowIntroduction();
@@ -418,7 +418,7 @@ void MainWindow::CloseOnSignal() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  if (!closingOnSignal_ && !MaySetAsideChanges()) {
+  if (!closingOnSignal_ && design_ && !design_->MaySetAsideChanges()) {
     e->ignore();
     return;
   }

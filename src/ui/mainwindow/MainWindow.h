@@ -4,6 +4,9 @@
 // execution engine, shows what the engine's view (WindowEngineView) hands it, and removes the
 // working files when it closes.
 //
+// Where the learner builds a scheme of their own, the window owns a LearnerDesign and hands it
+// the clicks on the design's controls; the design changes the window through DesignHost.
+//
 // The methods are spread over four files by concern: construction, layout, activation,
 // enabling and leaving (MainWindow.cpp); the run buttons, the rich-text fields and the states
 // of the controls during a run (MainWindow_RunButtons.cpp); the pictures, painting and
@@ -19,15 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/LearnerEditor.h"
-#include "core/edit/LearnerScheme.h"
 #include "core/examples/WorkedExample.h"
-#include "core/files/WriterLock.h"
 #include "core/model/SchemeData.h"
-#include "core/run/ControlCheck.h"
 #include "core/run/Engine.h"
-#include "core/run/OwnTestData.h"
 #include "core/texts/GuidanceTexts.h"
+#include "ui/design/DesignHost.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/StripPicture.h"
 #include "ui/mainwindow/MainLayout.h"
@@ -38,13 +37,13 @@ class QAction;
 class QPainter;
 class QPushButton;
 class QScrollBar;
-class QTemporaryDir;
 class QTextEdit;
 class QWheelEvent;
+class LearnerDesign;
 class PaintBox;
 enum class ButtonPicture;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private DesignHost {
   Q_OBJECT
 
  public:
@@ -72,59 +71,13 @@ class MainWindow : public QMainWindow {
   void OfferChooser(std::function<void()> back);
 
   // Brings " Разработка " and " Отладка " to life: the learner builds a scheme of their own
-  // for the example's problem and runs it (MainWindow_Design.cpp). The scheme is kept in
-  // `keptFile` on every change and offered again the next time; an empty path keeps nothing.
-  // The menu " Схема " opens and saves it in files of the learner's choosing
-  // (MainWindow_LearnerFiles.cpp).
+  // for the example's problem and runs it (LearnerDesign). The scheme is kept in `keptFile` on
+  // every change and offered again the next time; an empty path keeps nothing. The menu
+  // " Схема " opens and saves it in files of the learner's choosing.
   void OfferDesign(std::filesystem::path keptFile = {});
-  // The main scheme's editor, once the learner has a scheme.
-  const SchemeEditor* Editor() const { return learner_ ? &learner_->Scheme(0) : nullptr; }
-  LearnerScheme CurrentLearnerScheme() const;
-  // The learner's scheme from a task file, or into one; true when that failed (and was shown).
-  [[nodiscard]] bool OpenLearnerFile(const std::filesystem::path& file);
-  [[nodiscard]] bool SaveLearnerFile(const std::filesystem::path& file);
-  // An empty scheme instead of the learner's, after the questions that keep changes.
-  void NewLearnerScheme();
-  bool Designing() const { return designing_; }
-  // " Разработка ", " Отладка " and "Свои данные" work at any time: a run in progress is
-  // aborted first. " Отладка " runs the learner's scheme on the example's test lines (on the
-  // learner's own data where the example has none), "Свои данные" on a line of the learner's
-  // own data, asked for in a form.
-  void DesignClicked();
-  void DebugClicked();
-  void OwnDataClicked();
-  // The same with the data given, as the form gives them; true when they are refused (and the
-  // reason shown).
-  [[nodiscard]] bool DebugWithOwnData(const OwnTestData& data);
-  const OwnTestData& OwnData() const { return ownData_; }
-  // The cell selected while designing; outside the used part of the grid nothing changes.
-  void SelectCell(int row, int col);
-  // A new block of `kind` (a loop of `loopType`) below the selected cell, or `above` it; the
-  // new block is then selected. True when there is no room for it (and that was shown).
-  bool InsertStep(int kind, int loopType = ltWhile, bool above = false);
-  // A palette button: the new block put in, then its form; giving the form up takes the block
-  // out again.
-  void InsertAndEdit(int kind, int loopType, bool above);
-  // The selected block, fork or loop out of the scheme; a fork or loop after a question.
-  void RemoveSelected(bool askFirst = true);
-  // The form of the selected block, loop (its head or its end), header or call, and what it
-  // gives; false when the learner gave the form up.
-  bool EditSelected();
-  // The text of the selected block or fork, or the form of the selected loop, set at once.
-  void SetSelectedText(const std::string& text);
-  void SetSelectedLoop(const LoopForm& form);
-  void UndoEdit();
-  void RedoEdit();
-  // In the section of procedures: a new procedure, from its header block to its end block, shown
-  // for editing; and the scheme shown for editing: 0 the main scheme, k procedure k.
-  void AddProcedure();
-  void ShowEditedScheme(size_t k);
-  // "Контрольный тест": the learner's scheme run on every test line next to the correct one, and
-  // the report of it (also for the window tests). When the report closes, the block it names
-  // first is shown selected in the learner's scheme.
-  void ControlTestClicked();
-  std::vector<ControlTestResult> ControlTestResults();
-  std::vector<std::string> ControlTestReportLines();
+  // The learner's design, where it is offered.
+  LearnerDesign* Design() { return design_.get(); }
+  bool Designing() const;
 
   // Leaving on a termination signal. CloseOnSignal closes the program as " Выход " does, from
   // wherever it is (a modal window open, a run going to the end); RemoveWorkingFiles takes the
@@ -137,7 +90,7 @@ class MainWindow : public QMainWindow {
   // The palette and the editing buttons off.
   void DisableEditing();
   // The items of the procedures menu after the procedure table.
-  void FillProcedureItems();
+  void FillProcedureItems() override;
 
   // What the engine's view shows through the window.
   // The initial state of the controls and both pictures; the callers reset the scheme itself.
@@ -191,44 +144,16 @@ class MainWindow : public QMainWindow {
   // " Разработка ", " Отладка ", "Свои данные", "Контрольный тест" and " Схема ", where they are
   // offered, by the state of the window.
   void EnableDesignItems();
-  // A run in progress (or waiting for its next test line) aborted, a procedure shown from the
-  // menu put back: the main scheme in the grid and no run.
-  void EndRunInProgress();
-  // The learner's scheme run with the whole demonstration on these test lines (Windows-1251).
-  void StartDebugRun(const std::vector<std::string>& testLines);
 
-  // The learner's own scheme.
-  void CreateDebugItems();
-  void CreateSchemeMenu();
-  void StartLearnerScheme();
-  void SetLearnerScheme(const LearnerScheme& scheme);
-  void EditDone();  // after every edit: the scheme kept and shown
-  void KeepLearnerScheme();
-  // False when the learner chose to keep the scheme as it is, rather than save or drop its
-  // changes since it was last written to the learner's file.
-  bool MaySetAsideChanges();
-  bool MaySetAsideUnkeptChanges();
-  enum class KeptAccess { Own, ReadOnly, Copy };
-  KeptAccess TakeKeptFile();
-  void OpenClicked();
-  bool SaveAsClicked();  // true when the scheme was saved
-  void ShowSelectedCellForAssistiveTechnology();
+  // What the learner's design asks of the window (DesignHost).
+  void ConnectDesign();
   void CreateDesignProcedureItems();
-  void FillDesignProcedureItems();  // the procedures menu while designing
-  void RemoveShownProcedure(bool askFirst);
-  void InstallLearnerProcedures();  // the learner's procedures as the procedure table of a run
-  void LeaveDesign();
-  void ShowLearnerBlock(const BlockPlace& block);
-  void ShowLearnerScheme();
-  void ShowDesign();
-  void SelectStep(const StepPath& path);
-  void CellPressed(QPoint at, bool twice);
-  void ChooseLoop();
-  bool EditText(const StepPath& path, const SchemeStep& block);
-  bool EditLoop(const StepPath& path, const SchemeStep& loop);
-  bool EditHeader(const StepPath& path, const SchemeStep& header);
-  bool EditCall(const StepPath& path, const SchemeStep& call);
-  const SchemeEditor& Shown() const { return learner_->Scheme(shown_); }
+  void AddMenuItem(QAction* item) override;
+  void EndRunInProgress() override;
+  void EnterDesignMode(const std::string& guidance) override;
+  void LeaveDesignMode() override;
+  void ShowSelectedCell(bool editable, bool removable, const std::string& description) override;
+  void ShowLearnerProcedureItems(const std::vector<std::string>& names, size_t shown) override;
 
   // The main menu and the run buttons.
   void StartClicked();
@@ -247,7 +172,7 @@ class MainWindow : public QMainWindow {
   void DestroyPictures();
   void BlankPictures();
   void PaintScheme(QPainter& p, const QRegion& area);
-  void PaintSelectedCellFrame(QPainter& p);
+  void PaintSelectedCellFrame(QPainter& p, int row, int col);
   void PaintTrace(QPainter& p, const QRegion& area);
   void ShowTrace();
   void ShowTrace(const QRect& changed);  // only the part of the trace picture that changed
@@ -264,6 +189,7 @@ class MainWindow : public QMainWindow {
   MainLayout layout_;
   bool activated_ = false;
   bool cleanedUp_ = false;
+  bool closingOnSignal_ = false;
   int checkedProc_ = 0;  // the procedure item last chosen, 0 = none
 
   // Neither picture keeps pixels: the scheme picture keeps which tile lies where, the trace
@@ -308,30 +234,9 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, MaxProcs> procedureItems_{};
   QAction* exitItem_ = nullptr;
   QAction* chooserItem_ = nullptr;  // only in a program with a chooser
-  QAction* ownDataItem_ = nullptr;  // only where the learner builds a scheme
 
   // The learner's own scheme, where it is offered.
-  bool designOffered_ = false;
-  bool designing_ = false;
-  std::unique_ptr<LearnerEditor> learner_;  // the learner's scheme, once there is one
-  size_t shown_ = 0;                        // the scheme shown: 0 the main one, k procedure k
-  std::filesystem::path keptFile_;          // where the scheme is kept between sessions; empty: nowhere
-  OwnTestData ownData_;                     // the learner's own data, as last given
-  WriterLock keptLock_;                     // the kept copy has one writer: this window
-  bool readOnly_ = false;                   // the kept copy is another window's: nothing is kept
-  bool keptBehind_ = false;                 // the kept copy lacks the latest changes
-  bool keptFailureShown_ = false;           // a failed keeping is shown once
-  std::filesystem::path learnerFile_;       // the learner's own file, once opened or saved
-  LearnerScheme savedToFile_;               // what that file holds
-  bool closingOnSignal_ = false;
-  QAction* schemeMenuItem_ = nullptr;
-  QAction* saveItem_ = nullptr;
-  QAction* saveAsItem_ = nullptr;
-  QAction* mainSchemeItem_ = nullptr;                      // in the procedures menu while designing
-  QAction* newProcedureItem_ = nullptr;                    // likewise
-  std::unique_ptr<QTemporaryDir> learnerProcedureFolder_;  // the learner's procedures for a run
-  int selectedRow_ = 1, selectedCol_ = 1;
-  std::vector<QAction*> designKeys_;  // the keys of the design mode, on only while designing
-  QAction* undoKey_ = nullptr;
-  QAction* redoKey_ = nullptr;
+  std::unique_ptr<LearnerDesign> design_;
+  QAction* mainSchemeItem_ = nullptr;    // in the procedures menu while designing
+  QAction* newProcedureItem_ = nullptr;  // likewise
 };

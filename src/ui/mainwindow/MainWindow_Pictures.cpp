@@ -5,11 +5,13 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "core/draw/DrawStyle.h"
 #include "core/files/FileMessages.h"
 #include "core/files/TextFile.h"
 #include "core/files/WorkingFile.h"
 #include "ui/QtText.h"
-#include "ui/draw/DrawStyle.h"
+#include "ui/design/LearnerDesign.h"
+#include "ui/draw/QtDrawStyle.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/TracePicture.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -43,7 +45,7 @@ void MainWindow::RedrawScheme() {
   if (schemePicture_.IsNull()) return;
   const QColor back = schemePicture_.Back();
   const QRegion changed = schemePicture_.Redraw(data_, schemePaintBox_->height());
-  if (designing_ || schemePicture_.Back() != back)
+  if (Designing() || schemePicture_.Back() != back)
     schemePaintBox_->update();
   else
     schemePaintBox_->update(changed.translated(data_.PicLeft, 0));
@@ -54,14 +56,14 @@ void MainWindow::RedrawScheme() {
 void MainWindow::PaintScheme(QPainter& p, const QRegion& area) {
   ClearPaintBox(p, schemePaintBox_->size(), ToQColor(data_.BackColor));
   schemePicture_.Paint(p, QPoint(data_.PicLeft, 0), area);
-  if (designing_) PaintSelectedCellFrame(p);
+  if (Designing()) PaintSelectedCellFrame(p, design_->SelectedRow(), design_->SelectedCol());
 }
 
 // While the learner builds, the selected cell is framed, so that a line or an empty place can
 // be seen selected as well as a block.
-void MainWindow::PaintSelectedCellFrame(QPainter& p) {
-  const int left = data_.PicLeft + 1 + (selectedCol_ - 1) * ColumnWidth - data_.ScrollX;
-  const int top = 1 + (selectedRow_ - 1) * RowHeight - data_.ScrollY;
+void MainWindow::PaintSelectedCellFrame(QPainter& p, int row, int col) {
+  const int left = data_.PicLeft + 1 + (col - 1) * ColumnWidth - data_.ScrollX;
+  const int top = 1 + (row - 1) * RowHeight - data_.ScrollY;
   p.save();
   p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
   p.setBrush(Qt::NoBrush);

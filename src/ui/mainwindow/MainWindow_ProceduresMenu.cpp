@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "ui/QtText.h"
+#include "ui/design/LearnerDesign.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/PaintBox.h"
 
@@ -32,8 +33,8 @@ void MainWindow::MarkProcedureItem() {
 }
 
 void MainWindow::ProcedureChosen(int n) {
-  if (designing_) {  // one of the learner's procedures, to be edited
-    ShowEditedScheme(static_cast<size_t>(n));
+  if (Designing()) {  // one of the learner's procedures, to be edited
+    design_->ShowEditedScheme(static_cast<size_t>(n));
     return;
   }
   checkedProc_ = n;

@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "core/draw/DrawStyle.h"
 #include "ui/QtText.h"
 #include "ui/dialogs/ParamTableDialog.h"
 #include "ui/dialogs/TableDialog.h"
 #include "ui/dialogs/TableInputDialog.h"
 #include "ui/dialogs/ValueEntryDialog.h"
 #include "ui/dialogs/VariablesDialog.h"
-#include "ui/draw/DrawStyle.h"
+#include "ui/draw/QtDrawStyle.h"
 #include "ui/mainwindow/MainWindow.h"
 
 namespace {
@@ -67,8 +68,8 @@ void WindowEngineView::ShowModal(QDialog& form) {
   window_.activateWindow();
 }
 
-void WindowEngineView::OpenValueEntry(SchemeData& d) {
-  ValueEntryDialog form(d, PrepareEntry(d), &window_);
+void WindowEngineView::OpenValueEntry(SchemeData& d, const EntryContent& entry) {
+  ValueEntryDialog form(d, entry, &window_);
   ShowModal(form);
 }
 

@@ -26,7 +26,7 @@ class WindowEngineView : public EngineView {
   void ShowGuidanceField(const GuidanceField& field) override;
   void ShowProblemField(const GuidanceParagraph& paragraph) override;
 
-  void OpenValueEntry(SchemeData& d) override;
+  void OpenValueEntry(SchemeData& d, const EntryContent& entry) override;
   void OpenVariablesView(const VarsViewContent& content) override;
   void OpenTableView(const TableViewContent& content) override;
   void OpenSingleTableView(const TableViewContent& content) override;

@@ -34,8 +34,8 @@ struct Store : ExprFixture {
 struct AssignCase {
   const char* name;
   const char* text;
-  const char* target;  // TargetText afterwards
-  Real value;          // AssignValue and the stored value
+  const char* target;  // the target as the trace shows it
+  Real value;          // the value found and stored
 };
 
 class ExecAssignTest : public ::testing::TestWithParam<AssignCase> {};
@@ -43,10 +43,11 @@ class ExecAssignTest : public ::testing::TestWithParam<AssignCase> {};
 TEST_P(ExecAssignTest, StoresTheValueUnrounded) {
   const AssignCase& c = GetParam();
   Store f;
-  ASSERT_FALSE(ExecAssignBlock(f.d, W(c.text)));
+  AssignResult result;
+  ASSERT_FALSE(ExecAssignBlock(f.d, W(c.text), result));
   EXPECT_TRUE(f.errors.Messages.empty());
-  EXPECT_EQ(Utf8(f.d.TargetText), c.target);
-  EXPECT_EQ(f.d.AssignValue, c.value);
+  EXPECT_EQ(Utf8(result.Target), c.target);
+  EXPECT_EQ(result.Value, c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExecAssignTest,
@@ -61,70 +62,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExecAssignTest,
 
 TEST(ExecAssignTest, WritesTheTarget) {
   Store f;
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("X := 7/2")));
+  AssignResult result;
+  ASSERT_FALSE(ExecAssignBlock(f.d, W("X := 7/2"), result));
   EXPECT_EQ(f.d.Vars[0].Value, 3.5L);
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("V[I+1] := 0.25")));
+  ASSERT_FALSE(ExecAssignBlock(f.d, W("V[I+1] := 0.25"), result));
   EXPECT_EQ(f.d.Vects[0].At(3), 0.25L);
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("M[3,4] := 2.5")));
+  ASSERT_FALSE(ExecAssignBlock(f.d, W("M[3,4] := 2.5"), result));
   EXPECT_EQ(f.d.Matrs[0].At(3, 4), 2.5L);
-  EXPECT_EQ(Utf8(f.d.ExprText), "2.5");
 }
 
 struct FailCase {
   const char* name;
   const char* text;
   std::string message;    // the first message, Windows-1251
-  Real assignValue = 42;  // what AssignValue holds afterwards: 0 when the evaluation failed
+  const char* target;     // the target the trace shows afterwards: "before" when none was cut
+  Real assignValue = 42;  // the value found afterwards: 0 when the evaluation failed
 };
 
 class FailingAssignTest : public ::testing::TestWithParam<FailCase> {};
 
-// Nothing is stored; AssignValue, 42 before, is 0 after a failed evaluation and unchanged
-// after any other error.
+// Nothing is stored. The result, target "before" and value 42 before, gets the target as far
+// as the text was cut and analysed, and the value 0 after a failed evaluation; what the
+// assignment did not reach stays as it was.
 TEST_P(FailingAssignTest, StoresNothing) {
   const FailCase& c = GetParam();
   Store f;
-  f.d.AssignValue = 42;
+  AssignResult result{"before", 42};
   const std::vector<Real> before = f.Values();
-  EXPECT_TRUE(ExecAssignBlock(f.d, W(c.text)));
+  EXPECT_TRUE(ExecAssignBlock(f.d, W(c.text), result));
   EXPECT_EQ(f.Values(), before);
-  EXPECT_EQ(f.d.AssignValue, c.assignValue);
+  EXPECT_EQ(Utf8(result.Target), c.target);
+  EXPECT_EQ(result.Value, c.assignValue);
   ASSERT_FALSE(f.errors.Messages.empty());
   EXPECT_EQ(Utf8(f.errors.Messages[0]), Utf8(c.message));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FailingAssignTest,
-                         ::testing::Values(FailCase{"NoBlanksAroundTheSign", "X:=5", EM::NoName(nmVariable)},
-                                           FailCase{"NoAssignSign", "X = 5", EM::NoName(nmVariable)},
-                                           FailCase{"EmptyText", "   ", BM::NoAssignment()},
-                                           FailCase{"NoExpression", "X := ", BM::NoAssignExpr()},
-                                           FailCase{"NoBlankAfterTheSign", "X :=5", BM::NoAssignExpr()},
-                                           FailCase{"UndeclaredVariable", "Z := 1", BM::NoSuchVar("Z")},
-                                           FailCase{"NotAName", "1X := 2", EM::NotAName("1X", nmVariable)},
-                                           FailCase{"UndeclaredTable", "W[1] := 2", EM::NoSuchTable("W")},
-                                           FailCase{"MissingBracket", "V[1 := 2", EM::BadElemRef()},
-                                           FailCase{"MatrixWithOneIndex", "M[1] := 2", EM::NoIndexSeparator("M[1]")},
-                                           FailCase{"IndexOutOfRange", "V[6] := 1", EM::ItemIndexRange(6, 5)},
-                                           FailCase{"ColumnOutOfRange", "M[1,5] := 1", EM::ItemColRange(5, 4)},
-                                           FailCase{"TargetBeforeExpression", "V[9] := 1/0", EM::ItemIndexRange(9, 5)},
-                                           FailCase{"RunTimeError", "V[1] := 1/0",
-                                                    EM::RunError(reDivByZero, EM::NoPointTail()), 0},
-                                           FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X"), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingAssignTest,
+    ::testing::Values(FailCase{"NoBlanksAroundTheSign", "X:=5", EM::NoName(nmVariable), ""},
+                      FailCase{"NoAssignSign", "X = 5", EM::NoName(nmVariable), ""},
+                      FailCase{"EmptyText", "   ", BM::NoAssignment(), "before"},
+                      FailCase{"NoExpression", "X := ", BM::NoAssignExpr(), "X"},
+                      FailCase{"NoBlankAfterTheSign", "X :=5", BM::NoAssignExpr(), "X"},
+                      FailCase{"UndeclaredVariable", "Z := 1", BM::NoSuchVar("Z"), "Z"},
+                      FailCase{"NotAName", "1X := 2", EM::NotAName("1X", nmVariable), "1X"},
+                      FailCase{"UndeclaredTable", "W[1] := 2", EM::NoSuchTable("W"), "W[1]"},
+                      FailCase{"MissingBracket", "V[1 := 2", EM::BadElemRef(), "V[1"},
+                      FailCase{"MatrixWithOneIndex", "M[1] := 2", EM::NoIndexSeparator("M[1]"), "M[1]"},
+                      FailCase{"IndexOutOfRange", "V[6] := 1", EM::ItemIndexRange(6, 5), "V[6]"},
+                      FailCase{"ColumnOutOfRange", "M[1,5] := 1", EM::ItemColRange(5, 4), "M[1,5]"},
+                      FailCase{"TargetBeforeExpression", "V[9] := 1/0", EM::ItemIndexRange(9, 5), "V[9]"},
+                      FailCase{"RunTimeError", "V[1] := 1/0", EM::RunError(reDivByZero, EM::NoPointTail()), "V[1]", 0},
+                      FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X"), "Y", 0},
+                      FailCase{"SyntaxError", "Y := 1 +",
+                               W("Ошибка в формуле !\r\rОшибка в записи арафметического "
+                                 "выражения.\r1 +?"),
+                               "Y"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitAssignTest, CutsAroundTheSign) {
   Store f;
-  InOutElem target;
-  ASSERT_FALSE(SplitAssign(f.d, W("  M[I+1, 2] := Y - 1 "), target));
-  EXPECT_EQ(Utf8(f.d.TargetText), "M[I+1, 2]");
-  EXPECT_EQ(Utf8(f.d.ExprText), "Y - 1");
-  EXPECT_EQ(target.Kind, ikMatr);
-  EXPECT_EQ(target.Num, 1);
-  EXPECT_EQ(target.Index1, "I+1");
-  EXPECT_EQ(target.Index2, " 2");
-  ASSERT_FALSE(SplitAssign(f.d, W("Y := 1"), target));
-  EXPECT_EQ(target.Kind, ikVar);
-  EXPECT_EQ(target.Num, 2);
+  AssignSplit split;
+  ASSERT_FALSE(SplitAssign(f.d, W("  M[I+1, 2] := Y - 1 "), split));
+  EXPECT_EQ(Utf8(split.TargetText), "M[I+1, 2]");
+  EXPECT_EQ(Utf8(split.ExprText), "Y - 1");
+  EXPECT_EQ(split.Target.Kind, ikMatr);
+  EXPECT_EQ(split.Target.Num, 1);
+  EXPECT_EQ(split.Target.Index1, "I+1");
+  EXPECT_EQ(split.Target.Index2, " 2");
+  ASSERT_FALSE(SplitAssign(f.d, W("Y := 1"), split));
+  EXPECT_EQ(split.Target.Kind, ikVar);
+  EXPECT_EQ(split.Target.Num, 2);
 }
 
 TEST(AnalAssignTargetTest, ResolvesNamesAndElements) {

@@ -19,15 +19,16 @@ class ForkLoopConditionTest : public ::testing::TestWithParam<CondCase> {};
 
 TEST_P(ForkLoopConditionTest, ForkAndLoopDecideAlike) {
   const CondCase& c = GetParam();
-  using Eval = bool (*)(SchemeData&, const std::string&);
+  using Eval = bool (*)(SchemeData&, const std::string&, PreparedExpr&, bool&);
   for (Eval eval : {Eval(EvalForkCondition), Eval(EvalLoopCondition)}) {
     ExprFixture f;
     f.Var("A", TypInt, 5);
     f.Var("B", TypInt, 13);
-    f.d.CondResult = !c.result;
-    ASSERT_FALSE(eval(f.d, W(c.text)));
-    EXPECT_EQ(f.d.CondResult, c.result);
-    EXPECT_EQ(Utf8(f.d.CondText), c.condText);
+    PreparedExpr kept;
+    bool result = !c.result;
+    ASSERT_FALSE(eval(f.d, W(c.text), kept, result));
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(Utf8(DecidedConditionText(f.d, kept)), c.condText);
     EXPECT_TRUE(f.errors.Messages.empty());
   }
 }
@@ -40,8 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForkLoopConditionTest,
 
 TEST(ForkLoopConditionTest, EmptyTextHasAMessageOfItsKind) {
   Fixture f;
-  EXPECT_TRUE(EvalForkCondition(f.d, ""));
-  EXPECT_TRUE(EvalLoopCondition(f.d, ""));
+  bool result = false;
+  EXPECT_TRUE(EvalForkCondition(f.d, "", result));
+  EXPECT_TRUE(EvalLoopCondition(f.d, "", result));
   EXPECT_EQ(f.errors.Messages, (std::vector<std::string>{BM::NoForkCondition(), BM::NoLoopCondition()}));
   EXPECT_EQ(f.Messages()[0], "Ошибка!\r\rНе задано логическое выражение\rв операторе ветвления.");
   EXPECT_EQ(f.Messages()[1], "Ошибка!\r\rНе задано условие завершения\rв операторе цикла.");
@@ -49,20 +51,36 @@ TEST(ForkLoopConditionTest, EmptyTextHasAMessageOfItsKind) {
 
 TEST(ForkLoopConditionTest, BlankTextIsLeftToTheParser) {
   Fixture f;
-  EXPECT_TRUE(EvalForkCondition(f.d, "   "));
+  bool result = false;
+  EXPECT_TRUE(EvalForkCondition(f.d, "   ", result));
   ASSERT_EQ(f.errors.Messages.size(), 1u);
   EXPECT_NE(f.errors.Messages[0], BM::NoForkCondition());
 }
 
-TEST(ForkLoopConditionTest, SyntaxErrorKeepsTheLastResultAndText) {
+// The decision is the caller's: a text that is refused or does not parse leaves it as it was,
+// a failed evaluation makes it false.
+struct KeptCase {
+  const char* name;
+  const char* text;
+  bool result;  // the decision afterwards, true before
+};
+
+class ConditionErrorTest : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(ConditionErrorTest, LeavesTheDecisionOrMakesItFalse) {
+  const KeptCase& c = GetParam();
   ExprFixture f;
   f.Var("A", TypInt, 5);
-  f.d.CondResult = true;
-  f.d.CondText = "before";
-  EXPECT_TRUE(EvalForkCondition(f.d, "A >"));
-  EXPECT_TRUE(f.d.CondResult);
-  EXPECT_EQ(f.d.CondText, "before");
+  f.Var("U", TypInt);
+  bool result = true;
+  EXPECT_TRUE(EvalForkCondition(f.d, W(c.text), result));
+  EXPECT_EQ(result, c.result);
   EXPECT_EQ(f.errors.Messages.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConditionErrorTest,
+                         ::testing::Values(KeptCase{"Empty", "", true}, KeptCase{"SyntaxError", "A >", true},
+                                           KeptCase{"FailedEvaluation", "U > A", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,10 +22,26 @@ struct Counter : ExprFixture {
   // Executes a loop head with `text` as the engine does, having last moved on from a cell of
   // kind `lastKind` after a loop named `lastLoopName`.
   bool Head(const std::string& text, int lastKind, const std::string& lastLoopName) {
-    ReadLoopText(d, W(text));
-    return StepForLoop(d, lastKind, lastLoopName, d.LoopParam, d.LoopFrom, d.LoopTo, d.LoopStep);
+    LoopFields loop;
+    (void)ReadLoopText(d, W(text), loop);
+    return StepForLoop(d, {lastKind, lastLoopName}, loop, step);
+  }
+  // A step of the counter `counter` of loop "L" from `from` to `to` by `by`.
+  bool Step(int lastKind, const char* counter, const char* from, const char* to, const char* by) {
+    return StepForLoop(d, {lastKind, "L"}, LoopFields{ltFor, "L", "", counter, from, to, by}, step);
+  }
+  // The counter's condition as the trace shows it, its value written as the counter's line does.
+  std::string CondText(PreparedCounter& kept) {
+    std::string text;
+    CounterConditionText(text, GenText(step.Value, 5, 2), step, kept);
+    return text;
+  }
+  std::string CondText() {
+    PreparedCounter once;
+    return CondText(once);
   }
   Real I() const { return d.Vars[0].Value; }
+  CounterStep step;
 };
 
 TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
@@ -47,30 +63,34 @@ TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
   for (const Step& s : steps) {
     ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", s.lastKind, s.lastName));
     EXPECT_EQ(f.I(), s.counter);
-    EXPECT_EQ(f.d.LoopParamValue, s.counter);
-    EXPECT_EQ(f.d.CondResult, s.within);
-    EXPECT_EQ(f.d.CondText, s.condText);
+    EXPECT_EQ(f.step.Value, s.counter);
+    EXPECT_EQ(f.step.Within, s.within);
+    EXPECT_EQ(f.CondText(), s.condText);
   }
   EXPECT_TRUE(f.errors.Messages.empty());
 }
 
-// The counter's condition text is composed for a view that shows the trace only; the end
-// value's text is composed again when that value changes.
-TEST(StepForLoopTest, ConditionTextOnlyWhenWanted) {
+// The end value's text kept with the head is composed again when that value changes.
+TEST(StepForLoopTest, ConditionTextFollowsAChangedEndValue) {
   Counter f;
-  f.d.WantsCondText = false;
-  f.d.CondText = "before";
-  ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", bkNone, ""));
-  EXPECT_EQ(f.d.CondText, "before");
-  EXPECT_TRUE(f.d.CondResult);
-  f.d.WantsCondText = true;
+  const LoopFields loop{ltFor, "L", "", "I", "1", "N", "1"};
   PreparedCounter kept;
-  ASSERT_FALSE(StepForLoop(f.d, bkNone, "", "I", "1", "N", "1", kept));
-  EXPECT_EQ(f.d.CondText, "1 <= 3");
+  ASSERT_FALSE(StepForLoop(f.d, {bkNone, ""}, loop, kept, f.step));
+  EXPECT_EQ(f.CondText(kept), "1 <= 3");
   f.d.Vars[2].Value = 40000;
-  ASSERT_FALSE(StepForLoop(f.d, bkLoopEnd, f.d.LoopName, "I", "1", "N", "1", kept));
-  EXPECT_EQ(f.d.CondText, "2 <= 40000");
-  EXPECT_EQ(CounterValueText(f.d, kept), "2");
+  ASSERT_FALSE(StepForLoop(f.d, {bkLoopEnd, "L"}, loop, kept, f.step));
+  EXPECT_EQ(f.CondText(kept), "2 <= 40000");
+}
+
+// The counter's value is the loop's own, whatever text the trace writes for it: a value
+// beyond what 5 digits show is kept whole and goes on from there.
+TEST(StepForLoopTest, TheCounterGoesOnFromItsWholeValue) {
+  Counter f;
+  ASSERT_FALSE(f.Step(bkNone, "I", "123456", "1E9", "1"));
+  EXPECT_EQ(f.CondText(), "1.2346E05 <= 1E09");
+  ASSERT_FALSE(f.Step(bkLoopEnd, "I", "123456", "1E9", "1"));
+  EXPECT_EQ(f.step.Value, 123457);
+  EXPECT_EQ(f.I(), 123457);
 }
 
 TEST(StepForLoopTest, LoopNamesCompareExactly) {
@@ -93,9 +113,9 @@ class CounterTestTest : public ::testing::TestWithParam<TestCase> {};
 TEST_P(CounterTestTest, CounterWithinTheEndValue) {
   const TestCase& c = GetParam();
   Counter f;
-  ASSERT_FALSE(StepForLoop(f.d, bkNone, "", "I", c.from, c.to, "1"));
-  EXPECT_EQ(f.d.CondResult, c.within);
-  EXPECT_EQ(f.d.CondText, c.condText);
+  ASSERT_FALSE(f.Step(bkNone, "I", c.from, c.to, "1"));
+  EXPECT_EQ(f.step.Within, c.within);
+  EXPECT_EQ(f.CondText(), c.condText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CounterTestTest,
@@ -111,8 +131,8 @@ TEST(StepForLoopTest, StepOfOneTenthReachesTheEnd) {
   Counter f;
   int passes = 0;
   for (bool first = true;; first = false) {
-    ASSERT_FALSE(StepForLoop(f.d, first ? bkNone : bkLoopEnd, "", "I", "0", "1", "0.1"));
-    if (!f.d.CondResult) break;
+    ASSERT_FALSE(f.Step(first ? bkNone : bkLoopEnd, "I", "0", "1", "0.1"));
+    if (!f.step.Within) break;
     ++passes;
   }
   EXPECT_EQ(passes, 11);  // 0, 0.1, ..., 1.0 within the tolerance
@@ -126,7 +146,7 @@ struct ErrorCase {
   const char* to;
   const char* step;
   std::string message;
-  bool counterChanged;
+  bool counterChanged;  // the counter and the step's value changed; the test is left as it was
 };
 
 class StepForLoopErrorTest : public ::testing::TestWithParam<ErrorCase> {};
@@ -135,11 +155,14 @@ TEST_P(StepForLoopErrorTest, Refuses) {
   const ErrorCase& c = GetParam();
   Counter f;
   f.d.Vars[0].Value = 7;
-  f.d.LoopName = "";
-  EXPECT_TRUE(StepForLoop(f.d, c.lastKind, "", c.counter, c.from, c.to, c.step));
+  f.step = {7, 9, true};
+  EXPECT_TRUE(f.Step(c.lastKind, c.counter, c.from, c.to, c.step));
   ASSERT_FALSE(f.errors.Messages.empty());
   EXPECT_EQ(Utf8(f.errors.Messages[0]), Utf8(c.message));
   EXPECT_EQ(f.I() != 7, c.counterChanged);
+  EXPECT_EQ(f.step.Value != 7, c.counterChanged);
+  EXPECT_EQ(f.step.End, 9);
+  EXPECT_TRUE(f.step.Within);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,16 +196,18 @@ TEST(CheckLoopParamTest, GivesThePositionOfAnIntegerCounter) {
 // empty or as a condition, and each refuses with its own message instead of acting on them.
 TEST(LoopTypeZeroTest, OperationsRefuseTheFieldsOfAnUnreadableLoopText) {
   Counter f;
-  EXPECT_TRUE(ReadLoopText(f.d, W("ДЛЯ; L; I; 1; 3; 1")));
-  EXPECT_EQ(f.d.LoopType, ltNone);
-  EXPECT_TRUE(StepForLoop(f.d, bkNone, "", f.d.LoopParam, f.d.LoopFrom, f.d.LoopTo, f.d.LoopStep));
+  LoopFields loop;
+  EXPECT_TRUE(ReadLoopText(f.d, W("ДЛЯ; L; I; 1; 3; 1"), loop));
+  EXPECT_EQ(loop.Type, ltNone);
+  EXPECT_TRUE(StepForLoop(f.d, {bkNone, ""}, loop, f.step));
   EXPECT_TRUE(IsUndef(f.I()));
   ASSERT_EQ(f.errors.Messages.size(), 2u);
   EXPECT_EQ(f.errors.Messages[1], BM::NoLoopParam());
 
   Counter g;
-  EXPECT_TRUE(ReadLoopText(g.d, W("ПОКА; L")));
-  EXPECT_TRUE(EvalLoopCondition(g.d, g.d.LoopCond));
+  EXPECT_TRUE(ReadLoopText(g.d, W("ПОКА; L"), loop));
+  bool held = false;
+  EXPECT_TRUE(EvalLoopCondition(g.d, loop.Cond, held));
   ASSERT_EQ(g.errors.Messages.size(), 2u);
   EXPECT_EQ(g.errors.Messages[1], BM::NoLoopCondition());
 }

@@ -58,7 +58,8 @@ TEST_P(FormatOutItemTest, NameAndValue) {
   const OutCase& c = GetParam();
   Outputs f;
   if (*c.assignment) {
-    ASSERT_FALSE(ExecAssignBlock(f.d, W(c.assignment)));
+    AssignResult assigned;
+    ASSERT_FALSE(ExecAssignBlock(f.d, W(c.assignment), assigned));
   }
   EXPECT_EQ(f.Line(c.item), c.line);
   EXPECT_TRUE(f.errors.Messages.empty());

@@ -23,16 +23,17 @@ class ReadLoopTextTest : public ::testing::TestWithParam<LoopCase> {};
 TEST_P(ReadLoopTextTest, SplitsTheFields) {
   const LoopCase& c = GetParam();
   Fixture f;
-  f.d.LoopCond = "stale";
-  f.d.LoopStep = "stale";
-  EXPECT_FALSE(ReadLoopText(f.d, W(c.text)));
-  EXPECT_EQ(f.d.LoopType, c.type);
-  EXPECT_EQ(Utf8(f.d.LoopName), c.loopName);
-  EXPECT_EQ(Utf8(f.d.LoopCond), c.cond);
-  EXPECT_EQ(Utf8(f.d.LoopParam), c.param);
-  EXPECT_EQ(Utf8(f.d.LoopFrom), c.from);
-  EXPECT_EQ(Utf8(f.d.LoopTo), c.to);
-  EXPECT_EQ(Utf8(f.d.LoopStep), c.step);
+  LoopFields loop;
+  loop.Cond = "stale";
+  loop.Step = "stale";
+  EXPECT_FALSE(ReadLoopText(f.d, W(c.text), loop));
+  EXPECT_EQ(loop.Type, c.type);
+  EXPECT_EQ(Utf8(loop.Name), c.loopName);
+  EXPECT_EQ(Utf8(loop.Cond), c.cond);
+  EXPECT_EQ(Utf8(loop.Param), c.param);
+  EXPECT_EQ(Utf8(loop.From), c.from);
+  EXPECT_EQ(Utf8(loop.To), c.to);
+  EXPECT_EQ(Utf8(loop.Step), c.step);
   EXPECT_TRUE(f.Messages().empty());
 }
 
@@ -55,17 +56,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadLoopTextTest, ReportsATypeThatIsNotANumber) {
   for (const char* text : {"ПОКА; L; X > 0", "", "1x; L; X"}) {
     Fixture f;
-    f.d.LoopType = ltFor;
-    EXPECT_TRUE(ReadLoopText(f.d, W(text))) << text;
-    EXPECT_EQ(f.d.LoopType, ltNone) << text;
+    LoopFields loop;
+    loop.Type = ltFor;
+    EXPECT_TRUE(ReadLoopText(f.d, W(text), loop)) << text;
+    EXPECT_EQ(loop.Type, ltNone) << text;
     ASSERT_EQ(f.errors.Messages.size(), 1u) << text;
     EXPECT_EQ(f.errors.Messages[0], BlockMessages::BadLoopType(SplitLoopText(W(text)).TypeField));
   }
   Fixture f;
-  ReadLoopText(f.d, W("ПОКА; L; X > 0"));
+  LoopFields loop;
+  EXPECT_TRUE(ReadLoopText(f.d, W("ПОКА; L; X > 0"), loop));
   EXPECT_EQ(f.Messages()[0], "Ошибка!\r\rТип цикла  ПОКА  не является\rцелым числом.");
-  EXPECT_EQ(Utf8(f.d.LoopName), "L");
-  EXPECT_EQ(Utf8(f.d.LoopCond), "X > 0");
+  EXPECT_EQ(Utf8(loop.Name), "L");
+  EXPECT_EQ(Utf8(loop.Cond), "X > 0");
+}
+
+// A loop text read for a run is read again until it reads without error, and then kept.
+TEST(ReadLoopTextTest, KeepsTheFieldsOnceReadWithoutError) {
+  Fixture f;
+  PreparedLoopText kept;
+  EXPECT_TRUE(ReadLoopText(f.d, W("ПОКА; L; X > 0"), kept));
+  EXPECT_FALSE(kept.Read);
+  EXPECT_FALSE(ReadLoopText(f.d, W("1; L; X > 0"), kept));
+  EXPECT_FALSE(ReadLoopText(f.d, W("2; K; Y"), kept));
+  EXPECT_EQ(kept.Fields.Type, ltWhile);
+  EXPECT_EQ(kept.Fields.Cond, "X > 0");
+  EXPECT_EQ(f.errors.Messages.size(), 1u);
 }
 
 }  // namespace

@@ -191,9 +191,10 @@ TEST_P(ConditionTest, DecidesAndWritesTheTextForm) {
   for (auto [name, value] : {std::pair{"A", 3}, {"B", 2}, {"C", 1}, {"D", 1}, {"E", 2}, {"F", 3}})
     f.Var(name, TypReal, value);
   bool result = !c.result;
-  EXPECT_FALSE(CalcCondition(f.d, c.text, result));
+  PreparedExpr kept;
+  EXPECT_FALSE(CalcCondition(f.d, c.text, kept, result));
   EXPECT_EQ(result, c.result);
-  EXPECT_EQ(f.d.CondText, c.condText);
+  EXPECT_EQ(ConditionText(f.d, kept.Tree.get(), f.Tables()), c.condText);
   EXPECT_TRUE(f.Messages().empty());
 }
 
@@ -211,43 +212,31 @@ TEST(ConditionTest, BothOperandsOfAndAreEvaluated) {
   ExprFixture f;
   f.Var("A", TypReal, 0);
   f.Var("B", TypReal);
-  f.d.CondText = "before";
   bool result = true;
   EXPECT_TRUE(CalcCondition(f.d, "A > 1 and B > 1", result));
   EXPECT_FALSE(result);
-  EXPECT_EQ(f.d.CondText, "before");
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка !\r\rНе определено значение переменной B."});
 }
 
-TEST(ConditionTest, AFunctionReportsTwiceWhenTheTextFormEvaluatesAgain) {
+// Deciding a condition composes no text form: a function's message is shown once. The text
+// form evaluates the condition again, and shows the message again.
+TEST(ConditionTest, AFunctionReportsAgainWhenTheTextFormEvaluatesAgain) {
   ExprFixture f;
   bool result = true;
-  EXPECT_FALSE(CalcCondition(f.d, "LN(-1) > 0", result));
+  PreparedExpr kept;
+  EXPECT_FALSE(CalcCondition(f.d, "LN(-1) > 0", kept, result));
   EXPECT_FALSE(result);
-  EXPECT_EQ(f.d.CondText, "0 > 0");
   const std::string ln = "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = -1.";
+  EXPECT_EQ(f.Messages(), (std::vector<std::string>{ln}));
+  EXPECT_EQ(ConditionText(f.d, kept.Tree.get(), f.Tables()), "0 > 0");
   EXPECT_EQ(f.Messages(), (std::vector<std::string>{ln, ln}));
 }
 
-// Only a view that shows the trace needs the text form: without it, the condition is decided
-// and its text left as it was.
-TEST(ConditionTest, NoTextFormUnlessWanted) {
+TEST(ConditionTest, ASyntaxErrorLeavesTheResultAsItWas) {
   ExprFixture f;
-  f.d.WantsCondText = false;
-  f.d.CondText = "before";
-  bool result = false;
-  EXPECT_FALSE(CalcCondition(f.d, "3 > 2", result));
-  EXPECT_TRUE(result);
-  EXPECT_EQ(f.d.CondText, "before");
-}
-
-TEST(ConditionTest, ASyntaxErrorLeavesResultAndTextAsTheyWere) {
-  ExprFixture f;
-  f.d.CondText = "before";
   bool result = true;
   EXPECT_TRUE(CalcCondition(f.d, "1 < 2 <", result));
   EXPECT_TRUE(result);
-  EXPECT_EQ(f.d.CondText, "before");
 }
 
 TEST(ConditionTextTest, WritesNumbersWithTheRegionalSeparatorAndEmptyFailedParts) {

@@ -55,11 +55,11 @@ TEST(PreparedExprTest, KeptConditionGivesItsTextEveryTime) {
   bool result = false;
   ASSERT_FALSE(CalcCondition(f.d, "A > 2", kept, result));
   EXPECT_TRUE(result);
-  EXPECT_EQ(f.d.CondText, "3 > 2");
+  EXPECT_EQ(ConditionText(f.d, kept.Tree.get(), f.Tables()), "3 > 2");
   f.d.Vars[0].Value = 1;
   ASSERT_FALSE(CalcCondition(f.d, "A > 2", kept, result));
   EXPECT_FALSE(result);
-  EXPECT_EQ(f.d.CondText, "1 > 2");
+  EXPECT_EQ(ConditionText(f.d, kept.Tree.get(), f.Tables()), "1 > 2");
 }
 
 }  // namespace

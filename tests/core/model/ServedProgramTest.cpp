@@ -31,11 +31,7 @@ TEST_P(WordingTest, DemonstrationKeepsTheFirstWordingAndTheCourseMendsIt) {
   }
 }
 
-std::string Comment(int number, const char* data) {
-  RecordingReporter errors;
-  SchemeData d(errors);
-  return StepCommentText(d, number, W(data));
-}
+std::string Comment(int number, const char* data) { return StepCommentText(number, W(data)); }
 
 INSTANTIATE_TEST_SUITE_P(
     MisspeltTexts, WordingTest,

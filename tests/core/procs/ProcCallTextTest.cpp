@@ -73,4 +73,25 @@ TEST(SplitProcCallTest, LongNameIsCutWithAWarning) {
   EXPECT_EQ(f.errors.Messages.size(), 1u);
 }
 
+// What a call block shows is what the call's analysis reads, and showing it reports nothing,
+// whether the analysis accepts the text, cuts its name or refuses it.
+class ShownProcCallTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShownProcCallTest, ShowsWhatTheAnalysisReadsWithoutAMessage) {
+  Fixture f;
+  ProcCallParts read;
+  (void)SplitProcCall(f.d, W(GetParam()), read);
+  const size_t messages = f.errors.Messages.size();
+  const ProcCallParts shown = ShownProcCall(W(GetParam()));
+  EXPECT_EQ(f.errors.Messages.size(), messages);
+  EXPECT_EQ(Utf8(shown.Name), Utf8(read.Name));
+  EXPECT_EQ(Utf8(shown.InInts + "|" + shown.InReals + "|" + shown.OutInts + "|" + shown.OutReals),
+            Utf8(read.InInts + "|" + read.InReals + "|" + read.OutInts + "|" + read.OutReals));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ShownProcCallTest,
+                         ::testing::Values("", "Summa(Вход: Цел N; Вещ V;  Выход: Вещ S;)", "P(Вход: Цел A",
+                                           "Сумма(Вход: Цел A)", " (Вход: Цел A)", "1P(Вход: Цел A)",
+                                           "Summa12345(Вход: Цел A)", " Proc "));
+
 }  // namespace

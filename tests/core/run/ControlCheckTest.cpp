@@ -1,6 +1,8 @@
 // "Контрольный тест": a learner's scheme run on every test line next to the correct one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestSupport.h"
 #include "core/edit/LearnerScheme.h"
 #include "core/examples/Examples.h"
@@ -221,4 +223,62 @@ TEST(ControlTestReportWords, NameEachKindOfBlockAsItsPictureDoes) {
   EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, bkAssign, 1, "S := S + I"})), "«S := S + I», строка 7 главного алгоритма");
   EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, bkAssign, 0, "A := B"})),
             "«A := B», строка 6, столбец 2 процедуры Order");
+}
+
+namespace {
+
+// The learner's scheme read from a task file of these lines (UTF-8).
+LearnerScheme SchemeFromLines(const TempDir& dir, const std::vector<std::string>& utf8Lines) {
+  const std::string file = dir.WriteProgramFile("learner-source.task", Lines(utf8Lines));
+  std::filesystem::create_directory(dir.File("cut"));
+  LearnerScheme scheme;
+  EXPECT_EQ(Utf8(ReadLearnerScheme(file, dir.File("cut"), scheme)), "");
+  return scheme;
+}
+
+}  // namespace
+
+// The control test made from the worked example and the learner's scheme: the example's own
+// scheme is the correct one and its test lines the data, so that the example's scheme passes
+// every line and the swapped one fails.
+TEST(PrepareControlTest, ChecksTheLearnersSchemeAgainstTheExamplesOnItsTestLines) {
+  std::vector<std::string> own;
+  for (const std::string& l : TaskFileLines(Example3())) own.push_back(Utf8(l));
+  struct Case {
+    const char* name;
+    std::vector<std::string> learner;
+    bool passes;
+  };
+  const Case cases[] = {{"the example's own scheme", own, true}, {"the branches swapped", Swapped, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ControlTest test;
+    ASSERT_FALSE(PrepareControlTest(Example3(), SchemeFromLines(dir, c.learner), dir.Path(), test));
+    const std::vector<ControlTestResult> results = RunControlTest(test);
+    ASSERT_EQ(results.size(), Example3().TestLines.size());
+    for (size_t k = 0; k < results.size(); ++k) EXPECT_EQ(Utf8(results[k].TestLine), Example3().TestLines[k]);
+    EXPECT_EQ(std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); }),
+              c.passes);
+  }
+}
+
+TEST(PrepareControlTest, FailsWhenASchemeDoesNotFitOrAFileCannotBeWritten) {
+  TempDir dir;
+  const LearnerScheme fits{NestedSums(true, true), {}};
+  const LearnerScheme tall{StepList(MaxRows + 1, {bkAssign, "X := 1", {}, {}, {}, {}}), {}};
+  struct Case {
+    const char* name;
+    const LearnerScheme& scheme;
+    std::string folder;
+  };
+  const Case cases[] = {{"a scheme taller than the grid", tall, dir.Path()},
+                        {"a folder that is not there", fits, dir.File("no-such-folder")}};
+  for (const Case& c : cases) {
+    ControlTest test;
+    EXPECT_TRUE(PrepareControlTest(Example3(), c.scheme, c.folder, test)) << c.name;
+  }
+  ControlTest test;
+  EXPECT_TRUE(PrepareControlTest(Example3(), dir.File("no-such-folder"), test));
+  EXPECT_FALSE(PrepareControlTest(Example3(), fits, dir.Path(), test));
 }

@@ -47,11 +47,11 @@ class StepCommentTest : public ::testing::TestWithParam<CommentCase> {};
 
 TEST_P(StepCommentTest, BuildsTheComment) {
   const CommentCase& c = GetParam();
-  Fixture f;
-  f.d.LoopName = W("Ц1");
-  f.d.LoopParam = "I";
-  f.d.LoopTo = "N";
-  EXPECT_EQ(Utf8(StepCommentText(f.d, c.number, W(c.data))), c.text);
+  LoopFields loop;
+  loop.Name = W("Ц1");
+  loop.Param = "I";
+  loop.To = "N";
+  EXPECT_EQ(Utf8(StepCommentText(c.number, W(c.data), loop)), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

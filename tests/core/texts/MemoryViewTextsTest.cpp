@@ -148,22 +148,19 @@ TEST_F(TableViewTest, OutPutViewShowsTheListItemsTableAlways) {
   d.IOList[0] = InOutElem{ikVect, 1, "", ""};
   d.IOList[1] = InOutElem{ikMatr, 1, "", ""};
   d.IOCount = 2;
-  d.IOItem = 2;
   d.ShowOutputs = false;
-  TableViewContent c = ComposeOutPutView(d, W("Вывод.  Таблица  "));
+  TableViewContent c = ComposeOutPutView(d, 2, W("Вывод.  Таблица  "));
   EXPECT_EQ(Utf8(RecordTableView(c)), "table\tВывод.  Таблица  \"M\"\tВещественная матрица  M[1..1,1..2]\t1.5 ...");
-  EXPECT_EQ(d.TargetText, "M");
+  EXPECT_EQ(c.TableName, "M");
 }
 
 TEST_F(TableViewTest, OutPutViewOfAnItemThatIsNoTableIsEmpty) {
   Var("A", TypInt, 1);
   d.IOList[0] = InOutElem{ikVar, 1, "", ""};
   d.IOCount = 1;
-  d.IOItem = 1;
-  d.TargetText = "old";
-  TableViewContent c = ComposeOutPutView(d, W("Ввод.  Таблица  "));
+  TableViewContent c = ComposeOutPutView(d, 1, W("Ввод.  Таблица  "));
   EXPECT_TRUE(c.Cells.empty());
-  EXPECT_EQ(d.TargetText, "");
+  EXPECT_EQ(c.TableName, "");
 }
 
 }  // namespace

@@ -15,23 +15,21 @@ class EntryTest : public ::testing::Test, public ExprFixture {
     Vect("V", TypInt, 5);
     Matr("M", TypReal, 2, 3);
   }
-  // The list of one item, taken as the item in hand.
+  // The list of one item.
   void Item(uint8_t kind, int num, const std::string& index1 = "", const std::string& index2 = "") {
     d.IOList[0] = InOutElem{kind, static_cast<uint8_t>(num), index1, index2};
     d.IOCount = 1;
-    d.IOItem = 1;
   }
 };
 
 TEST_F(EntryTest, ExampleSixFirstItem) {
   for (int k = 0; k < 3; ++k) d.IOList[static_cast<size_t>(k)] = InOutElem{ikVar, static_cast<uint8_t>(k + 1), "", ""};
   d.IOCount = 3;
-  d.IOItem = 1;
   d.EntryValue = 5;
-  EntryContent e = PrepareEntry(d);
+  EntryContent e = PrepareEntry(d, 1);
   EXPECT_EQ(Utf8(RecordEntry(e)), "input\tВведите значение переменной A:\t5");
   EXPECT_EQ(Utf8(e.Caption), "   Ввод данных");
-  EXPECT_EQ(d.TargetText, "A");
+  EXPECT_EQ(e.Name, "A");
   EXPECT_FALSE(StoreEntry(d, e, e.Field));
   EXPECT_EQ(d.Vars[0].Value, 5);
   EXPECT_TRUE(Messages().empty());
@@ -41,15 +39,15 @@ TEST_F(EntryTest, TableElementsNameTheirEvaluatedIndices) {
   d.Vars[0].Value = 2;
   d.EntryValue = 7;
   Item(ikVect, 1, "A+1");
-  EntryContent e = PrepareEntry(d);
+  EntryContent e = PrepareEntry(d, 1);
   EXPECT_EQ(Utf8(e.Label), "Введите значение элемента таблицы V[3]:");
-  EXPECT_EQ(Utf8(d.TargetText), "V[3]");
+  EXPECT_EQ(Utf8(e.Name), "V[3]");
   EXPECT_FALSE(StoreEntry(d, e, e.Field));
   EXPECT_EQ(d.Vects[0].At(3), 7);
 
   d.EntryValue = 0.25L;
   Item(ikMatr, 1, "2", "A*1.5");  // 3 exactly
-  e = PrepareEntry(d);
+  e = PrepareEntry(d, 1);
   EXPECT_EQ(Utf8(e.Label), "Введите значение элемента таблицы M[2,3]:");
   EXPECT_FALSE(StoreEntry(d, e, e.Field));
   EXPECT_EQ(d.Matrs[0].At(2, 3), 0.25L);
@@ -59,7 +57,7 @@ TEST_F(EntryTest, TableElementsNameTheirEvaluatedIndices) {
 TEST_F(EntryTest, CaptionInAProcedure) {
   d.InProcedure = true;
   Item(ikVar, 1);
-  EXPECT_EQ(Utf8(PrepareEntry(d).Caption), "Ввод значений входных параметров процедуры");
+  EXPECT_EQ(Utf8(PrepareEntry(d, 1).Caption), "Ввод значений входных параметров процедуры");
 }
 
 struct FieldCase {
@@ -78,7 +76,7 @@ TEST_P(EntryFieldTest, ShowsFifteenDigitsThatReadRealAccepts) {
   EntryContent e;
   {
     DecimalSeparatorScope regional(c.separator);
-    e = PrepareEntry(d);
+    e = PrepareEntry(d, 1);
   }
   EXPECT_EQ(e.Field, c.field);
   if (e.Field.empty()) return;
@@ -109,7 +107,7 @@ TEST_P(EntryStoreTest, RoundsForIntegerItemsOnly) {
   const StoreCase& c = GetParam();
   Item(c.kind, c.num, c.index, c.kind == ikMatr ? "1" : "");
   d.EntryValue = c.offered;
-  EntryContent e = PrepareEntry(d);
+  EntryContent e = PrepareEntry(d, 1);
   EXPECT_FALSE(StoreEntry(d, e, e.Field));
   EXPECT_EQ(d.EntryValue, c.stored);
   Real held = c.kind == ikVar    ? d.Vars[static_cast<size_t>(c.num - 1)].Value
@@ -129,14 +127,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryStoreTest,
 
 TEST_F(EntryTest, AfterAnIndexErrorNothingIsStored) {
   d.EntryValue = 9;
-  d.TargetText = "before";
   Item(ikVect, 1, "6");
-  EntryContent e = PrepareEntry(d);
+  EntryContent e = PrepareEntry(d, 1);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "Ошибка !\r\rЗначение индекса массива = 6\rвне допустимых пределов [1..5].");
   EXPECT_TRUE(e.IndexError);
   EXPECT_EQ(RecordEntry(e), "input\t\t");
-  EXPECT_EQ(d.TargetText, "before");
+  EXPECT_EQ(e.Name, "");
   EXPECT_TRUE(StoreEntry(d, e, e.Field));
   EXPECT_TRUE(StoreEntry(d, e, "9"));
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(d.Vects[0].At(i), UndefValue);
@@ -146,7 +143,7 @@ TEST_F(EntryTest, AfterAnIndexErrorNothingIsStored) {
 
 TEST_F(EntryTest, MatrixColumnOutOfRangeIsAnIndexError) {
   Item(ikMatr, 1, "1", "4");
-  EntryContent e = PrepareEntry(d);
+  EntryContent e = PrepareEntry(d, 1);
   EXPECT_TRUE(e.IndexError);
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_TRUE(StoreEntry(d, e, "1"));
@@ -163,8 +160,7 @@ TEST_F(EntryTest, ItemsThatAreNoSingleValueTakeNothing) {
         Bad{InOutElem{ikMatr, 3, "1", "1"}, 1}, Bad{InOutElem{ikConst, 1, "", ""}, 1}}) {
     d.IOList[0] = b.item;
     d.IOCount = 1;
-    d.IOItem = b.ioItem;
-    EntryContent e = PrepareEntry(d);
+    EntryContent e = PrepareEntry(d, b.ioItem);
     EXPECT_TRUE(e.IndexError) << int(b.item.Kind) << " " << int(b.item.Num);
     EXPECT_TRUE(e.Label.empty());
     EXPECT_TRUE(StoreEntry(d, e, "1"));
@@ -175,7 +171,7 @@ TEST_F(EntryTest, ItemsThatAreNoSingleValueTakeNothing) {
 TEST_F(EntryTest, ARefusedConversionStoresNothing) {
   Item(ikVar, 1);
   d.EntryValue = UndefValue;
-  EntryContent e = PrepareEntry(d);
+  EntryContent e = PrepareEntry(d, 1);
   EXPECT_EQ(e.Field, "");
   EXPECT_TRUE(StoreEntry(d, e, e.Field));
   EXPECT_TRUE(StoreEntry(d, e, "2,5"));
@@ -186,7 +182,7 @@ TEST_F(EntryTest, ARefusedConversionStoresNothing) {
 
 TEST_F(EntryTest, AStaleItemCannotWritePastATable) {
   Item(ikVect, 1, "5");
-  EntryContent e = PrepareEntry(d);
+  EntryContent e = PrepareEntry(d, 1);
   d.Vects[0].Len = 4;
   EXPECT_TRUE(StoreEntry(d, e, "1"));
   EXPECT_EQ(d.Vects[0].At(5), UndefValue);

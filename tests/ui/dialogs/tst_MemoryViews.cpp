@@ -60,7 +60,6 @@ SchemeData TableData(bool matrix, int rows, int cols, const std::string& name = 
   }
   d.IOList[0] = InOutElem{static_cast<uint8_t>(matrix ? ikMatr : ikVect), 1, "", ""};
   d.IOCount = 1;
-  d.IOItem = 1;
   return d;
 }
 
@@ -289,7 +288,7 @@ void MemoryViewsTest::singleTableViewSizes() {
   QFETCH(int, cols);
   SchemeData d = TableData(matrix, rows, cols);
   d.ShowOutputs = false;
-  TableViewContent content = ComposeOutPutView(d, Cp1251("Ввод.  Таблица  "));
+  TableViewContent content = ComposeOutPutView(d, 1, Cp1251("Ввод.  Таблица  "));
   TableInputDialog form(content);
   QCOMPARE(form.windowTitle(), U("Ввод.  Таблица  \"X\""));
   CellGrid* gridArr = GridOf(form, "GridArr");
@@ -323,7 +322,7 @@ void MemoryViewsTest::okHasTheFocusAndThePointer() {
   VariablesDialog vars(ComposeVarsView(ExampleSix(true)));
   TableDialog table(TablesView(TableData(true, 3, 7)));
   SchemeData d = TableData(false, 3, 1);
-  TableInputDialog put(ComposeOutPutView(d, Cp1251("Вывод.  Таблица  ")));
+  TableInputDialog put(ComposeOutPutView(d, 1, Cp1251("Вывод.  Таблица  ")));
   for (QDialog* form : std::initializer_list<QDialog*>{&vars, &table, &put}) {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -344,7 +343,7 @@ void MemoryViewsTest::escapeDoesNothingAndTheCloseBoxActsAsOk() {
   VariablesDialog vars(ComposeVarsView(ExampleSix(true)));
   TableDialog table(TablesView(TableData(true, 3, 7)));
   SchemeData d = TableData(false, 3, 1);
-  TableInputDialog put(ComposeOutPutView(d, Cp1251("Вывод.  Таблица  ")));
+  TableInputDialog put(ComposeOutPutView(d, 1, Cp1251("Вывод.  Таблица  ")));
   for (QDialog* form : std::initializer_list<QDialog*>{&vars, &table, &put}) {
     EscapeThenCloseBox seen = PressEscapeThenCloseBox(*form);
     QVERIFY(seen.activated);

@@ -28,7 +28,6 @@ struct ExampleSix : Fixture {
     for (int k = 0; k < 3; ++k)
       d.IOList[static_cast<size_t>(k)] = InOutElem{ikVar, static_cast<uint8_t>(k + 1), "", ""};
     d.IOCount = 3;
-    d.IOItem = 1;
   }
 };
 
@@ -63,7 +62,8 @@ class ValueEntryDialogTest : public QObject {
 void ValueEntryDialogTest::exampleSixFirstItem() {
   ExampleSix f;
   f.d.EntryValue = 5;
-  ValueEntryDialog form(f.d, PrepareEntry(f.d));
+  const EntryContent entry = PrepareEntry(f.d, 1);
+  ValueEntryDialog form(f.d, entry);
   QCOMPARE(form.windowTitle(), U("   Ввод данных"));
   QCOMPARE(form.size(), QSize(340, 130));
   auto* label = form.findChild<QLabel*>(QStringLiteral("LabVar1"));
@@ -87,7 +87,7 @@ void ValueEntryDialogTest::exampleSixFirstItem() {
   QVERIFY(focusedOk);
   QCOMPARE(pointer, ok->mapToGlobal(ok->rect().center()));
   QCOMPARE(f.d.Vars[0].Value, 5.0L);
-  QCOMPARE(f.d.TargetText, std::string("A"));
+  QCOMPARE(entry.Name, std::string("A"));
   QVERIFY(f.errors.Messages.empty());
 }
 
@@ -107,7 +107,8 @@ void ValueEntryDialogTest::okRoundsForIntegerItems() {
   ExampleSix f;
   f.d.IOList[0] = InOutElem{ikVar, static_cast<uint8_t>(var), "", ""};
   f.d.EntryValue = offered;
-  ValueEntryDialog form(f.d, PrepareEntry(f.d));
+  const EntryContent entry = PrepareEntry(f.d, 1);
+  ValueEntryDialog form(f.d, entry);
   QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditVar"))->text(), QString::number(offered));
   ConfirmWithOk(form);
   QCOMPARE(static_cast<double>(f.d.Vars[static_cast<size_t>(var - 1)].Value), stored);
@@ -117,7 +118,8 @@ void ValueEntryDialogTest::okRoundsForIntegerItems() {
 void ValueEntryDialogTest::enterInTheFieldMovesTheFocusToOk() {
   ExampleSix f;
   f.d.EntryValue = 13;
-  ValueEntryDialog form(f.d, PrepareEntry(f.d));
+  const EntryContent entry = PrepareEntry(f.d, 1);
+  ValueEntryDialog form(f.d, entry);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* field = form.findChild<QLineEdit*>(QStringLiteral("EditVar"));
@@ -133,13 +135,14 @@ void ValueEntryDialogTest::enterInTheFieldMovesTheFocusToOk() {
 void ValueEntryDialogTest::noWayToCancel() {
   ExampleSix f;
   f.d.EntryValue = 9;
-  ValueEntryDialog form(f.d, PrepareEntry(f.d));
+  const EntryContent entry = PrepareEntry(f.d, 1);
+  ValueEntryDialog form(f.d, entry);
   EscapeThenCloseBox seen = PressEscapeThenCloseBox(form);
   QVERIFY(seen.activated);
   QVERIFY(seen.visibleAfterEscape);
   QCOMPARE(seen.result, int(QDialog::Accepted));
   QCOMPARE(f.d.Vars[0].Value, 9.0L);
-  QCOMPARE(f.d.TargetText, std::string("A"));
+  QCOMPARE(entry.Name, std::string("A"));
 }
 
 void ValueEntryDialogTest::aLongLabelWidensTheForm() {
@@ -148,7 +151,8 @@ void ValueEntryDialogTest::aLongLabelWidensTheForm() {
   f.d.Matrs[static_cast<size_t>(f.d.MatrCount++)] = m;
   f.d.IOList[0] = InOutElem{ikMatr, 1, "10", "10"};
   f.d.EntryValue = 1;
-  ValueEntryDialog form(f.d, PrepareEntry(f.d));
+  const EntryContent entry = PrepareEntry(f.d, 1);
+  ValueEntryDialog form(f.d, entry);
   auto* label = form.findChild<QLabel*>(QStringLiteral("LabVar1"));
   QCOMPARE(label->text(), U("Введите значение элемента таблицы MATRIXAB[10,10]:"));
   QVERIFY(label->width() >= label->sizeHint().width());
@@ -164,7 +168,8 @@ void ValueEntryDialogTest::afterAnIndexErrorOkLeavesWithNothingStored() {
   ExampleSix f;
   f.d.IOList[0] = InOutElem{ikVect, 1, "7", ""};
   f.d.EntryValue = 4;
-  ValueEntryDialog form(f.d, PrepareEntry(f.d));
+  const EntryContent entry = PrepareEntry(f.d, 1);
+  ValueEntryDialog form(f.d, entry);
   QCOMPARE(f.errors.Messages.size(), size_t(1));
   QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LabVar1"))->text(), QString());
   auto* field = form.findChild<QLineEdit*>(QStringLiteral("EditVar"));
@@ -179,7 +184,8 @@ void ValueEntryDialogTest::afterAnIndexErrorOkLeavesWithNothingStored() {
 void ValueEntryDialogTest::withNoValueOfferedOkStoresNothing() {
   ExampleSix f;
   f.d.EntryValue = UndefValue;
-  ValueEntryDialog form(f.d, PrepareEntry(f.d));
+  const EntryContent entry = PrepareEntry(f.d, 1);
+  ValueEntryDialog form(f.d, entry);
   QVERIFY(!form.findChild<QLineEdit*>(QStringLiteral("EditVar"))->isEnabled());
   QCOMPARE(ConfirmWithOk(form), int(QDialog::Accepted));
   QCOMPARE(f.d.Vars[0].Value, UndefValue);

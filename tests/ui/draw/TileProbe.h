@@ -8,7 +8,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "ui/draw/DrawStyle.h"
+#include "core/draw/DrawStyle.h"
+#include "ui/draw/QtDrawStyle.h"
 #include "ui/draw/SchemePicture.h"
 
 inline BlockElem MakeCell(int kind, const char* utf8Text = "", int arrow = 0, int level = 0) {
@@ -28,7 +29,7 @@ inline QColor PixelAt(const QImage& img, int x, int y) {
   return img.pixelColor(qRound(x * r), qRound(y * r));
 }
 
-inline bool IsBlack(const QImage& img, int x, int y) { return PixelAt(img, x, y) == BlackColor; }
+inline bool IsBlack(const QImage& img, int x, int y) { return PixelAt(img, x, y) == ToQColor(BlackColor); }
 
 // Every device pixel of logical pixel (x, y) has the colour.
 inline bool WholePixelIs(const QImage& img, int x, int y, QColor colour) {
@@ -106,7 +107,7 @@ inline int MaroonBands(const QImage& img, int x0, int y0, int x1, int y1) {
 // A text exactly `width` pixels wide in the content font, of capitals and full stops,
 // so that its ink starts at the capitals' height.
 inline QString TextOfWidth(int width) {
-  QFontMetrics fm(ContentFont());
+  QFontMetrics fm(ToQFont(ContentFont()));
   const QString chars = QStringLiteral("BAXYZ.");
   QString base;
   while (fm.horizontalAdvance(base + "B") <= width - 15) base += "B";

@@ -1,9 +1,9 @@
 // The shape of every block kind, drawn into a tile of its own.
 #include <QtTest>
 
+#include "core/draw/ShapeParts.h"
 #include "core/procs/ProcHeader.h"
-#include "core/procs/ProcMessages.h"
-#include "ui/draw/ShapeParts.h"
+#include "ui/draw/PainterSurface.h"
 #include "ui/draw/TileProbe.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::vector<KindCase> KindCases() {
   };
 }
 
-QImage Tile(const BlockElem& cell, QColor fill = WhiteColor, qreal ratio = 1) {
+QImage Tile(const BlockElem& cell, QColor fill = ToQColor(WhiteColor), qreal ratio = 1) {
   Fixture f;
   f.d.ProcName = "P";
   f.d.ProcInText = W(" Цел N;");
@@ -61,13 +61,13 @@ int HeadHalfWidth(int k) { return k <= 2 ? 0 : k <= 6 ? 1 : 2; }
 // The black columns of row y in [x0, x1), as a string of '#' and '.'.
 QString RowPattern(const QImage& img, int y, int x0, int x1) {
   QString row;
-  for (int x = x0; x < x1; ++x) row += WholePixelIs(img, x, y, BlackColor) ? '#' : '.';
+  for (int x = x0; x < x1; ++x) row += WholePixelIs(img, x, y, ToQColor(BlackColor)) ? '#' : '.';
   return row;
 }
 
 QString ColumnPattern(const QImage& img, int x, int y0, int y1) {
   QString column;
-  for (int y = y0; y < y1; ++y) column += WholePixelIs(img, x, y, BlackColor) ? '#' : '.';
+  for (int y = y0; y < y1; ++y) column += WholePixelIs(img, x, y, ToQColor(BlackColor)) ? '#' : '.';
   return column;
 }
 
@@ -95,7 +95,7 @@ class BlockShapesTest : public QObject {
  private slots:
   void everyKindDrawsItsSymbolAndTexts() {
     for (const KindCase& c : KindCases()) {
-      for (QColor fill : {WhiteColor, CurrentColor}) {
+      for (QColor fill : {ToQColor(WhiteColor), ToQColor(CurrentColor)}) {
         QImage tile = Tile(c.cell, fill);
         QVERIFY2(IsBlack(tile, c.outline.x(), c.outline.y()), c.name);
         if (c.inside.x() >= 0) QVERIFY2(PixelAt(tile, c.inside.x(), c.inside.y()) == fill, c.name);
@@ -106,16 +106,16 @@ class BlockShapesTest : public QObject {
 
   void symbolsAreSharpAtTwiceTheDensity() {
     for (const KindCase& c : KindCases()) {
-      QImage tile = Tile(c.cell, CurrentColor, 2);
+      QImage tile = Tile(c.cell, ToQColor(CurrentColor), 2);
       QCOMPARE(tile.size(), QSize(360, 140));
       QVERIFY2(IsBlack(tile, c.outline.x(), c.outline.y()), c.name);
-      if (c.inside.x() >= 0) QVERIFY2(WholePixelIs(tile, c.inside.x(), c.inside.y(), CurrentColor), c.name);
+      if (c.inside.x() >= 0) QVERIFY2(WholePixelIs(tile, c.inside.x(), c.inside.y(), ToQColor(CurrentColor)), c.name);
       QVERIFY2(HasMaroon(tile) == c.content, c.name);
     }
     // Straight lines cover whole logical pixels, with the same geometry as at ratio 1.
-    QImage tile = Tile(MakeCell(bkAssign, "X := 1"), WhiteColor, 2);
+    QImage tile = Tile(MakeCell(bkAssign, "X := 1"), ToQColor(WhiteColor), 2);
     for (QPoint p : {QPoint(20, 25), QPoint(159, 25), QPoint(90, 49), QPoint(90, 55)})
-      QVERIFY(WholePixelIs(tile, p.x(), p.y(), BlackColor));
+      QVERIFY(WholePixelIs(tile, p.x(), p.y(), ToQColor(BlackColor)));
     for (QPoint p : {QPoint(19, 25), QPoint(160, 25), QPoint(89, 55), QPoint(91, 55)})
       QVERIFY(WholePixelIs(tile, p.x(), p.y(), BackTestColor));
   }
@@ -146,30 +146,28 @@ class BlockShapesTest : public QObject {
       QCOMPARE(empty, Tile(p.explicitText));
     }
     Fixture f;
-    QImage noName = DrawTile(MakeCell(bkProcEnd), WhiteColor, f.d, 1);
+    QImage noName = DrawTile(MakeCell(bkProcEnd), ToQColor(WhiteColor), f.d, 1);
     f.d.ProcName = "***";
-    QCOMPARE(noName, DrawTile(MakeCell(bkProcEnd), WhiteColor, f.d, 1));
+    QCOMPARE(noName, DrawTile(MakeCell(bkProcEnd), ToQColor(WhiteColor), f.d, 1));
     f.d.ProcName.clear();
-    QImage beginNoName = DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1);
+    QImage beginNoName = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
     f.d.ProcName = "***";
-    QCOMPARE(beginNoName, DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1));
+    QCOMPARE(beginNoName, DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1));
   }
 
   void callTextsThatFailShowWhatWasRead() {
     Fixture f;
-    QImage empty = DrawTile(MakeCell(bkProcCall), WhiteColor, f.d, 1);
+    QImage empty = DrawTile(MakeCell(bkProcCall), ToQColor(WhiteColor), f.d, 1);
     QVERIFY(f.errors.Messages.empty());
-    QImage nameOnly = DrawTile(MakeCell(bkProcCall, "Proc"), WhiteColor, f.d, 1);
+    QImage nameOnly = DrawTile(MakeCell(bkProcCall, "Proc"), ToQColor(WhiteColor), f.d, 1);
     QVERIFY(nameOnly != empty);
 
-    // A rejected name shows the placeholder and empty lines; the name check reports it.
-    QCOMPARE(DrawTile(MakeCell(bkProcCall, "Сумма(Вход: Цел A)"), WhiteColor, f.d, 1), empty);
-    QCOMPARE(f.errors.Messages.size(), size_t(1));
-    // A missing ")" shows the name with empty lines and is reported.
-    QCOMPARE(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A"), WhiteColor, f.d, 1), nameOnly);
-    QCOMPARE(f.errors.Messages.size(), size_t(2));
-    QCOMPARE(f.errors.Messages[1], ProcMessages::CallNoClosingParen());
-    QVERIFY(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A)"), WhiteColor, f.d, 1) != nameOnly);
+    // A rejected name shows the placeholder and empty lines; a missing ")" shows the name with
+    // empty lines. The drawing reports neither: the analysis of the call does.
+    QCOMPARE(DrawTile(MakeCell(bkProcCall, "Сумма(Вход: Цел A)"), ToQColor(WhiteColor), f.d, 1), empty);
+    QCOMPARE(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A"), ToQColor(WhiteColor), f.d, 1), nameOnly);
+    QVERIFY(f.errors.Messages.empty());
+    QVERIFY(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A)"), ToQColor(WhiteColor), f.d, 1) != nameOnly);
   }
 
   void wideContentsAreClippedAtTheirLimits() {
@@ -211,12 +209,12 @@ class BlockShapesTest : public QObject {
     BlockElem cell = MakeCell(bkLoop, "3; L; ", 0, 1);
     cell.Text += Cp(wide) + "; 1; N; 1";
     QImage tile = Tile(cell);
-    auto [first, last] = InkColumns(tile, 33, 10, 147, 22, WhiteColor);
+    auto [first, last] = InkColumns(tile, 33, 10, 147, 22, ToQColor(WhiteColor));
     QVERIFY(first >= 33 && first <= 35);
     QVERIFY(last < 147);
-    QCOMPARE(InkColumns(tile, 147, 12, 152, 22, WhiteColor).first, -1);
+    QCOMPARE(InkColumns(tile, 147, 12, 152, 22, ToQColor(WhiteColor)).first, -1);
     // The short second line stays centred.
-    auto [first2, last2] = InkColumns(tile, 36, 26, 144, 38, WhiteColor);
+    auto [first2, last2] = InkColumns(tile, 36, 26, 144, 38, ToQColor(WhiteColor));
     QVERIFY(first2 > 40 && last2 < 140);
   }
 
@@ -234,7 +232,7 @@ class BlockShapesTest : public QObject {
     QVERIFY(!IsBlack(branchEnd, 90, 65));
     for (int arrow : {int(arPass), 7}) {
       QImage none = Tile(MakeCell(bkInput, "A", arrow));
-      QCOMPARE(CountColour(none, 0, 51, CellWidth, CellHeight, BlackColor), 0);
+      QCOMPARE(CountColour(none, 0, 51, CellWidth, CellHeight, ToQColor(BlackColor)), 0);
     }
     // An empty place draws its line through the tile without a head, or stops for code 3.
     QImage through = Tile(MakeCell(bkEmpty, "", arStraight));
@@ -247,13 +245,13 @@ class BlockShapesTest : public QObject {
 
   void arrowHeadsArePixelExactTriangles() {
     for (qreal ratio : {1.0, 2.0}) {
-      QImage straight = Tile(MakeCell(bkAssign, "X := 1", arStraight), WhiteColor, ratio);
+      QImage straight = Tile(MakeCell(bkAssign, "X := 1", arStraight), ToQColor(WhiteColor), ratio);
       for (int y = 61; y < CellHeight; ++y)
         QCOMPARE(RowPattern(straight, y, 86, 95), ExpectedHead(HeadHalfWidth(CellHeight - y), 4));
       QCOMPARE(RowPattern(straight, 60, 86, 95), ExpectedHead(0, 4));  // the tail alone
       // The join's head points left onto the centre line at (90, 60), its base at x = 99; below
       // the line, next to the centre, the down arrow's head begins.
-      QImage join = Tile(MakeCell(bkAssign, "X := 1", arJoin), WhiteColor, ratio);
+      QImage join = Tile(MakeCell(bkAssign, "X := 1", arJoin), ToQColor(WhiteColor), ratio);
       for (int x = 93; x <= 99; ++x) QCOMPARE(ColumnPattern(join, x, 56, 65), ExpectedHead(HeadHalfWidth(x - 90), 4));
       for (int x = 91; x <= 92; ++x) QCOMPARE(ColumnPattern(join, x, 56, 61), QString("....#"));
       QCOMPARE(ColumnPattern(join, 100, 56, 65), ExpectedHead(0, 4));
@@ -263,13 +261,14 @@ class BlockShapesTest : public QObject {
   void terminalOvalsSpanTheirRectangleSymmetrically() {
     for (int kind : {bkBegin, bkEnd, bkProcBegin, bkProcEnd}) {
       for (qreal ratio : {1.0, 2.0}) {
-        QImage tile = Tile(MakeCell(kind), CurrentColor, ratio);
+        QImage tile = Tile(MakeCell(kind), ToQColor(CurrentColor), ratio);
         QCOMPARE(InkColumns(tile, 0, 0, CellWidth, 50, BackTestColor), std::make_pair(20, 159));
         for (int y = 0; y < 50; ++y) {
           auto [first, last] = InkColumns(tile, 0, y, CellWidth, y + 1, BackTestColor);
           QCOMPARE(first + last, 20 + 159);
           QCOMPARE(InkColumns(tile, 0, 49 - y, CellWidth, 50 - y, BackTestColor), std::make_pair(first, last));
-          QVERIFY(WholePixelIs(tile, first, y, BlackColor) && WholePixelIs(tile, last, y, BlackColor));
+          QVERIFY(WholePixelIs(tile, first, y, ToQColor(BlackColor)) &&
+                  WholePixelIs(tile, last, y, ToQColor(BlackColor)));
         }
         QCOMPARE(InkColumns(tile, 0, 24, CellWidth, 26, BackTestColor), std::make_pair(20, 159));
       }
@@ -313,27 +312,27 @@ class BlockShapesTest : public QObject {
   void labelsStayOnTheBackgroundInACurrentBlock() {
     Fixture f;
     f.d.BackColor = ProcBackColor;
-    QImage fork = DrawTile(MakeCell(bkFork, "A > B"), CurrentColor, f.d, 1);
+    QImage fork = DrawTile(MakeCell(bkFork, "A > B"), ToQColor(CurrentColor), f.d, 1);
     QColor back = ToQColor(ProcBackColor);
     QVERIFY(PixelAt(fork, 100, 51) == back);
-    QVERIFY(CountColour(fork, 100, 50, 120, 64, BlackColor) > 5);  // "да"
-    QVERIFY(CountColour(fork, 162, 10, 180, 24, BlackColor) > 5);  // "нет"
-    QImage until = DrawTile(MakeCell(bkLoopEnd, "2; L; X > 0", 0, 1), CurrentColor, f.d, 1);
-    QVERIFY(CountColour(until, 10, 29, 30, 43, BlackColor) > 5);
+    QVERIFY(CountColour(fork, 100, 50, 120, 64, ToQColor(BlackColor)) > 5);  // "да"
+    QVERIFY(CountColour(fork, 162, 10, 180, 24, ToQColor(BlackColor)) > 5);  // "нет"
+    QImage until = DrawTile(MakeCell(bkLoopEnd, "2; L; X > 0", 0, 1), ToQColor(CurrentColor), f.d, 1);
+    QVERIFY(CountColour(until, 10, 29, 30, 43, ToQColor(BlackColor)) > 5);
   }
 
   void textsBreakAtBlanks() {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
-    Canvas c(painter);
+    PainterSurface c(painter);
     c.SetFont(ContentFont(), MaroonColor);
-    const QString list = QStringLiteral(" Цел N; Вещ ; A[1..N], B[1..N];");
-    QCOMPARE(BrokenLines(c, list, c.TextWidth(list)), QStringList{list});
-    const QString first = QStringLiteral(" Цел N; Вещ ; A[1..N],");
-    QCOMPARE(BrokenLines(c, list, c.TextWidth(first)), (QStringList{first, QStringLiteral("B[1..N];")}));
+    using Lines = std::vector<std::string>;
+    const std::string list = W(" Цел N; Вещ ; A[1..N], B[1..N];");
+    QCOMPARE(BrokenLines(c, list, c.TextWidth(list)), Lines{list});
+    const std::string first = W(" Цел N; Вещ ; A[1..N],");
+    QCOMPARE(BrokenLines(c, list, c.TextWidth(first)), (Lines{first, "B[1..N];"}));
     // A word wider than the line stays whole.
-    QCOMPARE(BrokenLines(c, QStringLiteral("AB CDEFGH"), c.TextWidth(QStringLiteral("CD"))),
-             (QStringList{QStringLiteral("AB"), QStringLiteral("CDEFGH")}));
+    QCOMPARE(BrokenLines(c, "AB CDEFGH", c.TextWidth("CD")), (Lines{"AB", "CDEFGH"}));
   }
 
   // A procedure's header tile: the demonstration programs cut a long list at its rectangle; the
@@ -350,11 +349,11 @@ class BlockShapesTest : public QObject {
     QFETCH(int, inputLines);
     Fixture f;
     QVERIFY(!AnalProcHeader(f.d, Cp(header)));
-    const QImage first = DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1);
+    const QImage first = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
     QImage course;
     {
       ServedProgramScope served(Program::Course);
-      course = DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1);
+      course = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
     }
     // The demonstration programs: the input list runs into the right edge of its rectangle.
     QVERIFY(MaroonColumns(first, 78, 17, CellWidth, 33).second >= 138);
@@ -367,16 +366,16 @@ class BlockShapesTest : public QObject {
     // The output list ends with ";" now, within its rectangle.
     QVERIFY(MaroonColumns(course, 78, 34, 141, 48).second > MaroonColumns(first, 78, 34, 141, 48).second);
     // The outline is whole: no text box covers it.
-    QCOMPARE(CountColour(course, 141, 0, CellWidth, 50, BlackColor),
-             CountColour(first, 141, 0, CellWidth, 50, BlackColor));
+    QCOMPARE(CountColour(course, 141, 0, CellWidth, 50, ToQColor(BlackColor)),
+             CountColour(first, 141, 0, CellWidth, 50, ToQColor(BlackColor)));
   }
 
   void fittingHeaderListsLookTheSameInTheCourse() {
     Fixture f;
     QVERIFY(!AnalProcHeader(f.d, Cp(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)"))));
-    const QImage first = DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1);
+    const QImage first = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
     ServedProgramScope served(Program::Course);
-    QCOMPARE(DrawTile(MakeCell(bkProcBegin), WhiteColor, f.d, 1), first);
+    QCOMPARE(DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1), first);
   }
 };
 

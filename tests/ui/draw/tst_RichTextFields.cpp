@@ -77,8 +77,9 @@ class RichTextFieldsTest : public QObject {
     QTextEdit field;
     RecordingReporter errors;
     SchemeData d{errors};
-    d.LoopName = W("L");
-    ShowParagraph(field, GuidanceLine(StepCommentText(d, 13, "I < N")), false);
+    LoopFields loop;
+    loop.Name = W("L");
+    ShowParagraph(field, GuidanceLine(StepCommentText(13, "I < N", loop)), false);
     ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 42))), true);
     QCOMPARE(field.document()->blockCount(), 2);
     for (QTextBlock b = field.document()->begin(); b.isValid(); b = b.next()) {
@@ -90,7 +91,7 @@ class RichTextFieldsTest : public QObject {
       QVERIFY(!f.hasProperty(QTextFormat::ForegroundBrush));  // the field's own colour
     }
     QCOMPARE(field.toPlainText().split('\n').first(), Q("Начало цикла L.    Проверяется условие продолжения  I < N."));
-    ShowParagraph(field, GuidanceLine(StepCommentText(d, 14, "")), false);
+    ShowParagraph(field, GuidanceLine(StepCommentText(14, "")), false);
     QCOMPARE(field.document()->blockCount(), 1);
   }
 

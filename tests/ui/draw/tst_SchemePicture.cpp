@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/draw/Canvas.h"
+#include "ui/draw/PainterSurface.h"
 #include "ui/draw/SchemePicture.h"
 #include "ui/draw/StripPicture.h"
 #include "ui/draw/TileProbe.h"
@@ -41,8 +41,9 @@ struct MixedScheme : Fixture {
       for (int row = 1; row <= d.LastBlRow; ++row) {
         if (d.Blocks.Cell(row, col).Kind == bkNone) continue;
         const bool current = row == d.CurRow && col == d.CurCol;
-        painter.drawImage(QPoint(180 * (col - 1) + 1 - d.ScrollX, 70 * (row - 1) + 1 - d.ScrollY),
-                          DrawTile(d.Blocks.Cell(row, col), current ? CurrentColor : WhiteColor, d, ratio));
+        painter.drawImage(
+            QPoint(180 * (col - 1) + 1 - d.ScrollX, 70 * (row - 1) + 1 - d.ScrollY),
+            DrawTile(d.Blocks.Cell(row, col), current ? ToQColor(CurrentColor) : ToQColor(WhiteColor), d, ratio));
       }
     return expected;
   }
@@ -78,7 +79,7 @@ class SchemePictureTest : public QObject {
       ClearBitmap(img, BackTestColor);
       {
         QPainter painter(&img);
-        Canvas c(painter);
+        PainterSurface c(painter);
         c.Rectangle(2, 2, 8, 6);
         c.Line(0, 10, 10, 10);
         c.Line(20, 20, 20, 12);
@@ -86,13 +87,13 @@ class SchemePictureTest : public QObject {
       }
       for (QPoint p : {QPoint(2, 2), QPoint(7, 2), QPoint(2, 5), QPoint(7, 5), QPoint(0, 10), QPoint(9, 10),
                        QPoint(20, 20), QPoint(20, 13), QPoint(12, 4), QPoint(19, 4), QPoint(16, 0), QPoint(16, 7)})
-        QVERIFY2(WholePixelIs(img, p.x(), p.y(), BlackColor),
+        QVERIFY2(WholePixelIs(img, p.x(), p.y(), ToQColor(BlackColor)),
                  qPrintable(QString("%1,%2 at %3").arg(p.x()).arg(p.y()).arg(ratio)));
       for (QPoint p : {QPoint(8, 2), QPoint(2, 6), QPoint(10, 10), QPoint(20, 12), QPoint(20, 21), QPoint(20, 4),
                        QPoint(16, 8), QPoint(11, 4)})
         QVERIFY2(WholePixelIs(img, p.x(), p.y(), BackTestColor),
                  qPrintable(QString("%1,%2 at %3").arg(p.x()).arg(p.y()).arg(ratio)));
-      QVERIFY(WholePixelIs(img, 4, 4, WhiteColor));  // the fill
+      QVERIFY(WholePixelIs(img, 4, 4, ToQColor(WhiteColor)));  // the fill
     }
   }
 
@@ -100,15 +101,15 @@ class SchemePictureTest : public QObject {
     QCOMPARE(PointsToPixels(8), 11);
     QCOMPARE(PointsToPixels(9), 12);
     QCOMPARE(PointsToPixels(10), 13);
-    QCOMPARE(KeywordFont().pixelSize(), 11);
-    QVERIFY(KeywordFont().bold() && KeywordFont().underline());
-    QVERIFY(ContentFont().bold() && !ContentFont().underline());
-    QCOMPARE(TraceFont(false).pixelSize(), 13);
-    QCOMPARE(QFontInfo(KeywordFont()).family(), QString("Liberation Sans"));
-    QCOMPARE(QFontInfo(TraceFont(true)).family(), QString("Liberation Serif"));
+    QCOMPARE(ToQFont(KeywordFont()).pixelSize(), 11);
+    QVERIFY(ToQFont(KeywordFont()).bold() && ToQFont(KeywordFont()).underline());
+    QVERIFY(ToQFont(ContentFont()).bold() && !ToQFont(ContentFont()).underline());
+    QCOMPARE(ToQFont(TraceFont(false)).pixelSize(), 13);
+    QCOMPARE(QFontInfo(ToQFont(KeywordFont())).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(ToQFont(TraceFont(true))).family(), QString("Liberation Serif"));
     for (const QString& text :
          {QString("A, B, C"), QString::fromUtf8("* * * * * * * *"), QString::fromUtf8("Описание переменных:")}) {
-      qreal w = QFontMetricsF(ContentFont()).horizontalAdvance(text);
+      qreal w = QFontMetricsF(ToQFont(ContentFont())).horizontalAdvance(text);
       QCOMPARE(w, qreal(qRound(w)));
     }
   }
@@ -159,8 +160,8 @@ class SchemePictureTest : public QObject {
     f.d.CurCol = 1;
     for (qreal ratio : {1.0, 2.0}) {
       QImage scheme = Shown(f.d, QSize(400, 250), 250, ratio);
-      QVERIFY(WholePixelIs(scheme, 31, 40, WhiteColor));
-      QVERIFY(WholePixelIs(scheme, 31, 71 + 40, CurrentColor));
+      QVERIFY(WholePixelIs(scheme, 31, 40, ToQColor(WhiteColor)));
+      QVERIFY(WholePixelIs(scheme, 31, 71 + 40, ToQColor(CurrentColor)));
       QVERIFY(WholePixelIs(scheme, 31, 141 + 40, BackTestColor));  // row 3 lies outside LastBlRow
       QVERIFY(WholePixelIs(scheme, 211, 40, BackTestColor));       // column 2 outside LastBlCol
     }
@@ -227,24 +228,16 @@ class SchemePictureTest : public QObject {
     }
   }
 
-  void drawingLoopsLeavesTheEngineLoopStateAlone() {
+  // The drawing reads the data only (it takes them const) and reports nothing, whatever a loop
+  // text holds.
+  void drawingLoopsReportsNothing() {
     Fixture f;
     f.d.Blocks.Cell(1, 1) = MakeCell(bkLoop, "3; L1; I; 1; N; 1", 0, 1);
     f.d.Blocks.Cell(2, 1) = MakeCell(bkLoop, "2; L2; X > 0", 0, 2);
     f.d.Blocks.Cell(3, 1) = MakeCell(bkLoopEnd, "1; L3; Y < 1", 0, 1);
     f.d.Blocks.Cell(4, 1) = MakeCell(bkLoop, "not a number", 0, 1);
     f.d.LastBlRow = 4;
-    f.d.LoopType = ltUntil;
-    f.d.LoopName = "Mine";
-    f.d.LoopCond = "A = B";
-    f.d.LoopParam = "K";
-    f.d.LoopFrom = "2";
-    f.d.LoopTo = "9";
-    f.d.LoopStep = "3";
     Shown(f.d, QSize(300, 300), 300);
-    QCOMPARE(f.d.LoopType, int(ltUntil));
-    QVERIFY(f.d.LoopName == "Mine" && f.d.LoopCond == "A = B" && f.d.LoopParam == "K");
-    QVERIFY(f.d.LoopFrom == "2" && f.d.LoopTo == "9" && f.d.LoopStep == "3");
     QVERIFY(f.errors.Messages.empty());
   }
 

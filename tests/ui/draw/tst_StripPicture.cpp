@@ -2,7 +2,7 @@
 // and keeps something only in the strips drawn into.
 #include <QtTest>
 
-#include "ui/draw/Canvas.h"
+#include "ui/draw/PainterSurface.h"
 #include "ui/draw/StripPicture.h"
 #include "ui/draw/TileProbe.h"
 #include "ui/draw/TracePicture.h"
@@ -28,10 +28,10 @@ struct Pair {
     QColor back = BackTestColor;
     {
       QPainter painter(&Whole);
-      Canvas canvas(painter);
-      canvas.SetBrush(back);
-      canvas.SetFont(TraceFont(title), colour);
-      canvas.TextOut(2, y, QString::fromUtf8(utf8));
+      PainterSurface surface(painter);
+      surface.SetBrush(FromQColor(back));
+      surface.SetFont(TraceFont(title), FromQColor(colour));
+      surface.TextOut(2, y, W(utf8));
     }
     if (title)
       DrawTraceTitle(Strips, back, y, colour, W(utf8));

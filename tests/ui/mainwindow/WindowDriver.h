@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ui/design/LearnerDesign.h"
 #include "ui/mainwindow/MainWindow.h"
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }

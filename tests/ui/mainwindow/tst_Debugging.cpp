@@ -36,7 +36,7 @@ void OpenWithCorrectScheme(MainWindow& w, const WorkedExample& example, const QT
   Activate(w);
   const std::filesystem::path file = ToPath(dir.filePath(QStringLiteral("correct.task")));
   QVERIFY(!WriteTextFile(file, TaskFileLines(example)));
-  QVERIFY(!w.OpenLearnerFile(file));
+  QVERIFY(!w.Design()->OpenLearnerFile(file));
   QVERIFY(w.Designing());
 }
 
@@ -112,8 +112,8 @@ class DebuggingTest : public QObject {
     QCOMPARE(w.Data().TestNo, 2);
 
     Click(w, "DesignOpt");
-    w.SelectCell(7, 1);
-    w.SetSelectedText("S := S + I * I");
+    w.Design()->SelectCell(7, 1);
+    w.Design()->SetSelectedText("S := S + I * I");
     Click(w, "DebugOpt");
     for (int line = 1; line <= 3; ++line) StepLine(w);
     QCOMPARE(LastBoxText(modals), U("Схема исполнена на всех тестах.\n"
@@ -171,8 +171,8 @@ class DebuggingTest : public QObject {
     const WorkedExample example = CourseExample("3-while/1-sum-to-n.example");
     MainWindow w(example, QSize(1024, 768));
     OpenWithCorrectScheme(w, example, dir_);
-    w.SelectCell(8, 1);  // I := I + 1
-    w.RemoveSelected(false);
+    w.Design()->SelectCell(8, 1);  // I := I + 1
+    w.Design()->RemoveSelected(false);
     ModalConfirmer modals;
     Click(w, "DebugOpt");
     Click(w, "RunBtn");
@@ -191,7 +191,7 @@ class DebuggingTest : public QObject {
     MainWindow w(example, QSize(1024, 768));
     OpenWithCorrectScheme(w, example, dir_);
     {
-      OwnDataDialog form(&w, OwnTestFields(w.Editor()->Steps()));
+      OwnDataDialog form(&w, OwnTestFields(w.Design()->Editor()->Steps()));
       QVERIFY(form.findChild<QLineEdit*>("Value_N"));
       QVERIFY(form.findChild<QLineEdit*>("Value_S"));
       form.findChild<QLineEdit*>("Value_N")->setText(U("2,5"));
@@ -209,9 +209,9 @@ class DebuggingTest : public QObject {
     StepLine(w);
     QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
     QCOMPARE(LastBoxText(modals), U("Схема исполнена на всех тестах.\nТест 1:  результаты верны."));
-    QCOMPARE(ToQString(w.OwnData().Inputs[0].Value), U("4"));  // offered again next time
+    QCOMPARE(ToQString(w.Design()->OwnData().Inputs[0].Value), U("4"));  // offered again next time
 
-    QVERIFY(!w.DebugWithOwnData({{{"N", TypInt, "3"}}, {{"S", TypInt, "7"}}}));
+    QVERIFY(!w.Design()->DebugWithOwnData({{{"N", TypInt, "3"}}, {{"S", TypInt, "7"}}}));
     StepLine(w);
     QCOMPARE(LastBoxText(modals),
              U("Схема исполнена на всех тестах.\nТест 1:  результаты неверны:  S = 6, а должно быть 7."));
@@ -235,15 +235,15 @@ class DebuggingTest : public QObject {
     QVERIFY(Act(w, "WhileBl")->isEnabled());  // the palette of section 3
     auto* controlTest = w.findChild<QPushButton*>("ReadyBtn");
     QVERIFY(!controlTest->isEnabled());  // no correct scheme to compare with
-    w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
-    w.SetSelectedText(Cp1251("Цел  N, S;  Вещ  ;"));
-    w.InsertStep(bkInput);
-    w.SetSelectedText("N");
-    w.InsertStep(bkAssign);
-    w.SetSelectedText("S := N * 2");
-    w.InsertStep(bkOutput);
-    w.SetSelectedText("S");
+    w.Design()->SelectCell(1, 1);
+    w.Design()->InsertStep(bkVarDecl);
+    w.Design()->SetSelectedText(Cp1251("Цел  N, S;  Вещ  ;"));
+    w.Design()->InsertStep(bkInput);
+    w.Design()->SetSelectedText("N");
+    w.Design()->InsertStep(bkAssign);
+    w.Design()->SetSelectedText("S := N * 2");
+    w.Design()->InsertStep(bkOutput);
+    w.Design()->SetSelectedText("S");
     QVERIFY(std::filesystem::exists(kept));
     ModalConfirmer modals;
     FillOwnData(modals, {{U("N"), U("21")}, {U("S"), U("42")}});
@@ -252,7 +252,7 @@ class DebuggingTest : public QObject {
     StepLine(w);
     QCOMPARE(double(w.Data().Vars[1].Value), 42.0);
     QCOMPARE(LastBoxText(modals), U("Схема исполнена на всех тестах.\nТест 1:  результаты верны."));
-    QVERIFY(!w.SaveLearnerFile(ToPath(dir_.filePath(QStringLiteral("mine.task")))));
+    QVERIFY(!w.Design()->SaveLearnerFile(ToPath(dir_.filePath(QStringLiteral("mine.task")))));
   }
 
   // " Процедуры " is off for the whole run, after a call has returned and between the test

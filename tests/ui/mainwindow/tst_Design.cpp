@@ -31,21 +31,21 @@ int Kind(MainWindow& w, int row, int col) { return w.Data().Blocks.Cell(row, col
 
 // Example 3's problem (the larger of A and B into C), solved by the learner in the window.
 void BuildLarger(MainWindow& w) {
-  w.SelectCell(1, 1);
-  w.InsertStep(bkVarDecl);
-  w.SetSelectedText(Cp1251("Цел  A, B, C;  Вещ  ;"));
-  w.InsertStep(bkInput);
-  w.SetSelectedText("A, B");
-  w.InsertStep(bkFork);
-  w.SetSelectedText("A > B");
-  w.InsertStep(bkAssign);  // below the diamond: the "да" branch
-  w.SetSelectedText("C := A");
-  w.SelectCell(4, 2);  // the turn of the "нет" line
-  w.InsertStep(bkAssign);
-  w.SetSelectedText("C := B");
-  w.SelectCell(6, 1);  // above the end block: after the fork
-  w.InsertStep(bkOutput, ltWhile, true);
-  w.SetSelectedText("C");
+  w.Design()->SelectCell(1, 1);
+  w.Design()->InsertStep(bkVarDecl);
+  w.Design()->SetSelectedText(Cp1251("Цел  A, B, C;  Вещ  ;"));
+  w.Design()->InsertStep(bkInput);
+  w.Design()->SetSelectedText("A, B");
+  w.Design()->InsertStep(bkFork);
+  w.Design()->SetSelectedText("A > B");
+  w.Design()->InsertStep(bkAssign);  // below the diamond: the "да" branch
+  w.Design()->SetSelectedText("C := A");
+  w.Design()->SelectCell(4, 2);  // the turn of the "нет" line
+  w.Design()->InsertStep(bkAssign);
+  w.Design()->SetSelectedText("C := B");
+  w.Design()->SelectCell(6, 1);  // above the end block: after the fork
+  w.Design()->InsertStep(bkOutput, ltWhile, true);
+  w.Design()->SetSelectedText("C");
 }
 
 // The report's verdict lines, one a test line.
@@ -186,24 +186,24 @@ class DesignTest : public QObject {
     QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(6, 1));
     auto* scheme = w.findChild<QWidget*>("PaintBoxL");
     QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 1: Вывод данных  C"));
-    w.SelectCell(5, 2);
+    w.Design()->SelectCell(5, 2);
     QCOMPARE(scheme->accessibleDescription(), U("Строка 5, столбец 2: Присваивание  C := B"));
-    w.SelectCell(4, 2);
+    w.Design()->SelectCell(4, 2);
     QCOMPARE(scheme->accessibleDescription(), U("Строка 4, столбец 2: Начало ветви \"нет\""));
-    w.SelectCell(6, 2);
+    w.Design()->SelectCell(6, 2);
     QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 2: Пусто"));
     QVERIFY(PanelsOnScreenAreWhole(w));
 
-    w.SelectCell(4, 1);  // the frame leaves a cell without a tile
+    w.Design()->SelectCell(4, 1);  // the frame leaves a cell without a tile
     QVERIFY(PanelsOnScreenAreWhole(w));
-    w.RemoveSelected(false);  // the fork with both branches
+    w.Design()->RemoveSelected(false);  // the fork with both branches
     QCOMPARE(w.Data().LastBlRow, 5);
     QVERIFY(PanelsOnScreenAreWhole(w));
     QCOMPARE(Kind(w, 4, 1), int(bkOutput));
-    w.UndoEdit();
+    w.Design()->UndoEdit();
     QCOMPARE(w.Data().LastBlRow, 7);
     QCOMPARE(Text(w, 5, 2), U("C := B"));
-    w.RedoEdit();
+    w.Design()->RedoEdit();
     QCOMPARE(w.Data().LastBlRow, 5);
   }
 
@@ -230,12 +230,12 @@ class DesignTest : public QObject {
     Click(w, "DesignOpt");
     QVERIFY(w.findChild<QPushButton*>("ReadyBtn")->isEnabled());
     BuildLarger(w);
-    std::vector<std::string> report = w.ControlTestReportLines();
+    std::vector<std::string> report = w.Design()->ControlTestReportLines();
     QVERIFY(!report.empty());
     QCOMPARE(ToQString(report[0]), U("Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  пройден."));
-    w.SelectCell(5, 2);
-    w.SetSelectedText("C := A");  // both branches take A now
-    report = w.ControlTestReportLines();
+    w.Design()->SelectCell(5, 2);
+    w.Design()->SetSelectedText("C := A");  // both branches take A now
+    report = w.Design()->ControlTestReportLines();
     QVERIFY(ToQString(report[0]).endsWith(U("НЕ ПРОЙДЕН.")));
     QVERIFY(ToQString(report.back()).contains(U("в блоке «C := A», строка 5, столбец 2 главного алгоритма: C = 5,")));
   }
@@ -247,9 +247,9 @@ class DesignTest : public QObject {
       MainWindow w(Example3(), QSize(1024, 768));
       StartDesign(w);
       BuildLarger(w);
-      w.SelectCell(5, 2);
-      w.SetSelectedText("C := A");  // both branches take A
-      w.SelectCell(1, 1);
+      w.Design()->SelectCell(5, 2);
+      w.Design()->SetSelectedText("C := A");  // both branches take A
+      w.Design()->SelectCell(1, 1);
       {
         ModalConfirmer modals;
         QTest::mouseClick(w.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
@@ -266,7 +266,7 @@ class DesignTest : public QObject {
     const std::filesystem::path file = PathIn(dir_, "swapped-in-procedure.task");
     std::ofstream(file, std::ios::binary)
         << ProgramFileText(FileBytes(SCHEME_SOURCE_DIR "/tests/programs/control/swapped-in-procedure.task"));
-    QVERIFY(!p.OpenLearnerFile(file));
+    QVERIFY(!p.Design()->OpenLearnerFile(file));
     {
       ModalConfirmer modals;
       QTest::mouseClick(p.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
@@ -282,7 +282,7 @@ class DesignTest : public QObject {
       MainWindow w(Example3(), QSize(1024, 768));
       StartDesign(w, kept);
       BuildLarger(w);
-      w.UndoEdit();  // the output's text undone: kept too
+      w.Design()->UndoEdit();  // the output's text undone: kept too
     }
     QVERIFY(std::filesystem::exists(kept));
     for (auto [answer, steps] : {std::pair{QMessageBox::Yes, size_t{6}}, std::pair{QMessageBox::No, size_t{2}}}) {
@@ -292,8 +292,9 @@ class DesignTest : public QObject {
       Answering answering(answer);
       Click(w, "DesignOpt");
       QCOMPARE(answering.boxTexts, QStringList{U("Продолжить схему, построенную в прошлый раз?")});
-      QCOMPARE(w.Editor()->Steps().size(), steps);
-      if (answer == QMessageBox::Yes) QCOMPARE(ToQString(w.Editor()->Steps()[4].Text), QString());  // output undone
+      QCOMPARE(w.Design()->Editor()->Steps().size(), steps);
+      if (answer == QMessageBox::Yes)
+        QCOMPARE(ToQString(w.Design()->Editor()->Steps()[4].Text), QString());  // output undone
     }
   }
 
@@ -302,27 +303,27 @@ class DesignTest : public QObject {
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
     BuildLarger(w);
-    const LearnerScheme built = w.CurrentLearnerScheme();
-    QVERIFY(!w.SaveLearnerFile(file));
+    const LearnerScheme built = w.Design()->CurrentLearnerScheme();
+    QVERIFY(!w.Design()->SaveLearnerFile(file));
     {
       Answering yes(QMessageBox::Yes);
-      w.NewLearnerScheme();  // saved: only the question whether to drop the built scheme
+      w.Design()->NewLearnerScheme();  // saved: only the question whether to drop the built scheme
       QCOMPARE(yes.boxTexts,
                QStringList{U("Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.")});
     }
-    QCOMPARE(w.Editor()->Steps().size(), size_t{2});
-    QVERIFY(!w.OpenLearnerFile(file));
-    QVERIFY(w.CurrentLearnerScheme() == built);
+    QCOMPARE(w.Design()->Editor()->Steps().size(), size_t{2});
+    QVERIFY(!w.Design()->OpenLearnerFile(file));
+    QVERIFY(w.Design()->CurrentLearnerScheme() == built);
     QVERIFY(w.Designing());
     QCOMPARE(w.Data().LastBlRow, 7);
     // A file that is no scheme is refused with the reason, and the scheme stays.
     {
       Answering ok(QMessageBox::Ok);
-      QVERIFY(w.OpenLearnerFile(PathIn(dir_, "missing.task")));
+      QVERIFY(w.Design()->OpenLearnerFile(PathIn(dir_, "missing.task")));
       QCOMPARE(ok.boxTexts.size(), 1);
       QVERIFY(ok.boxTexts[0].startsWith(U("Схему из файла ")));
     }
-    QVERIFY(w.CurrentLearnerScheme() == built);
+    QVERIFY(w.Design()->CurrentLearnerScheme() == built);
   }
 
   void closingWithUnsavedChangesToTheLearnersFileAsksFirst() {
@@ -338,9 +339,9 @@ class DesignTest : public QObject {
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
     BuildLarger(w);
-    QVERIFY(!w.SaveLearnerFile(file));
-    w.SelectCell(5, 2);
-    w.SetSelectedText("C := A");
+    QVERIFY(!w.Design()->SaveLearnerFile(file));
+    w.Design()->SelectCell(5, 2);
+    w.Design()->SetSelectedText("C := A");
     {
       Answering cancel(QMessageBox::Cancel);
       QVERIFY(!w.close());
@@ -354,7 +355,7 @@ class DesignTest : public QObject {
     LearnerScheme saved;
     QTemporaryDir scratch;
     QCOMPARE(ToQString(ReadLearnerScheme(file, PathIn(scratch, ""), saved)), QString());
-    QVERIFY(saved == w.CurrentLearnerScheme());
+    QVERIFY(saved == w.Design()->CurrentLearnerScheme());
   }
 
   void workedExampleSixIsBuiltRunsAsTheGivenOneAndIsChecked() {
@@ -364,36 +365,36 @@ class DesignTest : public QObject {
         !LoadExampleFile(SCHEME_SOURCE_DIR "/course/2-branching/6-largest-of-three-nested.example", example, error));
     MainWindow w(example, QSize(1024, 768));
     StartDesign(w);
-    w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
-    w.SetSelectedText(Cp1251("Цел  A, B, C, D;"));
-    w.InsertStep(bkInput);
-    w.SetSelectedText("A, B");
-    w.SetSelectedText("A, B, C, D");
-    w.UndoEdit();  // back to "A, B"
-    w.RedoEdit();
-    w.UndoEdit();
-    w.SetSelectedText("A, B, C");
-    w.InsertStep(bkFork);
-    w.SetSelectedText("A > B");
-    w.InsertStep(bkFork);  // the "да" branch of A > B
-    w.SetSelectedText("A > C");
-    w.InsertStep(bkAssign);
-    w.SetSelectedText("D := A");
-    w.SelectCell(5, 2);  // the turn of the "нет" line of A > C
-    w.InsertStep(bkAssign);
-    w.SetSelectedText("D := C");
-    w.SelectCell(4, 3);  // the turn of the "нет" line of A > B
-    w.InsertStep(bkFork);
-    w.SetSelectedText("B > C");
-    w.InsertStep(bkAssign);
-    w.SetSelectedText("D := B");
-    w.SelectCell(5, 4);
-    w.InsertStep(bkAssign);
-    w.SetSelectedText("D := C");
-    w.SelectCell(8, 1);  // the end block: the output goes above it
-    w.InsertStep(bkOutput, ltWhile, true);
-    w.SetSelectedText("D");
+    w.Design()->SelectCell(1, 1);
+    w.Design()->InsertStep(bkVarDecl);
+    w.Design()->SetSelectedText(Cp1251("Цел  A, B, C, D;"));
+    w.Design()->InsertStep(bkInput);
+    w.Design()->SetSelectedText("A, B");
+    w.Design()->SetSelectedText("A, B, C, D");
+    w.Design()->UndoEdit();  // back to "A, B"
+    w.Design()->RedoEdit();
+    w.Design()->UndoEdit();
+    w.Design()->SetSelectedText("A, B, C");
+    w.Design()->InsertStep(bkFork);
+    w.Design()->SetSelectedText("A > B");
+    w.Design()->InsertStep(bkFork);  // the "да" branch of A > B
+    w.Design()->SetSelectedText("A > C");
+    w.Design()->InsertStep(bkAssign);
+    w.Design()->SetSelectedText("D := A");
+    w.Design()->SelectCell(5, 2);  // the turn of the "нет" line of A > C
+    w.Design()->InsertStep(bkAssign);
+    w.Design()->SetSelectedText("D := C");
+    w.Design()->SelectCell(4, 3);  // the turn of the "нет" line of A > B
+    w.Design()->InsertStep(bkFork);
+    w.Design()->SetSelectedText("B > C");
+    w.Design()->InsertStep(bkAssign);
+    w.Design()->SetSelectedText("D := B");
+    w.Design()->SelectCell(5, 4);
+    w.Design()->InsertStep(bkAssign);
+    w.Design()->SetSelectedText("D := C");
+    w.Design()->SelectCell(8, 1);  // the end block: the output goes above it
+    w.Design()->InsertStep(bkOutput, ltWhile, true);
+    w.Design()->SetSelectedText("D");
     // The given grid, cell for cell.
     QCOMPARE(w.Data().LastBlRow, example.Main.Rows);
     QCOMPARE(w.Data().LastBlCol, example.Main.Cols);
@@ -415,14 +416,14 @@ class DesignTest : public QObject {
                                              .arg(want.Arrow)
                                              .arg(want.Level)));
       }
-    QStringList verdicts = Verdicts(w.ControlTestReportLines());
+    QStringList verdicts = Verdicts(w.Design()->ControlTestReportLines());
     QCOMPARE(verdicts.size(), 3);
     for (const QString& line : verdicts) QVERIFY2(line.endsWith(U("пройден.")), qPrintable(line));
     // One wrong comparison: only the second line, where A is the largest, fails, and the report
     // names the block where the learner's D first departs from the correct one.
-    w.SelectCell(5, 1);
-    w.SetSelectedText("A < C");
-    std::vector<std::string> report = w.ControlTestReportLines();
+    w.Design()->SelectCell(5, 1);
+    w.Design()->SetSelectedText("A < C");
+    std::vector<std::string> report = w.Design()->ControlTestReportLines();
     verdicts = Verdicts(report);
     QVERIFY(verdicts[0].endsWith(U("пройден.")));
     QVERIFY(verdicts[1].startsWith(U("Тест 2:")) && verdicts[1].endsWith(U("НЕ ПРОЙДЕН.")));
@@ -462,11 +463,11 @@ class DesignTest : public QObject {
     // The picture follows the header.
     QCOMPARE(ToQString(w.Data().ProcName), QStringLiteral("Summa"));
     QCOMPARE(ToQString(w.Data().ProcOutText), U(" Вещ S"));
-    w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
-    w.SetSelectedText(Cp1251("Цел  I;"));
-    w.InsertStep(bkAssign);
-    w.SetSelectedText("S := 0");
+    w.Design()->SelectCell(1, 1);
+    w.Design()->InsertStep(bkVarDecl);
+    w.Design()->SetSelectedText(Cp1251("Цел  I;"));
+    w.Design()->InsertStep(bkAssign);
+    w.Design()->SetSelectedText("S := 0");
     {
       FormFiller forms{ChooseLoopKind("Цикл ДЛЯ"),
                        Fill({{"LoopCounter", "I"}, {"LoopFrom", "1"}, {"LoopTo", "N"}, {"LoopStep", "1"}})};
@@ -475,18 +476,18 @@ class DesignTest : public QObject {
     }
     QCOMPARE(Text(w, 4, 1), QStringLiteral("3;L1;I;1;N;1"));
     QCOMPARE(Text(w, 6, 1), QStringLiteral("3;L1"));
-    w.InsertStep(bkAssign);  // at the start of the loop's body
-    w.SetSelectedText("S := S + V[I]");
+    w.Design()->InsertStep(bkAssign);  // at the start of the loop's body
+    w.Design()->SetSelectedText("S := S + V[I]");
     // The main scheme, which calls it.
     Act(w, "MainSchemeItem")->trigger();
     QCOMPARE(Kind(w, 1, 1), int(bkBegin));
-    w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
-    w.SetSelectedText(Cp1251("Вещ  S;"));
-    w.InsertStep(bkTableDecl);
-    w.SetSelectedText(Cp1251("Вещ  X[1..4];"));
-    w.InsertStep(bkInput);
-    w.SetSelectedText("X");
+    w.Design()->SelectCell(1, 1);
+    w.Design()->InsertStep(bkVarDecl);
+    w.Design()->SetSelectedText(Cp1251("Вещ  S;"));
+    w.Design()->InsertStep(bkTableDecl);
+    w.Design()->SetSelectedText(Cp1251("Вещ  X[1..4];"));
+    w.Design()->InsertStep(bkInput);
+    w.Design()->SetSelectedText("X");
     {
       FormFiller forms{[](QDialog* form) {
         QCOMPARE(form->findChild<QComboBox*>("CallProcedure")->currentText(), QStringLiteral("Summa"));
@@ -495,15 +496,15 @@ class DesignTest : public QObject {
         QVERIFY(MessageAfterOk(form).contains(U("число измерений")));
         Fill({{"CallIn2", "X"}, {"CallOut1", "S"}})(form);
       }};
-      w.InsertAndEdit(bkProcCall, ltWhile, false);
+      w.Design()->InsertAndEdit(bkProcCall, ltWhile, false);
       QVERIFY(forms.Done());
     }
     QCOMPARE(Text(w, 5, 1), U("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
-    w.InsertStep(bkOutput);
-    w.SetSelectedText("S");
+    w.Design()->InsertStep(bkOutput);
+    w.Design()->SetSelectedText("S");
     // The example's own schemes, cell for cell.
     const std::filesystem::path mineFile = PathIn(dir_, "mine.task"), givenFile = PathIn(dir_, "given.task");
-    QVERIFY(!w.SaveLearnerFile(mineFile));
+    QVERIFY(!w.Design()->SaveLearnerFile(mineFile));
     QVERIFY(!WriteTextFile(givenFile, TaskFileLines(example)));
     LearnerScheme mine, given;
     QTemporaryDir scratch;
@@ -511,7 +512,7 @@ class DesignTest : public QObject {
     QVERIFY(ReadLearnerScheme(givenFile, PathIn(scratch, ""), given).empty());
     QVERIFY(mine == given);
     // Both test lines pass the control test.
-    for (const QString& line : Verdicts(w.ControlTestReportLines()))
+    for (const QString& line : Verdicts(w.Design()->ControlTestReportLines()))
       QVERIFY2(line.endsWith(U("пройден.")), qPrintable(line));
     // A debug run calls the learner's procedure and ends.
     Click(w, "DebugOpt");
@@ -526,26 +527,26 @@ class DesignTest : public QObject {
     QVERIFY2(Guidance(w).startsWith(U("Демонстрация завершена.")), qPrintable(Guidance(w)));
     // The procedure goes as a whole with its header, and comes back with Ctrl+Z.
     Click(w, "DesignOpt");
-    w.ShowEditedScheme(1);
-    w.SelectCell(1, 1);
-    w.RemoveSelected(false);
-    QVERIFY(w.CurrentLearnerScheme().Procedures.empty());
+    w.Design()->ShowEditedScheme(1);
+    w.Design()->SelectCell(1, 1);
+    w.Design()->RemoveSelected(false);
+    QVERIFY(w.Design()->CurrentLearnerScheme().Procedures.empty());
     QVERIFY(!Act(w, "Procedure1")->isVisible());
     Key(w, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(w.CurrentLearnerScheme() == mine);
+    QVERIFY(w.Design()->CurrentLearnerScheme() == mine);
     QVERIFY(Act(w, "Procedure1")->isVisible());
     QVERIFY(Act(w, "Procedure1")->isChecked());  // shown where it came back
     QCOMPARE(Kind(w, 1, 1), int(bkProcBegin));
     Key(w, Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(w.CurrentLearnerScheme().Procedures.empty());
+    QVERIFY(w.Design()->CurrentLearnerScheme().Procedures.empty());
   }
 
   void loopsAreWrittenThroughFormsOfTheirKind() {
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
-    w.SelectCell(1, 1);
-    w.InsertStep(bkVarDecl);
-    w.SetSelectedText(Cp1251("Цел  I, N;  Вещ  ;"));
+    w.Design()->SelectCell(1, 1);
+    w.Design()->InsertStep(bkVarDecl);
+    w.Design()->SetSelectedText(Cp1251("Цел  I, N;  Вещ  ;"));
     // "ПОКА": the condition above the body; an empty one is refused with the engine's message.
     QString emptyCondition;
     {
@@ -555,14 +556,14 @@ class DesignTest : public QObject {
         emptyCondition = MessageAfterOk(form);
         Fill({{"LoopCond", "I <= N"}})(form);
       }};
-      w.InsertAndEdit(bkLoop, ltWhile, false);
+      w.Design()->InsertAndEdit(bkLoop, ltWhile, false);
       QVERIFY(forms.Done());
     }
     QVERIFY2(emptyCondition.contains(U("Не задано условие завершения")), qPrintable(emptyCondition));
     QCOMPARE(Text(w, 3, 1), QStringLiteral("1;L1;I <= N"));
     QCOMPARE(Text(w, 5, 1), QStringLiteral("1;L1"));
     // "ДО": the condition below the body, at the loop's end where it is checked.
-    w.SelectCell(5, 1);
+    w.Design()->SelectCell(5, 1);
     int conditionY = 0, bodyY = 0;
     {
       FormFiller forms{[&](QDialog* form) {
@@ -572,14 +573,14 @@ class DesignTest : public QObject {
           if (label->text().contains(U("тело цикла"))) bodyY = label->geometry().top();
         Fill({{"LoopCond", "I > N"}})(form);
       }};
-      w.InsertAndEdit(bkLoop, ltUntil, false);
+      w.Design()->InsertAndEdit(bkLoop, ltUntil, false);
       QVERIFY(forms.Done());
     }
     QVERIFY(bodyY > 0 && conditionY > bodyY);
     QCOMPARE(Text(w, 6, 1), QStringLiteral("2;L2;"));
     QCOMPARE(Text(w, 8, 1), QStringLiteral("2;L2;I > N"));
     // Its end opens the same form; the head and the end change together, name and kind kept.
-    w.SelectCell(8, 1);
+    w.Design()->SelectCell(8, 1);
     {
       FormFiller forms{[](QDialog* form) {
         QCOMPARE(form->findChild<QLineEdit*>("LoopCond")->text(), QStringLiteral("I > N"));
@@ -591,7 +592,7 @@ class DesignTest : public QObject {
     QCOMPARE(Text(w, 6, 1), QStringLiteral("2;L2;"));
     QCOMPARE(Text(w, 8, 1), QStringLiteral("2;L2;I >= N"));
     // "ДЛЯ": a real counter is refused, pointed at its field.
-    w.SelectCell(8, 1);
+    w.Design()->SelectCell(8, 1);
     bool counterFocused = false;
     {
       FormFiller forms{[&](QDialog* form) {
@@ -600,7 +601,7 @@ class DesignTest : public QObject {
         QVERIFY(static_cast<FormDialog*>(form)->Message().contains(U("с именем X")));
         Fill({{"LoopCounter", "I"}})(form);
       }};
-      w.InsertAndEdit(bkLoop, ltFor, false);
+      w.Design()->InsertAndEdit(bkLoop, ltFor, false);
       QVERIFY(forms.Done());
     }
     QVERIFY(counterFocused);
@@ -612,37 +613,37 @@ class DesignTest : public QObject {
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
     BuildLarger(w);
-    const LearnerScheme built = w.CurrentLearnerScheme();
-    w.SelectCell(2, 1);
+    const LearnerScheme built = w.Design()->CurrentLearnerScheme();
+    w.Design()->SelectCell(2, 1);
     for (auto [kind, loopType] : {std::pair{int(bkAssign), int(ltWhile)},
                                   {int(bkFork), int(ltWhile)},
                                   {int(bkLoop), int(ltFor)},
                                   {int(bkProcCall), int(ltWhile)}}) {
       FormFiller forms{GiveUp()};
-      w.InsertAndEdit(kind, loopType, false);
+      w.Design()->InsertAndEdit(kind, loopType, false);
       QVERIFY(forms.Done());
-      QVERIFY(w.CurrentLearnerScheme() == built);
+      QVERIFY(w.Design()->CurrentLearnerScheme() == built);
       QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(2, 1));
     }
-    w.RedoEdit();  // nothing to bring back
-    QVERIFY(w.CurrentLearnerScheme() == built);
+    w.Design()->RedoEdit();  // nothing to bring back
+    QVERIFY(w.Design()->CurrentLearnerScheme() == built);
     // Giving up a later form leaves the block as it was.
-    w.SelectCell(5, 1);
+    w.Design()->SelectCell(5, 1);
     {
       FormFiller forms{[](QDialog* form) {
         Type(form, "BlockText", "C := A + 1");
         Press(form, "FormCancel");
       }};
-      QVERIFY(!w.EditSelected());
+      QVERIFY(!w.Design()->EditSelected());
       QVERIFY(forms.Done());
     }
-    QVERIFY(w.CurrentLearnerScheme() == built);
+    QVERIFY(w.Design()->CurrentLearnerScheme() == built);
   }
 
   void slipsTheEngineWouldTakeSilentlyArePointedOut() {
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
-    w.SelectCell(1, 1);
+    w.Design()->SelectCell(1, 1);
     QString lowerCase, equalsSign;
     {
       FormFiller forms{[&](QDialog* form) {
@@ -655,8 +656,8 @@ class DesignTest : public QObject {
                          equalsSign = MessageAfterOk(form);
                          Fill({{"BlockText", "T:=0"}})(form);
                        }};
-      w.InsertAndEdit(bkVarDecl, ltWhile, false);
-      w.InsertAndEdit(bkAssign, ltWhile, false);
+      w.Design()->InsertAndEdit(bkVarDecl, ltWhile, false);
+      w.Design()->InsertAndEdit(bkAssign, ltWhile, false);
       QVERIFY(forms.Done());
     }
     QVERIFY2(lowerCase.contains(U("Описание начинается словом  Цел  или  Вещ")), qPrintable(lowerCase));
@@ -684,20 +685,20 @@ class DesignTest : public QObject {
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
     BuildLarger(w);
-    const LearnerScheme built = w.CurrentLearnerScheme();
+    const LearnerScheme built = w.Design()->CurrentLearnerScheme();
     {
       Answering yes(QMessageBox::Yes);
-      w.NewLearnerScheme();
+      w.Design()->NewLearnerScheme();
     }
-    QCOMPARE(w.Editor()->Steps().size(), size_t{2});
+    QCOMPARE(w.Design()->Editor()->Steps().size(), size_t{2});
     Key(w, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(w.CurrentLearnerScheme() == built);
+    QVERIFY(w.Design()->CurrentLearnerScheme() == built);
     QCOMPARE(w.Data().LastBlRow, 7);
     Key(w, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(w.Editor()->Steps().size(), size_t{2});
-    w.UndoEdit();
-    w.UndoEdit();  // and on, into the edits of the scheme before
-    QCOMPARE(ToQString(w.CurrentLearnerScheme().Main[4].Text), QString());
+    QCOMPARE(w.Design()->Editor()->Steps().size(), size_t{2});
+    w.Design()->UndoEdit();
+    w.Design()->UndoEdit();  // and on, into the edits of the scheme before
+    QCOMPARE(ToQString(w.Design()->CurrentLearnerScheme().Main[4].Text), QString());
   }
 
   void theLearnersSchemeRunsWithTheDemonstration() {

@@ -24,9 +24,9 @@ std::string Bytes(const std::filesystem::path& file) {
 
 // One assignment put in below the begin block.
 void Edit(MainWindow& w, const char* text) {
-  w.SelectCell(1, 1);
-  w.InsertStep(bkAssign);
-  w.SetSelectedText(Cp1251(text));
+  w.Design()->SelectCell(1, 1);
+  w.Design()->InsertStep(bkAssign);
+  w.Design()->SetSelectedText(Cp1251(text));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ class LearnerFilesTest : public QObject {
       StartDesign(copy, kept);
       // (the second window also finds the working folder in use: its other boxes say so)
       QCOMPARE(asCopy.boxTexts.filter(U("Схема этого примера уже открыта в другом окне программы")).size(), 1);
-      QVERIFY(copy.CurrentLearnerScheme() == first.CurrentLearnerScheme());
+      QVERIFY(copy.Design()->CurrentLearnerScheme() == first.Design()->CurrentLearnerScheme());
       QCOMPARE(Bytes(PathIn(dir, "3-kept (2).task")), firstKept);
       Edit(copy, "C := 2");
       QVERIFY(Bytes(PathIn(dir, "3-kept (2).task")) != firstKept);

@@ -2,8 +2,6 @@
 // learner builds, with the main scheme and a new procedure; each starts from its header block,
 // whose form opens at once.
 // " Отладка " makes them the procedure table of the run, so that the learner's calls reach them.
-#include <QAction>
-#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -12,7 +10,8 @@
 #include "core/model/Text1251.h"
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
-#include "ui/mainwindow/MainWindow.h"
+#include "ui/design/DesignHost.h"
+#include "ui/design/LearnerDesign.h"
 
 namespace {
 
@@ -25,44 +24,21 @@ std::string ProcedureName(const StepList& procedure, int k) {
 
 }  // namespace
 
-void MainWindow::CreateDesignProcedureItems() {
-  QMenu* menu = proceduresItem_->menu();
-  mainSchemeItem_ = new QAction(ToQString(DesignTexts::MainSchemeItem()), this);
-  mainSchemeItem_->setObjectName(QStringLiteral("MainSchemeItem"));
-  mainSchemeItem_->setCheckable(true);
-  menu->insertAction(procedureSeparator_, mainSchemeItem_);
-  newProcedureItem_ = menu->addAction(ToQString(DesignTexts::NewProcedureItem()));
-  newProcedureItem_->setObjectName(QStringLiteral("NewProcedureItem"));
-  for (QAction* item : {mainSchemeItem_, newProcedureItem_}) item->setVisible(false);
-  connect(mainSchemeItem_, &QAction::triggered, this, [this] { ShowEditedScheme(0); });
-  connect(newProcedureItem_, &QAction::triggered, this, &MainWindow::AddProcedure);
+void LearnerDesign::FillDesignProcedureItems() {
+  std::vector<std::string> names;
+  for (size_t k = 1; k < learner_->Count(); ++k)
+    names.push_back(ProcedureName(learner_->Scheme(k).Steps(), static_cast<int>(k)));
+  host_.ShowLearnerProcedureItems(names, shown_);
 }
 
-void MainWindow::FillDesignProcedureItems() {
-  const int procedures = static_cast<int>(learner_->Count()) - 1;
-  mainSchemeItem_->setVisible(true);
-  mainSchemeItem_->setChecked(shown_ == 0);
-  procedureSeparator_->setVisible(true);
-  newProcedureItem_->setVisible(true);
-  newProcedureItem_->setEnabled(procedures < MaxProcs);
-  for (int k = 1; k <= MaxProcs; ++k) {
-    QAction* item = procedureItems_[static_cast<size_t>(k - 1)];
-    item->setVisible(k <= procedures);
-    item->setEnabled(k <= procedures);
-    if (k > procedures) continue;
-    item->setText(ToQString(ProcedureName(learner_->Scheme(static_cast<size_t>(k)).Steps(), k)));
-    item->setChecked(shown_ == static_cast<size_t>(k));
-  }
-}
-
-void MainWindow::AddProcedure() {
+void LearnerDesign::AddProcedure() {
   if (!designing_ || learner_->AddProcedure()) return;
   KeepLearnerScheme();
   ShowEditedScheme(learner_->Count() - 1);
   (void)EditSelected();  // its header; given up, the procedure stays without one
 }
 
-void MainWindow::ShowEditedScheme(size_t k) {
+void LearnerDesign::ShowEditedScheme(size_t k) {
   if (!designing_ || k >= learner_->Count()) return;
   shown_ = k;
   selectedRow_ = selectedCol_ = 1;
@@ -70,10 +46,10 @@ void MainWindow::ShowEditedScheme(size_t k) {
   ShowDesign();
 }
 
-void MainWindow::RemoveShownProcedure(bool askFirst) {
+void LearnerDesign::RemoveShownProcedure(bool askFirst) {
   if (shown_ == 0) return;
-  if (askFirst &&
-      QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::RemoveProcedureQuestion())) != QMessageBox::Yes)
+  if (askFirst && QMessageBox::question(&window_, window_.windowTitle(),
+                                        ToQString(DesignTexts::RemoveProcedureQuestion())) != QMessageBox::Yes)
     return;
   if (learner_->RemoveProcedure(shown_)) return;
   KeepLearnerScheme();
@@ -82,7 +58,7 @@ void MainWindow::RemoveShownProcedure(bool askFirst) {
 
 // Each procedure is written to a file of a folder of the window's own (the example's procedure
 // files stay as they are), and the procedure table is taken from their headers.
-void MainWindow::InstallLearnerProcedures() {
+void LearnerDesign::InstallLearnerProcedures() {
   learnerProcedureFolder_ = std::make_unique<QTemporaryDir>();
   const std::filesystem::path folder = ToPath(learnerProcedureFolder_->path());
   std::vector<ProcEntry> procedures;
@@ -94,5 +70,5 @@ void MainWindow::InstallLearnerProcedures() {
     procedures.push_back(std::move(entry));
   }
   TakeOverProcedures(data_, procedures);
-  FillProcedureItems();
+  host_.FillProcedureItems();
 }

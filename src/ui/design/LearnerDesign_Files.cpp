@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -13,7 +12,8 @@
 #include "core/edit/DesignTexts.h"
 #include "core/files/TextFile.h"
 #include "ui/QtText.h"
-#include "ui/mainwindow/MainWindow.h"
+#include "ui/design/DesignHost.h"
+#include "ui/design/LearnerDesign.h"
 
 namespace {
 
@@ -46,9 +46,10 @@ std::filesystem::path FreeCopyOf(const std::filesystem::path& kept, WriterLock& 
 
 }  // namespace
 
-void MainWindow::CreateSchemeMenu() {
-  auto* menu = new QMenu(ToQString(DesignTexts::SchemeMenu()), this);
-  schemeMenuItem_ = menuBar()->insertMenu(helpItem_, menu);
+void LearnerDesign::CreateSchemeMenu() {
+  auto* menu = new QMenu(ToQString(DesignTexts::SchemeMenu()), &window_);
+  schemeMenuItem_ = menu->menuAction();
+  host_.AddMenuItem(schemeMenuItem_);
   schemeMenuItem_->setObjectName(QStringLiteral("SchemeOpt"));
   auto add = [&](const char* name, const std::string& caption, QKeySequence keys, auto slot) {
     QAction* item = menu->addAction(ToQString(caption));
@@ -70,10 +71,10 @@ void MainWindow::CreateSchemeMenu() {
                     [this] { SaveAsClicked(); });
 }
 
-LearnerScheme MainWindow::CurrentLearnerScheme() const { return learner_ ? learner_->Current() : LearnerScheme{}; }
+LearnerScheme LearnerDesign::CurrentLearnerScheme() const { return learner_ ? learner_->Current() : LearnerScheme{}; }
 
 // A scheme in place of the one being built is a change that can be undone.
-void MainWindow::SetLearnerScheme(const LearnerScheme& scheme) {
+void LearnerDesign::SetLearnerScheme(const LearnerScheme& scheme) {
   if (learner_)
     learner_->Replace(scheme);
   else
@@ -85,7 +86,7 @@ void MainWindow::SetLearnerScheme(const LearnerScheme& scheme) {
 // The scheme kept from the last session, when there is one and the learner goes on with it;
 // otherwise an empty one. A kept copy that another window writes is shown read-only, or
 // continued as a copy of this window's own, as the learner chooses.
-void MainWindow::StartLearnerScheme() {
+void LearnerDesign::StartLearnerScheme() {
   const KeptAccess access = TakeKeptFile();
   LearnerScheme kept;
   std::error_code ec;
@@ -94,7 +95,7 @@ void MainWindow::StartLearnerScheme() {
       errors_.ShowTitledError(DesignTexts::KeptSchemeNotReadTitle(), DesignTexts::KeptSchemeNotRead(why));
       kept = {};
     } else if (access == KeptAccess::Own && !HasOnlyItsEnds(kept) &&
-               QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::ContinueKeptQuestion())) !=
+               QMessageBox::question(&window_, window_.windowTitle(), ToQString(DesignTexts::ContinueKeptQuestion())) !=
                    QMessageBox::Yes) {
       kept = {};
     }
@@ -106,11 +107,11 @@ void MainWindow::StartLearnerScheme() {
   }
 }
 
-MainWindow::KeptAccess MainWindow::TakeKeptFile() {
+LearnerDesign::KeptAccess LearnerDesign::TakeKeptFile() {
   readOnly_ = false;
   if (keptFile_.empty() || !keptLock_.Take(keptFile_)) return KeptAccess::Own;
-  QMessageBox box(QMessageBox::Question, windowTitle(), ToQString(DesignTexts::KeptSchemeInUse()),
-                  QMessageBox::NoButton, this);
+  QMessageBox box(QMessageBox::Question, window_.windowTitle(), ToQString(DesignTexts::KeptSchemeInUse()),
+                  QMessageBox::NoButton, &window_);
   QPushButton* copy = box.addButton(ToQString(DesignTexts::OpenAsCopyAnswer()), QMessageBox::AcceptRole);
   box.addButton(ToQString(DesignTexts::OpenReadOnlyAnswer()), QMessageBox::RejectRole);
   box.setDefaultButton(copy);
@@ -120,7 +121,7 @@ MainWindow::KeptAccess MainWindow::TakeKeptFile() {
   return KeptAccess::ReadOnly;
 }
 
-void MainWindow::KeepLearnerScheme() {
+void LearnerDesign::KeepLearnerScheme() {
   if (keptFile_.empty() || !learner_) return;
   if (readOnly_) {
     keptBehind_ = true;
@@ -137,11 +138,11 @@ void MainWindow::KeepLearnerScheme() {
   }
 }
 
-bool MainWindow::MaySetAsideChanges() {
+bool LearnerDesign::MaySetAsideChanges() {
   if (!learner_) return true;
   if (learnerFile_.empty()) return MaySetAsideUnkeptChanges();
   if (CurrentLearnerScheme() == savedToFile_) return true;
-  switch (QMessageBox::question(this, windowTitle(),
+  switch (QMessageBox::question(&window_, window_.windowTitle(),
                                 ToQString(DesignTexts::SaveChangesQuestion(ShownPath(learnerFile_))),
                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Save:
@@ -155,11 +156,11 @@ bool MainWindow::MaySetAsideChanges() {
 
 // Changes that the kept copy lacks (it could not be written, or it is another window's) are
 // saved to a file of the learner's choosing, dropped, or kept in the window, as the learner says.
-bool MainWindow::MaySetAsideUnkeptChanges() {
+bool LearnerDesign::MaySetAsideUnkeptChanges() {
   if (!keptBehind_ || HasOnlyItsEnds(CurrentLearnerScheme())) return true;
   const std::string question =
       readOnly_ ? DesignTexts::ReadOnlyChangesQuestion() : DesignTexts::UnkeptChangesQuestion(ShownPath(keptFile_));
-  switch (QMessageBox::question(this, windowTitle(), ToQString(question),
+  switch (QMessageBox::question(&window_, window_.windowTitle(), ToQString(question),
                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Save:
       return SaveAsClicked();
@@ -170,10 +171,11 @@ bool MainWindow::MaySetAsideUnkeptChanges() {
   }
 }
 
-void MainWindow::NewLearnerScheme() {
+void LearnerDesign::NewLearnerScheme() {
   if (engine_.Running() || !MaySetAsideChanges()) return;
   if (learner_ && !HasOnlyItsEnds(CurrentLearnerScheme()) &&
-      QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::NewSchemeQuestion())) != QMessageBox::Yes)
+      QMessageBox::question(&window_, window_.windowTitle(), ToQString(DesignTexts::NewSchemeQuestion())) !=
+          QMessageBox::Yes)
     return;
   SetLearnerScheme({});
   learnerFile_.clear();
@@ -181,15 +183,15 @@ void MainWindow::NewLearnerScheme() {
   DesignClicked();
 }
 
-void MainWindow::OpenClicked() {
+void LearnerDesign::OpenClicked() {
   if (engine_.Running() || !MaySetAsideChanges()) return;
   QString start = learnerFile_.empty() ? FilesFolder() : FromPath(learnerFile_.parent_path());
-  QString file = QFileDialog::getOpenFileName(this, ToQString(DesignTexts::OpenSchemeItem()), start,
+  QString file = QFileDialog::getOpenFileName(&window_, ToQString(DesignTexts::OpenSchemeItem()), start,
                                               ToQString(DesignTexts::SchemeFileFilter()));
   if (!file.isEmpty()) (void)OpenLearnerFile(ToPath(file));  // a failure is shown
 }
 
-bool MainWindow::OpenLearnerFile(const std::filesystem::path& file) {
+bool LearnerDesign::OpenLearnerFile(const std::filesystem::path& file) {
   if (engine_.Running()) return true;
   LearnerScheme read;
   if (std::string why = ReadLearnerFile(file, read); !why.empty()) {
@@ -204,16 +206,16 @@ bool MainWindow::OpenLearnerFile(const std::filesystem::path& file) {
   return false;
 }
 
-bool MainWindow::SaveAsClicked() {
+bool LearnerDesign::SaveAsClicked() {
   // A file name is offered, so that the window never proposes the folder's own name.
   QString start = learnerFile_.empty() ? QDir(FilesFolder()).filePath(ToQString(DesignTexts::SuggestedFileName()))
                                        : FromPath(learnerFile_);
-  QString file = QFileDialog::getSaveFileName(this, ToQString(DesignTexts::SaveSchemeAsItem()), start,
+  QString file = QFileDialog::getSaveFileName(&window_, ToQString(DesignTexts::SaveSchemeAsItem()), start,
                                               ToQString(DesignTexts::SchemeFileFilter()));
   return !file.isEmpty() && !SaveLearnerFile(ToPath(file));  // a failure is shown
 }
 
-bool MainWindow::SaveLearnerFile(const std::filesystem::path& file) {
+bool LearnerDesign::SaveLearnerFile(const std::filesystem::path& file) {
   if (!learner_) return true;
   const LearnerScheme scheme = CurrentLearnerScheme();
   if (WriteLearnerScheme(file, scheme)) {

@@ -3,15 +3,13 @@
 // freshly cleared tile; the texts are the core's Windows-1251 texts.
 #pragma once
 
-#include <QColor>
-
+#include "core/draw/DrawSurface.h"
 #include "core/model/SchemeData.h"
-#include "ui/draw/Canvas.h"
 
 // Draws the cell by its kind with the given fill colour; kinds 0, 9 and above 21 draw nothing.
 // Reads BackColor, and ProcName, ProcInText and ProcOutText for the procedure's begin and end;
-// a call text is split with the identifier checks, which may report an error.
-void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d);
+// a call shows the parts of its text that ShownProcCall gives. Reports nothing.
+void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeData& d);
 
 // Whether a cell of the kind is drawn from the cell alone: every kind but a procedure's call,
 // begin and end, which also show what the procedure says.
@@ -19,4 +17,4 @@ bool DrawnFromCellAlone(int kind);
 
 // Draws a cell of a kind drawn from the cell alone on the background `back` (the labels of a
 // fork or loop condition are written on it); the other kinds draw nothing.
-void DrawCellBlock(Canvas& c, const BlockElem& cell, QColor fill, QColor back);
+void DrawCellBlock(DrawSurface& c, const BlockElem& cell, Colour fill, Colour back);

@@ -1,16 +1,15 @@
-#include "ui/draw/BlockShapes.h"
+#include "core/draw/BlockShapes.h"
 
 #include <algorithm>
 
 #include "core/blocks/LoopText.h"
+#include "core/draw/DrawStyle.h"
+#include "core/draw/ShapeParts.h"
 #include "core/expr/Names.h"
 #include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 #include "core/procs/ProcCallText.h"
 #include "core/procs/ProcHeader.h"
-#include "ui/QtText.h"
-#include "ui/draw/DrawStyle.h"
-#include "ui/draw/ShapeParts.h"
 
 namespace {
 
@@ -27,43 +26,41 @@ const FitRule ForLine1Rule{136, 33, 10, 147, 25, 33, 10, 10};
 const FitRule ForLine2Rule{136, 33, 28, 147, 40, 33, 28, 26};
 
 // The content text, or the placeholder when it is empty.
-QString ContentOr(std::string_view text, const char* placeholder) {
-  return text.empty() ? FromUtf8(placeholder) : FromCp1251(text);
+std::string ContentOr(std::string_view text, const char* placeholder) {
+  return text.empty() ? Cp1251(placeholder) : std::string(text);
 }
 
 const char* const ListPlaceholder = "* * * * * * * *";
 
 // A quoted name, or the placeholder of a missing one.
-QString QuotedName(const std::string& name) {
-  return name.empty() ? FromUtf8("\"***\"") : QString('"') + FromCp1251(name) + QString('"');
-}
+std::string QuotedName(const std::string& name) { return name.empty() ? std::string("\"***\"") : '"' + name + '"'; }
 
-void StartSymbol(Canvas& c, QColor fill) {
+void StartSymbol(DrawSurface& c, Colour fill) {
   c.SetPen(BlackColor);
   c.SetBrush(fill);
 }
 
-void UseKeywordFont(Canvas& c) { c.SetFont(KeywordFont(), BlackColor); }
-void UseContentFont(Canvas& c) { c.SetFont(ContentFont(), MaroonColor); }
+void UseKeywordFont(DrawSurface& c) { c.SetFont(KeywordFont(), BlackColor); }
+void UseContentFont(DrawSurface& c) { c.SetFont(ContentFont(), MaroonColor); }
 
 // A keyword centred as the fork and loop symbols place theirs: one pixel right of the centre.
-void SymbolKeyword(Canvas& c, const char* word) {
-  QString text = FromUtf8(word);
+void SymbolKeyword(DrawSurface& c, const char* word) {
+  const std::string text = Cp1251(word);
   c.TextOut((CellWidth - c.TextWidth(text)) / 2 + 1, 6, text);
 }
 
-void Diamond(Canvas& c) { c.Polygon({{20, UpperLine}, {CentreX, 0}, {160, UpperLine}, {CentreX, 50}}); }
+void Diamond(DrawSurface& c) { c.Polygon({{20, UpperLine}, {CentreX, 0}, {160, UpperLine}, {CentreX, 50}}); }
 
-void TerminalOutline(Canvas& c) { c.RoundRect(20, 0, 160, 50, 70, 100); }
+void TerminalOutline(DrawSurface& c) { c.RoundRect(20, 0, 160, 50, 70, 100); }
 
 // The two lines of "Цел" and "Вещ" lists of a declaration, each cut at its rectangle.
-void DeclLists(Canvas& c, const std::string& ints, const std::string& reals) {
+void DeclLists(DrawSurface& c, const std::string& ints, const std::string& reals) {
   UseKeywordFont(c);
-  c.TextOut(24, 17, FromUtf8("Цел"));
-  c.TextOut(24, 33, FromUtf8("Вещ"));
+  c.TextOut(24, 17, Cp1251("Цел"));
+  c.TextOut(24, 33, Cp1251("Вещ"));
   UseContentFont(c);
-  c.TextRect(52, 17, 156, 33, 52, 17, FromCp1251(ints));
-  c.TextRect(52, 33, 156, 48, 52, 33, FromCp1251(reals));
+  c.TextRect(52, 17, 156, 33, 52, 17, ints);
+  c.TextRect(52, 33, 156, 48, 52, 33, reals);
 }
 
 // One line of a call's parameters: "Цел " list "; " and "Вещ " list ";", each when present.
@@ -75,23 +72,24 @@ std::string CallLine(const std::string& ints, const std::string& reals) {
 }
 
 // The condition of a "ПОКА" head or a "ДО" end with its labels.
-void LoopCondition(Canvas& c, const char* keyword, std::string_view cond, QColor back, QColor fill, int noX, int noY) {
+void LoopCondition(DrawSurface& c, const char* keyword, std::string_view cond, Colour back, Colour fill, int noX,
+                   int noY) {
   UseKeywordFont(c);
   SymbolKeyword(c, keyword);
   UseContentFont(c);
   FitText(c, LoopCondRule, ContentOr(cond, ListPlaceholder));
-  DrawLabel(c, 100, 50, FromUtf8("да"), back, fill);
-  DrawLabel(c, noX, noY, FromUtf8("нет"), back, fill);
+  DrawLabel(c, 100, 50, Cp1251("да"), back, fill);
+  DrawLabel(c, noX, noY, Cp1251("нет"), back, fill);
 }
 
-void ForHeadTexts(Canvas& c, const LoopTextParts& loop) {
+void ForHeadTexts(DrawSurface& c, const LoopTextParts& loop) {
   c.SetFont(ContentFont(), BlackColor);
-  QString line1 = (loop.Param.empty() ? FromUtf8("Для  ***") : FromUtf8("Для  ") + FromCp1251(loop.Param)) +
-                  FromUtf8("  от  ") + ContentOr(loop.From, "***");
+  std::string line1 = (loop.Param.empty() ? Cp1251("Для  ***") : Cp1251("Для  ") + std::string(loop.Param)) +
+                      Cp1251("  от  ") + ContentOr(loop.From, "***");
   FitText(c, ForLine1Rule, line1);
-  QString line2 = FromUtf8("до  ") +
-                  (loop.To.empty() ? FromUtf8("***  с шагом  ") : FromCp1251(loop.To) + FromUtf8("  с шагом  ")) +
-                  ContentOr(loop.Step, "***");
+  std::string line2 = Cp1251("до  ") +
+                      (loop.To.empty() ? Cp1251("***  с шагом  ") : std::string(loop.To) + Cp1251("  с шагом  ")) +
+                      ContentOr(loop.Step, "***");
   FitText(c, ForLine2Rule, line2);
 }
 
@@ -112,12 +110,12 @@ constexpr int LargestListFont = 10, TwoLineListFont = 8, SmallestListFont = 7;
 // A list shown whole, as the course shows it: as the demonstration programs draw it while it
 // fits their rectangle; otherwise out to the outline, in the largest of the smaller fonts that
 // takes it on one line, or on two lines broken at a blank, centred in the room.
-void WholeParamList(Canvas& c, const ParamListPlace& p, const QString& list) {
+void WholeParamList(DrawSurface& c, const ParamListPlace& p, const std::string& list) {
   if (c.TextWidth(list) <= p.Right - p.Left) {
     c.TextRect(p.Left, p.Top, p.Right, p.Bottom, p.Left, p.Top, list);
     return;
   }
-  QStringList lines;
+  std::vector<std::string> lines;
   for (int pixels = LargestListFont; pixels >= SmallestListFont; --pixels) {
     c.SetFont(ContentFontOfSize(pixels), MaroonColor);
     lines = BrokenLines(c, list, p.RoomRight - p.RoomLeft);
@@ -125,7 +123,7 @@ void WholeParamList(Canvas& c, const ParamListPlace& p, const QString& list) {
   }
   const int height = c.TextHeight();
   int y = p.RoomTop + (p.RoomBottom - p.RoomTop - static_cast<int>(lines.size()) * height) / 2;
-  for (const QString& line : lines) {
+  for (const std::string& line : lines) {
     const int right = std::min(p.RoomRight, p.RoomLeft + c.TextWidth(line));
     c.TextRect(p.RoomLeft, std::max(y, p.RoomTop), right, std::min(y + height, p.RoomBottom), p.RoomLeft, y, line);
     y += height;
@@ -133,8 +131,8 @@ void WholeParamList(Canvas& c, const ParamListPlace& p, const QString& list) {
   UseContentFont(c);
 }
 
-void ParamList(Canvas& c, const ParamListPlace& p, const std::string& part) {
-  const QString list = FromCp1251(ShownParamList(part));
+void ParamList(DrawSurface& c, const ParamListPlace& p, const std::string& part) {
+  const std::string list = ShownParamList(part);
   if (ServesCourse())
     WholeParamList(c, p, list);
   else
@@ -143,55 +141,55 @@ void ParamList(Canvas& c, const ParamListPlace& p, const std::string& part) {
 
 // --- the shape of each kind ---------------------------------------------------------------
 
-void DrawBeginEnd(Canvas& c, bool begin, QColor fill) {
+void DrawBeginEnd(DrawSurface& c, bool begin, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
   if (begin) DrawArrow(c, ArrowDown, CentreX, CellHeight);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 7, begin ? FromUtf8("Начало") : FromUtf8("Конец"));
-  CentreText(c, 22, FromUtf8("схемы алгоритма"));
+  CentreText(c, 7, begin ? Cp1251("Начало") : Cp1251("Конец"));
+  CentreText(c, 22, Cp1251("схемы алгоритма"));
 }
 
-void DrawProcBegin(Canvas& c, const SchemeData& d, QColor fill) {
+void DrawProcBegin(DrawSurface& c, const SchemeData& d, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
   c.SetBrush(fill);
-  QString name = QuotedName(d.ProcName);
+  std::string name = QuotedName(d.ProcName);
   UseKeywordFont(c);
   int x0 = (134 - c.TextWidth(name)) / 2;
-  c.TextOut(x0, 2, FromUtf8("Начало"));
-  c.TextOut(38, 17, FromUtf8("Вход:"));
-  c.TextOut(38, 33, FromUtf8("Выход:"));
+  c.TextOut(x0, 2, Cp1251("Начало"));
+  c.TextOut(38, 17, Cp1251("Вход:"));
+  c.TextOut(38, 33, Cp1251("Выход:"));
   UseContentFont(c);
   c.TextOut(x0 + 46, 2, name);
   ParamList(c, InListPlace, d.ProcInText);
   ParamList(c, OutListPlace, d.ProcOutText);
 }
 
-void DrawProcEnd(Canvas& c, const SchemeData& d, QColor fill) {
+void DrawProcEnd(DrawSurface& c, const SchemeData& d, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
   UseKeywordFont(c);
-  CentreText(c, 9, FromUtf8("Конец процедуры"));
+  CentreText(c, 9, Cp1251("Конец процедуры"));
   UseContentFont(c);
   CentreText(c, 26, QuotedName(d.ProcName));
 }
 
-void DrawInOut(Canvas& c, bool input, int arrow, int level, const std::string& text, QColor fill) {
+void DrawInOut(DrawSurface& c, bool input, int arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Polygon({{40, 0}, {160, 0}, {140, 50}, {20, 50}});
   DrawOutFlow(c, arrow);
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 9, input ? FromUtf8("Ввод") : FromUtf8("Вывод"));
+  CentreText(c, 9, input ? Cp1251("Ввод") : Cp1251("Вывод"));
   UseContentFont(c);
   FitText(c, InOutRule, ContentOr(text, ListPlaceholder));
 }
 
-void DrawAssign(Canvas& c, int arrow, int level, const std::string& text, QColor fill) {
+void DrawAssign(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 50);
   DrawOutFlow(c, arrow);
@@ -201,14 +199,14 @@ void DrawAssign(Canvas& c, int arrow, int level, const std::string& text, QColor
   FitText(c, AssignRule, ContentOr(text, "*  :=  * * * * *"));
 }
 
-void DrawTableDecl(Canvas& c, int arrow, int level, const std::string& text, QColor fill) {
+void DrawTableDecl(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 1, 160, 50);
   DrawOutFlow(c, arrow);
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 2, FromUtf8("Описание таблиц:"));
+  CentreText(c, 2, Cp1251("Описание таблиц:"));
   // The lists are cut as they stand: the integer one keeps the blank after "Цел".
   size_t p = text.find(Cp1251("Цел "));
   size_t q = text.find(Cp1251("Вещ "));
@@ -222,22 +220,21 @@ void DrawTableDecl(Canvas& c, int arrow, int level, const std::string& text, QCo
   DeclLists(c, ints, reals);
 }
 
-void DrawVarDecl(Canvas& c, int arrow, int level, const std::string& text, QColor fill) {
+void DrawVarDecl(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 50);
   DrawOutFlow(c, arrow);
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 2, FromUtf8("Описание переменных:"));
+  CentreText(c, 2, Cp1251("Описание переменных:"));
   std::string ints, reals;
   SplitDecl(text, ints, reals);
   DeclLists(c, ints, reals);
 }
 
-void DrawProcCall(Canvas& c, SchemeData& d, int arrow, int level, const std::string& text, QColor fill) {
-  ProcCallParts call;
-  SplitProcCall(d, text, call);
+void DrawProcCall(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+  const ProcCallParts call = ShownProcCall(text);
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 49);
   DrawLine(c, 27, 0, 27, 48);
@@ -245,19 +242,19 @@ void DrawProcCall(Canvas& c, SchemeData& d, int arrow, int level, const std::str
   DrawOutFlow(c, arrow);
   DrawLevelLines(c, level);
   c.SetBrush(fill);
-  QString name = QuotedName(call.Name);
+  std::string name = QuotedName(call.Name);
   UseKeywordFont(c);
   int x0 = (138 - c.TextWidth(name)) / 2;
-  c.TextOut(x0, 2, FromUtf8("Вызов"));
-  c.TextOut(30, 17, FromUtf8("Вход:"));
-  c.TextOut(30, 33, FromUtf8("Выход:"));
+  c.TextOut(x0, 2, Cp1251("Вызов"));
+  c.TextOut(30, 17, Cp1251("Вход:"));
+  c.TextOut(30, 33, Cp1251("Выход:"));
   UseContentFont(c);
   c.TextOut(x0 + 44, 2, name);
-  c.TextRect(72, 17, 151, 33, 72, 17, FromCp1251(CallLine(call.InInts, call.InReals)));
-  c.TextRect(72, 33, 151, 47, 72, 33, FromCp1251(CallLine(call.OutInts, call.OutReals)));
+  c.TextRect(72, 17, 151, 33, 72, 17, CallLine(call.InInts, call.InReals));
+  c.TextRect(72, 33, 151, 47, 72, 33, CallLine(call.OutInts, call.OutReals));
 }
 
-void DrawEmptyPlace(Canvas& c, int arrow, int level) {
+void DrawEmptyPlace(DrawSurface& c, int arrow, int level) {
   c.SetPen(BlackColor);
   DrawLine(c, CentreX, 0, CentreX, 51);
   if (arrow == arStraight) {
@@ -268,7 +265,7 @@ void DrawEmptyPlace(Canvas& c, int arrow, int level) {
   DrawLevelLines(c, level);
 }
 
-void DrawFork(Canvas& c, QColor back, int level, const std::string& text, QColor fill) {
+void DrawFork(DrawSurface& c, Colour back, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   Diamond(c);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
@@ -279,47 +276,47 @@ void DrawFork(Canvas& c, QColor back, int level, const std::string& text, QColor
   SymbolKeyword(c, "Если");
   UseContentFont(c);
   FitText(c, ForkRule, ContentOr(text, ListPlaceholder));
-  DrawLabel(c, 100, 50, FromUtf8("да"), back, fill);
-  DrawLabel(c, 162, 10, FromUtf8("нет"), back, fill);
+  DrawLabel(c, 100, 50, Cp1251("да"), back, fill);
+  DrawLabel(c, 162, 10, Cp1251("нет"), back, fill);
 }
 
-void DrawForkTurn(Canvas& c) {
+void DrawForkTurn(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, 0, UpperLine, CentreX, UpperLine);
   DrawLine(c, CentreX, UpperLine, CentreX, CellHeight + 1);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
 }
 
-void DrawForkLine(Canvas& c) {
+void DrawForkLine(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, 0, UpperLine, CellWidth, UpperLine);
 }
 
-void DrawJoinLine(Canvas& c) {
+void DrawJoinLine(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, 0, LowerLine, CellWidth, LowerLine);
 }
 
-void DrawLoopExitTurn(Canvas& c) {
+void DrawLoopExitTurn(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, 0, UpperLine, ExitLineX, UpperLine);
   DrawLine(c, ExitLineX, UpperLine, ExitLineX, CellHeight + 1);
 }
 
-void DrawLoopExitJoin(Canvas& c) {
+void DrawLoopExitJoin(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, 0, LowerLine, ExitLineX, LowerLine);
   DrawLine(c, ExitLineX, 0, ExitLineX, LowerLine);
 }
 
-void DrawLoopExitLine(Canvas& c) {
+void DrawLoopExitLine(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, ExitLineX, 0, ExitLineX, CellHeight + 1);
 }
 
 // Loop head and loop end: the loop type comes from the cell's text, and the engine's loop state
 // is left alone.
-void DrawLoopBegin(Canvas& c, QColor back, int level, const std::string& text, QColor fill) {
+void DrawLoopBegin(DrawSurface& c, Colour back, int level, const std::string& text, Colour fill) {
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
   switch (loop.Type) {
@@ -357,7 +354,7 @@ void DrawLoopBegin(Canvas& c, QColor back, int level, const std::string& text, Q
   }
 }
 
-void DrawLoopEnd(Canvas& c, QColor back, int arrow, int level, const std::string& text, QColor fill) {
+void DrawLoopEnd(DrawSurface& c, Colour back, int arrow, int level, const std::string& text, Colour fill) {
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
   bool until = loop.Type == ltUntil;
@@ -387,10 +384,10 @@ void DrawLoopEnd(Canvas& c, QColor back, int arrow, int level, const std::string
 
 bool DrawnFromCellAlone(int kind) { return kind != bkProcCall && kind != bkProcBegin && kind != bkProcEnd; }
 
-void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
+void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeData& d) {
   switch (cell.Kind) {
     case bkProcCall:
-      DrawProcCall(c, d, cell.Arrow, cell.Level, cell.Text, fill);
+      DrawProcCall(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
     case bkProcBegin:
       DrawProcBegin(c, d, fill);
@@ -399,12 +396,12 @@ void DrawBlock(Canvas& c, const BlockElem& cell, QColor fill, SchemeData& d) {
       DrawProcEnd(c, d, fill);
       break;
     default:
-      DrawCellBlock(c, cell, fill, ToQColor(d.BackColor));
+      DrawCellBlock(c, cell, fill, d.BackColor);
       break;
   }
 }
 
-void DrawCellBlock(Canvas& c, const BlockElem& cell, QColor fill, QColor back) {
+void DrawCellBlock(DrawSurface& c, const BlockElem& cell, Colour fill, Colour back) {
   switch (cell.Kind) {
     case bkBegin:
       DrawBeginEnd(c, true, fill);

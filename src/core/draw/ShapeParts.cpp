@@ -1,7 +1,7 @@
-#include "ui/draw/ShapeParts.h"
+#include "core/draw/ShapeParts.h"
 
+#include "core/draw/DrawStyle.h"
 #include "core/model/SchemeData.h"
-#include "ui/draw/DrawStyle.h"
 
 namespace {
 constexpr int CentreX = 90;
@@ -13,7 +13,7 @@ constexpr int HeadLength = 9;
 // ±2 pixels wide. It is laid out pixel by pixel: k pixels behind the tip it reaches round(2k / 9)
 // to either side of the flow line, the pixels of the triangle's edges from the tip to the base
 // corners, so that it is symmetric about the line at any device-pixel ratio.
-void DrawHead(Canvas& c, int x, int y, int backX, int backY) {
+void DrawHead(DrawSurface& c, int x, int y, int backX, int backY) {
   for (int k = 0; k <= HeadLength; ++k) {
     int half = (4 * k + HeadLength) / (2 * HeadLength);
     int px = x + backX * k, py = y + backY * k;
@@ -26,9 +26,9 @@ void DrawHead(Canvas& c, int x, int y, int backX, int backY) {
 
 }  // namespace
 
-void DrawLine(Canvas& c, int x1, int y1, int x2, int y2) { c.Line(x1, y1, x2, y2); }
+void DrawLine(DrawSurface& c, int x1, int y1, int x2, int y2) { c.Line(x1, y1, x2, y2); }
 
-void DrawArrow(Canvas& c, ArrowDirection direction, int x, int y) {
+void DrawArrow(DrawSurface& c, ArrowDirection direction, int x, int y) {
   c.SetPen(BlackColor);
   switch (direction) {
     case ArrowDown:
@@ -54,7 +54,7 @@ void DrawArrow(Canvas& c, ArrowDirection direction, int x, int y) {
 namespace {
 
 // The join point: the flow goes down, the other branch arrives from the right on the lower line.
-void DrawJoinRight(Canvas& c) {
+void DrawJoinRight(DrawSurface& c) {
   DrawLine(c, CentreX, CellHeight + 1, CentreX, 49);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
   DrawHead(c, CentreX, LowerLine, 1, 0);
@@ -62,7 +62,7 @@ void DrawJoinRight(Canvas& c) {
 }
 
 // The end of a side branch: down to the lower line and out to the left.
-void DrawExitLeft(Canvas& c) {
+void DrawExitLeft(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, CentreX, LowerLine, CentreX, 50);
   DrawLine(c, 0, LowerLine, CentreX, LowerLine);
@@ -70,7 +70,7 @@ void DrawExitLeft(Canvas& c) {
 
 }  // namespace
 
-void DrawOutFlow(Canvas& c, int arrow) {
+void DrawOutFlow(DrawSurface& c, int arrow) {
   switch (arrow) {
     case arStraight:
       DrawArrow(c, ArrowDown, CentreX, CellHeight);
@@ -86,27 +86,33 @@ void DrawOutFlow(Canvas& c, int arrow) {
   }
 }
 
-void DrawLevelLines(Canvas& c, int n) {
+void DrawLevelLines(DrawSurface& c, int n) {
   c.SetPen(BlackColor);
   for (int i = 0; i < n && i < MaxMarginLines; ++i) DrawLine(c, MarginLines[i], 0, MarginLines[i], CellHeight);
 }
 
 int ReturnLineX(int level) { return level <= MaxMarginLines ? 3 * level - 1 : MarginLines[MaxMarginLines - 1]; }
 
-void CentreText(Canvas& c, int y, const QString& text) { c.TextOut((CellWidth - c.TextWidth(text)) / 2, y, text); }
-
-QStringList BrokenLines(const Canvas& c, const QString& text, int width) {
-  QStringList lines;
-  for (const QString& word : text.split(QLatin1Char(' '))) {
-    if (!lines.isEmpty() && c.TextWidth(lines.back() + QLatin1Char(' ') + word) <= width)
-      lines.back() += QLatin1Char(' ') + word;
-    else
-      lines.append(word);
-  }
-  return lines;
+void CentreText(DrawSurface& c, int y, std::string_view text) {
+  c.TextOut((CellWidth - c.TextWidth(text)) / 2, y, text);
 }
 
-void FitText(Canvas& c, const FitRule& rule, const QString& text) {
+std::vector<std::string> BrokenLines(const DrawSurface& c, std::string_view text, int width) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  while (true) {
+    size_t blank = text.find(' ', from);
+    std::string_view word = text.substr(from, blank == std::string_view::npos ? std::string_view::npos : blank - from);
+    if (!lines.empty() && c.TextWidth(lines.back() + ' ' + std::string(word)) <= width)
+      (lines.back() += ' ') += word;
+    else
+      lines.emplace_back(word);
+    if (blank == std::string_view::npos) return lines;
+    from = blank + 1;
+  }
+}
+
+void FitText(DrawSurface& c, const FitRule& rule, std::string_view text) {
   if (c.TextWidth(text) > rule.Limit) {
     c.TextRect(rule.Left, rule.Top, rule.Right, rule.Bottom, rule.X, rule.Y, text);
   } else {
@@ -114,7 +120,7 @@ void FitText(Canvas& c, const FitRule& rule, const QString& text) {
   }
 }
 
-void DrawLabel(Canvas& c, int x, int y, const QString& text, QColor back, QColor fill) {
+void DrawLabel(DrawSurface& c, int x, int y, std::string_view text, Colour back, Colour fill) {
   c.SetFont(ContentFont(), BlackColor);
   c.SetBrush(back);
   c.TextOut(x, y, text);

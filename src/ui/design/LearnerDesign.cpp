@@ -1,37 +1,33 @@
-// The learner's own scheme, in a program that offers it: " Разработка " builds it in the
-// scheme panel (a cell is selected with the mouse or the arrow keys, a palette button puts a
-// block below it, or above it with Shift held, and opens its form; Enter or a double click opens
-// the form of a block, loop, header or call; "Удалить блок" takes it out; Ctrl+Z and Ctrl+Y undo
-// and redo), and " Отладка " runs it with the whole demonstration.
+// Building the learner's own scheme: " Разработка " builds it in the scheme panel (a cell is
+// selected with the mouse or the arrow keys, a palette button puts a block below it, or above
+// it with Shift held, and opens its form; Enter or a double click opens the form of a block,
+// loop, header or call; "Удалить блок" takes it out; Ctrl+Z and Ctrl+Y undo and redo); and
+// "Контрольный тест", which checks it.
+#include "ui/design/LearnerDesign.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
+#include "core/draw/DrawStyle.h"
 #include "core/edit/BlockTextCheck.h"
 #include "core/edit/DesignTexts.h"
 #include "core/edit/ProcCallForm.h"
 #include "core/edit/ProcHeaderForm.h"
 #include "core/examples/OwnProblem.h"
 #include "core/files/SchemeFile.h"
-#include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
 #include "core/run/ControlCheck.h"
 #include "core/run/ControlTestReport.h"
 #include "ui/QtText.h"
+#include "ui/design/DesignHost.h"
 #include "ui/dialogs/BlockTextDialog.h"
 #include "ui/dialogs/ControlTestDialog.h"
 #include "ui/dialogs/LoopFormDialog.h"
 #include "ui/dialogs/ProcCallDialog.h"
 #include "ui/dialogs/ProcHeaderDialog.h"
-#include "ui/draw/DrawStyle.h"
-#include "ui/mainwindow/MainWindow.h"
-#include "ui/mainwindow/PaintBox.h"
 
 namespace {
 
@@ -63,38 +59,31 @@ bool Removable(const CellOwner& owner, int cellKind) {
 
 }  // namespace
 
-void MainWindow::OfferDesign(std::filesystem::path keptFile) {
-  designOffered_ = true;
-  keptFile_ = std::move(keptFile);
-  CreateDebugItems();
+LearnerDesign::LearnerDesign(DesignHost& host, QWidget& window, const WorkedExample& example, SchemeData& data,
+                             Engine& engine, std::filesystem::path keptFile)
+    : QObject(&window),
+      host_(host),
+      window_(window),
+      example_(example),
+      data_(data),
+      engine_(engine),
+      errors_(&window),
+      keptFile_(std::move(keptFile)) {
+  CreateOwnDataItem();
   CreateSchemeMenu();
-  connect(designItem_, &QAction::triggered, this, &MainWindow::DesignClicked);
-  const std::pair<QAction*, int> palette[] = {
-      {varDeclButton_, bkVarDecl},   {tableDeclButton_, bkTableDecl}, {inputButton_, bkInput},
-      {outputButton_, bkOutput},     {assignButton_, bkAssign},       {forkButton_, bkFork},
-      {procCallButton_, bkProcCall},
-  };
-  for (const auto& [button, kind] : palette)
-    connect(button, &QAction::triggered, this, [this, kind = kind] { InsertAndEdit(kind, ltWhile, ShiftHeld()); });
-  connect(loopButton_, &QAction::triggered, this, &MainWindow::ChooseLoop);
-  // Ctrl and the button's number puts a block in below the selected cell, with Shift above it.
-  int number = 0;
-  for (QAction* button : {varDeclButton_, tableDeclButton_, inputButton_, outputButton_, assignButton_, forkButton_,
-                          loopButton_, procCallButton_}) {
-    const auto key = static_cast<Qt::Key>(Qt::Key_1 + number++);
-    button->setShortcuts({QKeySequence(Qt::CTRL | key), QKeySequence(Qt::CTRL | Qt::SHIFT | key)});
-    button->setShortcutContext(Qt::WindowShortcut);
-    SetHint(button, button->text());
-  }
-  connect(deleteButton_, &QAction::triggered, this, [this] { RemoveSelected(); });
-  connect(editButton_, &QAction::triggered, this, &MainWindow::EditSelected);
+  CreateDesignKeys();
+}
+
+LearnerDesign::~LearnerDesign() = default;
+
+void LearnerDesign::CreateDesignKeys() {
   auto key = [this](QKeySequence keys, std::function<void()> act) {
     auto* a = new QAction(this);
     a->setShortcut(keys);
     a->setShortcutContext(Qt::WindowShortcut);
     a->setEnabled(false);
     connect(a, &QAction::triggered, this, std::move(act));
-    addAction(a);
+    window_.addAction(a);
     designKeys_.push_back(a);
     return a;
   };
@@ -105,50 +94,29 @@ void MainWindow::OfferDesign(std::filesystem::path keptFile) {
   key(Qt::Key_Return, [this] { EditSelected(); });
   key(Qt::Key_Enter, [this] { EditSelected(); });
   key(Qt::Key_Delete, [this] { RemoveSelected(); });
-  // F10: the items of the main menu as a pop-up under it, walked with the arrows and Enter;
-  // Escape or a choice gives the keys back to the scheme.
-  auto* menuKey = new QAction(this);
-  menuKey->setShortcut(Qt::Key_F10);
-  connect(menuKey, &QAction::triggered, this, [this] {
-    QMenu items;
-    items.addActions(menuBar()->actions());
-    items.exec(menuBar()->mapToGlobal(QPoint(0, menuBar()->height())));
-  });
-  addAction(menuKey);
   undoKey_ = key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoEdit(); });
   redoKey_ = key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoEdit(); });
-  schemePaintBox_->OnPress = [this](QPoint at, bool twice) { CellPressed(at, twice); };
-  CreateDesignProcedureItems();
 }
 
-void MainWindow::DesignClicked() {
-  EndRunInProgress();
+void LearnerDesign::DesignClicked() {
+  host_.EndRunInProgress();
   if (!learner_) StartLearnerScheme();
   designing_ = true;
-  EnableEditing();
   for (QAction* a : designKeys_) a->setEnabled(true);
-  runButton_->setEnabled(false);
-  startItem_->setEnabled(false);
-  EnableDesignItems();
+  host_.EnterDesignMode(DesignTexts::BuildGuidance());
   FillDesignProcedureItems();
-  FillTrace(ToQColor(data_.BackColor));
-  ShowTrace();
-  guidanceField_->setPlainText(ToQString(DesignTexts::BuildGuidance()));
   ShowDesign();
 }
 
-void MainWindow::LeaveDesign() {
+void LearnerDesign::LeaveDesign() {
   designing_ = false;
   for (QAction* a : designKeys_) a->setEnabled(false);
-  DisableEditing();
-  for (QAction* item : {mainSchemeItem_, newProcedureItem_}) item->setVisible(false);
-  FillProcedureItems();
-  schemePaintBox_->update();  // without the selected cell's frame
+  host_.LeaveDesignMode();
 }
 
 // The learner's scheme laid out into the grid that the picture and the engine use.
 // A procedure's begin and end blocks show its header as it stands.
-void MainWindow::ShowLearnerScheme() {
+void LearnerDesign::ShowLearnerScheme() {
   const SchemeLayout& layout = Shown().Layout();
   data_.Blocks = layout.Grid;
   data_.LastBlRow = layout.Rows;
@@ -156,57 +124,56 @@ void MainWindow::ShowLearnerScheme() {
   if (shown_ > 0) PutHeaderForPicture(Shown().Steps().front().Text, data_);
 }
 
-void MainWindow::ShowDesign() {
+void LearnerDesign::ShowDesign() {
   ShowLearnerScheme();
   selectedRow_ = std::clamp(selectedRow_, 1, data_.LastBlRow);
   selectedCol_ = std::clamp(selectedCol_, 1, data_.LastBlCol);
   data_.CurRow = selectedRow_;
   data_.CurCol = selectedCol_;
-  ScrollToCurrentBlock();
-  RedrawScheme();
   const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  editButton_->setEnabled(EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind) != bkNone);
-  deleteButton_->setEnabled(Removable(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind));
   undoKey_->setEnabled(learner_->CanUndo());
   redoKey_->setEnabled(learner_->CanRedo());
-  ShowSelectedCellForAssistiveTechnology();
+  host_.ShowSelectedCell(EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind) != bkNone,
+                         Removable(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind),
+                         SelectedCellDescription());
 }
 
 // The scheme panel tells a screen reader which cell is selected and what it holds.
-void MainWindow::ShowSelectedCellForAssistiveTechnology() {
+std::string LearnerDesign::SelectedCellDescription() const {
   const BlockElem& cell = data_.Blocks.Cell(selectedRow_, selectedCol_);
   const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   const int kind = owner.Part == CellPart::EmptyPlace ? static_cast<int>(bkEmpty) : cell.Kind;
-  schemePaintBox_->setAccessibleDescription(
-      ToQString(DesignTexts::CellDescription(selectedRow_, selectedCol_, kind, cell.Text)));
+  return DesignTexts::CellDescription(selectedRow_, selectedCol_, kind, cell.Text);
 }
 
-void MainWindow::SelectCell(int row, int col) {
+void LearnerDesign::SelectCell(int row, int col) {
   if (!designing_ || row < 1 || col < 1 || row > data_.LastBlRow || col > data_.LastBlCol) return;
   selectedRow_ = row;
   selectedCol_ = col;
   ShowDesign();
 }
 
-void MainWindow::CellPressed(QPoint at, bool twice) {
+void LearnerDesign::CellPressed(QPoint at, bool twice) {
   if (!designing_) return;
   int x = at.x() - data_.PicLeft - 1 + data_.ScrollX, y = at.y() - 1 + data_.ScrollY;
   if (x < 0 || y < 0) return;
-  SelectCell(y / RowHeight + 1, x / ColumnWidth + 1);
+  SelectCell(y / CellHeight + 1, x / CellWidth + 1);
   if (twice) EditSelected();
 }
 
-void MainWindow::ChooseLoop() {
+void LearnerDesign::PaletteClicked(int kind) { InsertAndEdit(kind, ltWhile, ShiftHeld()); }
+
+void LearnerDesign::ChooseLoop() {
   const bool above = ShiftHeld();  // as the button was pressed, before the choice
   QStringList kinds;
   for (int type : {ltWhile, ltUntil, ltFor}) kinds << ToQString(DesignTexts::LoopKindName(type));
   bool chosen = false;
-  QString kind = QInputDialog::getItem(this, ToQString(DesignTexts::LoopChoiceCaption()),
+  QString kind = QInputDialog::getItem(&window_, ToQString(DesignTexts::LoopChoiceCaption()),
                                        ToQString(DesignTexts::LoopChoicePrompt()), kinds, 0, false, &chosen);
   if (chosen) InsertAndEdit(bkLoop, static_cast<int>(kinds.indexOf(kind)) + ltWhile, above);
 }
 
-bool MainWindow::InsertStep(int kind, int loopType, bool above) {
+bool LearnerDesign::InsertStep(int kind, int loopType, bool above) {
   if (!designing_) return true;
   std::optional<StepPath> place =
       above ? Shown().PlaceAbove(selectedRow_, selectedCol_) : Shown().PlaceBelow(selectedRow_, selectedCol_);
@@ -224,7 +191,7 @@ bool MainWindow::InsertStep(int kind, int loopType, bool above) {
 }
 
 // A block whose first form is given up goes, as if it had never been put in.
-void MainWindow::InsertAndEdit(int kind, int loopType, bool above) {
+void LearnerDesign::InsertAndEdit(int kind, int loopType, bool above) {
   const int row = selectedRow_, col = selectedCol_;
   if (InsertStep(kind, loopType, above) || EditSelected()) return;
   learner_->WithdrawEdit();
@@ -234,7 +201,7 @@ void MainWindow::InsertAndEdit(int kind, int loopType, bool above) {
 }
 
 // Selects the cell of the step at `path`: a block, a fork's diamond or a loop's head.
-void MainWindow::SelectStep(const StepPath& path) {
+void LearnerDesign::SelectStep(const StepPath& path) {
   const SchemeLayout& layout = Shown().Layout();
   for (int r = 1; r <= layout.Rows; ++r)
     for (int c = 1; c <= layout.Cols; ++c) {
@@ -248,7 +215,7 @@ void MainWindow::SelectStep(const StepPath& path) {
     }
 }
 
-void MainWindow::RemoveSelected(bool askFirst) {
+void LearnerDesign::RemoveSelected(bool askFirst) {
   if (!designing_) return;
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   const int kind = data_.Blocks.Cell(selectedRow_, selectedCol_).Kind;
@@ -259,7 +226,8 @@ void MainWindow::RemoveSelected(bool askFirst) {
     return;
   }
   if (askFirst && IsCompound(*step) &&
-      QMessageBox::question(this, windowTitle(), ToQString(DesignTexts::RemoveCompoundQuestion())) != QMessageBox::Yes)
+      QMessageBox::question(&window_, window_.windowTitle(), ToQString(DesignTexts::RemoveCompoundQuestion())) !=
+          QMessageBox::Yes)
     return;
   if (learner_->Remove(shown_, owner.Path)) {
     errors_.ShowError(DesignTexts::CannotRemove());
@@ -268,7 +236,7 @@ void MainWindow::RemoveSelected(bool askFirst) {
   EditDone();
 }
 
-bool MainWindow::EditSelected() {
+bool LearnerDesign::EditSelected() {
   if (!designing_) return false;
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   const int kind = EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind);
@@ -288,9 +256,9 @@ bool MainWindow::EditSelected() {
   }
 }
 
-bool MainWindow::EditText(const StepPath& path, const SchemeStep& block) {
+bool LearnerDesign::EditText(const StepPath& path, const SchemeStep& block) {
   const int kind = block.Kind;
-  BlockTextDialog dialog(this, DesignTexts::EditPrompt(kind), block.Text, [this, kind](const std::string& text) {
+  BlockTextDialog dialog(&window_, DesignTexts::EditPrompt(kind), block.Text, [this, kind](const std::string& text) {
     return CheckBlockText(Shown().Steps(), kind, TidyBlockText(kind, text));
   });
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -298,8 +266,8 @@ bool MainWindow::EditText(const StepPath& path, const SchemeStep& block) {
   return true;
 }
 
-bool MainWindow::EditLoop(const StepPath& path, const SchemeStep& loop) {
-  LoopFormDialog dialog(this, ReadLoopForm(loop),
+bool LearnerDesign::EditLoop(const StepPath& path, const SchemeStep& loop) {
+  LoopFormDialog dialog(&window_, ReadLoopForm(loop),
                         [this](const LoopForm& form) { return CheckLoopForm(Shown().Steps(), form); });
   if (dialog.exec() != QDialog::Accepted) return false;
   if (!learner_->SetLoop(shown_, path, dialog.Form())) EditDone();
@@ -307,11 +275,11 @@ bool MainWindow::EditLoop(const StepPath& path, const SchemeStep& loop) {
 }
 
 // A procedure's name must differ from the other procedures' names.
-bool MainWindow::EditHeader(const StepPath& path, const SchemeStep& header) {
+bool LearnerDesign::EditHeader(const StepPath& path, const SchemeStep& header) {
   std::vector<std::string> others;
   for (size_t k = 1; k < learner_->Count(); ++k)
     if (k != shown_) others.push_back(ReadProcParams(learner_->Scheme(k).Steps().front().Text).Name);
-  ProcHeaderDialog dialog(this, ReadHeaderForm(header.Text),
+  ProcHeaderDialog dialog(&window_, ReadHeaderForm(header.Text),
                           [others](const HeaderForm& form) { return CheckHeaderForm(form, others); });
   if (dialog.exec() != QDialog::Accepted) return false;
   if (!learner_->SetText(shown_, path, HeaderText(dialog.Form()))) EditDone();
@@ -319,7 +287,7 @@ bool MainWindow::EditHeader(const StepPath& path, const SchemeStep& header) {
 }
 
 // The procedures a call may name: the learner's, each by its header.
-bool MainWindow::EditCall(const StepPath& path, const SchemeStep& call) {
+bool LearnerDesign::EditCall(const StepPath& path, const SchemeStep& call) {
   std::vector<ProcParams> procedures;
   for (size_t k = 1; k < learner_->Count(); ++k)
     if (ProcParams p = ReadProcParams(learner_->Scheme(k).Steps().front().Text); !p.Name.empty())
@@ -328,56 +296,47 @@ bool MainWindow::EditCall(const StepPath& path, const SchemeStep& call) {
   for (const ProcParams& p : procedures)
     if (p.Name == Trim(call.Text.substr(0, call.Text.find('(')))) called = &p;
   ProcCallDialog dialog(
-      this, procedures, called ? ReadCallForm(call.Text, *called) : CallForm{},
+      &window_, procedures, called ? ReadCallForm(call.Text, *called) : CallForm{},
       [this](const ProcParams& proc, const CallForm& form) { return CheckCallForm(Shown().Steps(), proc, form); });
   if (dialog.exec() != QDialog::Accepted) return false;
   if (!learner_->SetText(shown_, path, CallText(dialog.Form(), dialog.Chosen()))) EditDone();
   return true;
 }
 
-void MainWindow::SetSelectedText(const std::string& text) {
+void LearnerDesign::SetSelectedText(const std::string& text) {
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   if (!learner_->SetText(shown_, owner.Path, text)) EditDone();
 }
 
-void MainWindow::SetSelectedLoop(const LoopForm& form) {
+void LearnerDesign::SetSelectedLoop(const LoopForm& form) {
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   if (!learner_->SetLoop(shown_, owner.Path, form)) EditDone();
 }
 
-std::vector<ControlTestResult> MainWindow::ControlTestResults() {
+std::vector<ControlTestResult> LearnerDesign::ControlTestResults() {
   QTemporaryDir dir;
-  const std::filesystem::path folder = ToPath(dir.path());
-  WorkedExample learner = example_;
   ControlTest test;
-  test.CorrectTaskFile = folder / "correct.txt";
-  test.LearnerTaskFile = folder / "learner.txt";
-  if (!dir.isValid() || PutLearnerScheme(CurrentLearnerScheme(), learner) ||
-      WriteTextFile(test.CorrectTaskFile, TaskFileLines(example_)) ||
-      WriteTextFile(test.LearnerTaskFile, TaskFileLines(learner))) {
+  if (!dir.isValid() || PrepareControlTest(example_, CurrentLearnerScheme(), ToPath(dir.path()), test)) {
     errors_.ShowError(DesignTexts::SchemeNotSaved());
     return {};
   }
-  for (const std::string& line : example_.TestLines) test.TestLines.push_back(Cp1251(line));
-  test.WorkingDir = folder;
-  test.TableDir = example_.TableDir;
   return RunControlTest(test);
 }
 
-std::vector<std::string> MainWindow::ControlTestReportLines() { return ControlTestReport(ControlTestResults()); }
+std::vector<std::string> LearnerDesign::ControlTestReportLines() { return ControlTestReport(ControlTestResults()); }
 
 // A run in progress goes on after the report: the control test runs apart from it.
-void MainWindow::ControlTestClicked() {
+void LearnerDesign::ControlTestClicked() {
   if (!learner_ || IsOwnProblem(example_)) return;
   const std::vector<ControlTestResult> results = ControlTestResults();
   if (results.empty()) return;
-  ControlTestDialog dialog(this, ControlTestReport(results));
+  ControlTestDialog dialog(&window_, ControlTestReport(results));
   dialog.exec();
   if (std::optional<BlockPlace> block = BlockToShow(results)) ShowLearnerBlock(*block);
 }
 
 // The learner's scheme that holds `block`, shown for editing with the block selected.
-void MainWindow::ShowLearnerBlock(const BlockPlace& block) {
+void LearnerDesign::ShowLearnerBlock(const BlockPlace& block) {
   if (!designing_) DesignClicked();
   if (!designing_) return;
   ShowEditedScheme(static_cast<size_t>(block.Scheme));
@@ -385,19 +344,19 @@ void MainWindow::ShowLearnerBlock(const BlockPlace& block) {
 }
 
 // The change undone or redone is shown, in whichever scheme it was.
-void MainWindow::UndoEdit() {
+void LearnerDesign::UndoEdit() {
   if (!learner_ || !learner_->CanUndo()) return;
   shown_ = learner_->Undo();
   EditDone();
 }
 
-void MainWindow::RedoEdit() {
+void LearnerDesign::RedoEdit() {
   if (!learner_ || !learner_->CanRedo()) return;
   shown_ = learner_->Redo();
   EditDone();
 }
 
-void MainWindow::EditDone() {
+void LearnerDesign::EditDone() {
   KeepLearnerScheme();
   FillDesignProcedureItems();  // a header may have renamed its procedure
   ShowDesign();

@@ -4,9 +4,6 @@
 // " Разработка " and "Контрольный тест" work at any time, a run in progress aborted first
 // (the control test runs apart from it).
 #include <QAction>
-#include <QApplication>
-#include <QMenuBar>
-#include <QPushButton>
 
 #include "core/edit/DesignTexts.h"
 #include "core/examples/OwnProblem.h"
@@ -15,48 +12,27 @@
 #include "core/run/DebugTexts.h"
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
+#include "ui/design/DesignHost.h"
+#include "ui/design/LearnerDesign.h"
 #include "ui/dialogs/OwnDataDialog.h"
-#include "ui/mainwindow/MainWindow.h"
 
-void MainWindow::CreateDebugItems() {
-  connect(debugItem_, &QAction::triggered, this, &MainWindow::DebugClicked);
+void LearnerDesign::CreateOwnDataItem() {
   ownDataItem_ = new QAction(ToQString(DebugTexts::OwnDataItem()), this);
   ownDataItem_->setObjectName(QStringLiteral("OwnDataOpt"));
-  menuBar()->insertAction(helpItem_, ownDataItem_);
-  connect(ownDataItem_, &QAction::triggered, this, &MainWindow::OwnDataClicked);
-
-  connect(controlTestButton_, &QPushButton::clicked, this, &MainWindow::ControlTestClicked);
-  controlTestButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  controlTestButton_->setToolTip(ToQString(DebugTexts::ControlTestHint()));
-  controlTestButton_->setAccessibleDescription(controlTestButton_->toolTip());
-  // Here the button is enabled whenever the learner has a scheme to check: disabled, it looks so.
-  QPalette pal = controlTestButton_->palette();
-  pal.setColor(QPalette::Disabled, QPalette::ButtonText,
-               QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
-  controlTestButton_->setPalette(pal);
+  host_.AddMenuItem(ownDataItem_);
+  connect(ownDataItem_, &QAction::triggered, this, &LearnerDesign::OwnDataClicked);
 }
 
-void MainWindow::EnableDesignItems() {
-  if (!designOffered_) return;
+void LearnerDesign::EnableItems() {
   const bool built = learner_ != nullptr;
-  designItem_->setEnabled(true);
-  debugItem_->setEnabled(built);
   ownDataItem_->setEnabled(built);
-  controlTestButton_->setEnabled(built && !IsOwnProblem(example_));
   schemeMenuItem_->setEnabled(!engine_.Running());
   saveItem_->setEnabled(built);
   saveAsItem_->setEnabled(built);
 }
 
-void MainWindow::EndRunInProgress() {
-  if (engine_.Running())
-    engine_.AbortCommand();
-  else if (data_.InProcedure)
-    ExitClicked();  // "Возврат в главный алгоритм"
-}
-
 // Where the example has no test lines of its own, the learner's own data are the test.
-void MainWindow::DebugClicked() {
+void LearnerDesign::DebugClicked() {
   if (!learner_) return;
   if (IsOwnProblem(example_)) {
     OwnDataClicked();
@@ -67,9 +43,9 @@ void MainWindow::DebugClicked() {
   StartDebugRun(lines);
 }
 
-void MainWindow::OwnDataClicked() {
+void LearnerDesign::OwnDataClicked() {
   if (!learner_) return;
-  OwnDataDialog form(this, OwnTestFields(learner_->Scheme(0).Steps(), ownData_));
+  OwnDataDialog form(&window_, OwnTestFields(learner_->Scheme(0).Steps(), ownData_));
   if (form.Data().Inputs.empty()) {
     errors_.ShowError(DebugTexts::NoInputs());
     return;
@@ -77,7 +53,7 @@ void MainWindow::OwnDataClicked() {
   if (form.exec() == QDialog::Accepted) (void)DebugWithOwnData(form.Data());  // the form checked them
 }
 
-bool MainWindow::DebugWithOwnData(const OwnTestData& data) {
+bool LearnerDesign::DebugWithOwnData(const OwnTestData& data) {
   if (std::string why = CheckOwnTestData(data); !why.empty()) {
     errors_.ShowError(why);
     return true;
@@ -87,8 +63,8 @@ bool MainWindow::DebugWithOwnData(const OwnTestData& data) {
   return false;
 }
 
-void MainWindow::StartDebugRun(const std::vector<std::string>& testLines) {
-  EndRunInProgress();
+void LearnerDesign::StartDebugRun(const std::vector<std::string>& testLines) {
+  host_.EndRunInProgress();
   UseTestLines(data_, testLines);
   LeaveDesign();
   shown_ = 0;
