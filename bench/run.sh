@@ -129,3 +129,19 @@ done
 line memory "$(median <"$work/mem_ours")" KiB "$(median <"$work/mem_ref")" KiB 1.25
 floor "$(median <"$work/mem_text")" KiB "$(median <"$work/mem_ref")" KiB "$(median <"$work/mem_ours")"
 line memory-text "$(median <"$work/mem_ours")" KiB "$(median <"$work/mem_text")" "KiB(text)" 1.1
+
+# 7. The browser edition in headless Chromium, the page opened from its file: to the chooser's
+# first paint and one step with its repaint, against their budgets; the million-turn loop run to
+# its end by the core in the page, against the engine alone above; the file's size.
+page=$root/build-web/schemes.html
+if [ -f "$page" ] && [ -d "$root/web/node_modules/playwright-core" ] && [ -x /usr/bin/chromium ]; then
+  figures=$(node "$root/bench/PageBench.mjs" "$page" "$work/loop1000000.task" 5) ||
+    { echo "run.sh: bench/PageBench.mjs failed" >&2; exit 1; }
+  read -r open_ms page_step_ms page_loop_ms <<<"$figures"
+  line page-open "$open_ms" ms 1000 "ms(budget)" 1.0
+  line page-step "$page_step_ms" ms 16 "ms(budget)" 1.0
+  line page-loop "$page_loop_ms" ms "$engine_ms" "ms(engine)" 10
+  line page-file "$(awk -v b="$(stat -c %s "$page")" 'BEGIN { printf "%.3f", b / 1e6 }')" MB 3 "MB(bound)" 1.0
+else
+  echo "page-*        skipped: build-web/schemes.html, web/node_modules or /usr/bin/chromium is missing (scripts/web.sh)"
+fi

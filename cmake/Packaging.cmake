@@ -1,6 +1,8 @@
 # Installation and the Debian package: the programs and the runner into bin/, the course into
 # share/schemedemo/course, a desktop entry and a scalable icon for each window program
-# (packaging/), manual pages, and the worked-example format beside the changelog. `cmake
+# (packaging/), manual pages, and the worked-example format beside the changelog; and, when
+# SCHEME_WEB_PAGE names it, the browser edition's page (scripts/web.sh) into share/schemedemo
+# with a desktop entry that opens it in the user's browser. `cmake
 # --install build --prefix DIR` installs into DIR; `cpack` in build/ makes the .deb
 # (scripts/package.sh).
 include(GNUInstallDirs)
@@ -14,6 +16,24 @@ foreach(program IN LISTS scheme_programs ITEMS schemes)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/${program}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endforeach()
+
+set(SCHEME_WEB_PAGE "" CACHE FILEPATH "The browser edition's page (build-web/schemes.html) to install; none when empty")
+if(SCHEME_WEB_PAGE)
+  if(NOT EXISTS ${SCHEME_WEB_PAGE})
+    message(FATAL_ERROR "SCHEME_WEB_PAGE: ${SCHEME_WEB_PAGE} does not exist; build it with scripts/web.sh")
+  endif()
+  install(FILES ${SCHEME_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/schemedemo RENAME schemes.html)
+  # The entry names the page where it is installed: the prefix is known only then (the
+  # package's /usr, or the one `cmake --install` is given).
+  install(CODE "set(scheme_web_page \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/schemedemo/schemes.html\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/packaging/schemes-web.desktop.in\"
+                   \"${CMAKE_BINARY_DIR}/packaging/schemes-web.desktop\" @ONLY)")
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/schemes-web.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME schemedemo)
+  # The entry opens the page with xdg-open, in whichever browser the user has.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+endif()
 
 # Manual pages, made by help2man from each program's --help and --version, and the Debian
 # changelog, both compressed as Debian keeps them.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a school's technician would meet it: lintian finds
 # no error or warning; installed with dpkg into a throw-away root, every program answers from
-# the installed paths and the runner runs a worked example; removed again, nothing is left.
+# the installed paths and the runner runs a worked example; the browser edition's page is there
+# with the menu entry that opens it; removed again, nothing is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(mktemp -d)
@@ -31,6 +32,11 @@ course="$root/usr/share/schemedemo/course"
 (cd "$work" && "$root/usr/bin/schemerun" "$course/5-for/1-factorial.example" | grep "^exec" >/dev/null)
 test -s "$root/usr/share/doc/schemedemo/worked-example-format.md"
 test -s "$root/usr/share/applications/schemes.desktop"
+# The page as built, opened by its menu entry from where it is installed.
+cmp build-web/schemes.html "$root/usr/share/schemedemo/schemes.html"
+web_entry=$root/usr/share/applications/schemes-web.desktop
+grep -x "Name\[ru\]=Схемы алгоритмов (в браузере)" "$web_entry" >/dev/null
+grep -x "Exec=xdg-open /usr/share/schemedemo/schemes.html" "$web_entry" >/dev/null
 test -z "$(ls -A "$work")"  # the working files are gone
 
 quietly dpkg_root -r schemedemo

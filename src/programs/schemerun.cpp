@@ -15,7 +15,6 @@
 // learner's task file. Exit codes: 0 ended (all passed), 1 output failed, 2 unusable
 // arguments or task file, or no working files could be written (nothing is run then), 3 step
 // limit reached, 4 a test line failed its check or a learner's scheme a test line.
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -86,15 +85,8 @@ int CheckExample(const WorkedExample& ex, long maxSteps) {
   return failed ? reCheckFailed : reEnded;
 }
 
-// A Windows-1251 text as a terminal shows it: UTF-8, a carriage return inside it a line break.
-std::string Printable(const std::string& cp1251) {
-  std::string text = Utf8(cp1251);
-  std::replace(text.begin(), text.end(), '\r', '\n');
-  return text;
-}
-
 void PrintLines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::cout << Printable(line) << "\n";
+  for (const std::string& line : lines) std::cout << PrintedText(line) << "\n";
 }
 
 // A folder of its own under the system's temporary folder, removed with what it holds.
@@ -118,17 +110,14 @@ class ScratchFolder {
 };
 
 // One learner's file under the control test: its report printed; the exit code it calls for.
-int CheckLearner(const std::string& file, ControlTest test, const std::filesystem::path& scratch) {
+// The learner's schemes are run as the file has them.
+int CheckLearner(const std::string& file, ControlTest test) {
   PrintLines({ControlTestFileHeading(ShownPath(file))});
   LearnerScheme scheme;
-  const std::filesystem::path readFolder = scratch / "read";
-  std::error_code ec;
-  std::filesystem::create_directory(readFolder, ec);
-  if (std::string why = ReadLearnerScheme(file, readFolder, scheme); !why.empty()) {
+  if (std::string why = ReadLearnerScheme(file, scheme, &test.Learner); !why.empty()) {
     PrintLines({DesignTexts::CannotOpen(ShownPath(file), why)});
     return reUnusable;
   }
-  test.LearnerTaskFile = file;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   PrintLines(ControlTestReport(results));
   const bool passed =
@@ -149,7 +138,7 @@ int RunControl(const WorkedExample& example, const RunnerOptions& options) {
   int code = reEnded;
   for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {
     if (k > 0) std::cout << "\n";
-    const int verdict = CheckLearner(options.LearnerFiles[k], test, scratch.Path());
+    const int verdict = CheckLearner(options.LearnerFiles[k], test);
     if (code != reUnusable && verdict != reEnded) code = verdict;
   }
   if (!(std::cout << std::flush)) {
@@ -181,7 +170,7 @@ int main(int argc, char* argv[]) {
     SetServedProgram(Program::Course);
     std::string error;
     if (LoadExampleFile(options.TaskFile, fromFile, error)) {
-      std::cerr << Printable(error) << "\n";
+      std::cerr << PrintedText(error) << "\n";
       return reUnusable;
     }
     run.Example = &fromFile;
@@ -211,7 +200,7 @@ int main(int argc, char* argv[]) {
   }
   if (end == RunEnd::NotInstalled) {
     std::cerr << "schemerun: the scheme cannot be set up in the working folder:\n"
-              << Printable(view.FirstError()) << "\n";
+              << PrintedText(view.FirstError()) << "\n";
     return reUnusable;
   }
   if (end == RunEnd::StepLimit) {

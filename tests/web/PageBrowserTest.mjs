@@ -2,7 +2,9 @@
 // is opened from its file with every other request refused, and used with the keyboard alone:
 // a course example chosen by section, started and stepped to its end with every window it opens
 // answered, the current block green on the scheme's canvas at every step; the memory views of a
-// matrix and a vector and a procedure's parameter table as the windows show them.
+// matrix and a vector and a procedure's parameter table as the windows show them; a learner's
+// scheme opened from its file, its "Контрольный тест" reported as the runner reports it
+// (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload.
 //
 //   node tests/web/PageBrowserTest.mjs build-web/schemes.html [SHOTS_DIR]
 import assert from 'node:assert/strict';
@@ -10,17 +12,21 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
+import { spawnSync } from 'node:child_process';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
 
 const [pagePath, shotsDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const pageUrl = pathToFileURL(pagePath).href;
 const Lime = [0, 255, 0];
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+const schemerun = path.resolve(process.env.SCHEMERUN ?? path.join(root, 'build', 'schemerun'));
 
 let context;
 let page;
 let refused = [];
 let profile;
+const madeDirs = [];
 
 // Every window the page opens, as the dialog shows it: its kind, title and the texts of its
 // grid's rows (or its paragraphs and field).
@@ -168,7 +174,7 @@ before(async () => {
 
 after(async () => {
   await context?.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  for (const dir of [profile, ...madeDirs]) fs.rmSync(dir, { recursive: true, force: true });
 });
 
 describe('the page from its file, offline', () => {
@@ -232,5 +238,66 @@ describe('the page from its file, offline', () => {
       return false;
     });
     assert.equal(procedureBack, false, "the procedure's trace is left on the main scheme's");
+  });
+});
+
+// A learner's task file of the runner's tests (UTF-8 text with LF line ends) as the programs
+// save it, Windows-1251 with CR LF, in a fresh folder: its path.
+function programTaskFile(name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'page-control-'));
+  madeDirs.push(dir);
+  const text = fs.readFileSync(path.join(root, 'tests', 'programs', 'control', `${name}.task`), 'utf8');
+  const r = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'WINDOWS-1251'], { input: text.replace(/\n/g, '\r\n') });
+  assert.equal(r.status, 0, `iconv failed: ${r.stderr}`);
+  const file = path.join(dir, `${name}.task`);
+  fs.writeFileSync(file, r.stdout);
+  return file;
+}
+
+// The report of `schemerun --control` for a task file against a course example, in the file's
+// folder, without the runner's heading line (the file's name), and whether every line passed.
+function runnerReport(task, example) {
+  const r = spawnSync(schemerun, ['--control', path.basename(task), path.join(root, 'course', example)], { cwd: path.dirname(task) });
+  assert.ok(r.status === 0 || r.status === 4, `schemerun --control failed (${r.status}): ${r.stderr}`);
+  return { report: r.stdout.toString().split('\n').slice(1).join('\n'), passed: r.status === 0 };
+}
+
+// Presses "Контрольный тест" with the keyboard: the report its window shows, closed again.
+async function controlReport(shotName) {
+  await page.focus('#control-test');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('dialog.window.control[open]');
+  const report = await page.textContent('dialog.window.control[open] pre');
+  if (shotName) await shot(shotName);
+  await page.keyboard.press('Enter');
+  await settled();
+  return report;
+}
+
+describe("the learner's scheme", () => {
+  const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
+  // A scheme that passes, and wrong ones that fail on different test lines with their departures.
+  const cases = ['right-sum', 'wrong-operator', 'off-by-one', 'loop-never-ends'];
+
+  for (const name of cases) {
+    test(`${name}.task opened from its file: the control test reports as the runner`, async () => {
+      const task = programTaskFile(name);
+      await chooseExample(sumToN.title);
+      await page.setInputFiles('#scheme-file', task);
+      await page.waitForFunction(() => !document.getElementById('control-test').disabled);
+      const expected = runnerReport(task, sumToN.file);
+      assert.equal(await controlReport(), expected.report);
+    });
+  }
+
+  test('is kept in the browser and offered again after the page is opened anew', async () => {
+    const task = programTaskFile('wrong-operator');
+    await chooseExample(sumToN.title);
+    await page.setInputFiles('#scheme-file', task);
+    await page.reload();
+    await page.waitForSelector('#chooser[open]');
+    await chooseExample(sumToN.title);
+    assert.equal(await page.isDisabled('#control-test'), false);
+    assert.equal(await controlReport('control-report'), runnerReport(task, sumToN.file).report);
   });
 });

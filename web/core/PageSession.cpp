@@ -11,12 +11,12 @@
 #include "core/edit/LearnerScheme.h"
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
-#include "core/files/TextFile.h"
 #include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 #include "core/run/ControlCheck.h"
 #include "core/run/ControlTestReport.h"
 #include "core/run/Engine.h"
+#include "core/run/HeadlessRun.h"
 #include "core/run/RecordingView.h"
 #include "core/run/Startup.h"
 
@@ -64,11 +64,7 @@ std::vector<std::string> Cp1251Lines(std::string_view text) {
 // break, each line ended.
 std::string PrintedLines(const std::vector<std::string>& lines) {
   std::string printed;
-  for (const std::string& line : lines) {
-    std::string text = Utf8(line);
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    printed.append(text).append("\n");
-  }
+  for (const std::string& line : lines) printed.append(PrintedText(line)).append("\n");
   return printed;
 }
 
@@ -163,16 +159,11 @@ bool PageSession::OpenTaskFile(std::string_view name, std::string_view bytes, st
                                TaskTexts texts) {
   SetServedProgram(texts == TaskTexts::Course ? Program::Course : Program::Demonstration);
   if (PutFile(name, bytes)) return Refuse(DesignTexts::CannotOpen(Cp1251(name), ""));
-  std::vector<std::string> lines = Cp1251Lines(testLines);
-  if (lines.size() > static_cast<size_t>(MaxTestLines)) lines.resize(MaxTestLines);
+  const std::vector<std::string> lines = Cp1251Lines(testLines);
   return Open(nullptr, [&](Opened& o) {
     if (ActivateTaskFile(o.d, lines.empty() ? std::string() : lines[0], std::filesystem::path(name), FolderPath()))
       return true;
-    // The test lines after the first, as the runner takes them.
-    if (lines.size() > 1) {
-      o.d.TestCount = static_cast<int>(lines.size());
-      for (size_t k = 1; k < lines.size(); ++k) o.d.TestLines[k] = lines[k];
-    }
+    AddFurtherTestLines(o.d, lines);
     return false;
   });
 }
@@ -243,19 +234,15 @@ std::string PageSession::CheckLearnerScheme(std::string_view name, std::string_v
   if (!opened_ || !opened_->example) return {};
   const WorkedExample& example = *opened_->example;
   const std::filesystem::path scratch = FreshScratchFolder();
-  ControlTest test;
-  test.CorrectTaskFile = scratch / "correct.task";
-  test.LearnerTaskFile = scratch / "learner.task";
+  const std::filesystem::path learnerFile = scratch / "learner.task";
   const std::string shownName = Cp1251(name);
-  if (scratch.empty() || WriteTextFile(test.CorrectTaskFile, TaskFileLines(example)) ||
-      WriteBytes(test.LearnerTaskFile, learnerTask))
+  // The table files of the example's test lines lie in its folder; empty: the current directory.
+  ControlTest test;
+  if (scratch.empty() || PrepareControlTest(example, scratch, test) || WriteBytes(learnerFile, learnerTask))
     return PrintedLines({DesignTexts::CannotOpen(shownName, "")});
   LearnerScheme scheme;
-  if (std::string why = ReadLearnerScheme(test.LearnerTaskFile, scratch / "read", scheme); !why.empty())
+  if (std::string why = ReadLearnerScheme(learnerFile, scheme, &test.Learner); !why.empty())
     return PrintedLines({DesignTexts::CannotOpen(shownName, why)});
-  for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
-  test.WorkingDir = scratch;
-  test.TableDir = example.TableDir;  // empty: the folder, the current directory
   test.MaxSteps = maxSteps;
   const std::vector<ControlTestResult> results = RunControlTest(test);
   passed = std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });

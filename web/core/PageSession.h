@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "PageLog.h"
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 
 // What the page may do next, as the window enables its buttons.
 enum class PageState : int {

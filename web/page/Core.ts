@@ -83,6 +83,15 @@ export class Core {
     return this.outcome(this.withBytes([name, text], ([n, , b, size]) => this.fn('open_example_file')(n, b, size)));
   }
 
+  // "Контрольный тест" of a learner's task file against the example open: the report and
+  // whether every test line passed.
+  controlTest(name: string, bytes: Uint8Array): { report: string; passed: boolean } {
+    return this.withBytes([name, bytes, new Uint8Array(4)], ([n, , b, size, passed]) => {
+      const report = this.m.UTF8ToString(this.fn('control_test')(n, b, size, MaxSteps, passed));
+      return { report, passed: this.m.HEAP32[passed >> 2] === 1 };
+    });
+  }
+
   nameChooser(on: boolean): void {
     this.fn('name_chooser')(on ? 1 : 0);
   }

@@ -44,6 +44,8 @@ function sizeCanvas(canvas: HTMLCanvasElement, width: number, height: number): C
 
 class Page {
   private busy = false;
+  // The learner's scheme: the task file opened last, kept in the browser's storage.
+  private learner = restoreLearner();
   private traceBack = MainBack;
   private mainTrace: ImageData | null = null;
   private traceCtx: CanvasRenderingContext2D;
@@ -60,6 +62,8 @@ class Page {
       toEnd: $('to-end'),
       abort: $('abort'),
       choose: $('choose'),
+      openScheme: $('open-scheme'),
+      controlTest: $('control-test'),
     };
     const commands: [HTMLButtonElement, () => Outcome][] = [
       [this.buttons.start, core.start],
@@ -70,6 +74,9 @@ class Page {
     ];
     for (const [button, command] of commands) button.addEventListener('click', () => void this.command(command));
     this.buttons.choose.addEventListener('click', () => void this.choose());
+    this.buttons.openScheme.addEventListener('click', () => $('scheme-file').click());
+    $<HTMLInputElement>('scheme-file').addEventListener('change', () => void this.openScheme());
+    this.buttons.controlTest.addEventListener('click', () => void this.controlTest());
     this.hints();
     document.addEventListener('keydown', (ev) => this.key(ev));
     core.nameChooser(true);
@@ -102,6 +109,8 @@ class Page {
       toEnd: state === PageState.Running,
       abort: state === PageState.Running || state === PageState.Halted,
       choose: true,
+      openScheme: true,
+      controlTest: state !== PageState.Closed && this.learner !== null,
     };
     for (const [name, b] of Object.entries(this.buttons)) b.disabled = this.busy || !on[name];
     document.body.dataset.state = PageState[state];
@@ -258,6 +267,32 @@ class Page {
     lines.append(element('li', {}, text));
   }
 
+  // --- the learner's scheme ------------------------------------------------------------------
+
+  private async openScheme(): Promise<void> {
+    const input = $<HTMLInputElement>('scheme-file');
+    const file = input.files?.[0];
+    input.value = '';
+    if (!file) return;
+    this.learner = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+    keepLearner(this.learner);
+    this.enable(this.core.state());
+  }
+
+  // "Контрольный тест" of the learner's scheme against the example open: the report in a window.
+  private async controlTest(): Promise<void> {
+    if (this.busy || !this.learner) return;
+    const { report } = this.core.controlTest(this.learner.name, this.learner.bytes);
+    this.busy = true;
+    this.enable(this.core.state());
+    try {
+      await showWindow({ title: 'Контрольный тест', kind: 'control', body: [element('pre', {}, report)] });
+    } finally {
+      this.busy = false;
+      this.enable(this.core.state());
+    }
+  }
+
   // --- the chooser ----------------------------------------------------------------------------
 
   async choose(): Promise<void> {
@@ -312,6 +347,28 @@ function chooseExample(core: Core): Promise<CourseExample | null> {
     dialog.showModal();
     list.focus();
   });
+}
+
+const LearnerKey = 'schemes.learner';
+
+type LearnerScheme = { name: string; bytes: Uint8Array };
+
+function keepLearner(scheme: LearnerScheme): void {
+  try {
+    const bytes = Array.from(scheme.bytes, (b) => String.fromCharCode(b)).join('');
+    localStorage.setItem(LearnerKey, JSON.stringify({ name: scheme.name, bytes: btoa(bytes) }));
+  } catch {
+    // A browser that keeps nothing (storage off or full) still runs the scheme opened.
+  }
+}
+
+function restoreLearner(): LearnerScheme | null {
+  try {
+    const kept = JSON.parse(localStorage.getItem(LearnerKey) ?? 'null') as { name: string; bytes: string } | null;
+    return kept ? { name: kept.name, bytes: base64Bytes(kept.bytes) } : null;
+  } catch {
+    return null;
+  }
 }
 
 // The problem line of a worked-example file, for the chooser's preview.

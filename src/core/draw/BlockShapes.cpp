@@ -139,6 +139,25 @@ void ParamList(DrawSurface& c, const ParamListPlace& p, const std::string& part)
     c.TextRect(p.Left, p.Top, p.Right, p.Bottom, p.Left, p.Top, list);
 }
 
+// The top line of a procedure's begin or call symbol: the word and the quoted name, placed by
+// the name's width, and the labels of the two parameter lists below it.
+struct HeadingPlace {
+  const char* Word;
+  int Width;      // the name goes at (Width - its width) / 2 + NameAfter
+  int NameAfter;  // from the word's start to the name's
+  int LabelX;     // of "Вход:" and "Выход:"
+};
+void ProcedureHeading(DrawSurface& c, const HeadingPlace& place, const std::string& procedureName) {
+  const std::string name = QuotedName(procedureName);
+  UseKeywordFont(c);
+  const int x0 = (place.Width - c.TextWidth(name)) / 2;
+  c.TextOut(x0, 2, Cp1251(place.Word));
+  c.TextOut(place.LabelX, 17, Cp1251("Вход:"));
+  c.TextOut(place.LabelX, 33, Cp1251("Выход:"));
+  UseContentFont(c);
+  c.TextOut(x0 + place.NameAfter, 2, name);
+}
+
 // --- the shape of each kind ---------------------------------------------------------------
 
 void DrawBeginEnd(DrawSurface& c, bool begin, Colour fill) {
@@ -156,14 +175,7 @@ void DrawProcBegin(DrawSurface& c, const SchemeData& d, Colour fill) {
   TerminalOutline(c);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
   c.SetBrush(fill);
-  std::string name = QuotedName(d.ProcName);
-  UseKeywordFont(c);
-  int x0 = (134 - c.TextWidth(name)) / 2;
-  c.TextOut(x0, 2, Cp1251("Начало"));
-  c.TextOut(38, 17, Cp1251("Вход:"));
-  c.TextOut(38, 33, Cp1251("Выход:"));
-  UseContentFont(c);
-  c.TextOut(x0 + 46, 2, name);
+  ProcedureHeading(c, {"Начало", 134, 46, 38}, d.ProcName);
   ParamList(c, InListPlace, d.ProcInText);
   ParamList(c, OutListPlace, d.ProcOutText);
 }
@@ -242,14 +254,7 @@ void DrawProcCall(DrawSurface& c, int arrow, int level, const std::string& text,
   DrawOutFlow(c, arrow);
   DrawLevelLines(c, level);
   c.SetBrush(fill);
-  std::string name = QuotedName(call.Name);
-  UseKeywordFont(c);
-  int x0 = (138 - c.TextWidth(name)) / 2;
-  c.TextOut(x0, 2, Cp1251("Вызов"));
-  c.TextOut(30, 17, Cp1251("Вход:"));
-  c.TextOut(30, 33, Cp1251("Выход:"));
-  UseContentFont(c);
-  c.TextOut(x0 + 44, 2, name);
+  ProcedureHeading(c, {"Вызов", 138, 44, 30}, call.Name);
   c.TextRect(72, 17, 151, 33, 72, 17, CallLine(call.InInts, call.InReals));
   c.TextRect(72, 33, 151, 47, 72, 33, CallLine(call.OutInts, call.OutReals));
 }

@@ -1,6 +1,7 @@
 // The learner's own scheme for a worked example: the main scheme's steps and, in the section of
-// procedures, each procedure's. It is kept in a task file, the form the engine reads, so that a
-// kept scheme can be opened again, run, or handed to someone as it is.
+// procedures, each procedure's. It goes to the engine laid out as a worked example's schemes,
+// and it is kept in a task file, so that a kept scheme can be opened again, run, or handed to
+// someone as it is.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "core/edit/SchemeTree.h"
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 
 struct LearnerScheme {
   StepList Main;
@@ -24,7 +25,8 @@ struct LearnerScheme {
 // file unchanged, when a scheme does not fit the grid or the file cannot be written.
 [[nodiscard]] bool WriteLearnerScheme(const std::filesystem::path& file, const LearnerScheme& scheme);
 
-// Reads a task file into the steps of its schemes, cutting it into files of `scratchFolder` as a
-// run does. Returns why it cannot be used (Windows-1251), or an empty text when `scheme` holds it.
-std::string ReadLearnerScheme(const std::filesystem::path& file, const std::filesystem::path& scratchFolder,
-                              LearnerScheme& scheme);
+// Reads a task file into the steps of its schemes, each read as a run reads it. Returns why it
+// cannot be used (Windows-1251, naming the file), or an empty text when `scheme` holds it; then
+// `asWritten`, when given, holds the schemes' grids as the file has them, in place of its own.
+std::string ReadLearnerScheme(const std::filesystem::path& file, LearnerScheme& scheme,
+                              WorkedExample* asWritten = nullptr);

@@ -148,13 +148,3 @@ bool LayOutScheme(const StepList& steps, SchemeLayout& layout) {
   placer.PlaceList(steps, 1, 1, StepPath{{{Branch::Main, 0}}});
   return placer.overflow;
 }
-
-ExampleScheme AsExampleScheme(const SchemeLayout& layout) {
-  ExampleScheme scheme{layout.Rows, layout.Cols, {}};
-  for (int r = 1; r <= layout.Rows; ++r)
-    for (int c = 1; c <= layout.Cols; ++c) {
-      const BlockElem& cell = layout.Grid.Cell(r, c);
-      if (cell.Kind != bkNone) scheme.Cells.push_back({r, c, cell.Kind, Utf8(cell.Text), cell.Arrow, cell.Level});
-    }
-  return scheme;
-}

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/edit/SchemeTree.h"
-#include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
 
 // What a cell stands for, for an editor that selects cells.
@@ -40,7 +39,3 @@ struct SchemeLayout {
 
 // Lays the steps out from cell (1, 1). Returns true when they do not fit the grid.
 [[nodiscard]] bool LayOutScheme(const StepList& steps, SchemeLayout& layout);
-
-// The laid-out grid in the form of a worked example's scheme (texts in UTF-8), from which a task
-// file is written.
-ExampleScheme AsExampleScheme(const SchemeLayout& layout);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 
 struct CourseEntry {
   std::filesystem::path File;

@@ -9,18 +9,17 @@ const WorkedExample& Example3() {
       {"A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"},
       360,
       false,
-      {7,
-       2,
-       {
-           {1, 1, bkBegin, "", 0},
-           {2, 1, bkVarDecl, "Цел  A, B, C;  Вещ  ;", 0},
-           {3, 1, bkInput, "A, B", 0},
-           {4, 1, bkFork, "A > B", 0},
-           {4, 2, bkForkTurn, "", 0},
-           {5, 1, bkAssign, "C := A", arJoin},
-           {5, 2, bkAssign, "C := B", arBranchEnd},
-           {6, 1, bkOutput, "C", 0},
-           {7, 1, bkEnd, "", 0},
-       }}};
+      SchemeOfCells(7, 2,
+                    {
+                        {1, 1, bkBegin, "", 0},
+                        {2, 1, bkVarDecl, "Цел  A, B, C;  Вещ  ;", 0},
+                        {3, 1, bkInput, "A, B", 0},
+                        {4, 1, bkFork, "A > B", 0},
+                        {4, 2, bkForkTurn, "", 0},
+                        {5, 1, bkAssign, "C := A", arJoin},
+                        {5, 2, bkAssign, "C := B", arBranchEnd},
+                        {6, 1, bkOutput, "C", 0},
+                        {7, 1, bkEnd, "", 0},
+                    })};
   return ex;
 }

@@ -159,7 +159,7 @@ class ExampleReader {
   int line_ = 0;
   std::string fault_;
   std::map<std::string, int, std::less<>> seen_;               // statements given once, and their lines
-  ExampleScheme* scheme_ = nullptr;                            // the scheme the cell lines go to
+  SchemeGrid* scheme_ = nullptr;                               // the scheme the cell lines go to
   std::vector<int> schemeLines_;                               // the line of each scheme statement
   std::vector<std::map<std::pair<int, int>, int>> cellLines_;  // the line of each cell, a map a scheme
 };
@@ -235,7 +235,7 @@ bool ExampleReader::Scheme(std::string_view rest, bool procedure) {
   if (!procedure && mainGiven) return Fail(M::MainSchemeRepeated());
   if (procedure && ex_.Procedures.size() >= static_cast<size_t>(MaxProcs)) return Fail(M::TooManyProcedures(MaxProcs));
   auto [rowsText, colsText] = SplitWord(rest);
-  ExampleScheme s{0, 0, {}};
+  SchemeGrid s;
   if (ReadInt(rowsText, s.Rows) || ReadInt(colsText, s.Cols) || s.Rows < 1 || s.Rows > MaxRows || s.Cols < 1 ||
       s.Cols > MaxCols)
     return Fail(M::BadSchemeSize(MaxRows, MaxCols));
@@ -263,10 +263,11 @@ bool ExampleReader::Cell(std::string_view line) {
   if (CellFields(line.substr(0, bar), cell)) return true;
   if (cell.Row > scheme_->Rows || cell.Col > scheme_->Cols)
     return Fail(M::CellOffGrid(cell.Row, cell.Col, scheme_->Rows, scheme_->Cols));
-  for (const ExampleCell& other : scheme_->Cells)
-    if (other.Row == cell.Row && other.Col == cell.Col) return Fail(M::CellRepeated(cell.Row, cell.Col));
+  BlockElem& placed = scheme_->Blocks.Cell(cell.Row, cell.Col);
+  if (placed.Kind != bkNone) return Fail(M::CellRepeated(cell.Row, cell.Col));  // every kind given is a block's
   cellLines_.back()[{cell.Row, cell.Col}] = line_;
-  scheme_->Cells.push_back(std::move(cell));
+  placed = {static_cast<uint8_t>(cell.Kind), Cp1251(cell.Text), static_cast<uint8_t>(cell.Arrow),
+            static_cast<uint8_t>(cell.Level)};
   return false;
 }
 
@@ -322,13 +323,13 @@ bool ExampleReader::Complete() {
 bool ExampleReader::SchemeIsComplete(size_t index) {
   line_ = schemeLines_[index];
   const bool procedure = index > 0;
-  const ExampleScheme& s = procedure ? ex_.Procedures[index - 1] : ex_.Main;
+  const SchemeGrid& s = procedure ? ex_.Procedures[index - 1] : ex_.Main;
   const int begin = procedure ? bkProcBegin : bkBegin, end = procedure ? bkProcEnd : bkEnd;
-  bool begins = false, ends = false;
-  for (const ExampleCell& cell : s.Cells) {
-    if (cell.Row == 1 && cell.Col == 1) begins = cell.Kind == begin && (!procedure || !cell.Text.empty());
-    if (cell.Kind == end) ends = true;
-  }
+  const BlockElem& first = s.Blocks.Cell(1, 1);
+  const bool begins = first.Kind == begin && (!procedure || !first.Text.empty());
+  bool ends = false;
+  for (int r = 1; r <= s.Rows; ++r)
+    for (int c = 1; c <= s.Cols; ++c) ends = ends || s.Blocks.Cell(r, c).Kind == end;
   if (!begins) return Fail(procedure ? M::NoProcBegin() : M::NoBegin());
   if (!ends) return Fail(procedure ? M::NoProcEnd() : M::NoEnd());
   if (std::optional<StructureFault> fault = CheckSchemeStructure(s, procedure)) {
@@ -341,7 +342,7 @@ bool ExampleReader::SchemeIsComplete(size_t index) {
 }  // namespace
 
 bool LoadExampleFile(const std::filesystem::path& path, WorkedExample& ex, std::string& error) {
-  ex = WorkedExample{0, "", {}, 0, true, {0, 0, {}}};
+  ex = WorkedExample{0, "", {}, 0, true, {}};
   ex.Title = path.stem().string();
   ex.TableDir = path.parent_path().string();
   const std::string where = Cp1251(path.string());

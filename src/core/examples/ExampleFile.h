@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 
 // The extension of worked-example files.
 inline constexpr const char* ExampleFileExtension = ".example";

@@ -1,7 +1,7 @@
 // The four worked examples compiled into the programs, one per program.
 #pragma once
 
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 
 const WorkedExample& Example3();
 const WorkedExample& Example4();

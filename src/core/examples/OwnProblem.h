@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 
 WorkedExample OwnProblem(int section);
 

@@ -1,6 +1,5 @@
 #include "core/examples/SchemeStructure.h"
 
-#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -21,9 +20,7 @@ bool IsExecuted(int kind) {
 
 class StructureWalk {
  public:
-  StructureWalk(const ExampleScheme& scheme, bool procedure) : scheme_(scheme), procedure_(procedure) {
-    for (const ExampleCell& cell : scheme.Cells) cells_[{cell.Row, cell.Col}] = &cell;
-  }
+  StructureWalk(const SchemeGrid& scheme, bool procedure) : scheme_(scheme), procedure_(procedure) {}
 
   std::optional<StructureFault> Walk() {
     std::vector<Place> pending = {{1, 1}};
@@ -31,44 +28,43 @@ class StructureWalk {
       const Place place = pending.back();
       pending.pop_back();
       if (!visited_.insert(place).second) continue;
-      for (const Place& next : Successors(*At(place.first, place.second))) pending.push_back(next);
+      for (const Place& next : Successors(place)) pending.push_back(next);
     }
     return fault_;
   }
 
  private:
-  const ExampleCell* At(int row, int col) const {
-    auto it = cells_.find({row, col});
-    return it == cells_.end() ? nullptr : it->second;
+  // The cell at (row, col), an empty one outside the grid.
+  const BlockElem& At(int row, int col) const {
+    static const BlockElem none;
+    return InGrid(row, col) ? scheme_.Blocks.Cell(row, col) : none;
   }
-  int KindAt(int row, int col) const {
-    const ExampleCell* cell = At(row, col);
-    return cell ? cell->Kind : bkNone;
-  }
+  const BlockElem& At(const Place& p) const { return At(p.first, p.second); }
 
-  std::vector<Place> Fail(const ExampleCell& cell, std::string reason) {
-    if (!fault_) fault_ = StructureFault{cell.Row, cell.Col, std::move(reason)};
+  std::vector<Place> Fail(const Place& cell, std::string reason) {
+    if (!fault_) fault_ = StructureFault{cell.first, cell.second, std::move(reason)};
     return {};
   }
 
-  // Where a run can go from the block `cell`; each way leads to a block the engine executes.
-  std::vector<Place> Successors(const ExampleCell& cell) {
-    if (cell.Kind == bkEnd || cell.Kind == bkProcEnd) {
-      if ((cell.Kind == bkProcEnd) != procedure_) return Fail(cell, M::WrongEndBlock(cell.Row, cell.Col));
+  // Where a run can go from the block at `cell`; each way leads to a block the engine executes.
+  std::vector<Place> Successors(const Place& cell) {
+    const auto [row, col] = cell;
+    const int kind = At(cell).Kind;
+    if (kind == bkEnd || kind == bkProcEnd) {
+      if ((kind == bkProcEnd) != procedure_) return Fail(cell, M::WrongEndBlock(row, col));
       return {};
     }
     const std::vector<Place> ways = Ways(cell);
-    for (const auto& [row, col] : ways) {
+    for (const auto& [r, c] : ways) {
       if (fault_) return {};
-      if (row > scheme_.Rows || col < 1 || col > scheme_.Cols)
-        return Fail(cell, M::LeadsOffTheScheme(cell.Row, cell.Col));
-      if (!IsExecuted(KindAt(row, col))) return Fail(cell, M::NoBlockOnTheWay(cell.Row, cell.Col, row, col));
+      if (r > scheme_.Rows || c < 1 || c > scheme_.Cols) return Fail(cell, M::LeadsOffTheScheme(row, col));
+      if (!IsExecuted(At(r, c).Kind)) return Fail(cell, M::NoBlockOnTheWay(row, col, r, c));
     }
     return ways;
   }
 
-  std::vector<Place> Ways(const ExampleCell& cell) {
-    switch (cell.Kind) {
+  std::vector<Place> Ways(const Place& cell) {
+    switch (At(cell).Kind) {
       case bkFork:
         return ForkWays(cell);
       case bkLoop:
@@ -81,56 +77,61 @@ class StructureWalk {
   }
 
   // Down; a branch that ends on the left first goes along its join line to the join column.
-  Place Below(const ExampleCell& cell) const {
-    int c = cell.Col;
-    if (cell.Arrow == arBranchEnd || cell.Arrow == arPass) {
+  Place Below(const Place& cell) const {
+    const auto [row, col] = cell;
+    int c = col;
+    const int arrow = At(cell).Arrow;
+    if (arrow == arBranchEnd || arrow == arPass) {
       do {
         --c;
-      } while (c >= 1 && IsOnJoinLine(cell.Row, c));
+      } while (c >= 1 && IsOnJoinLine(row, c));
     }
-    return {cell.Row + 1, c};
+    return {row + 1, c};
   }
 
   bool IsOnJoinLine(int row, int col) const {
-    const ExampleCell* cell = At(row, col);
-    return cell && (cell->Arrow == arPass || cell->Kind == bkJoinLine);
+    const BlockElem& cell = At(row, col);
+    return cell.Arrow == arPass || cell.Kind == bkJoinLine;
   }
 
-  std::vector<Place> ForkWays(const ExampleCell& fork) {
-    int turn = fork.Col + 1;
-    while (turn <= scheme_.Cols && KindAt(fork.Row, turn) == bkForkLine) ++turn;
-    if (KindAt(fork.Row, turn) != bkForkTurn) return Fail(fork, M::ForkWithoutTurn(fork.Row, fork.Col));
-    return {{fork.Row + 1, fork.Col}, {fork.Row + 1, turn}};
+  std::vector<Place> ForkWays(const Place& fork) {
+    const auto [row, col] = fork;
+    int turn = col + 1;
+    while (turn <= scheme_.Cols && At(row, turn).Kind == bkForkLine) ++turn;
+    if (At(row, turn).Kind != bkForkTurn) return Fail(fork, M::ForkWithoutTurn(row, col));
+    return {{row + 1, col}, {row + 1, turn}};
   }
 
   // Into the body, and past the loop's end for a loop whose condition is checked at its head.
-  std::vector<Place> LoopHeadWays(const ExampleCell& head) {
-    for (int row = head.Row + 1; row <= scheme_.Rows; ++row) {
-      const ExampleCell* cell = At(row, head.Col);
-      if (cell && cell->Kind == bkLoopEnd && cell->Level == head.Level)
-        return {{head.Row + 1, head.Col}, {row + 1, head.Col}};
+  std::vector<Place> LoopHeadWays(const Place& head) {
+    const auto [row, col] = head;
+    const int level = At(head).Level;
+    for (int r = row + 1; r <= scheme_.Rows; ++r) {
+      const BlockElem& cell = At(r, col);
+      if (cell.Kind == bkLoopEnd && cell.Level == level) return {{row + 1, col}, {r + 1, col}};
     }
-    return Fail(head, M::LoopWithoutEnd(head.Row, head.Col, head.Level));
+    return Fail(head, M::LoopWithoutEnd(row, col, level));
   }
 
   // Back to the head, and on down for a loop whose condition is checked at its end.
-  std::vector<Place> LoopEndWays(const ExampleCell& end) {
-    for (int row = end.Row - 1; row >= 1; --row) {
-      const ExampleCell* cell = At(row, end.Col);
-      if (cell && cell->Kind == bkLoop && cell->Level == end.Level) return {{row, end.Col}, {end.Row + 1, end.Col}};
+  std::vector<Place> LoopEndWays(const Place& end) {
+    const auto [row, col] = end;
+    const int level = At(end).Level;
+    for (int r = row - 1; r >= 1; --r) {
+      const BlockElem& cell = At(r, col);
+      if (cell.Kind == bkLoop && cell.Level == level) return {{r, col}, {row + 1, col}};
     }
-    return Fail(end, M::LoopEndWithoutHead(end.Row, end.Col, end.Level));
+    return Fail(end, M::LoopEndWithoutHead(row, col, level));
   }
 
-  const ExampleScheme& scheme_;
+  const SchemeGrid& scheme_;
   const bool procedure_;
-  std::map<Place, const ExampleCell*> cells_;
   std::set<Place> visited_;
   std::optional<StructureFault> fault_;
 };
 
 }  // namespace
 
-std::optional<StructureFault> CheckSchemeStructure(const ExampleScheme& scheme, bool procedure) {
+std::optional<StructureFault> CheckSchemeStructure(const SchemeGrid& scheme, bool procedure) {
   return StructureWalk(scheme, procedure).Walk();
 }

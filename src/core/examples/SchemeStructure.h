@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 
 struct StructureFault {
   int Row = 0, Col = 0;  // the cell where the structure breaks
@@ -17,4 +17,4 @@ struct StructureFault {
 
 // Walks every way through the scheme from (1, 1). `procedure`: the scheme must end in a
 // procedure's end block instead of the main scheme's.
-std::optional<StructureFault> CheckSchemeStructure(const ExampleScheme& scheme, bool procedure);
+std::optional<StructureFault> CheckSchemeStructure(const SchemeGrid& scheme, bool procedure);

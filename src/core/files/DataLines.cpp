@@ -5,7 +5,7 @@
 
 namespace M = FileMessages;
 
-std::string ReadDataLine(TextFileReader& file) {
+std::string ReadDataLine(LineSource& file) {
   while (!file.Eof()) {
     std::string line = Trim(file.ReadLine());
     if (!line.empty()) return line;
@@ -34,7 +34,7 @@ bool ReadNumber(std::string& text, Real& value) {
   return TextToReal(prefix, value) != 0;
 }
 
-void ReadParamLine(TextFileReader& file, ErrorReporter& er, std::string& name, std::string& value, bool& found) {
+void ReadParamLine(LineSource& file, ErrorReporter& er, std::string& name, std::string& value, bool& found) {
   found = false;
   std::string line;
   for (;;) {
@@ -57,7 +57,7 @@ void ReadParamLine(TextFileReader& file, ErrorReporter& er, std::string& name, s
   found = true;
 }
 
-bool ReadIntParam(TextFileReader& file, ErrorReporter& er, int& number) {
+bool ReadIntParam(LineSource& file, ErrorReporter& er, int& number) {
   std::string name, value;
   bool found = false;
   ReadParamLine(file, er, name, value, found);

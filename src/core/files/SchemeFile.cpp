@@ -70,7 +70,7 @@ std::vector<std::string> SplitRow(const std::string& line) {
 }
 
 // Reads one header number into `target`; true when reading must stop.
-bool ReadHeaderNumber(TextFileReader& file, ErrorReporter& er, bool& failed, int limit, int& target,
+bool ReadHeaderNumber(LineSource& file, ErrorReporter& er, bool& failed, int limit, int& target,
                       std::string (*badNumber)(), std::string (*outOfRange)(int)) {
   int n = 0;
   if (ReadIntParam(file, er, n)) {
@@ -88,13 +88,12 @@ bool ReadHeaderNumber(TextFileReader& file, ErrorReporter& er, bool& failed, int
 
 }  // namespace
 
-bool ReadScheme(const std::filesystem::path& path, BlockGrid& grid, int& rows, int& cols, ErrorReporter& er) {
+namespace {
+
+// Reads the scheme text from `file` into the grid; `path` names it in the message for an empty one.
+bool ReadSchemeText(LineSource& file, const std::filesystem::path& path, BlockGrid& grid, int& rows, int& cols,
+                    ErrorReporter& er) {
   bool failed = false;
-  TextFileReader file(path, er);
-  if (!file.IsOpen()) {
-    file.ReportOpenFailure();
-    return true;
-  }
   if (file.Eof()) {
     er.ShowError(M::EmptyFile(ShownPath(path)));
     return true;
@@ -127,6 +126,23 @@ bool ReadScheme(const std::filesystem::path& path, BlockGrid& grid, int& rows, i
       if (ParseCell(cells[i], r, c, grid.Cell(r, c), er)) return true;
     }
   }
+}
+
+}  // namespace
+
+bool ReadScheme(const std::filesystem::path& path, BlockGrid& grid, int& rows, int& cols, ErrorReporter& er) {
+  TextFileReader file(path, er);
+  if (!file.IsOpen()) {
+    file.ReportOpenFailure();
+    return true;
+  }
+  return ReadSchemeText(file, path, grid, rows, cols, er);
+}
+
+bool ReadScheme(const std::vector<std::string>& lines, const std::filesystem::path& shownAs, BlockGrid& grid, int& rows,
+                int& cols, ErrorReporter& er) {
+  LineList source(lines);
+  return ReadSchemeText(source, shownAs, grid, rows, cols, er);
 }
 
 std::string SchemeRowLine(const BlockGrid& grid, int row, int cols) {

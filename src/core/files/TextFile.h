@@ -9,17 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "core/files/LineSource.h"
 #include "core/model/ErrorReporter.h"
 
 // No line of any file the program reads can be this long; a longer one is refused, so that a
 // file without line breaks is not read into memory whole.
 inline constexpr size_t MaxLineLength = 65536;
 
-class TextFileReader {
+class TextFileReader : public LineSource {
  public:
   // Opens a regular file only: a device or a pipe would be read forever. Messages go to `er`.
   TextFileReader(const std::filesystem::path& path, ErrorReporter& er);
-  ~TextFileReader();
+  ~TextFileReader() override;
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
@@ -28,12 +29,12 @@ class TextFileReader {
   void ReportOpenFailure() const;
 
   // True at the end of the file, and from a refused over-long line on.
-  [[nodiscard]] bool Eof();
+  [[nodiscard]] bool Eof() override;
   // The next line without its line break (CR LF, LF or CR). A line longer than MaxLineLength
   // is refused: the message is shown once, the line comes back empty and the file ends there.
-  std::string ReadLine();
+  std::string ReadLine() override;
   // True once an over-long line was refused: the reader must fail rather than go on.
-  [[nodiscard]] bool Refused() const { return refused_; }
+  [[nodiscard]] bool Refused() const override { return refused_; }
 
  private:
   std::filesystem::path path_;

@@ -1,5 +1,6 @@
 #include "core/model/Text1251.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::string Cp1251(std::string_view utf8) {
@@ -65,6 +66,12 @@ std::string Utf8(std::string_view cp1251) {
   }
   out.resize(static_cast<size_t>(end - out.data()));
   return out;
+}
+
+std::string PrintedText(std::string_view cp1251) {
+  std::string text = Utf8(cp1251);
+  std::replace(text.begin(), text.end(), '\r', '\n');
+  return text;
 }
 
 std::string TrimLeft(std::string_view s) {

@@ -41,6 +41,9 @@ constexpr std::string_view operator""_cp() {
 
 // Windows-1251 to UTF-8.
 std::string Utf8(std::string_view cp1251);
+// A Windows-1251 text as a terminal or a page prints it: UTF-8, a carriage return inside it a
+// line break.
+std::string PrintedText(std::string_view cp1251);
 
 // Removes leading and trailing blanks and control characters (codes 0..32).
 std::string Trim(std::string_view s);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
 
 bool ControlTestResult::Passed() const {
@@ -18,8 +17,10 @@ std::optional<BlockPlace> ControlTestResult::NamedBlock() const {
 }
 
 bool PrepareControlTest(const WorkedExample& example, const std::filesystem::path& folder, ControlTest& test) {
-  test.CorrectTaskFile = folder / "correct.txt";
-  if (WriteTextFile(test.CorrectTaskFile, TaskFileLines(example))) return true;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return true;
+  test.Correct = example;
+  test.Learner = example;
   test.TestLines.clear();
   for (const std::string& line : example.TestLines) test.TestLines.push_back(Cp1251(line));
   test.WorkingDir = folder;
@@ -29,18 +30,15 @@ bool PrepareControlTest(const WorkedExample& example, const std::filesystem::pat
 
 bool PrepareControlTest(const WorkedExample& example, const LearnerScheme& scheme, const std::filesystem::path& folder,
                         ControlTest& test) {
-  WorkedExample learner = example;
-  test.LearnerTaskFile = folder / "learner.txt";
-  return PutLearnerScheme(scheme, learner) || PrepareControlTest(example, folder, test) ||
-         WriteTextFile(test.LearnerTaskFile, TaskFileLines(learner));
+  return PrepareControlTest(example, folder, test) || PutLearnerScheme(scheme, test.Learner);
 }
 
 std::vector<ControlTestResult> RunControlTest(const ControlTest& test) {
   const WatchSettings settings{test.WorkingDir, test.TableDir, test.MaxSteps};
   std::vector<ControlTestResult> results;
   for (const std::string& line : test.TestLines) {
-    const WatchedRun correct = WatchRun(test.CorrectTaskFile, line, settings);
-    const WatchedRun learner = WatchRun(test.LearnerTaskFile, line, settings);
+    const WatchedRun correct = WatchRun(test.Correct, line, settings);
+    const WatchedRun learner = WatchRun(test.Learner, line, settings);
     ControlTestResult result;
     result.TestLine = line;
     // A run that did not end has no outputs to check.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/edit/LearnerScheme.h"
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 #include "core/run/Departure.h"
 #include "core/run/OutputCheck.h"
 #include "core/run/WatchedRun.h"
@@ -36,21 +36,20 @@ struct ControlTestResult {
 };
 
 struct ControlTest {
-  std::filesystem::path LearnerTaskFile, CorrectTaskFile;
+  WorkedExample Learner{}, Correct{};  // the schemes run, as they are in memory
   std::vector<std::string> TestLines;  // Windows-1251
   std::filesystem::path WorkingDir;    // where the runs keep their working files
   std::filesystem::path TableDir;      // where the table files of the test lines lie
   long MaxSteps = 100000;
 };
 
-// The control test of a worked example, made in `folder`, where the runs keep their working
-// files too: the example's own task file written there, its test lines, its table folder. The
-// learner's task file is the caller's to set. True (failed) when the file cannot be written.
+// The control test of a worked example, its runs keeping their working files in `folder`: the
+// example's schemes as the correct ones (and as the learner's until the caller sets those), its
+// test lines, its table folder. True (failed) when the folder is not there.
 [[nodiscard]] bool PrepareControlTest(const WorkedExample& example, const std::filesystem::path& folder,
                                       ControlTest& test);
-// The same for a learner's scheme: its task file (the example with the learner's schemes in
-// place of its own) written beside the example's. True (failed) also when the learner's scheme
-// does not fit the grid.
+// The same for a learner's scheme, laid out, in place of the example's schemes. True (failed)
+// also when the learner's scheme does not fit the grid.
 [[nodiscard]] bool PrepareControlTest(const WorkedExample& example, const LearnerScheme& scheme,
                                       const std::filesystem::path& folder, ControlTest& test);
 

@@ -3,14 +3,13 @@
 #include "core/run/Engine.h"
 #include "core/run/Startup.h"
 
-namespace {
-
-// The task file's test lines after the first, taken as a worked example's further lines.
 void AddFurtherTestLines(SchemeData& d, const std::vector<std::string>& lines) {
   if (lines.size() < 2) return;
   d.TestCount = static_cast<int>(std::min<size_t>(lines.size(), MaxTestLines));
   for (size_t k = 1; k < static_cast<size_t>(d.TestCount); ++k) d.TestLines[k] = lines[k];
 }
+
+namespace {
 
 RunEnd RunToTheEnd(Engine& engine, const SchemeData& d, const RecordingView& view, const HeadlessRun& run) {
   engine.RunProgram();

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
+#include "core/model/WorkedExample.h"
 #include "core/run/RecordingView.h"
 
 struct HeadlessRun {
@@ -35,6 +35,10 @@ enum class RunEnd {
   StepLimit,     // MaxSteps steps were taken and the run goes on
   Stopped,       // StopRequested was set
 };
+
+// A task file's test lines after the first (at most MaxTestLines in all), taken as a worked
+// example's further lines; the first is the task file's own.
+void AddFurtherTestLines(SchemeData& d, const std::vector<std::string>& lines);
 
 // Runs with the events sent to `view`; the working files are removed after.
 RunEnd RunHeadless(const HeadlessRun& run, RecordingView& view);

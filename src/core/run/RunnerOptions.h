@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/examples/WorkedExample.h"
+#include "core/model/WorkedExample.h"
 #include "core/run/EventKind.h"
 
 struct RunnerOptions {

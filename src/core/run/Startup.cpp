@@ -27,10 +27,18 @@ void ParseFirstTestLine(SchemeData& d) {
   d.ShowError(EngineMessages::BadTaskTestLine(d.TestLines[0]));
 }
 
-// Cuts the task file into the working files, in a folder of this program's only. Returns true
-// (failed, reported) when they were not cut.
-bool CutTaskFile(SchemeData& d, const std::filesystem::path& taskPath) {
-  if (d.WorkingFolderOwned && !SplitTaskFile(d, taskPath)) return false;
+// Writes the schemes as the working files, in a folder of this program's only. Returns true
+// (failed, reported) when they were not written.
+bool WriteSchemeFiles(SchemeData& d, const std::vector<TaskSection>& sections) {
+  if (d.WorkingFolderOwned && !WriteWorkingSchemes(d, sections)) return false;
+  d.ShowError(EngineMessages::CannotSplitTaskFile());
+  return true;
+}
+
+// Reads the task file into its sections and writes them as the working files. Returns true
+// (failed, reported) when they were not written.
+bool CutTaskFile(SchemeData& d, const std::filesystem::path& taskPath, std::vector<TaskSection>& sections) {
+  if (d.WorkingFolderOwned && !ParseTaskFile(taskPath, d.Errors, sections)) return WriteSchemeFiles(d, sections);
   d.ShowError(EngineMessages::CannotSplitTaskFile());
   return true;
 }
@@ -57,7 +65,9 @@ bool InstallExample(SchemeData& d, const WorkedExample& ex) {
   std::vector<std::string> lines;
   for (const std::string& line : ex.TestLines) lines.push_back(Cp1251(line));
   UseTestLines(d, lines);
-  if (d.WorkingFolderOwned && !WriteTextFile(d.TaskFileName, TaskFileLines(ex))) return CutTaskFile(d, d.TaskFileName);
+  const std::vector<TaskSection> sections = TaskSections(ex);
+  if (d.WorkingFolderOwned && !WriteTextFile(d.TaskFileName, TaskFileLines(sections)))
+    return WriteSchemeFiles(d, sections);
   // A task file that could not be written is not there to be cut, whatever the folder holds.
   d.ShowError(FileMessages::CannotFindFile(ShownPath(d.TaskFileName)));
   d.ShowError(EngineMessages::CannotSplitTaskFile());
@@ -74,36 +84,67 @@ void PrepareActivation(SchemeData& d, const std::filesystem::path& folder) {
   ResetScheme(d);
 }
 
-// Reads the main scheme cut from the task file and takes over its procedures. When the task
-// file was not cut, whatever the folder holds under those names is another run's: nothing is
-// read, and the scheme stays empty as for a file that cannot be found.
-bool LoadInstalledScheme(SchemeData& d, bool notCut) {
-  if (notCut)
+// The one test line of a run that is not a worked example's, if not empty.
+void UseOneTestLine(SchemeData& d, const std::string& testLine) {
+  d.ProblemText.clear();
+  d.TestCount = testLine.empty() ? 0 : 1;
+  d.TestLines[0] = testLine;
+  d.TestNo = 1;
+  if (!testLine.empty()) ParseFirstTestLine(d);
+}
+
+void PutMainScheme(SchemeData& d, const SchemeGrid& main) {
+  d.Blocks = main.Blocks;
+  d.LastBlRow = main.Rows;
+  d.LastBlCol = main.Cols;
+}
+
+// Reads the main section of a task file into Blocks, its messages naming the main scheme file
+// it was written to; a task file without sections has no scheme to find.
+void ReadMainSection(SchemeData& d, const std::vector<TaskSection>& sections) {
+  if (sections.empty())
     d.ShowError(FileMessages::CannotFindFile(ShownPath(d.SchemeFileName)));
   else
-    ReadScheme(d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, d.Errors);
-  TakeOverProcedures(d, std::span(d.HelpProcs).first(notCut ? 0 : static_cast<size_t>(d.HelpProcCount)));
+    ReadScheme(sections.front().Lines, d.SchemeFileName, d.Blocks, d.LastBlRow, d.LastBlCol, d.Errors);
+}
+
+// Takes over the procedures of the working files once the main scheme is in Blocks. When they
+// were not written, whatever the folder holds under those names is another run's: nothing is
+// taken, and the scheme stays empty as for a file that cannot be found.
+bool TakeOverWorkingFiles(SchemeData& d, bool notWritten) {
+  if (notWritten) d.ShowError(FileMessages::CannotFindFile(ShownPath(d.SchemeFileName)));
+  TakeOverProcedures(d, std::span(d.HelpProcs).first(notWritten ? 0 : static_cast<size_t>(d.HelpProcCount)));
   d.TestNo = 1;
-  return notCut;
+  return notWritten;
 }
 
 }  // namespace
 
 bool ActivateExample(SchemeData& d, const WorkedExample& ex, const std::filesystem::path& folder) {
   PrepareActivation(d, folder);
-  return LoadInstalledScheme(d, InstallExample(d, ex));
+  const bool notWritten = InstallExample(d, ex);
+  if (!notWritten) PutMainScheme(d, ex.Main);
+  return TakeOverWorkingFiles(d, notWritten);
 }
 
 bool ActivateTaskFile(SchemeData& d, const std::string& testLine, const std::filesystem::path& taskPath,
                       const std::filesystem::path& folder) {
   PrepareActivation(d, folder);
-  d.ProblemText.clear();
-  d.TestCount = testLine.empty() ? 0 : 1;
-  d.TestLines[0] = testLine;
-  d.TestNo = 1;
-  if (!testLine.empty()) ParseFirstTestLine(d);
+  UseOneTestLine(d, testLine);
   KeepTaskFileApart(d, taskPath);
-  return LoadInstalledScheme(d, CutTaskFile(d, taskPath));
+  std::vector<TaskSection> sections;
+  const bool notWritten = CutTaskFile(d, taskPath, sections);
+  if (!notWritten) ReadMainSection(d, sections);
+  return TakeOverWorkingFiles(d, notWritten);
+}
+
+bool ActivateSchemes(SchemeData& d, const WorkedExample& schemes, const std::string& testLine,
+                     const std::filesystem::path& folder) {
+  PrepareActivation(d, folder);
+  UseOneTestLine(d, testLine);
+  const bool notWritten = WriteSchemeFiles(d, TaskSections(schemes));
+  if (!notWritten) PutMainScheme(d, schemes.Main);
+  return TakeOverWorkingFiles(d, notWritten);
 }
 
 void TakeOverProcedures(SchemeData& d, std::span<const ProcEntry> procedures) {

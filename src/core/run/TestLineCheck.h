@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
+#include "core/model/WorkedExample.h"
 
 // An expected output the scheme does not give (texts in Windows-1251).
 struct OutputMismatch {

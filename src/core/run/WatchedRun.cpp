@@ -173,13 +173,13 @@ int Decided(int kind, const Engine& engine) {
 
 }  // namespace
 
-WatchedRun WatchRun(const std::filesystem::path& taskFile, const std::string& line, const WatchSettings& settings) {
+WatchedRun WatchRun(const WorkedExample& schemes, const std::string& line, const WatchSettings& settings) {
   WatchedRun run;
   WatchingView view(run);
   auto d = std::make_unique<SchemeData>(view);
   view.Watch(*d);
   d->TableFileDir = settings.TableDir;
-  ActivateTaskFile(*d, line, taskFile, settings.WorkingDir);
+  ActivateSchemes(*d, schemes, line, settings.WorkingDir);
   Engine engine(*d, view);
   engine.StartDemonstration();
   engine.RunProgram();

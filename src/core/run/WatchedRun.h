@@ -1,4 +1,4 @@
-// A run of a task file on one test line without windows, watched for what a comparison with
+// A run of a worked example's schemes on one test line without windows, watched for what a comparison with
 // another run of the same line needs: every block it executes, what each condition decided,
 // every value it gives a variable or a table element (in run order, with the block that gave
 // it), the error messages and whether it ended.
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/SchemeData.h"
+#include "core/model/WorkedExample.h"
 #include "core/run/OutputCheck.h"
 
 // A block of the scheme that ran: the scheme (0 the main one, k the k-th procedure of the task
@@ -71,6 +72,7 @@ struct WatchSettings {
   long MaxSteps = 100000;
 };
 
-// Runs `taskFile` on the test line `line` (Windows-1251) step by step to its end, an error or
-// MaxSteps steps; the working files are removed after.
-WatchedRun WatchRun(const std::filesystem::path& taskFile, const std::string& line, const WatchSettings& settings);
+// Runs the schemes of `schemes` (its main scheme and procedures, as they are in memory) on the
+// test line `line` (Windows-1251) step by step to its end, an error or MaxSteps steps; the
+// working files are removed after.
+WatchedRun WatchRun(const WorkedExample& schemes, const std::string& line, const WatchSettings& settings);

@@ -20,9 +20,9 @@
 
 #include "core/edit/LearnerEditor.h"
 #include "core/edit/LearnerScheme.h"
-#include "core/examples/WorkedExample.h"
 #include "core/files/WriterLock.h"
 #include "core/model/SchemeData.h"
+#include "core/model/WorkedExample.h"
 #include "core/run/ControlCheck.h"
 #include "core/run/Engine.h"
 #include "core/run/OwnTestData.h"

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "core/edit/DesignTexts.h"
 #include "core/files/TextFile.h"
@@ -17,11 +16,9 @@
 
 namespace {
 
-// Reads the file through a folder of its own; the reason it cannot be used, or an empty text.
+// Reads the file; the reason it cannot be used, or an empty text.
 std::string ReadLearnerFile(const std::filesystem::path& file, LearnerScheme& scheme) {
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) return DesignTexts::SchemeNotSaved();
-  return ReadLearnerScheme(file, ToPath(scratch.path()), scheme);
+  return ReadLearnerScheme(file, scheme);
 }
 
 // Where the file windows start before the learner has a file: the documents folder where there

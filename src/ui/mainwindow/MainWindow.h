@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "core/examples/WorkedExample.h"
 #include "core/model/SchemeData.h"
+#include "core/model/WorkedExample.h"
 #include "core/run/Engine.h"
 #include "core/texts/GuidanceTexts.h"
 #include "ui/design/DesignHost.h"

@@ -12,19 +12,15 @@
 
 namespace {
 
-StepList StepsOf(const ExampleScheme& scheme) {
-  auto grid = std::make_unique<BlockGrid>();
-  for (const ExampleCell& c : scheme.Cells)
-    grid->Cell(c.Row, c.Col) = {static_cast<uint8_t>(c.Kind), W(c.Text), static_cast<uint8_t>(c.Arrow),
-                                static_cast<uint8_t>(c.Level)};
-  SchemeReading reading = ReadSchemeSteps(*grid, scheme.Rows);
+StepList StepsOf(const SchemeGrid& scheme) {
+  SchemeReading reading = ReadSchemeSteps(scheme.Blocks, scheme.Rows);
   EXPECT_FALSE(reading.Failed());
   return reading.Steps;
 }
 
 LearnerScheme SchemeOf(const WorkedExample& example) {
   LearnerScheme scheme{StepsOf(example.Main), {}};
-  for (const ExampleScheme& procedure : example.Procedures) scheme.Procedures.push_back(StepsOf(procedure));
+  for (const SchemeGrid& procedure : example.Procedures) scheme.Procedures.push_back(StepsOf(procedure));
   return scheme;
 }
 
@@ -80,7 +76,7 @@ TEST(LearnerScheme, EveryCourseSchemeIsWrittenAndReadBackAsItsSteps) {
     const LearnerScheme written = SchemeOf(entry.Example);
     ASSERT_FALSE(WriteLearnerScheme(dir.File("kept.task"), written));
     LearnerScheme read;
-    EXPECT_EQ(Utf8(ReadLearnerScheme(dir.File("kept.task"), dir.Path(), read)), "");
+    EXPECT_EQ(Utf8(ReadLearnerScheme(dir.File("kept.task"), read)), "");
     EXPECT_EQ(read, written);
   }
 }
@@ -115,17 +111,17 @@ TEST(LearnerScheme, FilesThatAreNoLearnerSchemeAreRefusedWithTheReason) {
     std::string file = dir.WriteProgramFile("learner.task", c.content);
     LearnerScheme scheme{{{bkBegin, "", "", {}, {}, {}}}, {}};
     const LearnerScheme before = scheme;
-    std::string why = Utf8(ReadLearnerScheme(file, dir.Path(), scheme));
+    std::string why = Utf8(ReadLearnerScheme(file, scheme));
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
-    // The files cut from it along the way are the program's business: the reason names the file.
+    // The reason names the file itself, never a working file of a run.
     EXPECT_EQ(why.find("scheme.txt"), std::string::npos) << why;
     EXPECT_EQ(why.find("$ProcHlp"), std::string::npos) << why;
     EXPECT_EQ(scheme, before);
   }
   TempDir dir;
   LearnerScheme scheme;
-  EXPECT_FALSE(ReadLearnerScheme(dir.File("missing.task"), dir.Path(), scheme).empty());
+  EXPECT_FALSE(ReadLearnerScheme(dir.File("missing.task"), scheme).empty());
 }
 
 TEST(LearnerScheme, AFileThatCannotBeWrittenIsReported) {

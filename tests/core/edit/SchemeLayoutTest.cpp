@@ -18,17 +18,7 @@ struct Grid {
   int Rows = 0, Cols = 0;
 };
 
-Grid GridOf(const ExampleScheme& scheme) {
-  Grid g{{}, scheme.Rows, scheme.Cols};
-  for (const ExampleCell& c : scheme.Cells) {
-    BlockElem& cell = g.Cells.Cell(c.Row, c.Col);
-    cell.Kind = static_cast<uint8_t>(c.Kind);
-    cell.Text = W(c.Text);
-    cell.Arrow = static_cast<uint8_t>(c.Arrow);
-    cell.Level = static_cast<uint8_t>(c.Level);
-  }
-  return g;
-}
+Grid AsGrid(const SchemeGrid& scheme) { return {scheme.Blocks, scheme.Rows, scheme.Cols}; }
 
 // Cells as "kind text arrow level" rows, the way the recorded task files write them.
 Grid GridOf(const std::vector<std::vector<BlockElem>>& rows) {
@@ -67,7 +57,7 @@ void ExpectRoundTrip(const Grid& g) {
 TEST(SchemeLayout, GivenSchemesReadBackAndLayOutCellForCell) {
   for (int n = 3; n <= 6; ++n) {
     SCOPED_TRACE(n);
-    ExpectRoundTrip(GridOf(FindExample(n)->Main));
+    ExpectRoundTrip(AsGrid(FindExample(n)->Main));
   }
   // The loops of the recorded runs: a "ДЛЯ" loop with its exit line, and a "ДО" loop without.
   ExpectRoundTrip(GridOf({
@@ -97,8 +87,8 @@ TEST(SchemeLayout, CourseSchemesReadBackAndLayOutCellForCell) {
   ASSERT_FALSE(course.Examples.empty());
   for (const CourseEntry& entry : course.Examples) {
     SCOPED_TRACE(entry.File.string());
-    ExpectRoundTrip(GridOf(entry.Example.Main));
-    for (const ExampleScheme& procedure : entry.Example.Procedures) ExpectRoundTrip(GridOf(procedure));
+    ExpectRoundTrip(AsGrid(entry.Example.Main));
+    for (const SchemeGrid& procedure : entry.Example.Procedures) ExpectRoundTrip(AsGrid(procedure));
   }
 }
 

@@ -87,10 +87,10 @@ TEST(Course, ShowsEverySectionBlockKindAndLoop) {
     EXPECT_GE(ex.Section, lastSection) << "listed by section";
     lastSection = ex.Section;
     ++perSection[ex.Section];
-    std::vector<ExampleScheme> schemes = ex.Procedures;
+    std::vector<SchemeGrid> schemes = ex.Procedures;
     schemes.push_back(ex.Main);
-    for (const ExampleScheme& s : schemes)
-      for (const ExampleCell& cell : s.Cells) {
+    for (const SchemeGrid& s : schemes)
+      for (const BlockElem& cell : s.Blocks.Cells) {
         kinds.insert(cell.Kind);
         if (cell.Kind == bkLoop) loops.insert(cell.Text.front() - '0');
       }

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "core/examples/ExampleFile.h"
+#include "core/files/TaskFile.h"
 #include "core/model/SchemeData.h"
 #include "core/run/Startup.h"
 

@@ -31,7 +31,11 @@ const ReaderCase Readers[] = {
        int rows = 0, cols = 1;
        return ReadScheme(path, f.d.Blocks, rows, cols, f.errors);
      }},
-    {"Task", [](Fixture& f, const std::string& path) { return SplitTaskFile(f.d, path); }},
+    {"Task",
+     [](Fixture& f, const std::string& path) {
+       std::vector<TaskSection> sections;
+       return ParseTaskFile(path, f.errors, sections);
+     }},
     {"Table",
      [](Fixture& f, const std::string& path) {
        VectElem v;

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "core/edit/LearnerScheme.h"
 #include "core/examples/Examples.h"
+#include "core/files/TaskFile.h"
 #include "core/run/ControlCheck.h"
 #include "core/run/ControlTestReport.h"
 
@@ -24,16 +25,16 @@ struct ControlTestRun : ::testing::Test {
   ControlTest test;
 
   void SetUp() override {
-    std::vector<std::string> correct;
-    for (const std::string& l : TaskFileLines(Example3())) correct.push_back(Utf8(l));
-    test.CorrectTaskFile = dir.WriteProgramFile("correct.txt", Lines(correct));
-    test.WorkingDir = W(dir.Path());
+    ASSERT_FALSE(PrepareControlTest(Example3(), W(dir.Path()), test));
     test.TestLines = {W("A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"), W("A(цел) = 8; B(цел) = 3; -> C(цел) = 8;"),
                       W("A(цел) = 4; B(цел) = 4; -> C(цел) = 4;")};
   }
 
+  // The learner's schemes as a task file of them holds them.
   void Learner(const std::vector<std::string>& utf8Lines) {
-    test.LearnerTaskFile = dir.WriteProgramFile("learner.txt", Lines(utf8Lines));
+    LearnerScheme scheme;
+    const std::string file = dir.WriteProgramFile("learner.txt", Lines(utf8Lines));
+    ASSERT_EQ(Utf8(ReadLearnerScheme(file, scheme, &test.Learner)), "");
   }
 };
 
@@ -53,7 +54,6 @@ const std::vector<std::string> Swapped = {
 }  // namespace
 
 TEST_F(ControlTestRun, TheCorrectSchemePassesEveryLine) {
-  test.LearnerTaskFile = test.CorrectTaskFile;
   std::vector<ControlTestResult> results = RunControlTest(test);
   ASSERT_EQ(results.size(), 3u);
   for (const ControlTestResult& r : results) {
@@ -166,13 +166,12 @@ class NeverEndingLoop : public ::testing::TestWithParam<LoopCase> {};
 // when it goes on turning an inner one that ends each time, the inner one when that never ends.
 TEST_P(NeverEndingLoop, IsNamedInsteadOfAWrongValue) {
   TempDir dir;
+  WorkedExample correct{};
+  correct.TestLines = {"N(цел) = 3; -> S(цел) = 10;"};
+  ASSERT_FALSE(PutLearnerScheme({NestedSums(true, true), {}}, correct));
   ControlTest test;
-  test.CorrectTaskFile = dir.File("correct.task");
-  test.LearnerTaskFile = dir.File("learner.task");
-  ASSERT_FALSE(WriteLearnerScheme(test.CorrectTaskFile, {NestedSums(true, true), {}}));
-  ASSERT_FALSE(WriteLearnerScheme(test.LearnerTaskFile, {NestedSums(GetParam().outerStep, GetParam().innerStep), {}}));
-  test.TestLines = {W("N(цел) = 3; -> S(цел) = 10;")};
-  test.WorkingDir = dir.Path();
+  ASSERT_FALSE(
+      PrepareControlTest(correct, {NestedSums(GetParam().outerStep, GetParam().innerStep), {}}, dir.Path(), test));
   test.MaxSteps = 3000;
   std::vector<ControlTestResult> results = RunControlTest(test);
   ASSERT_EQ(results.size(), 1u);
@@ -230,9 +229,8 @@ namespace {
 // The learner's scheme read from a task file of these lines (UTF-8).
 LearnerScheme SchemeFromLines(const TempDir& dir, const std::vector<std::string>& utf8Lines) {
   const std::string file = dir.WriteProgramFile("learner-source.task", Lines(utf8Lines));
-  std::filesystem::create_directory(dir.File("cut"));
   LearnerScheme scheme;
-  EXPECT_EQ(Utf8(ReadLearnerScheme(file, dir.File("cut"), scheme)), "");
+  EXPECT_EQ(Utf8(ReadLearnerScheme(file, scheme)), "");
   return scheme;
 }
 

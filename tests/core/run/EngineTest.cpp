@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "core/examples/Examples.h"
 #include "core/files/SchemeFile.h"
+#include "core/files/TaskFile.h"
 #include "core/run/Engine.h"
 #include "core/run/HeadlessRun.h"
 #include "core/run/RecordingView.h"

@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "core/examples/Examples.h"
+#include "core/files/TaskFile.h"
 #include "core/run/HeadlessRun.h"
 #include "core/run/LogWriter.h"
 #include "core/run/RunnerOptions.h"

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "TestSupport.h"
+#include "core/examples/Course.h"
 #include "core/examples/Examples.h"
 #include "core/files/SchemeFile.h"
+#include "core/files/TaskFile.h"
 #include "core/run/Startup.h"
 
 namespace {
@@ -13,15 +17,22 @@ struct Startup : ::testing::TestWithParam<int> {
   const WorkedExample& ex() const { return *FindExample(GetParam()); }
 };
 
-TEST_P(Startup, TaskFileReadsBackIntoTheExampleGrid) {
+// The grid goes to the engine from memory; the main scheme file written beside the task file
+// is the task file's main section byte for byte, and reads back into the same grid.
+TEST_P(Startup, TheExampleGridIsInUseAndItsSchemeFileReadsBackIntoIt) {
   ActivateExample(f.d, ex(), dir.Path());
   EXPECT_TRUE(f.Messages().empty());
   EXPECT_EQ(f.d.LastBlRow, ex().Main.Rows);
   EXPECT_EQ(f.d.LastBlCol, ex().Main.Cols);
-  BlockGrid expected;
-  for (const ExampleCell& c : ex().Main.Cells)
-    expected.Cell(c.Row, c.Col) = BlockElem{static_cast<uint8_t>(c.Kind), W(c.Text), static_cast<uint8_t>(c.Arrow), 0};
-  EXPECT_TRUE(f.d.Blocks == expected);
+  EXPECT_TRUE(f.d.Blocks == ex().Main.Blocks);
+  const std::string task = dir.Read("$$HelpEx14.txt");
+  ASSERT_TRUE(task.ends_with("\r\n!\r\n"));
+  EXPECT_EQ(dir.Read("$$HelpSch.txt"), task.substr(0, task.size() - 3));
+  auto grid = std::make_unique<BlockGrid>();
+  int rows = 0, cols = 0;
+  EXPECT_FALSE(ReadScheme(dir.File("$$HelpSch.txt"), *grid, rows, cols, f.errors));
+  EXPECT_TRUE(*grid == f.d.Blocks);
+  EXPECT_EQ(std::make_pair(rows, cols), std::make_pair(f.d.LastBlRow, f.d.LastBlCol));
   EXPECT_EQ(f.d.Section, 2);
   EXPECT_EQ(f.d.TestCount, 1);
   EXPECT_EQ(f.d.TestNo, 1);
@@ -110,6 +121,42 @@ TEST(StartupFiles, UnwritableDirectoryReportsAndLeavesAnEmptyScheme) {
   EXPECT_EQ(m[1], "Ошибка в записи схемы\rк задаче!");
   EXPECT_EQ(m[2], "Невозможно найти файл\r/proc/self/$$HelpSch.txt !\r\rУбедитесь в правильности пути и имени файла.");
   EXPECT_EQ(f.d.LastBlRow, 0);
+}
+
+// The control test's runs take the schemes from memory: for every example of the course they
+// start as a run of the task file of those schemes does, with the same grid, procedures,
+// procedure files, test data and messages.
+TEST(StartupFromMemory, SchemesStartAsTheirTaskFileDoes) {
+  const Course course = LoadCourse(std::filesystem::path(SCHEME_TEST_DATA) / ".." / "course");
+  ASSERT_FALSE(course.Examples.empty());
+  for (const CourseEntry& entry : course.Examples) {
+    SCOPED_TRACE(entry.File.string());
+    const WorkedExample& ex = entry.Example;
+    const std::string line = W(ex.TestLines.front());
+    TempDir taskDir, fileRun, memoryRun;
+    std::string task;
+    for (const std::string& l : TaskFileLines(ex)) task += Utf8(l) + "\r\n";
+    auto fromFile = std::make_unique<Fixture>(), fromMemory = std::make_unique<Fixture>();
+    fromFile->d.TableFileDir = fromMemory->d.TableFileDir = ex.TableDir;
+    ActivateTaskFile(fromFile->d, line, taskDir.Write("task.txt", task), fileRun.Path());
+    ActivateSchemes(fromMemory->d, ex, line, memoryRun.Path());
+    const SchemeData &a = fromFile->d, &b = fromMemory->d;
+    EXPECT_EQ(fromMemory->Messages(), fromFile->Messages());
+    EXPECT_TRUE(b.Blocks == a.Blocks);
+    EXPECT_EQ(std::make_pair(b.LastBlRow, b.LastBlCol), std::make_pair(a.LastBlRow, a.LastBlCol));
+    EXPECT_EQ(std::make_pair(b.TestInCount, b.TestOutCount), std::make_pair(a.TestInCount, a.TestOutCount));
+    ASSERT_EQ(b.ProcCount, a.ProcCount);
+    EXPECT_EQ(b.ProcCount, static_cast<int>(ex.Procedures.size()));
+    for (size_t k = 0; k < static_cast<size_t>(a.ProcCount); ++k) {
+      EXPECT_EQ(Utf8(b.ProcTable[k].Name), Utf8(a.ProcTable[k].Name));
+      EXPECT_EQ(Utf8(b.ProcTable[k].Header), Utf8(a.ProcTable[k].Header));
+      const std::string file = b.ProcTable[k].File.filename().string();
+      EXPECT_EQ(memoryRun.Read(file), fileRun.Read(file)) << file;
+    }
+    EXPECT_FALSE(memoryRun.Exists("$$HelpEx14.txt"));  // no task file is written for schemes in memory
+    CleanUpWorkingFiles(a, false);
+    CleanUpWorkingFiles(b, false);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
 #include "core/examples/OwnProblem.h"
+#include "core/files/TaskFile.h"
 #include "core/files/TextFile.h"
 #include "core/model/Text1251.h"
 #include "ui/QtText.h"

@@ -16,6 +16,7 @@
 #include "core/edit/DesignTexts.h"
 #include "core/examples/ExampleFile.h"
 #include "core/examples/Examples.h"
+#include "core/files/TaskFile.h"
 #include "core/files/TextFile.h"
 #include "core/files/WorkingFolder.h"
 #include "core/model/Text1251.h"
@@ -353,8 +354,7 @@ class DesignTest : public QObject {
       QVERIFY(w.close());
     }
     LearnerScheme saved;
-    QTemporaryDir scratch;
-    QCOMPARE(ToQString(ReadLearnerScheme(file, PathIn(scratch, ""), saved)), QString());
+    QCOMPARE(ToQString(ReadLearnerScheme(file, saved)), QString());
     QVERIFY(saved == w.Design()->CurrentLearnerScheme());
   }
 
@@ -398,9 +398,7 @@ class DesignTest : public QObject {
     // The given grid, cell for cell.
     QCOMPARE(w.Data().LastBlRow, example.Main.Rows);
     QCOMPARE(w.Data().LastBlCol, example.Main.Cols);
-    BlockGrid given;
-    for (const ExampleCell& c : example.Main.Cells)
-      given.Cell(c.Row, c.Col) = {uint8_t(c.Kind), Cp1251(c.Text), uint8_t(c.Arrow), uint8_t(c.Level)};
+    const BlockGrid& given = example.Main.Blocks;
     for (int r = 1; r <= MaxRows; ++r)
       for (int c = 1; c <= MaxCols; ++c) {
         const BlockElem &got = w.Data().Blocks.Cell(r, c), &want = given.Cell(r, c);
@@ -507,9 +505,8 @@ class DesignTest : public QObject {
     QVERIFY(!w.Design()->SaveLearnerFile(mineFile));
     QVERIFY(!WriteTextFile(givenFile, TaskFileLines(example)));
     LearnerScheme mine, given;
-    QTemporaryDir scratch;
-    QVERIFY(ReadLearnerScheme(mineFile, PathIn(scratch, ""), mine).empty());
-    QVERIFY(ReadLearnerScheme(givenFile, PathIn(scratch, ""), given).empty());
+    QVERIFY(ReadLearnerScheme(mineFile, mine).empty());
+    QVERIFY(ReadLearnerScheme(givenFile, given).empty());
     QVERIFY(mine == given);
     // Both test lines pass the control test.
     for (const QString& line : Verdicts(w.Design()->ControlTestReportLines()))
