@@ -22,14 +22,9 @@ class BufferWriter {
   }
   void Put(std::string_view bytes) {
     Need(bytes.size());
-    char* p = pos_;  // a local cursor: a byte written through pos_ might be pos_ itself
-    if (bytes.size() <= ShortPiece) {
-      for (char b : bytes) *p++ = b;
-    } else {
-      std::memcpy(p, bytes.data(), bytes.size());
-      p += bytes.size();
-    }
-    pos_ = p;
+    char* const to = pos_;  // held apart: a byte written through pos_ might be pos_ itself
+    Copy(to, bytes.data(), bytes.size());
+    pos_ = to + bytes.size();
   }
   // `n` copies of `c`.
   void Fill(char c, size_t n) {
@@ -53,10 +48,25 @@ class BufferWriter {
   size_t Room() const { return static_cast<size_t>(end_ - pos_); }
 
  private:
-  // Pieces of up to this many bytes, the most common (a character's form, a word, a number), are
-  // copied byte by byte: a call to copy them would cost more than the copy.
-  static constexpr size_t ShortPiece = 16;
-
+  // Copies exactly `n` bytes. The pieces of a log line and a number are mostly short (a word, a
+  // number, a character's form): one of up to 16 bytes is copied as two copies of a fixed length
+  // that overlap in its middle, each a move or two, where a call to copy it would cost more than
+  // the copy; a longer one by a call.
+  static void Copy(char* to, const char* from, size_t n) {
+    if (n > 16) {
+      std::memcpy(to, from, n);
+    } else if (n >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {  // the first, middle and last of one to three bytes
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
+  }
   void Need([[maybe_unused]] size_t n) const { assert(n <= Room() && "the buffer has no room for the text"); }
 
   char* begin_;

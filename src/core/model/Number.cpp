@@ -134,19 +134,18 @@ bool WholeMagnitude(const Real& v, unsigned long long& n, bool& negative) {
   return true;
 }
 
-// The digits of a whole magnitude, more than `digits` of them, rounded to `digits` significant
-// digits, halves to even, as the C library's exponent form rounds the same value: the same digits
-// come out either way.
-Significand RoundedWhole(bool negative, std::string_view whole, int digits) {
-  Significand s;
-  s.Negative = negative;
+// The digits of a whole magnitude, more than `digits` of them, rounded in place to `digits`
+// significant digits, halves to even, as the C library's exponent form rounds the same value: the
+// same digits come out either way.
+void RoundWholeDigits(Significand& s, int digits) {
+  const char* const dropped = s.Digits + digits;
+  const char* const end = s.Digits + s.Count;
+  s.Exp10 = s.Count - 1;
   s.Count = digits;
-  s.Exp10 = static_cast<int>(whole.size()) - 1;
-  std::copy_n(whole.begin(), digits, s.Digits);
-  const std::string_view dropped = whole.substr(static_cast<size_t>(digits));
-  const bool pastHalf = dropped.find_first_not_of('0', 1) != dropped.npos;  // for a first dropped 5
   const bool odd = (s.Digits[digits - 1] - '0') % 2 == 1;
-  if (dropped[0] > '5' || (dropped[0] == '5' && (pastHalf || odd))) {
+  const bool up = dropped[0] > '5' ||
+                  (dropped[0] == '5' && (odd || std::any_of(dropped + 1, end, [](char d) { return d != '0'; })));
+  if (up) {
     int k = digits - 1;
     for (; k >= 0 && s.Digits[k] == '9'; --k) s.Digits[k] = '0';
     if (k >= 0) {
@@ -157,7 +156,6 @@ Significand RoundedWhole(bool negative, std::string_view whole, int digits) {
     }
   }
   DropTrailingZeros(s);
-  return s;
 }
 
 // Any other finite value: the exponent form of the C library, d.ddddde±x, taken apart.
@@ -225,14 +223,15 @@ void WriteGenText(BufferWriter& out, const Real& v, int digits, int minExpDigits
   // A whole number, the common case of the trace texts, is written as an integer: as it is when
   // it has no more digits than are shown, rounded as an integer otherwise.
   unsigned long long whole = 0;
-  bool negative = false;
-  if (WholeMagnitude(v, whole, negative)) {
-    char text[20];
-    const std::string_view wholeText(text, static_cast<size_t>(std::to_chars(text, std::end(text), whole).ptr - text));
-    if (static_cast<int>(wholeText.size()) > digits)
-      return PutSignificand(out, RoundedWhole(negative, wholeText, digits), digits, minExpDigits, separator);
-    if (negative) out.Put('-');
-    return out.Put(wholeText);
+  Significand s;
+  if (WholeMagnitude(v, whole, s.Negative)) {
+    s.Count = static_cast<int>(std::to_chars(s.Digits, std::end(s.Digits), whole).ptr - s.Digits);
+    if (s.Count > digits) {
+      RoundWholeDigits(s, digits);
+      return PutSignificand(out, s, digits, minExpDigits, separator);
+    }
+    if (s.Negative) out.Put('-');
+    return out.Put(s.Text());
   }
   if (std::isnan(v)) return out.Put("NAN");
   if (std::isinf(v)) return out.Put(v > 0 ? "INF" : "-INF");

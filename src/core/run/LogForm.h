@@ -35,9 +35,15 @@ extern const LogForm Utf8LogForm;
 constexpr size_t FormRoom(size_t cp1251Size) { return 4 * cp1251Size; }
 
 // Writes `cp1251` by `out` in the forms `forms`. The texts of the log's fields are short: the loop
-// is written where it is used.
+// is written where it is used, and a character of one byte, the most common, is written as one.
 inline void WriteInForm(BufferWriter& out, std::string_view cp1251, const CharForms& forms) {
-  for (char ch : cp1251) out.Put(forms[static_cast<unsigned char>(ch)].Text());
+  for (char ch : cp1251) {
+    const CharForm& form = forms[static_cast<unsigned char>(ch)];
+    if (form.Length == 1)
+      out.Put(form.Bytes[0]);
+    else
+      out.Put(form.Text());
+  }
 }
 
 // A field of Windows-1251 text in the form `form`, escaped: the form a view keeps of a text that

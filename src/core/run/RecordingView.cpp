@@ -30,8 +30,17 @@ LogLine RecordingView::StartTraceLine(int row, int dy, TraceColour colour, bool 
   LogLine line = Text().StartLine(EventKind::Trace, textSize);
   line.Field(row);
   line.Field(dy);
-  line.Word(colour == TraceColour::Green ? "green" : colour == TraceColour::Red ? "red" : "maroon");
-  line.Word(title ? "title" : "text");
+  // Each word written where its length is known when compiling: a copy of that length is a move.
+  if (colour == TraceColour::Green)
+    line.Word("green");
+  else if (colour == TraceColour::Red)
+    line.Word("red");
+  else
+    line.Word("maroon");
+  if (title)
+    line.Word("title");
+  else
+    line.Word("text");
   return line;
 }
 

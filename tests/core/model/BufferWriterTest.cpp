@@ -29,6 +29,23 @@ TEST(BufferWriter, WritesEachKindOfPieceUpToTheLastByteOfItsRoom) {
   EXPECT_EQ(out.Room(), 0u);
 }
 
+// A piece is copied by one of several ways after its length: every length writes exactly its
+// bytes, in order, and not one byte after them.
+TEST(BufferWriter, CopiesPiecesOfEveryLengthExactly) {
+  const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (size_t n = 0; n <= source.size(); ++n) {
+    std::array<char, 48> room;
+    room.fill('#');
+    BufferWriter out(room);
+    out.Put('<');
+    out.Put(std::string_view(source).substr(0, n));
+    EXPECT_EQ(out.Text(), "<" + source.substr(0, n)) << n;
+    EXPECT_EQ(std::string(room.begin() + static_cast<long>(out.Size()), room.end()),
+              std::string(room.size() - out.Size(), '#'))
+        << n;
+  }
+}
+
 #ifndef NDEBUG
 struct OverrunCase {
   const char* name;
