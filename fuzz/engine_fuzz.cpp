@@ -45,8 +45,9 @@ void Install(SchemeData& d, const fuzzscheme::RandomScheme& s) {
     proc.File = "fuzz_proc.prc";
     proc.Header = s.Proc.Blocks.Cell(1, 1).Text;
     fuzzscheme::Require(!WriteScheme(proc.File, s.Proc.Blocks, s.Proc.Rows, s.Proc.Cols), "procedure file written");
-    AnalProcHeader(d, proc.Header);
-    proc.Name = d.ProcName;
+    ProcHeading heading;
+    AnalProcHeader(d, proc.Header, heading);
+    proc.Name = heading.Name;
     d.ProcCount = 1;
   }
   d.TestCount = static_cast<int>(s.TestLines.size());

@@ -1,10 +1,16 @@
 // The page in a real browser: Debian's Chromium, headless, driven by playwright-core. The page
 // is opened from its file with every other request refused, and used with the keyboard alone:
 // a course example chosen by section, started and stepped to its end with every window it opens
-// answered, the current block green on the scheme's canvas at every step; the memory views of a
+// answered, the current block green on the scheme's canvas at every step; a value typed in the
+// value-entry form, refused by the engine and typed again; a loop stepped and run to its end,
+// and a long run to the end that keeps the page alive until Esc aborts it; the memory views of a
 // matrix and a vector and a procedure's parameter table as the windows show them; a learner's
 // scheme opened from its file, its "Контрольный тест" reported as the runner reports it
-// (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload.
+// (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload; and
+// a learner's scheme built in the page with the keyboard, through the palette and the text
+// dialog, checked against the runner's report of the file it saves, right and with one wrong
+// condition, kept, offered again and debugged; and the scheme's picture against the desktop
+// window's (DESKTOP_PICTURE, build/desktop_picture by default).
 //
 //   node tests/web/PageBrowserTest.mjs build-web/schemes.html [SHOTS_DIR]
 import assert from 'node:assert/strict';
@@ -208,6 +214,128 @@ describe('the page from its file, offline', () => {
     await shot('linear-end');
   });
 
+  test('a value typed in the value-entry form: a wrong one shows the engine\'s message and the form again, a right one goes on', async () => {
+    await chooseExample('Сумма и произведение двух чисел');
+    await page.focus('#start');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 20 && (await openWindow())?.kind !== 'input'; presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F8');
+      await settled();
+    }
+    // The value offered stands selected in the field, which has the focus: typing replaces it.
+    const offered = await openWindow();
+    assert.deepEqual([offered.title, offered.label, offered.value], ['Ввод данных', 'Введите значение переменной A:', '5']);
+    assert.equal(await page.evaluate(() => document.activeElement.classList.contains('entry')), true);
+    await shot('run-entry');
+    await page.keyboard.type('2,5');
+    await page.keyboard.press('Enter');
+    await settled();
+    const refusal = await openWindow();
+    assert.equal(refusal.kind, 'message');
+    assert.match(refusal.text, /^Ошибка ввода в позиции: +2$/);
+    await shot('run-entry-refused');
+    await page.keyboard.press('Enter');
+    await settled();
+    const again = await openWindow();
+    assert.deepEqual([again.kind, again.label, again.value], ['input', 'Введите значение переменной A:', '2,5']);
+    await page.keyboard.type('21');
+    await page.keyboard.press('Enter');
+    await settled();
+    const next = await openWindow();
+    assert.deepEqual([next.label, next.value], ['Введите значение переменной B:', '13']);
+    await page.keyboard.press('Enter');
+    await settled();
+    // On to the end: the sum and product of what was typed.
+    for (let presses = 0; presses < 20 && !(await openWindow())?.rows.some((r) => r[0] === 'P'); presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F5');
+      await settled();
+    }
+    const shown = await openWindow();
+    assert.deepEqual(shown.rows.slice(1), [['A', '21'], ['B', '13'], ['S', '34'], ['P', '273']]);
+    await page.keyboard.press('Enter');
+    await settled();
+    assert.ok((await traceTexts()).includes('A = 21'));
+  });
+
+  test('a loop stepped, then run to its end: the end shows the last windows and guidance, the green block where it stopped', async () => {
+    await chooseExample('Произведение чисел от 1 до N');
+    await page.focus('#start');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 16; presses++) {
+      await page.keyboard.press((await openWindow()) ? 'Enter' : 'F8');
+      await settled();
+    }
+    if (await openWindow()) {
+      await page.keyboard.press('Enter');
+      await settled();
+    }
+    assert.equal(await pageState(), 'Running');
+    await checkCurrentBlockGreen();
+    await shot('run-loop');
+    const windows = [];
+    await page.keyboard.press('F5');
+    await settled();
+    for (let open = await openWindow(); open; open = await openWindow()) {
+      await checkCurrentBlockGreen();
+      windows.push(open);
+      await page.keyboard.press('Enter');
+      await settled();
+    }
+    assert.ok(windows.some((w) => w.kind === 'vars' && /Выходные/.test(w.title)), `no output view among ${windows.map((w) => w.title)}`);
+    assert.match(await guidance(), /Исполнение алгоритма завершено/);
+    await shot('run-loop-end');
+  });
+
+  test('a long run to the end leaves the page alive: the block executed shown green as it goes, Esc aborts it', async () => {
+    // A scheme of a loop that never ends, opened through the page's core, as no example of the
+    // course runs long enough.
+    const text = '#LastBlRow = 5\n#LastBlCol = 1\n1\\ \\ 0\\ 0\\\\\n7\\ Цел  I;  Вещ  ;\\ 0\\ 0\\\\\n' +
+      '15\\ 1;L;1 = 1\\ 0\\ 1\\\\\n16\\ 1;L;\\ 0\\ 1\\\\\n2\\ \\ 0\\ 0\\\\\n!\n';
+    const loopBytes = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'WINDOWS-1251'], { input: text.replace(/\n/g, '\r\n') }).stdout;
+    const opened = await page.evaluate(async (bytes) => {
+      const page = window.schemePage;
+      const m = page.core.m;
+      const put = (data) => {
+        const p = m._malloc(data.length + 1);
+        m.HEAPU8.set(data, p);
+        m.HEAPU8[p + data.length] = 0;
+        return p;
+      };
+      const state = m._scheme_open_task_file(put(new TextEncoder().encode('loop.task')), put(Uint8Array.from(bytes)), bytes.length, put(new Uint8Array(0)), 0);
+      m._scheme_start();
+      page.core.pending = [];
+      await page.command(page.core.run);
+      return state;
+    }, [...loopBytes]);
+    assert.equal(opened, 1);
+    assert.equal(await pageState(), 'Running');
+    await page.keyboard.press('F5');
+    // The memory view of the declarations opens first, the run waiting behind it.
+    await page.waitForSelector('dialog.window.vars[open]');
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    assert.equal(await openWindow(), null);
+    const during = await page.evaluate(() => ({
+      busy: document.body.dataset.busy,
+      abort: document.getElementById('abort').disabled,
+      step: document.getElementById('step').disabled,
+    }));
+    assert.deepEqual(during, { busy: '1', abort: false, step: true });
+    await checkCurrentBlockGreen();
+    assert.ok(await limeBox(), 'no block green during the run');
+    await shot('run-long');
+    await page.keyboard.press('Escape');
+    await settled();
+    assert.equal(await pageState(), 'Ready');
+    assert.match(await guidance(), /Исполнение алгоритма прервано/);
+  });
+
   test('the memory views of a matrix and a vector show their elements', async () => {
     await chooseExample('Главная диагональ матрицы');
     const windows = await runToItsEnd({ key: 'F5' });
@@ -262,6 +390,74 @@ function runnerReport(task, example) {
   return { report: r.stdout.toString().split('\n').slice(1).join('\n'), passed: r.status === 0 };
 }
 
+// The scheme panel of the desktop window (DESKTOP_PICTURE, build/desktop_picture by default)
+// against the page's canvas, for one course example before its run, at one pixel to a pixel.
+// The two are drawn by the same code with the same fonts, and their fills, boxes, straight
+// lines and arrows are equal pixel for pixel. Two things are each rasterizer's own: the glyphs
+// (Qt's font engine against Chromium's, each with its own hinting and smoothing), and the
+// stair steps of a slanted edge (a fork's diamond, a parallelogram, a rounded end), which each
+// rounds to pixels its own way; a glyph's hinting may put its middle bar two pixels apart. So
+// every pixel that differs must lie on the ink of both pictures or at most two pixels beside
+// it: a shape or a text missing, moved or drawn in another colour on either side would leave
+// differing pixels away from the other's ink.
+async function comparedWithDesktop(exampleFile) {
+  const program = path.resolve(process.env.DESKTOP_PICTURE ?? path.join(root, 'build', 'desktop_picture'));
+  const png = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'desktop-picture-')), 'scheme.png');
+  madeDirs.push(path.dirname(png));
+  const made = spawnSync(program, [path.join(root, 'course', exampleFile), png], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+    encoding: 'utf8',
+  });
+  assert.equal(made.status, 0, `${program}: ${made.stderr}`);
+  const desktopUrl = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
+  return page.evaluate(async (url) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.getElementById('scheme');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const copy = document.createElement('canvas');
+    copy.width = image.width;
+    copy.height = image.height;
+    copy.getContext('2d').drawImage(image, 0, 0);
+    const desktop = copy.getContext('2d').getImageData(0, 0, image.width, image.height);
+    const { width, height } = shown;
+    const result = { page: [width, height], desktop: [image.width, image.height], differing: 0, apart: [] };
+    if (width !== image.width || height !== image.height) return result;
+    // Ink: neither the background, nor a block's white, nor the current block's green.
+    const plain = new Set([0xe0e0e0, 0xffffff, 0x00ff00]);
+    const ink = (data, k) => !plain.has((data[k] << 16) | (data[k + 1] << 8) | data[k + 2]);
+    const inkNear = (data, x, y) => {
+      for (let dy = -2; dy <= 2; dy++)
+        for (let dx = -2; dx <= 2; dx++) {
+          const [nx, ny] = [x + dx, y + dy];
+          if (nx >= 0 && ny >= 0 && nx < width && ny < height && ink(data, 4 * (ny * width + nx))) return true;
+        }
+      return false;
+    };
+    for (let y = 0; y < height; y++)
+      for (let x = 0; x < width; x++) {
+        const k = 4 * (y * width + x);
+        if (shown.data[k] === desktop.data[k] && shown.data[k + 1] === desktop.data[k + 1] && shown.data[k + 2] === desktop.data[k + 2]) continue;
+        result.differing++;
+        if (!(inkNear(shown.data, x, y) && inkNear(desktop.data, x, y)) && result.apart.length < 10) result.apart.push([x, y]);
+      }
+    return result;
+  }, desktopUrl);
+}
+
+describe('the scheme as the desktop window draws it', () => {
+  test('a course example with forks: the same picture, differing only on the glyphs and slanted edges', async () => {
+    await chooseExample('Наибольшее из трёх величин: два ветвления подряд');
+    await shot('scheme-compared');
+    const compared = await comparedWithDesktop('2-branching/4-largest-of-three-sequential.example');
+    assert.deepEqual(compared.page, compared.desktop);
+    assert.deepEqual(compared.apart, [], `pixels differing away from the ink: ${JSON.stringify(compared.apart)}`);
+    // The differing pixels are a small share of the picture: the texts' and edges' only.
+    assert.ok(compared.differing < (compared.page[0] * compared.page[1]) / 20, `${compared.differing} pixels differ`);
+  });
+});
+
 // Presses "Контрольный тест" with the keyboard: the report its window shows, closed again.
 async function controlReport(shotName) {
   await page.focus('#control-test');
@@ -301,3 +497,209 @@ describe("the learner's scheme", () => {
     assert.equal(await controlReport('control-report'), runnerReport(task, sumToN.file).report);
   });
 });
+
+// The blocks as a screen reader hears them, from the list beside the scheme.
+const spokenBlocks = () => page.$$eval('#block-list li', (items) => items.map((i) => i.textContent));
+
+// A palette button pressed from the keyboard (with Shift: the block above the selected cell),
+// its text typed into the dialog that opens and given with Enter: the dialog's message, or ''
+// once the dialog has closed.
+async function placeBlock(name, text, { above = false } = {}) {
+  await page.focus(`#palette button[aria-label="${name}"]`);
+  await page.keyboard.press(above ? 'Shift+Enter' : 'Enter');
+  return typeIntoTextDialog(text);
+}
+
+async function typeIntoTextDialog(text) {
+  await page.waitForSelector('dialog.block-form[open]');
+  await page.fill('dialog.block-form[open] input', '');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog.block-form[open]') ||
+    !document.querySelector('dialog.block-form[open] .form-message').hidden);
+  return (await page.$('dialog.block-form[open]')) ? page.textContent('dialog.block-form[open] .form-message') : '';
+}
+
+// Arrow keys on the scheme.
+async function move(...keys) {
+  await page.focus('#scheme-box');
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+// "Сохранить схему": the file downloaded, in a fresh folder: its path.
+async function savedScheme() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'page-saved-'));
+  madeDirs.push(dir);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-scheme')]);
+  const file = path.join(dir, download.suggestedFilename());
+  await download.saveAs(file);
+  return file;
+}
+
+describe("the learner's own scheme built in the page", () => {
+  const largest = { title: 'Наибольшее из трёх величин: вложенные ветвления', file: '2-branching/6-largest-of-three-nested.example' };
+
+  test('built with the keyboard alone through the palette and the text dialog, which refuses a wrong text with the engine\'s message; it passes the control test', async () => {
+    await chooseExample(largest.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.match(await guidance(), /^Выделите блок схемы/);
+    // The section of branching has no tables and no loops on its palette.
+    const palette = await page.$$eval('#palette button:not([hidden])', (bs) => bs.map((b) => b.getAttribute('aria-label')));
+    assert.deepEqual(palette, ['Описание переменных', 'Ввод данных', 'Вывод данных', 'Присваивание', 'Ветвление']);
+    assert.equal(await page.isDisabled('#start'), true);
+    assert.equal(await page.isDisabled('#run'), true);
+
+    assert.match(await placeBlock('Описание переменных', 'цел A, B, C, D;'), /Описание начинается словом\s+Цел\s+или\s+Вещ/);
+    assert.match(await page.textContent('dialog.block-form[open] label'), /^Описание переменных, например:/);
+    await shot('3-text-error');
+    assert.equal(await typeIntoTextDialog('Цел  A, B, C, D;'), '');
+    assert.equal(await placeBlock('Ввод данных', 'A, B, C'), '');
+    assert.equal(await placeBlock('Ветвление', 'A > B'), '');
+    assert.equal(await placeBlock('Ветвление', 'A > C'), '');
+    assert.match(await placeBlock('Присваивание', 'D := A +'), /\?/);
+    assert.equal(await typeIntoTextDialog('D := A'), '');
+    await move('ArrowUp', 'ArrowRight'); // the turn of the inner fork's "нет" line
+    assert.equal(await placeBlock('Присваивание', 'D := C'), '');
+    await move('ArrowUp', 'ArrowUp', 'ArrowRight'); // the turn of the outer fork's "нет" line
+    assert.equal(await placeBlock('Ветвление', 'B > C'), '');
+    assert.equal(await placeBlock('Присваивание', 'D := B'), '');
+    await move('ArrowUp', 'ArrowRight');
+    assert.equal(await placeBlock('Присваивание', 'D := C'), '');
+    await move('ArrowDown', 'ArrowDown', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft'); // the end block
+    assert.equal(await page.getAttribute('#scheme', 'aria-label'), 'Строка 8, столбец 1: Конец схемы алгоритма');
+    assert.equal(await placeBlock('Вывод данных', 'D', { above: true }), '');
+    assert.deepEqual(await spokenBlocks(), [
+      'Начало схемы алгоритма', 'Описание переменных: Цел A, B, C, D;', 'Ввод данных: A, B, C', 'Ветвление: A > B',
+      'Ветвление: A > C', 'Присваивание: D := A', 'Вывод данных: D', 'Конец схемы алгоритма', 'Присваивание: D := C',
+      'Ветвление: B > C', 'Присваивание: D := B', 'Присваивание: D := C',
+    ]);
+
+    // Undo and redo, from the keys and from the buttons.
+    await page.keyboard.press('Control+z');
+    assert.ok((await spokenBlocks()).includes('Вывод данных'), 'the output\'s text is not undone');
+    await page.keyboard.press('Control+y');
+    assert.ok((await spokenBlocks()).includes('Вывод данных: D'), 'the output\'s text is not redone');
+    await page.click('#undo');
+    await page.click('#redo');
+    assert.ok((await spokenBlocks()).includes('Вывод данных: D'));
+
+    const file = await savedScheme();
+    assert.equal(path.basename(file), 'Моя схема.task');
+    const expected = runnerReport(file, largest.file);
+    assert.equal(expected.passed, true);
+    assert.equal(await controlReport('3-control-passed'), expected.report);
+  });
+
+  test('one condition changed by a double click on its block: the control test fails on the lines the runner names, at the first departure', async () => {
+    // The inner fork of the "нет" branch: row 5, column 3.
+    await page.dblclick('#scheme', { position: { x: 180 * 2 + 90, y: 70 * 4 + 35 } });
+    assert.equal(await page.inputValue('dialog.block-form[open] input'), 'B > C');
+    assert.equal(await typeIntoTextDialog('B < C'), '');
+    const file = await savedScheme();
+    const expected = runnerReport(file, largest.file);
+    assert.equal(expected.passed, false);
+    const report = await controlReport('3-control-report');
+    assert.equal(report, expected.report);
+    assert.match(report, /^Тест 1:.*НЕ ПРОЙДЕН\.\n(.*\n)*?.*Первое расхождение.*«Если B < C», строка 5, столбец 3/);
+    assert.match(report, /Тест 2:.*пройден\./);
+    // Once the report is closed, the block where the scheme first parted is the one selected.
+    assert.equal(await page.getAttribute('#scheme', 'aria-label'), 'Строка 5, столбец 3: Ветвление  B < C');
+  });
+
+  test('is kept in the browser, offered again on the next visit, and runs with " Отладка "', async () => {
+    await page.reload();
+    await page.waitForSelector('#chooser[open]');
+    await chooseExample(largest.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Продолжить схему, построенную в прошлый раз?');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.ok((await spokenBlocks()).includes('Ветвление: B < C'));
+    await page.focus('#debug');
+    await page.keyboard.press('Enter');
+    await settled();
+    assert.equal(await page.evaluate(() => document.body.dataset.designing), '');
+    assert.equal(await pageState(), 'Ready');
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 100; presses++) {
+      const state = await pageState();
+      if (await openWindow()) await page.keyboard.press('Enter');
+      else if (state === 'Running') await page.keyboard.press('F5');
+      else if (state === 'BetweenTests') await page.keyboard.press('F9');
+      else break;
+      await settled();
+    }
+    assert.match(await guidance(), /завершена/);
+    // The last test line's run: the learner's D is B's 6, not the largest 11.
+    assert.ok((await traceTexts()).includes('D = 6'), `the trace is ${JSON.stringify(await traceTexts())}`);
+  });
+
+  test('a "ПОКА" loop put in from the palette: its kind chosen, its form refusing a wrong condition; the scheme passes', async () => {
+    const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
+    await chooseExample(sumToN.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    // The scheme kept for this example is offered again; a new one is begun instead.
+    await page.waitForSelector('dialog.question[open]');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.deepEqual(await spokenBlocks(), ['Начало схемы алгоритма', 'Конец схемы алгоритма']);
+    assert.equal(await placeBlock('Описание переменных', 'Цел  N, I, S;'), '');
+    assert.equal(await placeBlock('Ввод данных', 'N'), '');
+    assert.equal(await placeBlock('Присваивание', 'S := 0'), '');
+    assert.equal(await placeBlock('Присваивание', 'I := 1'), '');
+    await page.focus('#palette button[aria-label="Цикл"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open] input[type=radio]');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] .loop-kinds label', (ls) => ls.map((l) => l.textContent.trim())),
+      ['Цикл ПОКА', 'Цикл ДО', 'Цикл ДЛЯ']);
+    await page.keyboard.press('Enter'); // "ПОКА", the first
+    await page.waitForFunction(() => document.querySelector('dialog.block-form[open] h2')?.textContent === 'Цикл ПОКА');
+    assert.match(await typeIntoTextDialog('I <= '), /\?/);
+    await shot('3-loop-error');
+    assert.equal(await typeIntoTextDialog('I <= N'), '');
+    assert.equal(await placeBlock('Присваивание', 'S := S + I'), '');
+    assert.equal(await placeBlock('Присваивание', 'I := I + 1'), '');
+    await move('ArrowDown'); // the loop's end
+    assert.match(await page.getAttribute('#scheme', 'aria-label'), /^Строка 9, столбец 1: Конец цикла/);
+    assert.equal(await placeBlock('Вывод данных', 'S'), '');
+    const file = await savedScheme();
+    const expected = runnerReport(file, sumToN.file);
+    assert.equal(expected.passed, true);
+    assert.equal(await controlReport(), expected.report);
+  });
+
+  test('Delete takes a loop out with its body after a question, undone with Ctrl+Z; a file opened replaces the scheme, undone too', async () => {
+    const built = await spokenBlocks();
+    await page.click('#scheme', { position: { x: 90, y: 70 * 5 + 35 } }); // the loop's head
+    assert.match(await page.getAttribute('#scheme', 'aria-label'), /^Строка 6, столбец 1: Цикл/);
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Удалить блок вместе со всеми блоками внутри него?');
+    await page.keyboard.press('Escape'); // "Нет"
+    assert.deepEqual(await spokenBlocks(), built);
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('dialog.question[open]');
+    await page.keyboard.press('Enter'); // "Да"
+    await page.waitForFunction(() => !document.querySelector('dialog.question[open]'));
+    const left = await spokenBlocks();
+    assert.ok(!left.some((b) => /Цикл|S := S \+ I|I := I \+ 1/.test(b)), `left: ${left}`);
+    await page.keyboard.press('Control+z');
+    assert.deepEqual(await spokenBlocks(), built);
+
+    await page.setInputFiles('#scheme-file', programTaskFile('off-by-one'));
+    await page.waitForFunction((before) => JSON.stringify([...document.querySelectorAll('#block-list li')].map((i) => i.textContent)) !== before || document.querySelector('dialog[open]'), JSON.stringify(built));
+    const opened = await spokenBlocks();
+    assert.notDeepEqual(opened, built);
+    assert.equal(await controlReport(), runnerReport(programTaskFile('off-by-one'), '3-while/1-sum-to-n.example').report);
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Control+z');
+    assert.deepEqual(await spokenBlocks(), built);
+  });
+});
+

@@ -10,14 +10,16 @@
 // composes for the log, and the interface reads the same from any language the page is written in.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
 
+#include "PageCore.h"
 #include "PagePictures.h"
-#include "PageSession.h"
 #include "core/examples/CourseTexts.h"
 #include "core/model/Text1251.h"
+#include "core/texts/ValueEntryTexts.h"
 
 namespace {
 
@@ -25,6 +27,28 @@ namespace {
 EM_JS(void, DeliverEvents, (const char* bytes, size_t size), {
   if (Module["onEvents"]) Module["onEvents"](HEAPU8.slice(bytes, bytes + size));
 });
+
+// Asks the page's `askValue` for the value of a value-entry form, given its caption, label and
+// the text its field offers (UTF-8; `enabled` 0 after an index error: nothing to type), and
+// waits for the promise of the text typed, handed back in memory from malloc. The module sleeps
+// meanwhile (its stack unwound and wound up again: -sASYNCIFY); the page may call it for what
+// it shows, but gives no command until the answer.
+EM_ASYNC_JS(char*, WaitForValue, (const char* caption, const char* label, const char* field, int enabled), {
+  const text = await Module["askValue"]({
+    caption : UTF8ToString(caption),
+    label : UTF8ToString(label),
+    field : UTF8ToString(field),
+    enabled : enabled != 0
+  });
+  const size = lengthBytesUTF8(text) + 1;
+  const bytes = _malloc(size);
+  stringToUTF8(text, bytes, size);
+  return bytes;
+});
+
+// Asks the page's `letPageRun` for its turn during a run to the end and waits for the promise
+// of whether "Прервать исполнение" was clicked meanwhile (1) or not (0).
+EM_ASYNC_JS(int, WaitForTurn, (), { return (await Module["letPageRun"]()) ? 1 : 0; });
 
 // The module is one page's core: one scheme open at a time, and the last report composed.
 struct PageCore {
@@ -52,6 +76,30 @@ std::string_view Bytes(const char* bytes, int size) {
 int StateCode() { return static_cast<int>(Session().State()); }
 
 }  // namespace
+
+std::string AskPageForValue(const EntryContent& entry, const std::string& offered) {
+  const bool enabled = !entry.IndexError;
+  char* typed = WaitForValue(Utf8(entry.Caption).c_str(), Utf8(entry.Label).c_str(),
+                             enabled ? Utf8(offered).c_str() : "", enabled ? 1 : 0);
+  std::string text = Cp1251(typed);
+  std::free(typed);
+  return text;
+}
+
+// A turn every 50 ms: the page repaints and takes a click within a few frames, and the run
+// loses little time to it.
+bool PageTurnDue() {
+  constexpr double TurnInterval = 50;
+  static double lastTurn = 0;
+  const double now = emscripten_get_now();
+  if (now - lastTurn < TurnInterval) return false;
+  lastTurn = now;
+  return true;
+}
+
+bool AskPageForTurn() { return WaitForTurn() != 0; }
+
+PageSession& ThePageSession() { return Session(); }
 
 extern "C" {
 
@@ -83,8 +131,9 @@ EMSCRIPTEN_KEEPALIVE int scheme_open_task_file(const char* name, const char* byt
 }
 
 // The run buttons: " Начать ", "Исполнить алгоритм", "Исполнить следующий блок", "Исполнить до
-// конца" (aborted after about `max_steps` blocks), "Прервать исполнение". Each returns the state after
-// it; a command the state does not offer does nothing.
+// конца" (aborted after about `max_steps` blocks; `where_stopped` 1: its events only where it
+// stops, RunShown), "Прервать исполнение". Each returns the state after it; a command the state
+// does not offer does nothing.
 EMSCRIPTEN_KEEPALIVE int scheme_start() {
   Session().Start();
   return StateCode();
@@ -100,8 +149,8 @@ EMSCRIPTEN_KEEPALIVE int scheme_step() {
   return StateCode();
 }
 
-EMSCRIPTEN_KEEPALIVE int scheme_run_to_end(double max_steps) {
-  Session().RunToEnd(Steps(max_steps));
+EMSCRIPTEN_KEEPALIVE int scheme_run_to_end(double max_steps, int where_stopped) {
+  Session().RunToEnd(Steps(max_steps), where_stopped ? RunShown::WhereStopped : RunShown::Everything);
   return StateCode();
 }
 
@@ -112,6 +161,12 @@ EMSCRIPTEN_KEEPALIVE int scheme_abort() {
 
 // What the page may do next (PageState).
 EMSCRIPTEN_KEEPALIVE int scheme_state() { return StateCode(); }
+
+// The module waits for the page (1) or runs on as the runner does (0): waiting, the value-entry
+// forms ask the page's `askValue`, and a run to the end lets the page's `letPageRun` take its
+// turn now and then; the run commands then finish after a promise (call them through ccall with
+// async).
+EMSCRIPTEN_KEEPALIVE void scheme_wait_for_page(int on) { Session().WaitForPage(on != 0); }
 
 // In a page with a chooser of examples, the end and abort messages name it (1) or not (0).
 EMSCRIPTEN_KEEPALIVE void scheme_name_chooser(int on) { Session().NameChooserInMessages(on != 0); }

@@ -1,5 +1,7 @@
 // The core in WebAssembly (build-web/schemecore.js, inlined into the page before this script):
-// the page's commands, each giving back the state and the events it caused.
+// the page's commands, each giving back the state and the events it caused. A step or a run to
+// the end that reaches a value-entry form waits for the page's answer; meanwhile the page may
+// ask and draw, but gives no other command.
 import { CanvasDrawing } from './CanvasDrawing';
 import { EventLine, parseEventLines } from './EventLine';
 
@@ -13,10 +15,25 @@ export enum PageState {
   Halted = 5,
 }
 
+// A value-entry form as the core asks the page for its value: the caption, the label, the text
+// the field offers; not `enabled` after an index error (nothing to type).
+export type ValueEntry = { caption: string; label: string; field: string; enabled: boolean };
+
+// What the page does while a command waits for it, given the events that came before: the text
+// typed in a value-entry form; the page's turn during a run to the end, shown where it stands,
+// with whether "Прервать исполнение" was clicked.
+export type PageAnswers = {
+  value: (events: EventLine[], entry: ValueEntry) => Promise<string>;
+  turn: (events: EventLine[]) => Promise<boolean>;
+};
+
 interface CoreModule {
   HEAPU8: Uint8Array;
   HEAP32: Int32Array;
   onEvents?: (bytes: Uint8Array) => void;
+  askValue?: (entry: ValueEntry) => Promise<string>;
+  letPageRun?: () => Promise<boolean>;
+  ccall(name: string, returns: string, args: string[], values: number[], options: { async: boolean }): number | Promise<number>;
   drawing?: CanvasDrawing;
   UTF8ToString(ptr: number): string;
   _malloc(size: number): number;
@@ -26,7 +43,7 @@ interface CoreModule {
 
 declare const SchemeCore: (options: object) => Promise<CoreModule>;
 
-// The most blocks a run to the end executes before it is aborted, as the runner's default.
+// The most blocks each run of a control test executes, as the runner's default.
 export const MaxSteps = 100000;
 
 export type Outcome = { state: PageState; events: EventLine[] };
@@ -36,9 +53,17 @@ export class Core {
   private readonly utf8 = new TextEncoder();
   private readonly decoder = new TextDecoder('utf-8');
 
-  private constructor(private readonly m: CoreModule, readonly drawing: CanvasDrawing) {
+  private constructor(readonly m: CoreModule, readonly drawing: CanvasDrawing) {
     m.onEvents = (bytes) => this.pending.push(bytes);
     m.drawing = drawing;
+  }
+
+  // The core waits for the page: each value-entry form for the value typed, and a run to the
+  // end now and then for the page's turn, while the command waits too.
+  waitForPage(answers: PageAnswers): void {
+    this.m.askValue = (entry) => answers.value(this.takeEvents(), entry);
+    this.m.letPageRun = () => answers.turn(this.takeEvents());
+    this.fn('wait_for_page')(1);
   }
 
   static async load(): Promise<Core> {
@@ -46,12 +71,12 @@ export class Core {
     return new Core(await SchemeCore({}), drawing);
   }
 
-  private fn(name: string): (...args: number[]) => number {
+  fn(name: string): (...args: number[]) => number {
     return this.m['_scheme_' + name] as (...args: number[]) => number;
   }
 
   // Calls `name` with the texts or bytes as pointer and size pairs in the module's memory.
-  private withBytes<T>(data: (string | Uint8Array)[], use: (args: number[]) => T): T {
+  withBytes<T>(data: (string | Uint8Array)[], use: (args: number[]) => T): T {
     const ptrs: number[] = [];
     const args: number[] = [];
     try {
@@ -69,10 +94,20 @@ export class Core {
     }
   }
 
-  private outcome(state: number): Outcome {
+  private takeEvents(): EventLine[] {
     const text = this.pending.map((b) => this.decoder.decode(b)).join('');
     this.pending = [];
-    return { state: state as PageState, events: parseEventLines(text) };
+    return parseEventLines(text);
+  }
+
+  outcome(state: number): Outcome {
+    return { state: state as PageState, events: this.takeEvents() };
+  }
+
+  // A run command that may wait for the page's answers to value-entry forms.
+  private async waiting(name: string, ...args: number[]): Promise<Outcome> {
+    const state = await this.m.ccall('scheme_' + name, 'number', args.map(() => 'number'), args, { async: true });
+    return this.outcome(state);
   }
 
   putFile(name: string, bytes: Uint8Array): void {
@@ -98,8 +133,10 @@ export class Core {
 
   start = (): Outcome => this.outcome(this.fn('start')());
   run = (): Outcome => this.outcome(this.fn('run')());
-  step = (): Outcome => this.outcome(this.fn('step')());
-  runToEnd = (): Outcome => this.outcome(this.fn('run_to_end')(MaxSteps));
+  step = (): Promise<Outcome> => this.waiting('step');
+  // The page shows a run to the end where it stops: before each window and at its end.
+  // It runs until its end or an abort, as in the window: the page stays alive meanwhile.
+  runToEnd = (): Promise<Outcome> => this.waiting('run_to_end', Number.MAX_SAFE_INTEGER, 1);
   abort = (): Outcome => this.outcome(this.fn('abort')());
   state = (): PageState => this.fn('state')() as PageState;
 

@@ -1,7 +1,8 @@
-// The modal windows the engine opens, as HTML dialogs: the value entry with the value the test
-// line offers, the memory views of the variables and of a vector or a matrix, the procedures'
+// The modal windows the engine opens, as HTML dialogs: the value entry where the learner types
+// the value (the test line's offered), the memory views of the variables and of a vector or a matrix, the procedures'
 // parameter tables and the message boxes. Each waits for "OK" (Enter, or Esc) and gives the focus
 // back to where it was.
+import { ValueEntry } from './Core';
 import { EventLine, messageLines } from './EventLine';
 
 function element<K extends keyof HTMLElementTagNameMap>(
@@ -51,11 +52,6 @@ export function windowContent(e: EventLine): { title: string; kind: string; body
   switch (e.kind) {
     case 'message':
       return { title: '', kind: 'message', body: messageLines(first).map((l) => element('p', {}, l || '\u00a0')) };
-    case 'input': {
-      const field = element('input', { type: 'text', value: rest[0] ?? '', readOnly: true, className: 'entry' });
-      field.setAttribute('aria-label', first);
-      return { title: '', kind: 'input', body: [element('label', {}, first), field] };
-    }
     case 'vars': {
       // The integers, then the reals: "name=value" pairs between blanks.
       const groups = ['Целые', 'Вещественные'].map((label, k) => ({ label, pairs: (rest[k] ?? '').split(' ').filter(Boolean) }));
@@ -83,8 +79,22 @@ export function windowContent(e: EventLine): { title: string; kind: string; body
   }
 }
 
-// Shows the window and resolves when it is closed.
-export function showWindow(content: { title: string; kind: string; body: HTMLElement[] }): Promise<void> {
+// The value-entry form in which the learner types the value: the value the test line offers
+// in the field, selected, to be confirmed or typed over; Enter in the field is "OK". After an
+// index error the field is empty and disabled and "OK" only closes the form. Resolves with the
+// text in the field.
+export async function typeValue(entry: ValueEntry): Promise<string> {
+  const label = element('label', {}, entry.label);
+  const field = element('input', { type: 'text', value: entry.field, className: 'entry', disabled: !entry.enabled, autocomplete: 'off' });
+  field.setAttribute('aria-label', entry.label || entry.caption.trim());
+  field.spellcheck = false;
+  await showWindow({ title: entry.caption.trim(), kind: 'input', body: [label, field], focus: entry.enabled ? field : undefined });
+  return field.value;
+}
+
+// Shows the window and resolves when it is closed. The focus goes to `focus` (a field, whose
+// Enter is "OK"), or to "OK".
+export function showWindow(content: { title: string; kind: string; body: HTMLElement[]; focus?: HTMLInputElement }): Promise<void> {
   const back = document.activeElement as HTMLElement | null;
   const dialog = element('dialog', { className: `window ${content.kind}` });
   const titleId = `window-title-${Date.now()}`;
@@ -110,7 +120,16 @@ export function showWindow(content: { title: string; kind: string; body: HTMLEle
       ev.preventDefault();
       close();
     });
+    const field = content.focus;
+    field?.addEventListener('keydown', (ev) => {
+      if (ev.key !== 'Enter') return;
+      ev.preventDefault();
+      close();
+    });
     dialog.showModal();
-    ok.focus();
+    if (field) {
+      field.focus();
+      field.select();
+    } else ok.focus();
   });
 }

@@ -3,7 +3,8 @@
 // and the run buttons with their keys; the engine's windows are modal dialogs.
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes, bySection, course, CourseExample } from './Course';
-import { element, showWindow, windowContent } from './Dialogs';
+import { Designer } from './Design';
+import { element, showWindow, typeValue, windowContent } from './Dialogs';
 import { EventLine } from './EventLine';
 
 const CellHeight = 70;
@@ -44,8 +45,11 @@ function sizeCanvas(canvas: HTMLCanvasElement, width: number, height: number): C
 
 class Page {
   private busy = false;
-  // The learner's scheme: the task file opened last, kept in the browser's storage.
-  private learner = restoreLearner();
+  // A run to the end under way, which "Прервать исполнение" may abort at the page's next turn.
+  private toEnd = false;
+  private abortAsked = false;
+  private exampleFile: string | null = null; // the worked example open
+  private readonly design: Designer;
   private traceBack = MainBack;
   private mainTrace: ImageData | null = null;
   private traceCtx: CanvasRenderingContext2D;
@@ -62,24 +66,45 @@ class Page {
       toEnd: $('to-end'),
       abort: $('abort'),
       choose: $('choose'),
-      openScheme: $('open-scheme'),
       controlTest: $('control-test'),
     };
-    const commands: [HTMLButtonElement, () => Outcome][] = [
+    const commands: [HTMLButtonElement, () => Outcome | Promise<Outcome>][] = [
       [this.buttons.start, core.start],
       [this.buttons.run, core.run],
       [this.buttons.step, core.step],
-      [this.buttons.toEnd, core.runToEnd],
+      [this.buttons.toEnd, () => this.runToEnd()],
       [this.buttons.abort, core.abort],
     ];
     for (const [button, command] of commands) button.addEventListener('click', () => void this.command(command));
+    this.buttons.abort.addEventListener('click', () => (this.abortAsked = this.toEnd));
     this.buttons.choose.addEventListener('click', () => void this.choose());
-    this.buttons.openScheme.addEventListener('click', () => $('scheme-file').click());
-    $<HTMLInputElement>('scheme-file').addEventListener('change', () => void this.openScheme());
-    this.buttons.controlTest.addEventListener('click', () => void this.controlTest());
+    this.design = new Designer({
+      core,
+      exampleFile: () => this.exampleFile,
+      isBusy: () => this.busy,
+      command: (command) => this.command(command),
+      drawScheme: () => this.drawScheme(),
+      clearTrace: () => this.clearTraceLines(),
+      guidance: (text) => ($('guidance').textContent = text),
+      refresh: () => this.enable(this.core.state()),
+    });
     this.hints();
     document.addEventListener('keydown', (ev) => this.key(ev));
     core.nameChooser(true);
+    // A value-entry form shows what came before it, the block that asks green, and waits for the
+    // value typed; a run to the end shows where it stands, the block executed last green, lets
+    // the page repaint and take a click, and goes on unless aborted.
+    core.waitForPage({
+      value: async (events, entry) => {
+        this.drawScheme(await this.show(events));
+        return typeValue(entry);
+      },
+      turn: async (events) => {
+        this.drawScheme(await this.show(events));
+        await nextFrame();
+        return this.abortAsked;
+      },
+    });
     this.enable(PageState.Closed);
   }
 
@@ -95,6 +120,7 @@ class Page {
 
   private key(ev: KeyboardEvent): void {
     if (document.querySelector('dialog[open]')) return;
+    if (this.design.key(ev)) return;
     const button = Object.values(this.buttons).find((b) => b.dataset.key === ev.key || (b.dataset.key === 'Esc' && ev.key === 'Escape'));
     if (!button) return;
     ev.preventDefault();
@@ -102,31 +128,36 @@ class Page {
   }
 
   private enable(state: PageState): void {
+    // While the learner builds, the scheme is no demonstration's to start or run.
+    const designing = this.design.designing();
     const on: Record<string, boolean> = {
-      start: state === PageState.Opened,
-      run: state === PageState.Ready || state === PageState.BetweenTests,
+      start: state === PageState.Opened && !designing,
+      run: (state === PageState.Ready || state === PageState.BetweenTests) && !designing,
       step: state === PageState.Running,
       toEnd: state === PageState.Running,
       abort: state === PageState.Running || state === PageState.Halted,
       choose: true,
-      openScheme: true,
-      controlTest: state !== PageState.Closed && this.learner !== null,
+      controlTest: state !== PageState.Closed && this.design.hasScheme(),
     };
-    for (const [name, b] of Object.entries(this.buttons)) b.disabled = this.busy || !on[name];
+    for (const [name, b] of Object.entries(this.buttons))
+      b.disabled = (this.busy && !(name === 'abort' && this.toEnd && !this.abortAsked)) || !on[name];
+    this.design.enable(this.busy, state);
     document.body.dataset.state = PageState[state];
     document.body.dataset.busy = this.busy ? '1' : '';
   }
 
-  // A command of the core, its events shown in order: every window it opened waits for its OK.
-  private async command(command: () => Outcome): Promise<void> {
+  // A command of the core, its events shown in order: every window it opened waits for its OK,
+  // and a value-entry form for its value while the command waits.
+  private async command(command: () => Outcome | Promise<Outcome>): Promise<void> {
     if (this.busy) return;
-    const outcome = command();
-    // Every run starts on an empty trace, as the engine clears it.
-    if (command === this.core.run) this.clearTraceLines();
-    this.followScheme();
     this.busy = true;
-    this.enable(outcome.state);
+    this.enable(this.core.state());
     try {
+      const outcome = await command();
+      // Every run starts on an empty trace, as the engine clears it.
+      if (command === this.core.run) this.clearTraceLines();
+      this.followScheme();
+      this.enable(outcome.state);
       await this.show(outcome.events);
     } finally {
       this.busy = false;
@@ -135,9 +166,20 @@ class Page {
     }
   }
 
+  private async runToEnd(): Promise<Outcome> {
+    this.toEnd = true;
+    this.abortAsked = false;
+    this.enable(PageState.Running);
+    try {
+      return await this.core.runToEnd();
+    } finally {
+      this.toEnd = false;
+    }
+  }
+
   // The events in order. The scheme shows the block of the last "exec" while a window waits,
-  // also when a run to the end has gone on past it.
-  private async show(events: EventLine[]): Promise<void> {
+  // also when a run to the end has gone on past it; that block is returned.
+  private async show(events: EventLine[]): Promise<{ row: number; col: number } | null> {
     let executed: { row: number; col: number } | null = null;
     for (const e of events) {
       switch (e.kind) {
@@ -162,6 +204,7 @@ class Page {
         }
       }
     }
+    return executed;
   }
 
   private problem(text: string): void {
@@ -186,6 +229,7 @@ class Page {
     canvas.setAttribute('aria-label', current ? `Схема алгоритма: исполняется блок ${current.row}, ${current.col}` : 'Схема алгоритма');
     this.nameBlocks(width, height, current);
     if (current) this.scrollTo(current.row);
+    this.design.decorate(this.schemeCtx, canvas);
   }
 
   // The blocks as a list beside the canvas for a screen reader, the current one marked.
@@ -267,32 +311,6 @@ class Page {
     lines.append(element('li', {}, text));
   }
 
-  // --- the learner's scheme ------------------------------------------------------------------
-
-  private async openScheme(): Promise<void> {
-    const input = $<HTMLInputElement>('scheme-file');
-    const file = input.files?.[0];
-    input.value = '';
-    if (!file) return;
-    this.learner = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
-    keepLearner(this.learner);
-    this.enable(this.core.state());
-  }
-
-  // "Контрольный тест" of the learner's scheme against the example open: the report in a window.
-  private async controlTest(): Promise<void> {
-    if (this.busy || !this.learner) return;
-    const { report } = this.core.controlTest(this.learner.name, this.learner.bytes);
-    this.busy = true;
-    this.enable(this.core.state());
-    try {
-      await showWindow({ title: 'Контрольный тест', kind: 'control', body: [element('pre', {}, report)] });
-    } finally {
-      this.busy = false;
-      this.enable(this.core.state());
-    }
-  }
-
   // --- the chooser ----------------------------------------------------------------------------
 
   async choose(): Promise<void> {
@@ -302,9 +320,18 @@ class Page {
     this.traceBack = MainBack;
     this.mainTrace = null;
     this.clearTraceLines();
+    this.exampleFile = example.file;
     await this.command(() => this.core.openExampleFile(example.file, example.text));
     $('start').focus();
   }
+}
+
+// The next frame painted, or a moment when the page is not shown and paints none.
+function nextFrame(): Promise<void> {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 100);
+  });
 }
 
 // The chooser: the sections as groups of a list box, the problem of the example chosen beside.
@@ -347,28 +374,6 @@ function chooseExample(core: Core): Promise<CourseExample | null> {
     dialog.showModal();
     list.focus();
   });
-}
-
-const LearnerKey = 'schemes.learner';
-
-type LearnerScheme = { name: string; bytes: Uint8Array };
-
-function keepLearner(scheme: LearnerScheme): void {
-  try {
-    const bytes = Array.from(scheme.bytes, (b) => String.fromCharCode(b)).join('');
-    localStorage.setItem(LearnerKey, JSON.stringify({ name: scheme.name, bytes: btoa(bytes) }));
-  } catch {
-    // A browser that keeps nothing (storage off or full) still runs the scheme opened.
-  }
-}
-
-function restoreLearner(): LearnerScheme | null {
-  try {
-    const kept = JSON.parse(localStorage.getItem(LearnerKey) ?? 'null') as { name: string; bytes: string } | null;
-    return kept ? { name: kept.name, bytes: base64Bytes(kept.bytes) } : null;
-  } catch {
-    return null;
-  }
 }
 
 // The problem line of a worked-example file, for the chooser's preview.

@@ -175,9 +175,9 @@ void DrawProcBegin(DrawSurface& c, const SchemeData& d, Colour fill) {
   TerminalOutline(c);
   DrawArrow(c, ArrowDown, CentreX, CellHeight);
   c.SetBrush(fill);
-  ProcedureHeading(c, {"Начало", 134, 46, 38}, d.ProcName);
-  ParamList(c, InListPlace, d.ProcInText);
-  ParamList(c, OutListPlace, d.ProcOutText);
+  ProcedureHeading(c, {"Начало", 134, 46, 38}, d.Heading.Name);
+  ParamList(c, InListPlace, d.Heading.InText);
+  ParamList(c, OutListPlace, d.Heading.OutText);
 }
 
 void DrawProcEnd(DrawSurface& c, const SchemeData& d, Colour fill) {
@@ -186,7 +186,7 @@ void DrawProcEnd(DrawSurface& c, const SchemeData& d, Colour fill) {
   UseKeywordFont(c);
   CentreText(c, 9, Cp1251("Конец процедуры"));
   UseContentFont(c);
-  CentreText(c, 26, QuotedName(d.ProcName));
+  CentreText(c, 26, QuotedName(d.Heading.Name));
 }
 
 void DrawInOut(DrawSurface& c, bool input, int arrow, int level, const std::string& text, Colour fill) {

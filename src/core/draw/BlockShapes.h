@@ -7,7 +7,7 @@
 #include "core/model/SchemeData.h"
 
 // Draws the cell by its kind with the given fill colour; kinds 0, 9 and above 21 draw nothing.
-// Reads BackColor, and ProcName, ProcInText and ProcOutText for the procedure's begin and end;
+// Reads BackColor, and the Heading for the procedure's begin and end;
 // a call shows the parts of its text that ShownProcCall gives. Reports nothing.
 void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeData& d);
 

@@ -134,7 +134,7 @@ std::string RemoveProcedureQuestion() { return Cp1251("Удалить проце
 
 namespace {
 
-std::string KindName(int kind) {
+const char* KindNameText(int kind) {
   switch (kind) {
     case bkBegin:
       return "Начало схемы алгоритма";
@@ -175,9 +175,11 @@ std::string KindName(int kind) {
 
 }  // namespace
 
+std::string KindName(int kind) { return Cp1251(KindNameText(kind)); }
+
 std::string CellDescription(int row, int col, int kind, const std::string& text) {
   std::string description =
-      Cp1251("Строка " + std::to_string(row) + ", столбец " + std::to_string(col) + ": " + KindName(kind));
+      Cp1251("Строка " + std::to_string(row) + ", столбец " + std::to_string(col) + ": " + KindNameText(kind));
   return text.empty() ? description : description + "  " + text;
 }
 

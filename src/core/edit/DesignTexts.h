@@ -69,6 +69,8 @@ std::string NewProcedureItem();
 std::string UnnamedProcedure(int k);
 std::string RemoveProcedureQuestion();
 
+// A kind of block or cell by name, as the palette names a block: "Присваивание", "Ветвление".
+std::string KindName(int kind);
 // What the selected cell of the scheme holds, for a screen reader: its place, kind and text.
 std::string CellDescription(int row, int col, int kind, const std::string& text);
 

@@ -72,8 +72,9 @@ std::string CheckActual(const StepList& caller, ParamSide side, const FormParam&
 ProcParams ReadProcParams(const std::string& header) {
   SchemeNames names;
   SchemeData& d = names.Data();
-  (void)AnalProcHeader(d, header);
-  return {d.ProcName, Params(d, psIn), Params(d, psOut)};
+  ProcHeading heading;
+  (void)AnalProcHeader(d, header, heading);
+  return {heading.Name, Params(d, psIn), Params(d, psOut)};
 }
 
 std::string FormalParamLabel(const FormParam& p) {

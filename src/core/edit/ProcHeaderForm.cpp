@@ -82,8 +82,5 @@ FormFault CheckHeaderForm(const HeaderForm& form, const std::vector<std::string>
 
 void PutHeaderForPicture(const std::string& header, SchemeData& d) {
   SchemeNames names;
-  (void)AnalProcHeader(names.Data(), header);
-  d.ProcName = names.Data().ProcName;
-  d.ProcInText = names.Data().ProcInText;
-  d.ProcOutText = names.Data().ProcOutText;
+  (void)AnalProcHeader(names.Data(), header, d.Heading);
 }

@@ -29,6 +29,6 @@ std::string HeaderText(const HeaderForm& form);
 // two alike), each parameter a name or a table with bounds, none used twice.
 FormFault CheckHeaderForm(const HeaderForm& form, const std::vector<std::string>& otherProcedures = {});
 
-// Sets ProcName, ProcInText and ProcOutText, which the picture of a procedure's begin and end
-// blocks shows, from a header, without messages: all empty for an empty header.
+// Sets the heading that the picture of a procedure's begin and end blocks shows from a header,
+// without messages: all empty for an empty header.
 void PutHeaderForPicture(const std::string& header, SchemeData& d);

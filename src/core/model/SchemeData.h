@@ -126,6 +126,12 @@ struct FormParam {
   uint8_t SharedIn = 0;
 };
 
+// A procedure's header as its begin and end blocks show it: the name, and the text of each
+// side's parameter list after "Вход:" and "Выход:".
+struct ProcHeading {
+  std::string Name, InText, OutText;
+};
+
 struct ProcEntry {
   std::string Name;
   std::filesystem::path File;
@@ -198,8 +204,9 @@ struct SchemeData {
   std::array<std::string, MaxTables> TestInVectFiles, TestInMatrFiles, TestOutVectFiles, TestOutMatrFiles;
   std::string TestPrompt;
 
-  // The procedure header analysed last and the call analysed last.
-  std::string ProcName, ProcInText, ProcOutText;
+  // The header of the procedure section loaded, which its begin and end blocks show; then the
+  // formal parameters of the header analysed last and the call analysed last.
+  ProcHeading Heading;
   std::array<FormParam, MaxParams> InParams, OutParams;
   int InParamCount = 0, OutParamCount = 0;
   std::array<VarElem, MaxVars> BoundVars;

@@ -37,10 +37,8 @@ bool AppendParam(SchemeData& d, ParamSide side, const FormParam& p) {
 }
 
 // Every analysis starts from empty lists.
-void ClearHeader(SchemeData& d) {
-  d.ProcName.clear();
-  d.ProcInText.clear();
-  d.ProcOutText.clear();
+void ClearHeader(SchemeData& d, ProcHeading& heading) {
+  heading = {};
   d.InParams.fill(FormParam{});
   d.OutParams.fill(FormParam{});
   d.InParamCount = d.OutParamCount = d.BoundVarCount = 0;
@@ -193,25 +191,30 @@ std::array<FormParam, MaxParams>& FormalParams(SchemeData& d, ParamSide side) {
 int& FormalParamCount(SchemeData& d, ParamSide side) { return side == psIn ? d.InParamCount : d.OutParamCount; }
 
 // header -> name [ "(" [ "Вход:" param part ] [ "Выход:" param part ] ")" ]
-bool AnalProcHeader(SchemeData& d, const std::string& text) {
-  ClearHeader(d);
+bool AnalProcHeader(SchemeData& d, const std::string& text, ProcHeading& heading) {
+  ClearHeader(d, heading);
   std::string header = Trim(text);
   if (header.empty()) return false;
   size_t open = header.find('(');
   std::string name = header.substr(0, open);
   std::string rest = open == std::string::npos ? std::string() : header.substr(open + 1);
   if (CheckName(d, name, nmProcedure)) return true;
-  d.ProcName = name;
+  heading.Name = name;
   if (Trim(rest).empty()) return false;
   size_t close = rest.find(')');
   if (close == std::string::npos) {
     d.ShowError(ProcMessages::HeaderNoClosingParen());
     return true;
   }
-  SplitInOut(rest.substr(0, close), d.ProcInText, d.ProcOutText);
-  if (AnalParamPart(d, psIn, d.ProcInText) || AnalParamPart(d, psOut, d.ProcOutText)) return true;
+  SplitInOut(rest.substr(0, close), heading.InText, heading.OutText);
+  if (AnalParamPart(d, psIn, heading.InText) || AnalParamPart(d, psOut, heading.OutText)) return true;
   MarkSharedOutputs(d);
   return false;
+}
+
+bool AnalProcHeader(SchemeData& d, const std::string& text) {
+  ProcHeading heading;
+  return AnalProcHeader(d, text, heading);
 }
 
 std::string ShownParamList(std::string_view part) {

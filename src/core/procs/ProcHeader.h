@@ -20,13 +20,15 @@ int& FormalParamCount(SchemeData& d, ParamSide side);
 // and starts the tables; otherwise the whole list is tables.
 void SplitParamList(const std::string& list, std::string& scalars, std::string& tables);
 
-// Analyses a header into ProcName, ProcInText, ProcOutText, InParams, OutParams and BoundVars
-// (the integer scalar inputs, the only names a table bound may use). Every analysis starts from
-// empty lists; the parameters accepted before an error remain. A failed name leaves ProcName
-// empty. An output named as an input gets SharedIn. Returns true on an error.
+// Analyses a header into `heading` and into InParams, OutParams and BoundVars (the integer
+// scalar inputs, the only names a table bound may use). Every analysis starts from an empty
+// heading and empty lists; what was accepted before an error remains. A failed name leaves the
+// heading empty. An output named as an input gets SharedIn. Returns true on an error.
+bool AnalProcHeader(SchemeData& d, const std::string& text, ProcHeading& heading);
+// The same where only the formal parameters are wanted.
 bool AnalProcHeader(SchemeData& d, const std::string& text);
 
-// A parameter list of a header (ProcInText or ProcOutText) as the header's tile shows it: as
+// A parameter list of a header (a heading's InText or OutText) as the header's tile shows it: as
 // split in the demonstration programs; in the course without its trailing blanks and, unless
 // empty, ended with ";", so that the output list ends as the input list does before "Выход:".
 // The leading blank stays: it parts the list from its label.

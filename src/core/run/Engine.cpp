@@ -581,7 +581,7 @@ Engine::StepEnd Engine::ExecProcCall(const std::string& text) {
   // A call from inside a procedure is refused by the call analysis; nothing more is shown.
   if (AnalProcCall(d_, text) && d_.CallerSaved) return StepEnd::Redraw;
   if (EnterCurProcedure()) return StepEnd::Redraw;
-  if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text)) return StepEnd::AsItIs;
+  if (AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text, d_.Heading)) return StepEnd::AsItIs;
   AllocFormalParams(d_);
   BindInParams(d_);
   if (!runToEnd_) {
@@ -636,7 +636,7 @@ void Engine::PrepareProcedureEnter() {
   view_.ProcedureShown();
   d_.InProcedure = true;
   if (d_.LastBlRow <= 0) return;
-  AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text);
+  AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text, d_.Heading);
   AllocFormalParams(d_);
   const BlockElem& second = d_.Blocks.Cell(2, 1);
   if (second.Kind == bkVarDecl) AnalVarDeclBlock(d_, second.Text);
@@ -651,8 +651,9 @@ void Engine::ReturnToMainScheme() {
   ProcEntry& proc = d_.ProcTable[static_cast<size_t>(d_.CurProc - 1)];
   if (WriteScheme(proc.File, d_.Blocks, d_.LastBlRow, d_.LastBlCol))
     d_.ShowError(FileMessages::CannotWriteFile(ShownPath(proc.File)));
-  AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text);
-  proc.Name = d_.ProcName;
+  ProcHeading heading;
+  AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text, heading);
+  proc.Name = heading.Name;
   proc.Header = d_.Blocks.Cell(1, 1).Text;
   RestoreCallerContext(d_, view_);
   PrepareProgramEnter();

@@ -17,7 +17,7 @@ enum class TraceColour { Maroon, Green, Red };
 
 class EngineView : public TraceStorage {
  public:
-  // A view that shows the events of `shown`, which do not change while it lives.
+  // A view that shows the events of `shown`.
   explicit EngineView(EventKinds shown = EventKinds::All()) : shown_(shown) {}
   virtual ~EngineView() = default;
 
@@ -92,6 +92,12 @@ class EngineView : public TraceStorage {
 
   // Lets pending window events run (a click on "Прервать исполнение" among them).
   virtual void ProcessEvents() = 0;
+
+ protected:
+  // The kinds shown from now on. The engine asks before every text it composes, and what it
+  // keeps from one block for the next is composed whole or not at all, so a view may change
+  // them between two blocks (one that shows a long run to the end only where it stops).
+  void ShowKinds(EventKinds shown) { shown_ = shown; }
 
  private:
   EventKinds shown_;

@@ -151,8 +151,9 @@ void TakeOverProcedures(SchemeData& d, std::span<const ProcEntry> procedures) {
   d.ProcCount = static_cast<int>(std::min(procedures.size(), d.ProcTable.size()));
   for (size_t k = 0; k < static_cast<size_t>(d.ProcCount); ++k) {
     d.ProcTable[k] = procedures[k];
-    AnalProcHeader(d, d.ProcTable[k].Header);
-    d.ProcTable[k].Name = d.ProcName;
+    ProcHeading heading;
+    AnalProcHeader(d, d.ProcTable[k].Header, heading);
+    d.ProcTable[k].Name = heading.Name;
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/draw/DrawStyle.h"
 #include "core/edit/BlockTextCheck.h"
+#include "core/edit/CellSelection.h"
 #include "core/edit/DesignTexts.h"
 #include "core/edit/ProcCallForm.h"
 #include "core/edit/ProcHeaderForm.h"
@@ -31,31 +32,7 @@
 
 namespace {
 
-// The kind the editor knows a selected cell by, or bkNone when its text is not the learner's.
-int EditedKind(const CellOwner& owner, int cellKind) {
-  switch (owner.Part) {
-    case CellPart::Block:
-      return cellKind == bkBegin || cellKind == bkEnd || cellKind == bkProcEnd || cellKind == bkEmpty ? bkNone
-                                                                                                      : cellKind;
-    case CellPart::ForkHead:
-      return bkFork;
-    case CellPart::LoopHead:
-      return bkLoop;
-    case CellPart::LoopEnd:
-      return bkLoopEnd;
-    default:
-      return bkNone;
-  }
-}
-
 bool ShiftHeld() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
-
-// Everything but lines, empty places and the begin and end blocks can be taken out; a
-// procedure's header takes the whole procedure with it.
-bool Removable(const CellOwner& owner, int cellKind) {
-  if (owner.Part == CellPart::Block) return cellKind != bkBegin && cellKind != bkEnd && cellKind != bkProcEnd;
-  return owner.Part != CellPart::None && owner.Part != CellPart::EmptyPlace;
-}
 
 }  // namespace
 
@@ -202,17 +179,10 @@ void LearnerDesign::InsertAndEdit(int kind, int loopType, bool above) {
 
 // Selects the cell of the step at `path`: a block, a fork's diamond or a loop's head.
 void LearnerDesign::SelectStep(const StepPath& path) {
-  const SchemeLayout& layout = Shown().Layout();
-  for (int r = 1; r <= layout.Rows; ++r)
-    for (int c = 1; c <= layout.Cols; ++c) {
-      const CellOwner& owner = layout.Owner(r, c);
-      bool head = owner.Part == CellPart::Block || owner.Part == CellPart::ForkHead || owner.Part == CellPart::LoopHead;
-      if (head && owner.Path == path) {
-        selectedRow_ = r;
-        selectedCol_ = c;
-        return;
-      }
-    }
+  if (std::optional<std::pair<int, int>> cell = CellOfStep(Shown().Layout(), path)) {
+    selectedRow_ = cell->first;
+    selectedCol_ = cell->second;
+  }
 }
 
 void LearnerDesign::RemoveSelected(bool askFirst) {

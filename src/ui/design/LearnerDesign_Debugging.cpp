@@ -5,9 +5,7 @@
 // (the control test runs apart from it).
 #include <QAction>
 
-#include "core/edit/DesignTexts.h"
 #include "core/examples/OwnProblem.h"
-#include "core/files/SchemeFile.h"
 #include "core/model/Text1251.h"
 #include "core/run/DebugTexts.h"
 #include "core/run/Startup.h"
@@ -70,8 +68,6 @@ void LearnerDesign::StartDebugRun(const std::vector<std::string>& testLines) {
   shown_ = 0;
   ShowLearnerScheme();
   data_.CurRow = data_.CurCol = 0;  // the cell selected for building is no current block
-  if (WriteScheme(data_.SchemeFileName, data_.Blocks, data_.LastBlRow, data_.LastBlCol))
-    errors_.ShowError(DesignTexts::SchemeNotSaved());
   if (data_.Section == 7) InstallLearnerProcedures();
   engine_.CheckOutputs(true);
   engine_.ShowTaskText(TaskMode::ProblemAndTest);

@@ -73,15 +73,15 @@ TEST(ProcHeaderForm, IsCheckedAsTheEngineAnalysesTheHeaderAndPlacesItsParameters
 
 TEST(ProcHeaderForm, ThePictureShowsTheHeaderAsItStands) {
   Fixture f;
-  f.d.ProcName = "Order";  // a header shown before
+  f.d.Heading.Name = "Order";  // a header shown before
   PutHeaderForPicture(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"), f.d);
-  EXPECT_EQ(f.d.ProcName, "Summa");
-  EXPECT_EQ(Utf8(f.d.ProcInText), " Цел N; Вещ ; V[1..N]; ");
-  EXPECT_EQ(Utf8(f.d.ProcOutText), " Вещ S");
+  EXPECT_EQ(f.d.Heading.Name, "Summa");
+  EXPECT_EQ(Utf8(f.d.Heading.InText), " Цел N; Вещ ; V[1..N]; ");
+  EXPECT_EQ(Utf8(f.d.Heading.OutText), " Вещ S");
   PutHeaderForPicture("", f.d);  // a new procedure
-  EXPECT_EQ(f.d.ProcName, "");
-  EXPECT_EQ(f.d.ProcInText, "");
-  EXPECT_EQ(f.d.ProcOutText, "");
+  EXPECT_EQ(f.d.Heading.Name, "");
+  EXPECT_EQ(f.d.Heading.InText, "");
+  EXPECT_EQ(f.d.Heading.OutText, "");
   EXPECT_TRUE(f.errors.Messages.empty());
   PutHeaderForPicture(W("Сумма(Вход: Цел N)"), f.d);  // quietly, whatever the header
   EXPECT_TRUE(f.errors.Messages.empty());

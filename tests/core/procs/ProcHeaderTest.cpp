@@ -19,8 +19,9 @@ class AcceptedHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(AcceptedHeaderTest, GivesNameParametersAndBoundNames) {
   const HeaderCase& c = GetParam();
   ProcFixture f;
-  EXPECT_FALSE(AnalProcHeader(f.d, W(c.header)));
-  EXPECT_EQ(Utf8(f.d.ProcName), c.procName);
+  ProcHeading heading;
+  EXPECT_FALSE(AnalProcHeader(f.d, W(c.header), heading));
+  EXPECT_EQ(Utf8(heading.Name), c.procName);
   EXPECT_EQ(f.Params(psIn), c.ins);
   EXPECT_EQ(f.Params(psOut), c.outs);
   EXPECT_EQ(f.BoundVars(), c.boundVars);
@@ -112,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProcHeaderTest, BadProcedureNameLeavesNameEmpty) {
   ProcFixture f;
-  f.d.ProcName = "Old";
-  EXPECT_TRUE(AnalProcHeader(f.d, W("Сумма(Вход: Цел A)")));
-  EXPECT_TRUE(f.d.ProcName.empty());
+  ProcHeading heading{"Old", "", ""};
+  EXPECT_TRUE(AnalProcHeader(f.d, W("Сумма(Вход: Цел A)"), heading));
+  EXPECT_TRUE(heading.Name.empty());
   EXPECT_EQ(f.Messages(),
             std::vector<std::string>{"Ошибка!\r\rСтрока  Сумма  не является\rименем процедуры (русская буква С)."});
   EXPECT_EQ(f.d.InParamCount, 0);
@@ -122,12 +123,13 @@ TEST(ProcHeaderTest, BadProcedureNameLeavesNameEmpty) {
 
 TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
   ProcFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)")));
+  ProcHeading heading;
+  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"), heading));
   f.d.InParams[0].Slot = 7;
-  EXPECT_FALSE(AnalProcHeader(f.d, "Q"));
-  EXPECT_EQ(f.d.ProcName, "Q");
-  EXPECT_TRUE(f.d.ProcInText.empty());
-  EXPECT_TRUE(f.d.ProcOutText.empty());
+  EXPECT_FALSE(AnalProcHeader(f.d, "Q", heading));
+  EXPECT_EQ(heading.Name, "Q");
+  EXPECT_TRUE(heading.InText.empty());
+  EXPECT_TRUE(heading.OutText.empty());
   EXPECT_EQ(f.d.InParamCount + f.d.OutParamCount + f.d.BoundVarCount, 0);
   for (const FormParam& p : f.d.InParams) {
     EXPECT_TRUE(p.Name.empty());
@@ -139,9 +141,10 @@ TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
 
 TEST(ProcHeaderTest, PartsAndBoundsAreKeptAsWritten) {
   ProcFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)")));
-  EXPECT_EQ(Utf8(f.d.ProcInText), " Цел N; Вещ ; V[1..N]; ");
-  EXPECT_EQ(Utf8(f.d.ProcOutText), " Вещ S");
+  ProcHeading heading;
+  ASSERT_FALSE(AnalProcHeader(f.d, W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"), heading));
+  EXPECT_EQ(Utf8(heading.InText), " Цел N; Вещ ; V[1..N]; ");
+  EXPECT_EQ(Utf8(heading.OutText), " Вещ S");
   const FormParam& v = f.d.InParams[1];
   EXPECT_EQ(v.Kind, ikVect);
   EXPECT_EQ(v.Typ, TypReal);
@@ -187,12 +190,13 @@ class ShownParamListTest : public ::testing::TestWithParam<ShownListCase> {};
 TEST_P(ShownParamListTest, OutputListEndsAsTheInputListInTheCourse) {
   const ShownListCase& c = GetParam();
   ProcFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W(c.header)));
+  ProcHeading heading;
+  ASSERT_FALSE(AnalProcHeader(f.d, W(c.header), heading));
   for (Program program : {Program::Demonstration, Program::Course}) {
     ServedProgramScope served(program);
     const bool course = program == Program::Course;
-    EXPECT_EQ(Utf8(ShownParamList(f.d.ProcInText)), course ? c.courseIn : c.demonstrationIn);
-    EXPECT_EQ(Utf8(ShownParamList(f.d.ProcOutText)), course ? c.courseOut : c.demonstrationOut);
+    EXPECT_EQ(Utf8(ShownParamList(heading.InText)), course ? c.courseIn : c.demonstrationIn);
+    EXPECT_EQ(Utf8(ShownParamList(heading.OutText)), course ? c.courseOut : c.demonstrationOut);
   }
 }
 

@@ -46,9 +46,9 @@ std::vector<KindCase> KindCases() {
 
 QImage Tile(const BlockElem& cell, QColor fill = ToQColor(WhiteColor), qreal ratio = 1) {
   Fixture f;
-  f.d.ProcName = "P";
-  f.d.ProcInText = W(" Цел N;");
-  f.d.ProcOutText = W(" Вещ S");
+  f.d.Heading.Name = "P";
+  f.d.Heading.InText = W(" Цел N;");
+  f.d.Heading.OutText = W(" Вещ S");
   return DrawTile(cell, fill, f.d, ratio);
 }
 
@@ -147,11 +147,11 @@ class BlockShapesTest : public QObject {
     }
     Fixture f;
     QImage noName = DrawTile(MakeCell(bkProcEnd), ToQColor(WhiteColor), f.d, 1);
-    f.d.ProcName = "***";
+    f.d.Heading.Name = "***";
     QCOMPARE(noName, DrawTile(MakeCell(bkProcEnd), ToQColor(WhiteColor), f.d, 1));
-    f.d.ProcName.clear();
+    f.d.Heading.Name.clear();
     QImage beginNoName = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
-    f.d.ProcName = "***";
+    f.d.Heading.Name = "***";
     QCOMPARE(beginNoName, DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1));
   }
 
@@ -348,7 +348,7 @@ class BlockShapesTest : public QObject {
     QFETCH(QString, header);
     QFETCH(int, inputLines);
     Fixture f;
-    QVERIFY(!AnalProcHeader(f.d, Cp(header)));
+    QVERIFY(!AnalProcHeader(f.d, Cp(header), f.d.Heading));
     const QImage first = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
     QImage course;
     {
@@ -372,7 +372,7 @@ class BlockShapesTest : public QObject {
 
   void fittingHeaderListsLookTheSameInTheCourse() {
     Fixture f;
-    QVERIFY(!AnalProcHeader(f.d, Cp(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)"))));
+    QVERIFY(!AnalProcHeader(f.d, Cp(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)")), f.d.Heading));
     const QImage first = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
     ServedProgramScope served(Program::Course);
     QCOMPARE(DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1), first);

@@ -180,7 +180,7 @@ class SchemePictureTest : public QObject {
           [&] { f.d.Blocks.Cell(1, 1).Arrow = arJoin; },
           [&] { f.d.Blocks.Cell(2, 1).Level = 1; },
           [&] { f.d.Blocks.Cell(1, 1).Kind = bkOutput; },
-          [&] { f.d.ProcName = "P"; },  // the procedure's end shows its name
+          [&] { f.d.Heading.Name = "P"; },  // the procedure's end shows its name
           [&] { f.d.Blocks.Cell(2, 2).Kind = bkNone; },
           [&] { f.d.LastBlRow = 2; },
           [&] { f.d.LastBlRow = 3; },

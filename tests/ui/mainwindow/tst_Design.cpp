@@ -444,7 +444,7 @@ class DesignTest : public QObject {
     QString noName, headerShown;
     {
       FormFiller forms{[&](QDialog* form) {
-        headerShown = ToQString(w.Data().ProcName) + ToQString(w.Data().ProcInText);
+        headerShown = ToQString(w.Data().Heading.Name) + ToQString(w.Data().Heading.InText);
         noName = MessageAfterOk(form);
         Fill({{"HeaderName", "Summa"}, {"HeaderInInts", "N"}, {"HeaderInReals", "V[1..N]"}, {"HeaderOutReals", "S"}})(
             form);
@@ -459,8 +459,8 @@ class DesignTest : public QObject {
     QCOMPARE(Text(w, 1, 1), U("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
     QCOMPARE(Act(w, "Procedure1")->text(), QStringLiteral("Summa"));
     // The picture follows the header.
-    QCOMPARE(ToQString(w.Data().ProcName), QStringLiteral("Summa"));
-    QCOMPARE(ToQString(w.Data().ProcOutText), U(" Вещ S"));
+    QCOMPARE(ToQString(w.Data().Heading.Name), QStringLiteral("Summa"));
+    QCOMPARE(ToQString(w.Data().Heading.OutText), U(" Вещ S"));
     w.Design()->SelectCell(1, 1);
     w.Design()->InsertStep(bkVarDecl);
     w.Design()->SetSelectedText(Cp1251("Цел  I;"));
