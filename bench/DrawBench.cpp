@@ -12,28 +12,28 @@
 namespace {
 
 struct Sample {
-  int Kind;
+  BlockKind Kind;
   const char* Text;
-  int Arrow;
+  ArrowKind Arrow;
 };
 
 const std::array<Sample, 16> Samples = {{
-    {bkVarDecl, "Цел  A, B, C, D;  Вещ  X, Y;", 0},
-    {bkInput, "A, B, C", 0},
-    {bkFork, "A > B", 0},
-    {bkAssign, "D := A * (B + C) / 2 - sqrt(X * X + Y * Y)", 1},
-    {bkOutput, "D, X, Y", 2},
-    {bkLoop, "1; L1; I <= N", 0},
-    {bkLoop, "3; L2; I; 1; N; 1", 0},
-    {bkLoopEnd, "2; L3; X > 100", 0},
-    {bkProcCall, "Summa(Вход: Цел N; Вещ V;  Выход: Вещ S;)", 0},
-    {bkTableDecl, "Цел  T[1..5];  Вещ  M[1..3,1..4]", 0},
-    {bkEmpty, "", 1},
-    {bkForkTurn, "", 0},
-    {bkJoinLine, "", 0},
-    {bkLoopExitLine, "", 0},
-    {bkBegin, "", 0},
-    {bkEnd, "", 0},
+    {BlockKind::VarDecl, "Цел  A, B, C, D;  Вещ  X, Y;", ArrowKind::Straight},
+    {BlockKind::Input, "A, B, C", ArrowKind::Straight},
+    {BlockKind::Fork, "A > B", ArrowKind::Straight},
+    {BlockKind::Assign, "D := A * (B + C) / 2 - sqrt(X * X + Y * Y)", ArrowKind::Join},
+    {BlockKind::Output, "D, X, Y", ArrowKind::BranchEnd},
+    {BlockKind::Loop, "1; L1; I <= N", ArrowKind::Straight},
+    {BlockKind::Loop, "3; L2; I; 1; N; 1", ArrowKind::Straight},
+    {BlockKind::LoopEnd, "2; L3; X > 100", ArrowKind::Straight},
+    {BlockKind::ProcCall, "Summa(Вход: Цел N; Вещ V;  Выход: Вещ S;)", ArrowKind::Straight},
+    {BlockKind::TableDecl, "Цел  T[1..5];  Вещ  M[1..3,1..4]", ArrowKind::Straight},
+    {BlockKind::Empty, "", ArrowKind::Join},
+    {BlockKind::ForkTurn, "", ArrowKind::Straight},
+    {BlockKind::JoinLine, "", ArrowKind::Straight},
+    {BlockKind::LoopExitLine, "", ArrowKind::Straight},
+    {BlockKind::Begin, "", ArrowKind::Straight},
+    {BlockKind::End, "", ArrowKind::Straight},
 }};
 
 void FillGrid(SchemeData& d) {
@@ -41,9 +41,9 @@ void FillGrid(SchemeData& d) {
     for (int c = 1; c <= MaxCols; ++c) {
       const Sample& s = Samples[static_cast<size_t>((r * 7 + c * 3) % Samples.size())];
       BlockElem& e = d.Blocks.Cell(r, c);
-      e.Kind = static_cast<uint8_t>(s.Kind);
+      e.Kind = s.Kind;
       e.Text = Cp1251(s.Text);
-      e.Arrow = static_cast<uint8_t>(s.Arrow);
+      e.Arrow = s.Arrow;
       e.Level = static_cast<uint8_t>(r % 4);
     }
   }

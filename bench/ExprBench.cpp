@@ -19,7 +19,7 @@ struct Scheme {
   SchemeData d{reporter};
   Scheme() {
     for (const char* name : {"A", "B", "C", "x", "n"})
-      d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{name, TypReal, 3};
+      d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{name, ElemType::Real, 3};
     VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
     v.Name = "v";
     v.Len = 5;

@@ -22,12 +22,12 @@ class SilentReporter : public ErrorReporter {
 // Reals A, B, x, H of 2.5 and U undefined, an integer n of 2.5; an integer vector v of 1.5 but
 // for its undefined third element, and an integer 3 by 2 matrix m of -7.
 void Declare(SchemeData& d) {
-  for (const char* name : {"A", "B", "x"}) AddVar(d, name, TypReal, 2.5L);
-  AddVar(d, "n", TypInt, 2.5L);
-  AddVar(d, "U", TypReal);
-  AddVar(d, "H", TypReal, 2.5L);
-  AddVect(d, "v", TypInt, {1.5L, 1.5L, UndefValue, 1.5L, 1.5L});
-  AddMatr(d, "m", TypInt, {{-7, -7}, {-7, -7}, {-7, -7}});
+  for (const char* name : {"A", "B", "x"}) AddVar(d, name, ElemType::Real, 2.5L);
+  AddVar(d, "n", ElemType::Int, 2.5L);
+  AddVar(d, "U", ElemType::Real);
+  AddVar(d, "H", ElemType::Real, 2.5L);
+  AddVect(d, "v", ElemType::Int, {1.5L, 1.5L, UndefValue, 1.5L, 1.5L});
+  AddMatr(d, "m", ElemType::Int, {{-7, -7}, {-7, -7}, {-7, -7}});
 }
 
 }  // namespace

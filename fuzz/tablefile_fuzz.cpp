@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzscheme;
   if (size < 2) return 0;
   const bool matrix = data[0] & 1;
-  const uint8_t typ = (data[0] & 2) ? TypReal : TypInt;
+  const ElemType typ = (data[0] & 2) ? ElemType::Real : ElemType::Int;
   const int rows = data[0] >> 2;  // 0..63
   const int cols = data[1] % (MaxMatrDim + 2);
   WriteInputFile("fuzz_table.txt", data + 2, size - 2);

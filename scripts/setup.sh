@@ -16,11 +16,11 @@ packages=(
   emscripten
   "$@"
 )
-# The browser edition's tests run in node and drive Debian's Chromium; a node installed otherwise
-# than from Debian will do, with its npm.
+# The browser edition's tests run in node and drive Debian's Chromium and Firefox ESR; a node
+# installed otherwise than from Debian will do, with its npm.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
-packages+=(chromium)
+packages+=(chromium firefox-esr)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -45,7 +45,7 @@ class ByteReader {
 
 // Plausible texts per block kind (UTF-8; converted when chosen).
 struct KindTexts {
-  uint8_t Kind;
+  BlockKind Kind;
   std::vector<std::string> Texts;
 };
 
@@ -59,17 +59,17 @@ inline std::string Repeated(const std::string& s, int n) {
 // lists, parameters and tables, and deeply nested expressions.
 inline const std::vector<KindTexts>& Dictionary() {
   static const std::vector<KindTexts> dict = {
-      {bkVarDecl,
+      {BlockKind::VarDecl,
        {"Цел  A, B, C, D, I, J, N;  Вещ  S, X, Y;", "Цел  I, N;  Вещ  S;", "Цел  ;  Вещ  X, A;", "Цел  A, A;",
         "Вещ  X;", "Цел  " + Numbered("Q", 50) + ";", "Цел  " + Numbered("Q", 51) + ";"}},
-      {bkTableDecl,
+      {BlockKind::TableDecl,
        {"Цел  V[1..3];  Вещ  M[1..2,1..2];", "Вещ  W[1..20];", "Цел  M[1..10,1..10];", "Цел  V[1..21];",
         "Вещ  V[1..0];", "Цел  A[1..1], B[1..1], C[1..1], D[1..1], E[1..1];", "Вещ  M[1..N, 1..3];"}},
-      {bkInput, {"A, B, C", "V", "M", "X", "V[I]", "M[1,2]", "A, V, M", "I, N", Repeated("A, ", 20) + "B"}},
-      {bkOutput,
+      {BlockKind::Input, {"A, B, C", "V", "M", "X", "V[I]", "M[1,2]", "A, V, M", "I, N", Repeated("A, ", 20) + "B"}},
+      {BlockKind::Output,
        {"D", "A, X", "V, M[1,2], M", "S", "V[I]", "M[I, J], M", "A, B, C, D, I, J, N, S, X, Y",
         Repeated("V, ", 20) + "M", Repeated("X, ", 19) + "X"}},
-      {bkAssign,
+      {BlockKind::Assign,
        {"D := A",
         "X := 1 / 0",
         "S := S + I*I",
@@ -93,20 +93,20 @@ inline const std::vector<KindTexts>& Dictionary() {
         "X := " + Repeated("-", 300) + "1",
         "X := " + Repeated("SIN(", 100) + "1" + Repeated(")", 100),
         "X := " + Repeated("A + ", 200) + "A"}},
-      {bkFork,
+      {BlockKind::Fork,
        {"A > B", "X >", "(A > B) и (B > C)", "не (I < 3) или X = Y", "I >= N", "V[I] <> M[1,1]", "X = X", "1 < 2",
         Repeated("не ", 200) + "A > B", Repeated("(", 200) + "A > B" + Repeated(")", 200),
         Repeated("A > B и ", 100) + "X = X"}},
-      {bkLoop,
+      {BlockKind::Loop,
        {"1;L1;I < 3", "2;L2;", "3;L3;I;1;3;1", "3;L;I;1;1E6;1", "3;L;I;5;1;-1", "3;L;I;1;10;0", "1;L1;", "7;X;",
         "ПОКА; L; X > 0", "ДЛЯ; L; I; 1; 3; 1", "ДО; L", "3;L3;V[1];1;3;1", "3;L3;I;X;N;0.5"}},
-      {bkLoopEnd, {"1;L1", "2;L2;I > 0", "3;L3", "3;L", "ДО; L; I > 5", "ПОКА; L", "9;Z", "2;L2;"}},
-      {bkProcCall,
+      {BlockKind::LoopEnd, {"1;L1", "2;L2;I > 0", "3;L3", "3;L", "ДО; L; I > 5", "ПОКА; L", "9;Z", "2;L2;"}},
+      {BlockKind::ProcCall,
        {"Sq(Вход: Цел A; Выход: Цел B)", "Sq(Вход: Цел 3; Выход: Цел B)", "P(Вход: Цел A", "Nope(Вход: Цел A)",
         "Sq(Вход: Вещ 2.5, V;  Выход: Вещ X, M[A+1, 2], M)", "Sq(Выход: Цел B)",
         "Sq(Вход: Цел " + Numbered("", 20) + "; Выход: Цел B)", "Sq(Вход: Цел " + Numbered("", 21) + "; Выход: Цел B)",
         "Sq(Вход: Цел A; Выход: Цел " + Repeated("B, ", 20) + "B)"}},
-      {bkProcBegin,
+      {BlockKind::ProcBegin,
        {"Sq(Вход: Цел X; Выход: Цел Y)", "Sq(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)", "Sq(Вход: Цел A",
         "Sq(Вход: Вещ X, W; Выход: Вещ Y, M[1..2, 1..2])", "Sq(Вход: Цел " + Numbered("X", 21) + "; Выход: Цел Y)",
         "Sq(Вход: Цел X; Выход: Цел " + Numbered("Y", 21) + ")",
@@ -147,7 +147,7 @@ inline void WriteTableFiles(const std::string& dir) {
   WriteInputLines(dir + "m.tab", {"title", "@", "1.5, 2", "3  -4e2", "@"});
 }
 
-inline std::string TextFor(ByteReader& in, uint8_t kind) {
+inline std::string TextFor(ByteReader& in, BlockKind kind) {
   const std::vector<KindTexts>& dict = Dictionary();
   int choice = in.Byte();
   if (choice >= 224) return in.Bytes(static_cast<size_t>(in.Below(48)));
@@ -159,21 +159,23 @@ inline std::string TextFor(ByteReader& in, uint8_t kind) {
 }
 
 // Kinds that make a scheme run on; raw codes 0..25 come in too.
-inline uint8_t KindFor(ByteReader& in) {
-  static const uint8_t common[] = {bkAssign,   bkAssign,       bkAssign,       bkOutput,       bkInput,
-                                   bkVarDecl,  bkTableDecl,    bkFork,         bkForkTurn,     bkForkLine,
-                                   bkJoinLine, bkEmpty,        bkLoop,         bkLoopEnd,      bkProcCall,
-                                   bkEnd,      bkLoopExitTurn, bkLoopExitLine, bkLoopExitJoin, bkNone};
+inline BlockKind KindFor(ByteReader& in) {
+  static const BlockKind common[] = {
+      BlockKind::Assign,       BlockKind::Assign,       BlockKind::Assign,       BlockKind::Output,
+      BlockKind::Input,        BlockKind::VarDecl,      BlockKind::TableDecl,    BlockKind::Fork,
+      BlockKind::ForkTurn,     BlockKind::ForkLine,     BlockKind::JoinLine,     BlockKind::Empty,
+      BlockKind::Loop,         BlockKind::LoopEnd,      BlockKind::ProcCall,     BlockKind::End,
+      BlockKind::LoopExitTurn, BlockKind::LoopExitLine, BlockKind::LoopExitJoin, BlockKind::None};
   uint8_t b = in.Byte();
   if (b < 200) return common[b % sizeof common];
-  return static_cast<uint8_t>(b % 26);
+  return static_cast<BlockKind>(b % 26);
 }
 
 // Any kind, arrow, level and text.
 inline void RandomCell(ByteReader& in, BlockElem& cell) {
   cell.Kind = KindFor(in);
   uint8_t arrow = in.Byte();
-  cell.Arrow = arrow < 240 ? static_cast<uint8_t>(arrow % 4) : arrow;
+  cell.Arrow = static_cast<ArrowKind>(arrow < 240 ? arrow % 4 : arrow);
   cell.Level = static_cast<uint8_t>(in.Below(4));
   cell.Text = TextFor(in, cell.Kind);
 }
@@ -185,7 +187,7 @@ struct SchemeGrid {
 };
 
 // Cells of random content over a random part of the grid; the first cell is usually `begin`.
-inline void FillRandomGrid(ByteReader& in, SchemeGrid& g, uint8_t begin) {
+inline void FillRandomGrid(ByteReader& in, SchemeGrid& g, BlockKind begin) {
   g.Rows = 1 + in.Below(MaxRows);
   g.Cols = 1 + in.Below(MaxCols);
   int filledRows = in.Below(8) == 0 ? g.Rows : 1 + in.Below(g.Rows);
@@ -193,7 +195,7 @@ inline void FillRandomGrid(ByteReader& in, SchemeGrid& g, uint8_t begin) {
     for (int c = 1; c <= g.Cols; ++c) RandomCell(in, g.Blocks.Cell(r, c));
   if (in.Below(8) != 0) {
     g.Blocks.Cell(1, 1).Kind = begin;
-    if (begin == bkProcBegin) g.Blocks.Cell(1, 1).Text = TextFor(in, bkProcBegin);
+    if (begin == BlockKind::ProcBegin) g.Blocks.Cell(1, 1).Text = TextFor(in, BlockKind::ProcBegin);
   }
 }
 
@@ -220,10 +222,11 @@ class StructuredGrid {
  public:
   StructuredGrid(ByteReader& in, SchemeGrid& g) : in_(in), g_(g) {}
 
-  void Fill(uint8_t begin, uint8_t end) {
-    Put(1, 1, begin, begin == bkProcBegin ? TextFor(in_, bkProcBegin) : std::string());
+  void Fill(BlockKind begin, BlockKind end) {
+    Put(1, 1, begin, begin == BlockKind::ProcBegin ? TextFor(in_, BlockKind::ProcBegin) : std::string());
     int r = 2;
-    if (begin == bkBegin) Put(r++, 1, bkVarDecl, TextFor(in_, in_.Below(4) == 0 ? bkTableDecl : bkVarDecl));
+    if (begin == BlockKind::Begin)
+      Put(r++, 1, BlockKind::VarDecl, TextFor(in_, in_.Below(4) == 0 ? BlockKind::TableDecl : BlockKind::VarDecl));
     const int lastRow = 4 + in_.Below(MaxRows - 4);
     while (r < lastRow - 1) {
       switch (in_.Below(5)) {
@@ -234,7 +237,7 @@ class StructuredGrid {
           r = Loop(r, lastRow - 1);
           break;
         default:
-          Simple(r++, 1, arStraight, 0);
+          Simple(r++, 1, ArrowKind::Straight, 0);
       }
     }
     Put(r, 1, end, "");
@@ -244,7 +247,8 @@ class StructuredGrid {
   }
 
  private:
-  void Put(int r, int c, uint8_t kind, const std::string& text, uint8_t arrow = arStraight, uint8_t level = 0) {
+  void Put(int r, int c, BlockKind kind, const std::string& text, ArrowKind arrow = ArrowKind::Straight,
+           uint8_t level = 0) {
     BlockElem& cell = g_.Blocks.Cell(r, c);
     cell.Kind = kind;
     cell.Text = text;
@@ -253,10 +257,11 @@ class StructuredGrid {
     if (c > g_.Cols) g_.Cols = c;
   }
 
-  void Simple(int r, int c, uint8_t arrow, uint8_t level) {
-    static const uint8_t kinds[] = {bkAssign, bkAssign, bkAssign, bkOutput, bkInput, bkProcCall, bkEmpty};
-    uint8_t kind = kinds[in_.Below(sizeof kinds)];
-    Put(r, c, kind, kind == bkEmpty ? std::string() : TextFor(in_, kind), arrow, level);
+  void Simple(int r, int c, ArrowKind arrow, uint8_t level) {
+    static const BlockKind kinds[] = {BlockKind::Assign, BlockKind::Assign,   BlockKind::Assign, BlockKind::Output,
+                                      BlockKind::Input,  BlockKind::ProcCall, BlockKind::Empty};
+    BlockKind kind = kinds[in_.Below(sizeof kinds)];
+    Put(r, c, kind, kind == BlockKind::Empty ? std::string() : TextFor(in_, kind), arrow, level);
   }
 
   // A fork at row r with up to two blocks in each branch; returns the row below the join.
@@ -264,21 +269,21 @@ class StructuredGrid {
     const int yes = 1 + in_.Below(2), no = in_.Below(3);
     const int joinRow = r + (yes > no ? yes : no > 0 ? no : 1);
     if (joinRow >= limit) {
-      Simple(r, 1, arStraight, 0);
+      Simple(r, 1, ArrowKind::Straight, 0);
       return r + 1;
     }
-    Put(r, 1, bkFork, TextFor(in_, bkFork));
-    Put(r, 2, bkForkTurn, "");
+    Put(r, 1, BlockKind::Fork, TextFor(in_, BlockKind::Fork));
+    Put(r, 2, BlockKind::ForkTurn, "");
     for (int row = r + 1; row <= joinRow; ++row) {
       uint8_t last = row == joinRow;
       if (row - r <= yes)
-        Simple(row, 1, last ? arJoin : arStraight, 0);
+        Simple(row, 1, last ? ArrowKind::Join : ArrowKind::Straight, 0);
       else
-        Put(row, 1, bkEmpty, "", last ? arJoin : arStraight);
+        Put(row, 1, BlockKind::Empty, "", last ? ArrowKind::Join : ArrowKind::Straight);
       if (row - r <= no)
-        Simple(row, 2, last ? arBranchEnd : arStraight, 0);
+        Simple(row, 2, last ? ArrowKind::BranchEnd : ArrowKind::Straight, 0);
       else
-        Put(row, 2, bkEmpty, "", last ? arBranchEnd : arStraight);
+        Put(row, 2, BlockKind::Empty, "", last ? ArrowKind::BranchEnd : ArrowKind::Straight);
     }
     return joinRow + 1;
   }
@@ -288,16 +293,16 @@ class StructuredGrid {
     const int body = 1 + in_.Below(3);
     const int endRow = r + body + 1;
     if (endRow >= limit) {
-      Simple(r, 1, arStraight, 0);
+      Simple(r, 1, ArrowKind::Straight, 0);
       return r + 1;
     }
     const LoopPair& pair = LoopPairs()[static_cast<size_t>(in_.Below(static_cast<int>(LoopPairs().size())))];
-    Put(r, 1, bkLoop, Cp1251(pair.Head), arStraight, 1);
-    for (int row = r + 1; row < endRow; ++row) Simple(row, 1, arStraight, 1);
-    Put(endRow, 1, bkLoopEnd, Cp1251(pair.End), arStraight, 1);
-    Put(r, 2, bkLoopExitTurn, "");
-    for (int row = r + 1; row < endRow; ++row) Put(row, 2, bkLoopExitLine, "");
-    Put(endRow, 2, bkLoopExitJoin, "");
+    Put(r, 1, BlockKind::Loop, Cp1251(pair.Head), ArrowKind::Straight, 1);
+    for (int row = r + 1; row < endRow; ++row) Simple(row, 1, ArrowKind::Straight, 1);
+    Put(endRow, 1, BlockKind::LoopEnd, Cp1251(pair.End), ArrowKind::Straight, 1);
+    Put(r, 2, BlockKind::LoopExitTurn, "");
+    for (int row = r + 1; row < endRow; ++row) Put(row, 2, BlockKind::LoopExitLine, "");
+    Put(endRow, 2, BlockKind::LoopExitJoin, "");
     return endRow + 1;
   }
 
@@ -305,7 +310,7 @@ class StructuredGrid {
   SchemeGrid& g_;
 };
 
-inline void FillGrid(ByteReader& in, SchemeGrid& g, uint8_t begin, uint8_t end) {
+inline void FillGrid(ByteReader& in, SchemeGrid& g, BlockKind begin, BlockKind end) {
   if (in.Below(4) == 0)
     FillRandomGrid(in, g, begin);
   else
@@ -330,8 +335,8 @@ inline RandomScheme SchemeFromBytes(const uint8_t* data, size_t size) {
                               : Cp1251(lines[static_cast<size_t>(in.Below(static_cast<int>(lines.size())))]));
   }
   s.HasProc = in.Below(3) == 0;
-  if (s.HasProc) FillGrid(in, s.Proc, bkProcBegin, bkProcEnd);
-  FillGrid(in, s.Main, bkBegin, bkEnd);
+  if (s.HasProc) FillGrid(in, s.Proc, BlockKind::ProcBegin, BlockKind::ProcEnd);
+  FillGrid(in, s.Main, BlockKind::Begin, BlockKind::End);
   return s;
 }
 

@@ -18,9 +18,6 @@
 #include "core/model/ServedProgram.h"
 #include "core/model/Text1251.h"
 
-// A UTF-8 literal as the core holds it.
-inline std::string W(const std::string& utf8) { return Cp1251(utf8); }
-
 // Windows-1251 lines back in UTF-8, for readable failures.
 inline std::vector<std::string> Utf8Lines(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
@@ -56,7 +53,7 @@ std::string ListItems(const std::array<InOutElem, N>& list, int count) {
   std::string out;
   for (int k = 0; k < count; ++k) {
     const InOutElem& e = list[static_cast<size_t>(k)];
-    out += (k ? " " : "") + std::to_string(e.Kind) + ":" + std::to_string(e.Num);
+    out += (k ? " " : "") + std::to_string(ToUnderlying(e.Kind)) + ":" + std::to_string(e.Num);
     if (!e.Index1.empty() || !e.Index2.empty()) out += "[" + e.Index1 + "|" + e.Index2 + "]";
   }
   return out;
@@ -80,7 +77,7 @@ inline std::string FileBytes(const std::filesystem::path& path) {
 // files: Windows-1251 with CR LF line ends.
 inline std::string ProgramFileText(const std::string& utf8) {
   std::string out;
-  for (char c : W(utf8)) {
+  for (char c : Cp1251(utf8)) {
     if (c == '\n') out += '\r';
     out += c;
   }
@@ -107,7 +104,7 @@ class TempDir {
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   // Writes the file's bytes exactly; `utf8Content` is converted to Windows-1251.
   std::string Write(const std::string& name, const std::string& utf8Content) const {
-    return WriteBytes(name, W(utf8Content));
+    return WriteBytes(name, Cp1251(utf8Content));
   }
   // Writes UTF-8 text with LF line ends as the program writes its files (see ProgramFileText).
   std::string WriteProgramFile(const std::string& name, const std::string& utf8Text) const {

@@ -64,13 +64,13 @@ void DeferTerminationSignals() {
   std::_Exit(128 + signal);
 }
 
-int Usage(const std::string& problem) {
+RunnerExit Usage(const std::string& problem) {
   std::cerr << "schemerun: " << problem << "\n" << RunnerUsage();
-  return reUnusable;
+  return RunnerExit::Unusable;
 }
 
 // One report line a test line; exit code 4 when one failed.
-int CheckExample(const WorkedExample& ex, long maxSteps) {
+RunnerExit CheckExample(const WorkedExample& ex, long maxSteps) {
   bool failed = false;
   for (size_t k = 0; k < ex.TestLines.size(); ++k) {
     const TestLineCheck check = CheckTestLine(ex, k, CurrentFolder(), maxSteps);
@@ -80,9 +80,9 @@ int CheckExample(const WorkedExample& ex, long maxSteps) {
   }
   if (!std::cout) {
     std::cerr << "schemerun: cannot write the report\n";
-    return reOutputFailed;
+    return RunnerExit::OutputFailed;
   }
-  return failed ? reCheckFailed : reEnded;
+  return failed ? RunnerExit::CheckFailed : RunnerExit::Ended;
 }
 
 void PrintLines(const std::vector<std::string>& lines) {
@@ -111,39 +111,39 @@ class ScratchFolder {
 
 // One learner's file under the control test: its report printed; the exit code it calls for.
 // The learner's schemes are run as the file has them.
-int CheckLearner(const std::string& file, ControlTest test) {
+RunnerExit CheckLearner(const std::string& file, ControlTest test) {
   PrintLines({ControlTestFileHeading(ShownPath(file))});
   LearnerScheme scheme;
   if (std::string why = ReadLearnerScheme(file, scheme, &test.Learner); !why.empty()) {
     PrintLines({DesignTexts::CannotOpen(ShownPath(file), why)});
-    return reUnusable;
+    return RunnerExit::Unusable;
   }
   const std::vector<ControlTestResult> results = RunControlTest(test);
   PrintLines(ControlTestReport(results));
   const bool passed =
       std::all_of(results.begin(), results.end(), [](const ControlTestResult& r) { return r.Passed(); });
-  return passed ? reEnded : reCheckFailed;
+  return passed ? RunnerExit::Ended : RunnerExit::CheckFailed;
 }
 
 // --control: each learner's file against the worked example, one report after another, in a
 // working folder of its own; a termination signal ends it between two files.
-int RunControl(const WorkedExample& example, const RunnerOptions& options) {
+RunnerExit RunControl(const WorkedExample& example, const RunnerOptions& options) {
   ScratchFolder scratch;
   ControlTest test;
   if (scratch.Path().empty() || PrepareControlTest(example, scratch.Path(), test)) {
     std::cerr << "schemerun: cannot write the working files in the temporary folder\n";
-    return reUnusable;
+    return RunnerExit::Unusable;
   }
   test.MaxSteps = options.MaxSteps;
-  int code = reEnded;
+  RunnerExit code = RunnerExit::Ended;
   for (size_t k = 0; k < options.LearnerFiles.size() && receivedSignal == 0; ++k) {
     if (k > 0) std::cout << "\n";
-    const int verdict = CheckLearner(options.LearnerFiles[k], test);
-    if (code != reUnusable && verdict != reEnded) code = verdict;
+    const RunnerExit verdict = CheckLearner(options.LearnerFiles[k], test);
+    if (code != RunnerExit::Unusable && verdict != RunnerExit::Ended) code = verdict;
   }
   if (!(std::cout << std::flush)) {
     std::cerr << "schemerun: cannot write the report\n";
-    return reOutputFailed;
+    return RunnerExit::OutputFailed;
   }
   return code;
 }
@@ -154,35 +154,37 @@ int main(int argc, char* argv[]) {
   if (auto answered = AnswerStandardOptions(argc, argv, RunnerHelp())) return *answered;
   std::string problem;
   const RunnerOptions options = ReadRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), problem);
-  if (!problem.empty()) return Usage(problem);
+  if (!problem.empty()) return ToUnderlying(Usage(problem));
   if (!options.TaskFile.empty()) {
     // Regular files only: a directory, a device or a pipe is refused before anything is read.
     RecordingReporter unused;
-    if (!TextFileReader(options.TaskFile, unused).IsOpen()) return Usage("cannot read " + options.TaskFile);
+    if (!TextFileReader(options.TaskFile, unused).IsOpen())
+      return ToUnderlying(Usage("cannot read " + options.TaskFile));
   }
 
   HeadlessRun run;
   run.Example = options.Example;
   WorkedExample fromFile{};
   if (options.TaskFile.ends_with(ExampleFileExtension)) {
-    if (!options.TestLines.empty()) return Usage("--test goes with a task file; an example has its own test data");
+    if (!options.TestLines.empty())
+      return ToUnderlying(Usage("--test goes with a task file; an example has its own test data"));
     // A worked-example file is the course's: its texts are the course program's.
     SetServedProgram(Program::Course);
     std::string error;
     if (LoadExampleFile(options.TaskFile, fromFile, error)) {
       std::cerr << PrintedText(error) << "\n";
-      return reUnusable;
+      return ToUnderlying(RunnerExit::Unusable);
     }
     run.Example = &fromFile;
   }
   // A closed pipe is a write error like any other, reported and not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
   DeferTerminationSignals();
-  if (options.Check) return CheckExample(*run.Example, options.MaxSteps);
+  if (options.Check) return ToUnderlying(CheckExample(*run.Example, options.MaxSteps));
   if (options.Control) {
-    const int code = RunControl(*run.Example, options);  // its working folder removed
+    const RunnerExit code = RunControl(*run.Example, options);  // its working folder removed
     if (receivedSignal != 0) TakeDefaultAction(receivedSignal);
-    return code;
+    return ToUnderlying(code);
   }
   run.TaskFile = options.TaskFile;  // the file system's own bytes
   for (const std::string& line : options.TestLines) run.TestLines.push_back(Cp1251(line));
@@ -196,16 +198,16 @@ int main(int argc, char* argv[]) {
   if (receivedSignal != 0) TakeDefaultAction(receivedSignal);
   if (log.Flush()) {
     std::cerr << "schemerun: cannot write the event log: " << log.ErrorText() << "\n";
-    return reOutputFailed;
+    return ToUnderlying(RunnerExit::OutputFailed);
   }
   if (end == RunEnd::NotInstalled) {
     std::cerr << "schemerun: the scheme cannot be set up in the working folder:\n"
               << PrintedText(view.FirstError()) << "\n";
-    return reUnusable;
+    return ToUnderlying(RunnerExit::Unusable);
   }
   if (end == RunEnd::StepLimit) {
     std::cerr << "schemerun: stopped after " << options.MaxSteps << " steps (--max-steps); the run had not ended\n";
-    return reStepLimit;
+    return ToUnderlying(RunnerExit::StepLimit);
   }
-  return reEnded;
+  return ToUnderlying(RunnerExit::Ended);
 }

@@ -229,6 +229,11 @@ describe('the page from its file, offline', () => {
     const offered = await openWindow();
     assert.deepEqual([offered.title, offered.label, offered.value], ['Ввод данных', 'Введите значение переменной A:', '5']);
     assert.equal(await page.evaluate(() => document.activeElement.classList.contains('entry')), true);
+    // A run key while the window waits is kept from the browser, whose F5 would reload the page.
+    const f5Left = await page.evaluate(() =>
+      document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'F5', bubbles: true, cancelable: true })));
+    assert.equal(f5Left, false);
+    assert.deepEqual((await openWindow())?.label, 'Введите значение переменной A:');
     await shot('run-entry');
     await page.keyboard.type('2,5');
     await page.keyboard.press('Enter');

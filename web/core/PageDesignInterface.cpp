@@ -72,9 +72,9 @@ std::string DesignTextOf(DesignText which, int kind) {
     case DesignText::EditCaption:
       return DesignTexts::EditCaption();
     case DesignText::EditPrompt:
-      return DesignTexts::EditPrompt(kind);
+      return DesignTexts::EditPrompt(static_cast<BlockKind>(kind));
     case DesignText::KindName:
-      return DesignTexts::KindName(kind);
+      return DesignTexts::KindName(static_cast<BlockKind>(kind));
     case DesignText::RemoveCompound:
       return DesignTexts::RemoveCompoundQuestion();
     case DesignText::ContinueKept:
@@ -90,7 +90,7 @@ std::string DesignTextOf(DesignText which, int kind) {
     case DesignText::Description:
       return Editor().Description();
     case DesignText::LoopNote:
-      return DesignTexts::LoopFormNote(kind);
+      return DesignTexts::LoopFormNote(static_cast<LoopKind>(kind));
     case DesignText::LoopBodyMark:
       return DesignTexts::LoopBodyMark();
     case DesignText::WhileWord:
@@ -106,7 +106,7 @@ std::string DesignTextOf(DesignText which, int kind) {
     case DesignText::StepWord:
       return DesignTexts::StepWord();
     case DesignText::LoopKindName:
-      return DesignTexts::LoopKindName(kind);
+      return DesignTexts::LoopKindName(static_cast<LoopKind>(kind));
     case DesignText::LoopChoiceCaption:
       return DesignTexts::LoopChoiceCaption();
     case DesignText::LoopChoicePrompt:
@@ -162,7 +162,7 @@ EMSCRIPTEN_KEEPALIVE int scheme_design_select(int row, int col) {
 // The selected cell: the kind its text is edited as (0: none) + 256 when it can be taken out
 // + 512 when it is a fork or loop; and its text.
 EMSCRIPTEN_KEEPALIVE int scheme_design_cell() {
-  return Editor().EditedKind() + (Editor().Removable() ? 256 : 0) + (Editor().Compound() ? 512 : 0);
+  return ToUnderlying(Editor().EditedKind()) + (Editor().Removable() ? 256 : 0) + (Editor().Compound() ? 512 : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_cell_text() { return Shown(Editor().Text()); }
@@ -170,7 +170,7 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_cell_text() { return Shown(Editor
 // The edits: each returns the message that refused it, or an empty text.
 // A new block of `kind` (a loop of `loop_type`: 1 "ПОКА", 2 "ДО", 3 "ДЛЯ").
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_insert(int kind, int above, int loop_type) {
-  return Shown(Editor().Insert(kind, above != 0, loop_type));
+  return Shown(Editor().Insert(static_cast<BlockKind>(kind), above != 0, static_cast<LoopKind>(loop_type)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_check_text(const char* text, int size) {
@@ -184,8 +184,8 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_text(const char* text, int si
 // The form of the selected loop: its type (0: no loop selected), and its fields by number:
 // 0 the condition, 1 the counter, 2 its start, 3 its end, 4 its step.
 EMSCRIPTEN_KEEPALIVE int scheme_design_loop_type() {
-  const int kind = Editor().EditedKind();
-  return kind == bkLoop || kind == bkLoopEnd ? Editor().Loop().Type : 0;
+  const BlockKind kind = Editor().EditedKind();
+  return kind == BlockKind::Loop || kind == BlockKind::LoopEnd ? ToUnderlying(Editor().Loop().Type) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_loop_field(int field) {

@@ -96,9 +96,9 @@ void PageEditor::Select(int row, int col) {
   Show();
 }
 
-int PageEditor::CellKind() const { return Main().Layout().Grid.Cell(row_, col_).Kind; }
+BlockKind PageEditor::CellKind() const { return Main().Layout().Grid.Cell(row_, col_).Kind; }
 
-int PageEditor::EditedKind() const { return Designing() ? ::EditedKind(Owner(), CellKind()) : bkNone; }
+BlockKind PageEditor::EditedKind() const { return Designing() ? ::EditedKind(Owner(), CellKind()) : BlockKind::None; }
 
 bool PageEditor::Removable() const { return Designing() && ::Removable(Owner(), CellKind()); }
 
@@ -108,18 +108,18 @@ bool PageEditor::Compound() const {
 }
 
 std::string PageEditor::Text() const {
-  const SchemeStep* step = EditedKind() != bkNone ? StepAt(Main().Steps(), Owner().Path) : nullptr;
+  const SchemeStep* step = EditedKind() != BlockKind::None ? StepAt(Main().Steps(), Owner().Path) : nullptr;
   return step ? step->Text : std::string();
 }
 
 std::string PageEditor::Description() const {
   if (!Designing()) return {};
   const BlockElem& cell = Main().Layout().Grid.Cell(row_, col_);
-  const int kind = Owner().Part == CellPart::EmptyPlace ? static_cast<int>(bkEmpty) : cell.Kind;
+  const BlockKind kind = Owner().Part == CellPart::EmptyPlace ? BlockKind::Empty : cell.Kind;
   return DesignTexts::CellDescription(row_, col_, kind, cell.Text);
 }
 
-std::string PageEditor::Insert(int kind, bool above, int loopType) {
+std::string PageEditor::Insert(BlockKind kind, bool above, LoopKind loopType) {
   if (!Designing()) return {};
   const std::optional<StepPath> place = above ? Main().PlaceAbove(row_, col_) : Main().PlaceBelow(row_, col_);
   if (!place) return DesignTexts::NothingBelow();
@@ -133,27 +133,28 @@ std::string PageEditor::Insert(int kind, bool above, int loopType) {
 }
 
 std::string PageEditor::Check(const std::string& text) const {
-  const int kind = EditedKind();
-  return kind == bkNone ? std::string() : CheckBlockText(Main().Steps(), kind, TidyBlockText(kind, text));
+  const BlockKind kind = EditedKind();
+  return kind == BlockKind::None ? std::string() : CheckBlockText(Main().Steps(), kind, TidyBlockText(kind, text));
 }
 
 std::string PageEditor::SetText(const std::string& text) {
-  const int kind = EditedKind();
-  if (kind == bkNone || kind == bkLoop || kind == bkLoopEnd) return {};
+  const BlockKind kind = EditedKind();
+  if (kind == BlockKind::None || kind == BlockKind::Loop || kind == BlockKind::LoopEnd) return {};
   if (std::string why = Check(text); !why.empty()) return why;
   if (!learner_->SetText(0, Owner().Path, TidyBlockText(kind, text))) Show();
   return {};
 }
 
 LoopForm PageEditor::Loop() const {
-  const int kind = EditedKind();
-  const SchemeStep* step = kind == bkLoop || kind == bkLoopEnd ? StepAt(Main().Steps(), Owner().Path) : nullptr;
+  const BlockKind kind = EditedKind();
+  const SchemeStep* step =
+      kind == BlockKind::Loop || kind == BlockKind::LoopEnd ? StepAt(Main().Steps(), Owner().Path) : nullptr;
   return step ? ReadLoopForm(*step) : LoopForm{};
 }
 
 FormFault PageEditor::SetLoop(const LoopForm& form) {
-  const int kind = EditedKind();
-  if (kind != bkLoop && kind != bkLoopEnd) return {};
+  const BlockKind kind = EditedKind();
+  if (kind != BlockKind::Loop && kind != BlockKind::LoopEnd) return {};
   LoopForm set = form;
   set.Type = Loop().Type;  // the loop's kind is not the form's to change
   if (FormFault fault = CheckLoopForm(Main().Steps(), set); fault.Failed()) return fault;

@@ -43,10 +43,10 @@ class PageEditor {
   void Select(int row, int col);
   int SelectedRow() const { return row_; }
   int SelectedCol() const { return col_; }
-  // The selected cell: the kind its text is edited as (bkNone: none), whether it can be taken
+  // The selected cell: the kind its text is edited as (BlockKind::None: none), whether it can be taken
   // out, whether it is a fork or loop (taken out with all inside it), its text, and what it
   // holds in words for a screen reader.
-  int EditedKind() const;
+  BlockKind EditedKind() const;
   bool Removable() const;
   bool Compound() const;
   std::string Text() const;
@@ -55,7 +55,7 @@ class PageEditor {
   // The edits; each gives back the message that refused it (Windows-1251), empty when done.
   // A new block of `kind` (a loop of `loopType`) below the selected cell or above it, selected
   // then.
-  std::string Insert(int kind, bool above, int loopType = ltWhile);
+  std::string Insert(BlockKind kind, bool above, LoopKind loopType = LoopKind::While);
   // The selected block's text (Windows-1251), checked as the engine analyses it: the engine's
   // message keeps the text out.
   std::string Check(const std::string& text) const;
@@ -86,7 +86,7 @@ class PageEditor {
   void Show();
   const SchemeEditor& Main() const { return learner_->Scheme(0); }
   const CellOwner& Owner() const { return Main().Layout().Owner(row_, col_); }
-  int CellKind() const;
+  BlockKind CellKind() const;
 
   PageSession& session_;
   std::unique_ptr<LearnerEditor> learner_;

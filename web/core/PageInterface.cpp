@@ -204,7 +204,7 @@ EMSCRIPTEN_KEEPALIVE int scheme_current_block() {
 // text returned, its content in UTF-8.
 EMSCRIPTEN_KEEPALIVE int scheme_block_kind(int row, int col) {
   const SchemeData* d = Session().Scheme();
-  return d && InGrid(row, col) ? d->Blocks.Cell(row, col).Kind : 0;
+  return d && InGrid(row, col) ? ToUnderlying(d->Blocks.Cell(row, col).Kind) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* scheme_block_text(int row, int col) {

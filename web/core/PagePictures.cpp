@@ -23,7 +23,7 @@ void DrawSchemePicture(CanvasSurface& c, SchemeData& d, int currentRow, int curr
   for (int col = 1; col <= Columns(d); ++col) {
     for (int row = 1; row <= Rows(d); ++row) {
       const BlockElem& cell = d.Blocks.Cell(row, col);
-      if (cell.Kind == bkNone) continue;  // its tile is the background
+      if (cell.Kind == BlockKind::None) continue;  // its tile is the background
       c.BeginTile(CellWidth * (col - 1) + 1, CellHeight * (row - 1) + 1, CellWidth, CellHeight);
       c.FillRect(0, 0, CellWidth, CellHeight, d.BackColor);
       DrawBlock(c, cell, row == currentRow && col == currentCol ? CurrentColor : WhiteColor, d);

@@ -119,9 +119,12 @@ class Page {
   }
 
   private key(ev: KeyboardEvent): void {
+    const button = Object.values(this.buttons).find((b) => b.dataset.key === ev.key || (b.dataset.key === 'Esc' && ev.key === 'Escape'));
+    // The run keys are the page's own, never the browser's (F5 would reload the page): with a
+    // window open they do nothing, as on the desktop. Esc is left to the window it closes.
+    if (button && ev.key !== 'Escape') ev.preventDefault();
     if (document.querySelector('dialog[open]')) return;
     if (this.design.key(ev)) return;
-    const button = Object.values(this.buttons).find((b) => b.dataset.key === ev.key || (b.dataset.key === 'Esc' && ev.key === 'Escape'));
     if (!button) return;
     ev.preventDefault();
     if (!button.disabled) button.click();

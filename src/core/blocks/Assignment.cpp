@@ -18,14 +18,16 @@ std::string ElemText(const std::string& table, int i, int j, bool matrix) {
 
 void Store(SchemeData& d, const InOutElem& target, int i, int j, Real value) {
   switch (target.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       d.Vars[target.Num - 1u].Value = value;
       break;
-    case ikVect:
+    case ItemKind::Vect:
       d.Vects[target.Num - 1u].At(i) = value;
       break;
-    case ikMatr:
+    case ItemKind::Matr:
       d.Matrs[target.Num - 1u].At(i, j) = value;
+      break;
+    case ItemKind::Const:  // a target is never a constant
       break;
   }
 }
@@ -35,22 +37,22 @@ void Store(SchemeData& d, const InOutElem& target, int i, int j, Real value) {
 bool AnalAssignTarget(SchemeData& d, const std::string& text, InOutElem& target) {
   std::string name = Trim(text);
   if (name.empty()) {
-    d.ShowError(ExprMessages::NoName(nmVariable));
+    d.ShowError(ExprMessages::NoName(NameKind::Variable));
     return true;
   }
   if (name.find('[') != std::string::npos) {
     ElemRef ref;
     if (ParseElemRef(d, name, SchemeTables(d), ref)) return true;
-    target = InOutElem{static_cast<uint8_t>(ref.Kind), static_cast<uint8_t>(ref.Num), ref.Index1, ref.Index2};
+    target = InOutElem{ref.Kind, static_cast<uint8_t>(ref.Num), ref.Index1, ref.Index2};
     return false;
   }
-  if (CheckName(d, name, nmVariable)) return true;
+  if (CheckName(d, name, NameKind::Variable)) return true;
   int pos = FindVar(d, Used(d.Vars, d.VarCount), name, false);
   if (!pos) {
     d.ShowError(M::NoSuchVar(name));
     return true;
   }
-  target = InOutElem{ikVar, static_cast<uint8_t>(pos), {}, {}};
+  target = InOutElem{ItemKind::Var, static_cast<uint8_t>(pos), {}, {}};
   return false;
 }
 
@@ -97,9 +99,9 @@ bool ExecAssignBlock(SchemeData& d, const std::string& text, PreparedAssign& kep
   const InOutElem& target = kept.Parts.Target;
   result.Target = kept.Parts.TargetText;
   int i = 0, j = 0;
-  if (target.Kind != ikVar) {
+  if (target.Kind != ItemKind::Var) {
     if (ResolveIndices(d, target, SchemeTables(d), kept.Index1, kept.Index2, i, j)) return true;
-    const bool matrix = target.Kind == ikMatr;
+    const bool matrix = target.Kind == ItemKind::Matr;
     const std::string& table = matrix ? d.Matrs[target.Num - 1u].Name : d.Vects[target.Num - 1u].Name;
     result.Target = ElemText(table, i, j, matrix);
   }

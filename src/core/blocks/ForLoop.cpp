@@ -29,13 +29,13 @@ bool CheckLoopParam(SchemeData& d, const std::string& name, int& pos) {
     d.ShowError(M::NoLoopParam());
     return true;
   }
-  if (CheckName(d, n, nmVariable)) return true;
+  if (CheckName(d, n, NameKind::Variable)) return true;
   pos = FindVar(d, Used(d.Vars, d.VarCount), n, false);
   if (!pos) {
     d.ShowError(M::NoSuchVar(n));
     return true;
   }
-  if (d.Vars[pos - 1u].Typ != TypInt) {
+  if (d.Vars[pos - 1u].Typ != ElemType::Int) {
     d.ShowError(M::LoopParamNotInt());
     return true;
   }
@@ -54,7 +54,7 @@ bool StepForLoop(SchemeData& d, const CounterEntry& entry, const LoopFields& loo
     return true;
   }
   VarElem& param = d.Vars[kept.Pos - 1u];
-  const bool advance = entry.LastKind == bkLoopEnd && entry.LastLoopName == loop.Name;
+  const bool advance = entry.LastKind == BlockKind::LoopEnd && entry.LastLoopName == loop.Name;
   Real value = 0;
   if (advance) {
     Real stepValue = 0;

@@ -27,7 +27,7 @@ struct CounterStep {
 // Where the engine comes from when it executes a "ДЛЯ" head: the kind of the cell it last moved
 // on from and the name of the loop whose head or end it executed last.
 struct CounterEntry {
-  int LastKind = bkNone;
+  BlockKind LastKind = BlockKind::None;
   const std::string& LastLoopName;
 };
 
@@ -41,7 +41,7 @@ struct PreparedCounter {
 };
 
 // Starts or advances the counter `loop.Param` of the head `loop`: it advances when the engine
-// last moved on from a bkLoopEnd of the same loop name, and starts afresh otherwise. The
+// last moved on from a BlockKind::LoopEnd of the same loop name, and starts afresh otherwise. The
 // counter's Value becomes step.Value; then the end is evaluated into step.End and step.Within.
 // Returns true on an error; `step` keeps what the failed step did not reach (a failure of the
 // end text leaves the counter and step.Value already changed). With `kept` the checks and the

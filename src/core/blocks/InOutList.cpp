@@ -10,13 +10,13 @@ namespace {
 
 struct ItemValue {
   std::string Name;
-  uint8_t Typ = TypInt;
+  ElemType Typ = ElemType::Int;
   Real Value = UndefValue;
 };
 
 // The name, type and value of a single-value item; true after an index error.
 bool SingleValue(SchemeData& d, const InOutElem& item, ItemValue& out) {
-  if (item.Kind == ikVar) {
+  if (item.Kind == ItemKind::Var) {
     const VarElem& v = d.Vars[item.Num - 1u];
     out = {v.Name, v.Typ, v.Value};
     return false;
@@ -24,7 +24,7 @@ bool SingleValue(SchemeData& d, const InOutElem& item, ItemValue& out) {
   int i = 0, j = 0;
   if (ResolveIndices(d, item, SchemeTables(d), i, j)) return true;
   const std::string at = "[" + std::to_string(i);
-  if (item.Kind == ikVect) {
+  if (item.Kind == ItemKind::Vect) {
     const VectElem& v = d.Vects[item.Num - 1u];
     out = {v.Name + at + "]", v.Typ, v.At(i)};
   } else {
@@ -56,7 +56,7 @@ bool AnalInOutList(SchemeData& d, const std::string& text, PreparedList& kept) {
 }
 
 bool FormatOutItem(SchemeData& d, int n, std::string& text) {
-  if (n < 1 || n > d.IOCount || d.IOList[n - 1u].Kind == ikConst) return true;  // not an output item
+  if (n < 1 || n > d.IOCount || d.IOList[n - 1u].Kind == ItemKind::Const) return true;  // not an output item
   ItemValue item;
   if (SingleValue(d, d.IOList[n - 1u], item)) return false;  // the index error is shown
   const bool undefined = IsUndef(item.Value);
@@ -64,7 +64,7 @@ bool FormatOutItem(SchemeData& d, int n, std::string& text) {
   if (undefined)
     d.ShowError(BlockMessages::UndefOutValue(item.Name));
   else
-    value = item.Typ == TypInt ? IntText(item.Value) : GenText(item.Value, 8, 3);
+    value = item.Typ == ElemType::Int ? IntText(item.Value) : GenText(item.Value, 8, 3);
   text = item.Name + " = " + value;
   return undefined;
 }

@@ -26,13 +26,13 @@ LoopTextParts SplitLoopText(std::string_view text) {
   LoopTextParts p;
   std::string_view rest = text;
   p.TypeField = TakeField(rest, true);
-  int type = ltNone;
+  int type = 0;
   p.TypeIsNumber = TextToInt(p.TypeField, type) == 0;
-  p.Type = p.TypeIsNumber ? type : ltNone;
+  p.Type = p.TypeIsNumber ? static_cast<LoopKind>(type) : LoopKind::None;
   if (rest.empty()) return p;
   p.Name = TakeField(rest, true);
   if (rest.empty()) return p;
-  if (p.Type <= ltUntil) {
+  if (p.Type <= LoopKind::Until) {
     p.Cond = rest;
     return p;
   }

@@ -9,7 +9,7 @@
 
 // The fields of a loop text, as parts of the text they were split from.
 struct LoopTextParts {
-  int Type = ltNone;
+  LoopKind Type = LoopKind::None;
   bool TypeIsNumber = false;   // the first field is a decimal integer
   std::string_view TypeField;  // the first field, trimmed
   std::string_view Name, Cond, Param, From, To, Step;
@@ -22,7 +22,7 @@ LoopTextParts SplitLoopText(std::string_view text);
 
 // The fields of a loop text as the engine and the checks of the learner's scheme use them.
 struct LoopFields {
-  int Type = ltNone;
+  LoopKind Type = LoopKind::None;
   std::string Name, Cond, Param, From, To, Step;
 };
 

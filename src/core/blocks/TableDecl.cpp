@@ -40,8 +40,8 @@ bool TableNameTaken(SchemeData& d, const std::string& name) {
 // The dimensions inside the brackets: «1..n» for a vector, «1..n,1..m» for a matrix.
 bool ReadDims(SchemeData& d, const std::string& dims, ArrElem& table) {
   size_t comma = dims.find(',');
-  table.Kind = comma == std::string::npos ? ikVect : ikMatr;
-  const bool matrix = table.Kind == ikMatr;
+  table.Kind = comma == std::string::npos ? ItemKind::Vect : ItemKind::Matr;
+  const bool matrix = table.Kind == ItemKind::Matr;
   const int limit = matrix ? MaxMatrDim : MaxVectLen;
   int n = 0;
   std::string nText;
@@ -83,12 +83,12 @@ bool AnalTableDeclBlock(SchemeData& d, const std::string& text) {
   std::string intList, realList;
   SplitDecl(text, intList, realList);
   d.TableDeclCount = 0;
-  bool error = AnalTableList(d, intList, TypInt) || AnalTableList(d, realList, TypReal);
+  bool error = AnalTableList(d, intList, ElemType::Int) || AnalTableList(d, realList, ElemType::Real);
   AllocTables(d);
   return error;
 }
 
-bool AnalTableList(SchemeData& d, const std::string& list, int type) {
+bool AnalTableList(SchemeData& d, const std::string& list, ElemType type) {
   std::string rest = Trim(list);
   if (rest.empty()) return false;
   while (true) {
@@ -108,7 +108,7 @@ bool AnalTableList(SchemeData& d, const std::string& list, int type) {
   }
 }
 
-bool AnalTableItem(SchemeData& d, const std::string& item, int type) {
+bool AnalTableItem(SchemeData& d, const std::string& item, ElemType type) {
   std::string t = Trim(item);
   if (t.empty()) return false;
   size_t open = t.find('[');
@@ -118,8 +118,8 @@ bool AnalTableItem(SchemeData& d, const std::string& item, int type) {
   }
   ArrElem table;
   table.Name = t.substr(0, open);
-  table.Typ = static_cast<uint8_t>(type);
-  if (CheckName(d, table.Name, nmTable) || TableNameTaken(d, table.Name)) return true;
+  table.Typ = type;
+  if (CheckName(d, table.Name, NameKind::Table) || TableNameTaken(d, table.Name)) return true;
   size_t close = t.find(']', open + 1);
   if (close == std::string::npos) {
     d.ShowError(M::BadTableItem());
@@ -139,7 +139,7 @@ void AllocTables(SchemeData& d) {
   d.MatrCount = d.ParamMatrCount;
   for (const ArrElem& t : Used(d.TableDecls, d.TableDeclCount)) {
     // The declaration keeps the total within four tables; a full store takes no more.
-    if (t.Kind == ikVect && d.VectCount < MaxTables) d.Vects[static_cast<size_t>(d.VectCount++)] = NewVect(t);
-    if (t.Kind == ikMatr && d.MatrCount < MaxTables) d.Matrs[static_cast<size_t>(d.MatrCount++)] = NewMatr(t);
+    if (t.Kind == ItemKind::Vect && d.VectCount < MaxTables) d.Vects[static_cast<size_t>(d.VectCount++)] = NewVect(t);
+    if (t.Kind == ItemKind::Matr && d.MatrCount < MaxTables) d.Matrs[static_cast<size_t>(d.MatrCount++)] = NewMatr(t);
   }
 }

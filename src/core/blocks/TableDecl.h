@@ -14,11 +14,11 @@
 bool AnalTableDeclBlock(SchemeData& d, const std::string& text);
 
 // Declares the tables of one type (1 integer, 2 real), separated by "," or ";".
-[[nodiscard]] bool AnalTableList(SchemeData& d, const std::string& list, int type);
+[[nodiscard]] bool AnalTableList(SchemeData& d, const std::string& list, ElemType type);
 
 // Declares one table «name[1..n]» or «name[1..n,1..m]» into TableDecls; an empty item declares
 // nothing.
-[[nodiscard]] bool AnalTableItem(SchemeData& d, const std::string& item, int type);
+[[nodiscard]] bool AnalTableItem(SchemeData& d, const std::string& item, ElemType type);
 
 // Vects and Matrs behind the formal-parameter prefix := the tables of TableDecls, undefined.
 void AllocTables(SchemeData& d);

@@ -1,5 +1,7 @@
 #include "core/blocks/TestData.h"
 
+#include <optional>
+
 #include "core/blocks/BlockMessages.h"
 #include "core/expr/ExprTables.h"
 #include "core/expr/Names.h"
@@ -23,8 +25,8 @@ struct SideLists {
   std::array<std::string, MaxTables>& MatrFiles;
 };
 
-SideLists Lists(SchemeData& d, int side) {
-  if (side == tsInputs)
+SideLists Lists(SchemeData& d, TestSide side) {
+  if (side == TestSide::Inputs)
     return {d.TestIns,     d.TestInCount,     d.TestInVects,     d.TestInVectCount,
             d.TestInMatrs, d.TestInMatrCount, d.TestInVectFiles, d.TestInMatrFiles};
   return {d.TestOuts,     d.TestOutCount,     d.TestOutVects,     d.TestOutVectCount,
@@ -41,12 +43,12 @@ class DataReporter final : public ErrorReporter {
   const SchemeData& d_;
 };
 
-// "(цел)" is integer, "(вещ)" real; 0 for anything else.
-int TypeOf(const std::string& typeText) {
-  static const std::string intType = Cp1251("(цел)"), realType = Cp1251("(вещ)");
-  if (typeText == intType) return TypInt;
-  if (typeText == realType) return TypReal;
-  return 0;
+// "(цел)" is integer, "(вещ)" real; nothing for anything else.
+std::optional<ElemType> TypeOf(const std::string& typeText) {
+  static const std::string intType = "(цел)"_cp, realType = "(вещ)"_cp;
+  if (typeText == intType) return ElemType::Int;
+  if (typeText == realType) return ElemType::Real;
+  return std::nullopt;
 }
 
 // Reads the table file named `name` in a test line. A worked example's table files lie in its
@@ -72,7 +74,7 @@ bool ReadTestTable(const SchemeData& d, const std::string& name, auto read) {
 // A whole text as a decimal integer, blanks around it allowed; no message.
 bool ReadDim(const std::string& text, int& value) { return TextToInt(Trim(text), value) != 0; }
 
-bool AddTestVect(SchemeData& d, SideLists s, const std::string& path, const std::string& name, int n, int type) {
+bool AddTestVect(SchemeData& d, SideLists s, const std::string& path, const std::string& name, int n, ElemType type) {
   if (FindVect(d, Used(s.Vects, s.VectCount), name, false)) return true;
   if (s.VectCount >= MaxTables) {
     d.ShowError(M::TooManyTestVects(MaxTables));
@@ -83,14 +85,15 @@ bool AddTestVect(SchemeData& d, SideLists s, const std::string& path, const std:
     return true;
   }
   const size_t k = static_cast<size_t>(s.VectCount++);
-  s.Vects[k] = VectElem{name, static_cast<uint8_t>(type), n, {}};
+  s.Vects[k] = VectElem{name, type, n, {}};
   s.VectFiles[k] = path;
   return ReadTestTable(d, path, [&](const std::filesystem::path& file, ErrorReporter& er) {
-    return ReadTableFile(file, name, n, static_cast<uint8_t>(type), s.Vects[k], er);
+    return ReadTableFile(file, name, n, type, s.Vects[k], er);
   });
 }
 
-bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std::string& name, int n, int m, int type) {
+bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std::string& name, int n, int m,
+                 ElemType type) {
   if (FindMatr(d, Used(s.Matrs, s.MatrCount), name, false)) return true;
   if (s.MatrCount >= MaxTables) {
     d.ShowError(M::TooManyTestMatrs(MaxTables));
@@ -101,10 +104,10 @@ bool AddTestMatr(SchemeData& d, SideLists s, const std::string& path, const std:
     return true;
   }
   const size_t k = static_cast<size_t>(s.MatrCount++);
-  s.Matrs[k] = MatrElem{name, static_cast<uint8_t>(type), static_cast<uint8_t>(n), static_cast<uint8_t>(m), {}};
+  s.Matrs[k] = MatrElem{name, type, static_cast<uint8_t>(n), static_cast<uint8_t>(m), {}};
   s.MatrFiles[k] = path;
   return ReadTestTable(d, path, [&](const std::filesystem::path& file, ErrorReporter& er) {
-    return ReadTableFile(file, name, n, m, static_cast<uint8_t>(type), s.Matrs[k], er);
+    return ReadTableFile(file, name, n, m, type, s.Matrs[k], er);
   });
 }
 
@@ -130,12 +133,12 @@ bool ParseTestLine(SchemeData& d, const std::string& line) {
   const size_t arrow = t.find("->");
   if (t.empty() || arrow == std::string::npos) return true;
   const std::string inputs = Trim(std::string_view(t).substr(0, arrow));
-  if (AnalTestList(d, inputs, tsInputs)) {
+  if (AnalTestList(d, inputs, TestSide::Inputs)) {
     d.ShowError(M::BadInputHalf(inputs));
     return true;
   }
   const std::string outputs = Trim(std::string_view(t).substr(arrow + 2));
-  if (AnalTestList(d, outputs, tsOutputs)) {
+  if (AnalTestList(d, outputs, TestSide::Outputs)) {
     d.ShowError(M::BadOutputHalf(outputs));
     return true;
   }
@@ -143,7 +146,7 @@ bool ParseTestLine(SchemeData& d, const std::string& line) {
   return false;
 }
 
-bool AnalTestList(SchemeData& d, const std::string& half, int side) {
+bool AnalTestList(SchemeData& d, const std::string& half, TestSide side) {
   if (half.empty()) return true;
   size_t from = 0;
   for (size_t semi = half.find(';'); semi != std::string::npos; semi = half.find(';', from)) {
@@ -154,7 +157,7 @@ bool AnalTestList(SchemeData& d, const std::string& half, int side) {
   return !last.empty() && AnalTestItem(d, last, side);
 }
 
-bool AnalTestItem(SchemeData& d, const std::string& item, int side) {
+bool AnalTestItem(SchemeData& d, const std::string& item, TestSide side) {
   const size_t eq = item.find('=');
   if (eq == std::string::npos || eq == 0) return true;
   const std::string namePart = Trim(std::string_view(item).substr(0, eq));
@@ -164,15 +167,15 @@ bool AnalTestItem(SchemeData& d, const std::string& item, int side) {
   return AnalTestVar(d, namePart, value, side);
 }
 
-bool AnalTestVar(SchemeData& d, const std::string& namePart, const std::string& valueText, int side) {
+bool AnalTestVar(SchemeData& d, const std::string& namePart, const std::string& valueText, TestSide side) {
   const size_t open = namePart.find('(');
   if (open == std::string::npos) {
     d.ShowError(M::NoVarType());
     return true;
   }
   std::string name = namePart.substr(0, open);
-  if (CheckName(d, name, nmVariable)) return true;
-  const int type = TypeOf(Trim(std::string_view(namePart).substr(open)));
+  if (CheckName(d, name, NameKind::Variable)) return true;
+  const std::optional<ElemType> type = TypeOf(Trim(std::string_view(namePart).substr(open)));
   if (!type) {
     d.ShowError(M::BadVarType(name));
     return true;
@@ -183,35 +186,34 @@ bool AnalTestVar(SchemeData& d, const std::string& namePart, const std::string& 
     d.ShowError(M::TestValueOutOfRange(name, valueText, value));
     return true;
   }
-  return AddTestVar(d, name, type, value, side);
+  return AddTestVar(d, name, *type, value, side);
 }
 
-bool AddTestVar(SchemeData& d, const std::string& name, int type, Real value, int side) {
+bool AddTestVar(SchemeData& d, const std::string& name, ElemType type, Real value, TestSide side) {
   SideLists s = Lists(d, side);
   if (FindVar(d, Used(s.Vars, s.VarCount), name, false)) return true;
   if (s.VarCount >= MaxVars) {
     d.ShowError(M::TooManyTestVars(MaxVars));
     return true;
   }
-  s.Vars[static_cast<size_t>(s.VarCount++)] =
-      VarElem{name, static_cast<uint8_t>(type), type == TypInt ? RoundHalfEven(value) : value};
+  s.Vars[static_cast<size_t>(s.VarCount++)] = VarElem{name, type, type == ElemType::Int ? RoundHalfEven(value) : value};
   return false;
 }
 
-bool AnalTestTable(SchemeData& d, const std::string& namePart, const std::string& fileText, int side) {
+bool AnalTestTable(SchemeData& d, const std::string& namePart, const std::string& fileText, TestSide side) {
   const size_t open = namePart.find('(');
   if (open == std::string::npos) {
     d.ShowError(M::NoTableType());
     return true;
   }
   std::string name = namePart.substr(0, open);
-  if (CheckName(d, name, nmTable)) return true;
+  if (CheckName(d, name, NameKind::Table)) return true;
   const size_t close = namePart.find(')', open);
   if (close == std::string::npos) {
     d.ShowError(M::NoTableType());
     return true;
   }
-  const int type = TypeOf(Trim(std::string_view(namePart).substr(open, close - open + 1)));
+  const std::optional<ElemType> type = TypeOf(Trim(std::string_view(namePart).substr(open, close - open + 1)));
   if (!type) {
     d.ShowError(M::BadTableType());
     return true;
@@ -227,13 +229,13 @@ bool AnalTestTable(SchemeData& d, const std::string& namePart, const std::string
   int n = 0, m = 1;
   if (ReadDim(dims.substr(0, comma), n)) return true;
   if (comma != std::string::npos && ReadDim(dims.substr(comma + 1), m)) return true;
-  const int kind = comma == std::string::npos ? ikVect : ikMatr;
-  return AddTestTable(d, Trim(fileText), name, kind, n, m, type, side);
+  const ItemKind kind = comma == std::string::npos ? ItemKind::Vect : ItemKind::Matr;
+  return AddTestTable(d, Trim(fileText), name, kind, n, m, *type, side);
 }
 
-bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, int kind, int n, int m, int type,
-                  int side) {
+bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, ItemKind kind, int n, int m,
+                  ElemType type, TestSide side) {
   SideLists s = Lists(d, side);
-  if (kind == ikMatr) return AddTestMatr(d, s, path, name, n, m, type);
+  if (kind == ItemKind::Matr) return AddTestMatr(d, s, path, name, n, m, type);
   return AddTestVect(d, s, path, name, n, type);
 }

@@ -11,7 +11,7 @@
 #include "core/model/SchemeData.h"
 
 // The two halves of a line.
-enum TestSide : int { tsInputs = 1, tsOutputs = 2 };
+enum class TestSide : int { Inputs = 1, Outputs = 2 };
 
 // Empties all test-data lists, then fills them from the line and builds TestPrompt. An empty
 // line or one without "->" fails without a message (the caller reports it); a failing half is
@@ -20,24 +20,25 @@ enum TestSide : int { tsInputs = 1, tsOutputs = 2 };
 bool ParseTestLine(SchemeData& d, const std::string& line);
 
 // The items of one half, separated by ";" (a ";" after the last one is allowed).
-[[nodiscard]] bool AnalTestList(SchemeData& d, const std::string& half, int side);
+[[nodiscard]] bool AnalTestList(SchemeData& d, const std::string& half, TestSide side);
 
 // One item «name(type) = number» or «$name(type)[n] = file», «$name(type)[n,m] = file».
-[[nodiscard]] bool AnalTestItem(SchemeData& d, const std::string& item, int side);
+[[nodiscard]] bool AnalTestItem(SchemeData& d, const std::string& item, TestSide side);
 
 // A scalar item: the name part «name(type)» and the number.
-[[nodiscard]] bool AnalTestVar(SchemeData& d, const std::string& namePart, const std::string& valueText, int side);
+[[nodiscard]] bool AnalTestVar(SchemeData& d, const std::string& namePart, const std::string& valueText, TestSide side);
 
 // Appends a scalar to TestIns or TestOuts (an integer one rounded, halves to even); refuses a
 // name already in that list and a list already holding 50 scalars.
-[[nodiscard]] bool AddTestVar(SchemeData& d, const std::string& name, int type, Real value, int side);
+[[nodiscard]] bool AddTestVar(SchemeData& d, const std::string& name, ElemType type, Real value, TestSide side);
 
 // A table item: the name part «name(type)[dimensions]» (without the "$") and the file name.
-[[nodiscard]] bool AnalTestTable(SchemeData& d, const std::string& namePart, const std::string& fileText, int side);
+[[nodiscard]] bool AnalTestTable(SchemeData& d, const std::string& namePart, const std::string& fileText,
+                                 TestSide side);
 
 // Appends a vector (kind 2, length n) or a matrix (kind 3, n by m) to the test tables of the
 // side, records its file name and reads its elements from the file (`path`, as written, from
 // the working directory). Refuses a name already in that list, a fifth vector or matrix, and a
 // table larger than its record (a vector above 20, a matrix above 10 by 10) or empty.
-[[nodiscard]] bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, int kind, int n, int m,
-                                int type, int side);
+[[nodiscard]] bool AddTestTable(SchemeData& d, const std::string& path, const std::string& name, ItemKind kind, int n,
+                                int m, ElemType type, TestSide side);

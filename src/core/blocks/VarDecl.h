@@ -11,8 +11,8 @@
 bool AnalVarDeclBlock(SchemeData& d, const std::string& text);
 
 // Declares the comma-separated names of `list` with type 1 (integer) or 2 (real).
-[[nodiscard]] bool AnalVarList(SchemeData& d, const std::string& list, int type);
+[[nodiscard]] bool AnalVarList(SchemeData& d, const std::string& list, ElemType type);
 
 // Declares one undefined variable; refuses a name already used by a variable, a vector or a
 // matrix, and a 51st variable.
-[[nodiscard]] bool AddVariable(SchemeData& d, const std::string& name, int type);
+[[nodiscard]] bool AddVariable(SchemeData& d, const std::string& name, ElemType type);

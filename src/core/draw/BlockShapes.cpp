@@ -56,8 +56,8 @@ void TerminalOutline(DrawSurface& c) { c.RoundRect(20, 0, 160, 50, 70, 100); }
 // The two lines of "Цел" and "Вещ" lists of a declaration, each cut at its rectangle.
 void DeclLists(DrawSurface& c, const std::string& ints, const std::string& reals) {
   UseKeywordFont(c);
-  c.TextOut(24, 17, Cp1251("Цел"));
-  c.TextOut(24, 33, Cp1251("Вещ"));
+  c.TextOut(24, 17, "Цел"_cp);
+  c.TextOut(24, 33, "Вещ"_cp);
   UseContentFont(c);
   c.TextRect(52, 17, 156, 33, 52, 17, ints);
   c.TextRect(52, 33, 156, 48, 52, 33, reals);
@@ -66,8 +66,8 @@ void DeclLists(DrawSurface& c, const std::string& ints, const std::string& reals
 // One line of a call's parameters: "Цел " list "; " and "Вещ " list ";", each when present.
 std::string CallLine(const std::string& ints, const std::string& reals) {
   std::string line;
-  if (!ints.empty()) line += Cp1251("Цел ") + ints + "; ";
-  if (!reals.empty()) line += Cp1251("Вещ ") + reals + ";";
+  if (!ints.empty()) line += "Цел "_cp + ints + "; ";
+  if (!reals.empty()) line += "Вещ "_cp + reals + ";";
   return line;
 }
 
@@ -78,17 +78,16 @@ void LoopCondition(DrawSurface& c, const char* keyword, std::string_view cond, C
   SymbolKeyword(c, keyword);
   UseContentFont(c);
   FitText(c, LoopCondRule, ContentOr(cond, ListPlaceholder));
-  DrawLabel(c, 100, 50, Cp1251("да"), back, fill);
-  DrawLabel(c, noX, noY, Cp1251("нет"), back, fill);
+  DrawLabel(c, 100, 50, "да"_cp, back, fill);
+  DrawLabel(c, noX, noY, "нет"_cp, back, fill);
 }
 
 void ForHeadTexts(DrawSurface& c, const LoopTextParts& loop) {
   c.SetFont(ContentFont(), BlackColor);
-  std::string line1 = (loop.Param.empty() ? Cp1251("Для  ***") : Cp1251("Для  ") + std::string(loop.Param)) +
-                      Cp1251("  от  ") + ContentOr(loop.From, "***");
+  std::string line1 = (loop.Param.empty() ? "Для  ***"_cp : "Для  "_cp + std::string(loop.Param)) + "  от  "_cp +
+                      ContentOr(loop.From, "***");
   FitText(c, ForLine1Rule, line1);
-  std::string line2 = Cp1251("до  ") +
-                      (loop.To.empty() ? Cp1251("***  с шагом  ") : std::string(loop.To) + Cp1251("  с шагом  ")) +
+  std::string line2 = "до  "_cp + (loop.To.empty() ? "***  с шагом  "_cp : std::string(loop.To) + "  с шагом  "_cp) +
                       ContentOr(loop.Step, "***");
   FitText(c, ForLine2Rule, line2);
 }
@@ -152,8 +151,8 @@ void ProcedureHeading(DrawSurface& c, const HeadingPlace& place, const std::stri
   UseKeywordFont(c);
   const int x0 = (place.Width - c.TextWidth(name)) / 2;
   c.TextOut(x0, 2, Cp1251(place.Word));
-  c.TextOut(place.LabelX, 17, Cp1251("Вход:"));
-  c.TextOut(place.LabelX, 33, Cp1251("Выход:"));
+  c.TextOut(place.LabelX, 17, "Вход:"_cp);
+  c.TextOut(place.LabelX, 33, "Выход:"_cp);
   UseContentFont(c);
   c.TextOut(x0 + place.NameAfter, 2, name);
 }
@@ -163,17 +162,17 @@ void ProcedureHeading(DrawSurface& c, const HeadingPlace& place, const std::stri
 void DrawBeginEnd(DrawSurface& c, bool begin, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
-  if (begin) DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  if (begin) DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 7, begin ? Cp1251("Начало") : Cp1251("Конец"));
-  CentreText(c, 22, Cp1251("схемы алгоритма"));
+  CentreText(c, 7, begin ? "Начало"_cp : "Конец"_cp);
+  CentreText(c, 22, "схемы алгоритма"_cp);
 }
 
 void DrawProcBegin(DrawSurface& c, const SchemeData& d, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   c.SetBrush(fill);
   ProcedureHeading(c, {"Начало", 134, 46, 38}, d.Heading.Name);
   ParamList(c, InListPlace, d.Heading.InText);
@@ -184,24 +183,24 @@ void DrawProcEnd(DrawSurface& c, const SchemeData& d, Colour fill) {
   StartSymbol(c, fill);
   TerminalOutline(c);
   UseKeywordFont(c);
-  CentreText(c, 9, Cp1251("Конец процедуры"));
+  CentreText(c, 9, "Конец процедуры"_cp);
   UseContentFont(c);
   CentreText(c, 26, QuotedName(d.Heading.Name));
 }
 
-void DrawInOut(DrawSurface& c, bool input, int arrow, int level, const std::string& text, Colour fill) {
+void DrawInOut(DrawSurface& c, bool input, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Polygon({{40, 0}, {160, 0}, {140, 50}, {20, 50}});
   DrawOutFlow(c, arrow);
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 9, input ? Cp1251("Ввод") : Cp1251("Вывод"));
+  CentreText(c, 9, input ? "Ввод"_cp : "Вывод"_cp);
   UseContentFont(c);
   FitText(c, InOutRule, ContentOr(text, ListPlaceholder));
 }
 
-void DrawAssign(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+void DrawAssign(DrawSurface& c, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 50);
   DrawOutFlow(c, arrow);
@@ -211,17 +210,17 @@ void DrawAssign(DrawSurface& c, int arrow, int level, const std::string& text, C
   FitText(c, AssignRule, ContentOr(text, "*  :=  * * * * *"));
 }
 
-void DrawTableDecl(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+void DrawTableDecl(DrawSurface& c, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 1, 160, 50);
   DrawOutFlow(c, arrow);
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 2, Cp1251("Описание таблиц:"));
+  CentreText(c, 2, "Описание таблиц:"_cp);
   // The lists are cut as they stand: the integer one keeps the blank after "Цел".
-  size_t p = text.find(Cp1251("Цел "));
-  size_t q = text.find(Cp1251("Вещ "));
+  size_t p = text.find("Цел "_cp);
+  size_t q = text.find("Вещ "_cp);
   std::string ints;
   if (p != std::string::npos) {
     size_t from = p + 3;
@@ -232,20 +231,20 @@ void DrawTableDecl(DrawSurface& c, int arrow, int level, const std::string& text
   DeclLists(c, ints, reals);
 }
 
-void DrawVarDecl(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+void DrawVarDecl(DrawSurface& c, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 50);
   DrawOutFlow(c, arrow);
   DrawLevelLines(c, level);
   c.SetBrush(fill);
   UseKeywordFont(c);
-  CentreText(c, 2, Cp1251("Описание переменных:"));
+  CentreText(c, 2, "Описание переменных:"_cp);
   std::string ints, reals;
   SplitDecl(text, ints, reals);
   DeclLists(c, ints, reals);
 }
 
-void DrawProcCall(DrawSurface& c, int arrow, int level, const std::string& text, Colour fill) {
+void DrawProcCall(DrawSurface& c, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   const ProcCallParts call = ShownProcCall(text);
   StartSymbol(c, fill);
   c.Rectangle(20, 0, 160, 49);
@@ -259,12 +258,12 @@ void DrawProcCall(DrawSurface& c, int arrow, int level, const std::string& text,
   c.TextRect(72, 33, 151, 47, 72, 33, CallLine(call.OutInts, call.OutReals));
 }
 
-void DrawEmptyPlace(DrawSurface& c, int arrow, int level) {
+void DrawEmptyPlace(DrawSurface& c, ArrowKind arrow, int level) {
   c.SetPen(BlackColor);
   DrawLine(c, CentreX, 0, CentreX, 51);
-  if (arrow == arStraight) {
+  if (arrow == ArrowKind::Straight) {
     DrawLine(c, CentreX, CellHeight + 1, CentreX, 48);
-  } else if (arrow == arJoin || arrow == arBranchEnd) {
+  } else if (arrow == ArrowKind::Join || arrow == ArrowKind::BranchEnd) {
     DrawOutFlow(c, arrow);
   }
   DrawLevelLines(c, level);
@@ -273,7 +272,7 @@ void DrawEmptyPlace(DrawSurface& c, int arrow, int level) {
 void DrawFork(DrawSurface& c, Colour back, int level, const std::string& text, Colour fill) {
   StartSymbol(c, fill);
   Diamond(c);
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   DrawLevelLines(c, level);
   DrawLine(c, 160, UpperLine, CellWidth, UpperLine);
   c.SetBrush(fill);
@@ -281,15 +280,15 @@ void DrawFork(DrawSurface& c, Colour back, int level, const std::string& text, C
   SymbolKeyword(c, "Если");
   UseContentFont(c);
   FitText(c, ForkRule, ContentOr(text, ListPlaceholder));
-  DrawLabel(c, 100, 50, Cp1251("да"), back, fill);
-  DrawLabel(c, 162, 10, Cp1251("нет"), back, fill);
+  DrawLabel(c, 100, 50, "да"_cp, back, fill);
+  DrawLabel(c, 162, 10, "нет"_cp, back, fill);
 }
 
 void DrawForkTurn(DrawSurface& c) {
   c.SetPen(BlackColor);
   DrawLine(c, 0, UpperLine, CentreX, UpperLine);
   DrawLine(c, CentreX, UpperLine, CentreX, CellHeight + 1);
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
 }
 
 void DrawForkLine(DrawSurface& c) {
@@ -325,49 +324,49 @@ void DrawLoopBegin(DrawSurface& c, Colour back, int level, const std::string& te
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
   switch (loop.Type) {
-    case ltWhile:
+    case LoopKind::While:
       Diamond(c);
       break;
-    case ltUntil:
+    case LoopKind::Until:
       c.Ellipse(75, 10, 105, 40);
       DrawLine(c, CentreX, 0, CentreX, 10);
       DrawLine(c, CentreX, 40, CentreX, CellHeight + 1);
       break;
-    case ltFor:
+    case LoopKind::For:
       c.Polygon({{35, 50}, {20, UpperLine}, {35, 0}, {145, 0}, {160, UpperLine}, {145, 50}});
       break;
     default:
       break;
   }
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   int x = ReturnLineX(level);
   DrawLine(c, x, UpperLine, x, CellHeight);
-  if (loop.Type == ltUntil) {
-    DrawArrow(c, ArrowRight, 75, UpperLine);
+  if (loop.Type == LoopKind::Until) {
+    DrawArrow(c, ArrowDirection::Right, 75, UpperLine);
     DrawLine(c, x, UpperLine, 75, UpperLine);
   } else {
-    DrawArrow(c, ArrowRight, 20, UpperLine);
+    DrawArrow(c, ArrowDirection::Right, 20, UpperLine);
     DrawLine(c, x, UpperLine, 20, UpperLine);
     DrawLine(c, 160, UpperLine, CellWidth, UpperLine);
   }
   DrawLevelLines(c, level - 1);
   c.SetBrush(fill);
-  if (loop.Type == ltWhile) {
+  if (loop.Type == LoopKind::While) {
     LoopCondition(c, "пока", loop.Cond, back, fill, 162, 10);
-  } else if (loop.Type == ltFor) {
+  } else if (loop.Type == LoopKind::For) {
     ForHeadTexts(c, loop);
   }
 }
 
-void DrawLoopEnd(DrawSurface& c, Colour back, int arrow, int level, const std::string& text, Colour fill) {
+void DrawLoopEnd(DrawSurface& c, Colour back, ArrowKind arrow, int level, const std::string& text, Colour fill) {
   LoopTextParts loop = SplitLoopText(text);
   StartSymbol(c, fill);
-  bool until = loop.Type == ltUntil;
-  if (loop.Type == ltWhile || loop.Type == ltFor) {
+  bool until = loop.Type == LoopKind::Until;
+  if (loop.Type == LoopKind::While || loop.Type == LoopKind::For) {
     c.Ellipse(75, 0, 105, 30);
     DrawLine(c, 20, 15, 75, 15);
     DrawLine(c, CentreX, LowerLine, CellWidth, LowerLine);
-    DrawArrow(c, ArrowDown, CentreX, CellHeight);
+    DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
     // Only the part of the arrow's tail below the lower line stays.
     c.SetPen(back);
     DrawLine(c, CentreX, 61, CentreX, 49);
@@ -387,17 +386,19 @@ void DrawLoopEnd(DrawSurface& c, Colour back, int arrow, int level, const std::s
 
 }  // namespace
 
-bool DrawnFromCellAlone(int kind) { return kind != bkProcCall && kind != bkProcBegin && kind != bkProcEnd; }
+bool DrawnFromCellAlone(BlockKind kind) {
+  return kind != BlockKind::ProcCall && kind != BlockKind::ProcBegin && kind != BlockKind::ProcEnd;
+}
 
 void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeData& d) {
   switch (cell.Kind) {
-    case bkProcCall:
+    case BlockKind::ProcCall:
       DrawProcCall(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkProcBegin:
+    case BlockKind::ProcBegin:
       DrawProcBegin(c, d, fill);
       break;
-    case bkProcEnd:
+    case BlockKind::ProcEnd:
       DrawProcEnd(c, d, fill);
       break;
     default:
@@ -408,55 +409,55 @@ void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeD
 
 void DrawCellBlock(DrawSurface& c, const BlockElem& cell, Colour fill, Colour back) {
   switch (cell.Kind) {
-    case bkBegin:
+    case BlockKind::Begin:
       DrawBeginEnd(c, true, fill);
       break;
-    case bkEnd:
+    case BlockKind::End:
       DrawBeginEnd(c, false, fill);
       break;
-    case bkInput:
+    case BlockKind::Input:
       DrawInOut(c, true, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkOutput:
+    case BlockKind::Output:
       DrawInOut(c, false, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkAssign:
+    case BlockKind::Assign:
       DrawAssign(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkTableDecl:
+    case BlockKind::TableDecl:
       DrawTableDecl(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkVarDecl:
+    case BlockKind::VarDecl:
       DrawVarDecl(c, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkEmpty:
+    case BlockKind::Empty:
       DrawEmptyPlace(c, cell.Arrow, cell.Level);
       break;
-    case bkFork:
+    case BlockKind::Fork:
       DrawFork(c, back, cell.Level, cell.Text, fill);
       break;
-    case bkForkTurn:
+    case BlockKind::ForkTurn:
       DrawForkTurn(c);
       break;
-    case bkForkLine:
+    case BlockKind::ForkLine:
       DrawForkLine(c);
       break;
-    case bkJoinLine:
+    case BlockKind::JoinLine:
       DrawJoinLine(c);
       break;
-    case bkLoop:
+    case BlockKind::Loop:
       DrawLoopBegin(c, back, cell.Level, cell.Text, fill);
       break;
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       DrawLoopEnd(c, back, cell.Arrow, cell.Level, cell.Text, fill);
       break;
-    case bkLoopExitTurn:
+    case BlockKind::LoopExitTurn:
       DrawLoopExitTurn(c);
       break;
-    case bkLoopExitJoin:
+    case BlockKind::LoopExitJoin:
       DrawLoopExitJoin(c);
       break;
-    case bkLoopExitLine:
+    case BlockKind::LoopExitLine:
       DrawLoopExitLine(c);
       break;
     default:

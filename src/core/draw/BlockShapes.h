@@ -13,7 +13,7 @@ void DrawBlock(DrawSurface& c, const BlockElem& cell, Colour fill, const SchemeD
 
 // Whether a cell of the kind is drawn from the cell alone: every kind but a procedure's call,
 // begin and end, which also show what the procedure says.
-bool DrawnFromCellAlone(int kind);
+bool DrawnFromCellAlone(BlockKind kind);
 
 // Draws a cell of a kind drawn from the cell alone on the background `back` (the labels of a
 // fork or loop condition are written on it); the other kinds draw nothing.

@@ -31,19 +31,19 @@ void DrawLine(DrawSurface& c, int x1, int y1, int x2, int y2) { c.Line(x1, y1, x
 void DrawArrow(DrawSurface& c, ArrowDirection direction, int x, int y) {
   c.SetPen(BlackColor);
   switch (direction) {
-    case ArrowDown:
+    case ArrowDirection::Down:
       DrawHead(c, x, y, 0, -1);
       DrawLine(c, x, y, x, y - 21);
       break;
-    case ArrowUp:
+    case ArrowDirection::Up:
       DrawHead(c, x, y, 0, 1);
       DrawLine(c, x, y, x, y + 21);
       break;
-    case ArrowRight:
+    case ArrowDirection::Right:
       DrawHead(c, x, y, -1, 0);
       DrawLine(c, x - 11, y, x, y);
       break;
-    case ArrowLeft:
+    case ArrowDirection::Left:
       DrawHead(c, x, y, 1, 0);
       DrawLine(c, x + 21, y, x, y);
       break;
@@ -56,7 +56,7 @@ namespace {
 // The join point: the flow goes down, the other branch arrives from the right on the lower line.
 void DrawJoinRight(DrawSurface& c) {
   DrawLine(c, CentreX, CellHeight + 1, CentreX, 49);
-  DrawArrow(c, ArrowDown, CentreX, CellHeight);
+  DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
   DrawHead(c, CentreX, LowerLine, 1, 0);
   DrawLine(c, CentreX, LowerLine, CellWidth, LowerLine);
 }
@@ -70,15 +70,15 @@ void DrawExitLeft(DrawSurface& c) {
 
 }  // namespace
 
-void DrawOutFlow(DrawSurface& c, int arrow) {
+void DrawOutFlow(DrawSurface& c, ArrowKind arrow) {
   switch (arrow) {
-    case arStraight:
-      DrawArrow(c, ArrowDown, CentreX, CellHeight);
+    case ArrowKind::Straight:
+      DrawArrow(c, ArrowDirection::Down, CentreX, CellHeight);
       break;
-    case arJoin:
+    case ArrowKind::Join:
       DrawJoinRight(c);
       break;
-    case arBranchEnd:
+    case ArrowKind::BranchEnd:
       DrawExitLeft(c);
       break;
     default:

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "core/draw/DrawSurface.h"
+#include "core/model/SchemeData.h"
 
-enum ArrowDirection { ArrowDown = 1, ArrowUp = 2, ArrowRight = 3, ArrowLeft = 4 };
+enum class ArrowDirection { Down = 1, Up = 2, Right = 3, Left = 4 };
 
 // A line from (x1, y1) to (x2, y2) in the current pen, without its end point.
 void DrawLine(DrawSurface& c, int x1, int y1, int x2, int y2);
@@ -20,7 +21,7 @@ void DrawArrow(DrawSurface& c, ArrowDirection direction, int x, int y);
 // The lower part of a block tile by the cell's arrow code: straight down, a join point (the
 // other branch arriving from the right on the lower line), the end of a side branch (down to
 // the lower line and out to the left), or nothing.
-void DrawOutFlow(DrawSurface& c, int arrow);
+void DrawOutFlow(DrawSurface& c, ArrowKind arrow);
 
 // Lines down the left margin at x = 2, 5, 8 for the first min(n, 3) enclosing loops.
 void DrawLevelLines(DrawSurface& c, int n);

@@ -37,56 +37,57 @@ bool StartsAsDeclaration(std::string_view text) {
   return text.empty() || text.starts_with("Цел "_cp) || text.starts_with("Вещ "_cp);
 }
 
-void CheckDeclaration(SchemeData& d, int kind, const std::string& text) {
+void CheckDeclaration(SchemeData& d, BlockKind kind, const std::string& text) {
   if (!StartsAsDeclaration(text)) {
     d.ShowError(DesignTexts::DeclarationStart(kind));
     return;
   }
-  if (kind == bkVarDecl)
+  if (kind == BlockKind::VarDecl)
     AnalVarDeclBlock(d, text);
   else
     AnalTableDeclBlock(d, text);
 }
 
-void CheckLoopText(SchemeNames& names, int kind, const std::string& text) {
+void CheckLoopText(SchemeNames& names, BlockKind kind, const std::string& text) {
   SchemeData& d = names.Data();
   LoopFields loop;
   if (ReadLoopText(d, text, loop)) return;
-  if (loop.Type == ltFor && kind == bkLoop) {
+  if (loop.Type == LoopKind::For && kind == BlockKind::Loop) {
     int pos = 0;
     if (CheckLoopParam(d, loop.Param, pos)) return;
     for (const std::string& part : {loop.From, loop.To, loop.Step})
       if (names.BadFormula(part)) return;
   }
-  bool hasCondition = (loop.Type == ltWhile && kind == bkLoop) || (loop.Type == ltUntil && kind == bkLoopEnd);
+  bool hasCondition = (loop.Type == LoopKind::While && kind == BlockKind::Loop) ||
+                      (loop.Type == LoopKind::Until && kind == BlockKind::LoopEnd);
   if (hasCondition) (void)names.BadCondition(loop.Cond, BlockMessages::NoLoopCondition());
 }
 
-void Check(SchemeNames& names, int kind, const std::string& text) {
+void Check(SchemeNames& names, BlockKind kind, const std::string& text) {
   SchemeData& d = names.Data();
   switch (kind) {
-    case bkVarDecl:
-    case bkTableDecl:
+    case BlockKind::VarDecl:
+    case BlockKind::TableDecl:
       CheckDeclaration(d, kind, text);
       break;
-    case bkInput:
-    case bkOutput:
+    case BlockKind::Input:
+    case BlockKind::Output:
       AnalInOutList(d, text);
       break;
-    case bkAssign:
+    case BlockKind::Assign:
       CheckAssignment(names, text);
       break;
-    case bkFork:
+    case BlockKind::Fork:
       (void)names.BadCondition(text, BlockMessages::NoForkCondition());
       break;
-    case bkLoop:
-    case bkLoopEnd:
+    case BlockKind::Loop:
+    case BlockKind::LoopEnd:
       CheckLoopText(names, kind, text);
       break;
-    case bkProcBegin:
+    case BlockKind::ProcBegin:
       AnalProcHeader(d, text);
       break;
-    case bkProcCall: {
+    case BlockKind::ProcCall: {
       ProcCallParts parts;
       SplitProcCall(d, text, parts);
       break;
@@ -98,7 +99,7 @@ void Check(SchemeNames& names, int kind, const std::string& text) {
 
 }  // namespace
 
-std::string CheckBlockText(const StepList& scheme, int kind, const std::string& text) {
+std::string CheckBlockText(const StepList& scheme, BlockKind kind, const std::string& text) {
   // A declaration block checked here rebuilds what it declares, so it does not clash with its
   // old text.
   SchemeNames names(scheme);
@@ -106,8 +107,8 @@ std::string CheckBlockText(const StepList& scheme, int kind, const std::string& 
   return names.FirstMessage();
 }
 
-std::string TidyBlockText(int kind, const std::string& text) {
+std::string TidyBlockText(BlockKind kind, const std::string& text) {
   size_t sign = text.find(AssignSign);
-  if (kind != bkAssign || sign == std::string::npos) return text;
+  if (kind != BlockKind::Assign || sign == std::string::npos) return text;
   return Trim(std::string_view(text).substr(0, sign)) + " := " + Trim(std::string_view(text).substr(sign + 2));
 }

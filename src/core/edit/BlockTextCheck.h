@@ -10,10 +10,10 @@
 
 #include "core/edit/SchemeTree.h"
 
-// `kind` is the block's kind; a loop's end is checked with kind bkLoopEnd. Returns the first
+// `kind` is the block's kind; a loop's end is checked with kind BlockKind::LoopEnd. Returns the first
 // message the analysis gives, empty when the text is right.
-std::string CheckBlockText(const StepList& scheme, int kind, const std::string& text);
+std::string CheckBlockText(const StepList& scheme, BlockKind kind, const std::string& text);
 
 // The text as the scheme keeps it: an assignment with one blank on each side of ":=" (which
 // the engine needs: it drops the character on each side of the sign); other texts unchanged.
-std::string TidyBlockText(int kind, const std::string& text);
+std::string TidyBlockText(BlockKind kind, const std::string& text);

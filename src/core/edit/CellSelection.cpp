@@ -1,23 +1,26 @@
 #include "core/edit/CellSelection.h"
 
-int EditedKind(const CellOwner& owner, int cellKind) {
+BlockKind EditedKind(const CellOwner& owner, BlockKind cellKind) {
   switch (owner.Part) {
     case CellPart::Block:
-      return cellKind == bkBegin || cellKind == bkEnd || cellKind == bkProcEnd || cellKind == bkEmpty ? bkNone
-                                                                                                      : cellKind;
+      return cellKind == BlockKind::Begin || cellKind == BlockKind::End || cellKind == BlockKind::ProcEnd ||
+                     cellKind == BlockKind::Empty
+                 ? BlockKind::None
+                 : cellKind;
     case CellPart::ForkHead:
-      return bkFork;
+      return BlockKind::Fork;
     case CellPart::LoopHead:
-      return bkLoop;
+      return BlockKind::Loop;
     case CellPart::LoopEnd:
-      return bkLoopEnd;
+      return BlockKind::LoopEnd;
     default:
-      return bkNone;
+      return BlockKind::None;
   }
 }
 
-bool Removable(const CellOwner& owner, int cellKind) {
-  if (owner.Part == CellPart::Block) return cellKind != bkBegin && cellKind != bkEnd && cellKind != bkProcEnd;
+bool Removable(const CellOwner& owner, BlockKind cellKind) {
+  if (owner.Part == CellPart::Block)
+    return cellKind != BlockKind::Begin && cellKind != BlockKind::End && cellKind != BlockKind::ProcEnd;
   return owner.Part != CellPart::None && owner.Part != CellPart::EmptyPlace;
 }
 

@@ -8,14 +8,14 @@
 
 #include "core/edit/SchemeLayout.h"
 
-// The kind the editor knows a selected cell by: a block's own kind, bkFork for a fork's
-// diamond, bkLoop for a loop's head and bkLoopEnd for its end; bkNone when the cell holds
+// The kind the editor knows a selected cell by: a block's own kind, BlockKind::Fork for a fork's
+// diamond, BlockKind::Loop for a loop's head and BlockKind::LoopEnd for its end; BlockKind::None when the cell holds
 // nothing of the learner's to edit (a line, an empty place, the scheme's begin and end blocks).
-int EditedKind(const CellOwner& owner, int cellKind);
+BlockKind EditedKind(const CellOwner& owner, BlockKind cellKind);
 
 // Everything but lines, empty places and the begin and end blocks can be taken out; a
 // procedure's header takes the whole procedure with it.
-bool Removable(const CellOwner& owner, int cellKind);
+bool Removable(const CellOwner& owner, BlockKind cellKind);
 
 // The cell (row, column) of the step at `path`: a block, a fork's diamond or a loop's head.
 std::optional<std::pair<int, int>> CellOfStep(const SchemeLayout& layout, const StepPath& path);

@@ -8,165 +8,159 @@
 namespace DesignTexts {
 
 std::string BuildGuidance() {
-  return Cp1251(
-      "Выделите блок схемы (щелчком или клавишами со стрелками) и нажмите кнопку палитры: новый блок "
-      "встанет под выделенным (с клавишей Shift - над ним).    Enter - редактировать блок,  Ctrl+Z / Ctrl+Y - "
-      "отменить / вернуть.");
+  return "Выделите блок схемы (щелчком или клавишами со стрелками) и нажмите кнопку палитры: новый блок "
+         "встанет под выделенным (с клавишей Shift - над ним).    Enter - редактировать блок,  Ctrl+Z / Ctrl+Y - "
+         "отменить / вернуть."_cp;
 }
 
-std::string EditCaption() { return Cp1251("Редактирование блока"); }
+std::string EditCaption() { return "Редактирование блока"_cp; }
 
-std::string EditPrompt(int kind) {
+std::string EditPrompt(BlockKind kind) {
   switch (kind) {
-    case bkVarDecl:
-      return Cp1251("Описание переменных, например:  Цел  A, B;  Вещ  X;");
-    case bkTableDecl:
-      return Cp1251("Описание таблиц, например:  Цел  V[1..5];  Вещ  M[1..3,1..3];");
-    case bkInput:
-      return Cp1251("Список вводимых переменных, например:  A, B");
-    case bkOutput:
-      return Cp1251("Список выводимых переменных, например:  C");
-    case bkAssign:
-      return Cp1251("Оператор присваивания, например:  C := A + B");
-    case bkFork:
-      return Cp1251("Условие ветвления, например:  A > B");
+    case BlockKind::VarDecl:
+      return "Описание переменных, например:  Цел  A, B;  Вещ  X;"_cp;
+    case BlockKind::TableDecl:
+      return "Описание таблиц, например:  Цел  V[1..5];  Вещ  M[1..3,1..3];"_cp;
+    case BlockKind::Input:
+      return "Список вводимых переменных, например:  A, B"_cp;
+    case BlockKind::Output:
+      return "Список выводимых переменных, например:  C"_cp;
+    case BlockKind::Assign:
+      return "Оператор присваивания, например:  C := A + B"_cp;
+    case BlockKind::Fork:
+      return "Условие ветвления, например:  A > B"_cp;
     default:
-      return Cp1251("Текст блока");
+      return "Текст блока"_cp;
   }
 }
 
 std::string NoAssignSign() {
-  return Cp1251(
-      "Ошибка!\r\rВ операторе присваивания нет знака  :=\rмежду именем переменной и выражением,\rнапример:  S := 0");
+  return "Ошибка!\r\rВ операторе присваивания нет знака  :=\rмежду именем переменной и выражением,\rнапример:  S := 0"_cp;
 }
 
-std::string DeclarationStart(int kind) {
-  return Cp1251(
-             "Ошибка!\r\rОписание начинается словом  Цел  или  Вещ\r(с большой буквы, за ним пробел),\rнапример:  ") +
-         Cp1251(kind == bkTableDecl ? "Цел  V[1..5];  Вещ  M[1..3,1..3];" : "Цел  A, B;  Вещ  X;");
+std::string DeclarationStart(BlockKind kind) {
+  return "Ошибка!\r\rОписание начинается словом  Цел  или  Вещ\r(с большой буквы, за ним пробел),\rнапример:  "_cp +
+         Cp1251(kind == BlockKind::TableDecl ? "Цел  V[1..5];  Вещ  M[1..3,1..3];" : "Цел  A, B;  Вещ  X;");
 }
 
-std::string LoopFormNote(int loopType) {
+std::string LoopFormNote(LoopKind loopType) {
   switch (loopType) {
-    case ltWhile:
-      return Cp1251("Тело цикла повторяется, пока условие верно; условие проверяется перед телом.");
-    case ltUntil:
-      return Cp1251(
-          "Тело цикла повторяется до тех пор, пока условие не станет верным; условие проверяется после тела, в конце "
-          "цикла.");
+    case LoopKind::While:
+      return "Тело цикла повторяется, пока условие верно; условие проверяется перед телом."_cp;
+    case LoopKind::Until:
+      return "Тело цикла повторяется до тех пор, пока условие не станет верным; условие проверяется после тела, в "
+             "конце "
+             "цикла."_cp;
     default:
-      return Cp1251(
-          "Тело цикла повторяется для каждого значения параметра от начального до конечного с заданным шагом.");
+      return "Тело цикла повторяется для каждого значения параметра от начального до конечного с заданным шагом."_cp;
   }
 }
 
-std::string LoopBodyMark() { return Cp1251("тело цикла"); }
-std::string WhileWord() { return Cp1251("пока"); }
-std::string UntilWord() { return Cp1251("до"); }
-std::string ForWord() { return Cp1251("Для"); }
-std::string FromWord() { return Cp1251("от"); }
-std::string ToWord() { return Cp1251("до"); }
-std::string StepWord() { return Cp1251("с шагом"); }
+std::string LoopBodyMark() { return "тело цикла"_cp; }
+std::string WhileWord() { return "пока"_cp; }
+std::string UntilWord() { return "до"_cp; }
+std::string ForWord() { return "Для"_cp; }
+std::string FromWord() { return "от"_cp; }
+std::string ToWord() { return "до"_cp; }
+std::string StepWord() { return "с шагом"_cp; }
 
-std::string HeaderFormCaption() { return Cp1251("Заголовок процедуры"); }
-std::string ProcNameLabel() { return Cp1251("Имя процедуры:"); }
-std::string InputsLabel() { return Cp1251("Вход:"); }
-std::string OutputsLabel() { return Cp1251("Выход:"); }
-std::string IntsLabel() { return Cp1251("Цел"); }
-std::string RealsLabel() { return Cp1251("Вещ"); }
+std::string HeaderFormCaption() { return "Заголовок процедуры"_cp; }
+std::string ProcNameLabel() { return "Имя процедуры:"_cp; }
+std::string InputsLabel() { return "Вход:"_cp; }
+std::string OutputsLabel() { return "Выход:"_cp; }
+std::string IntsLabel() { return "Цел"_cp; }
+std::string RealsLabel() { return "Вещ"_cp; }
 std::string HeaderFormNote() {
-  return Cp1251(
-      "Параметры перечисляются через запятую; таблица - с размерами, например:  N, V[1..N]  или  M[1..N,1..N].  "
-      "Выходной параметр может совпадать с входным.");
+  return "Параметры перечисляются через запятую; таблица - с размерами, например:  N, V[1..N]  или  M[1..N,1..N].  "
+         "Выходной параметр может совпадать с входным."_cp;
 }
 
 std::string ProcedureNameUsed(const std::string& name) {
-  return Cp1251("Ошибка !\r\rИмя ") + name + Cp1251(" уже использовано\rдля другой процедуры.");
+  return "Ошибка !\r\rИмя "_cp + name + " уже использовано\rдля другой процедуры."_cp;
 }
 
-std::string CallFormCaption() { return Cp1251("Вызов процедуры"); }
-std::string CallProcLabel() { return Cp1251("Процедура:"); }
+std::string CallFormCaption() { return "Вызов процедуры"_cp; }
+std::string CallProcLabel() { return "Процедура:"_cp; }
 std::string CallFormNote() {
-  return Cp1251(
-      "Каждому формальному параметру - свой фактический: входному - переменная, элемент таблицы, таблица или число, "
-      "выходному - переменная, элемент таблицы или таблица.");
+  return "Каждому формальному параметру - свой фактический: входному - переменная, элемент таблицы, таблица или число, "
+         "выходному - переменная, элемент таблицы или таблица."_cp;
 }
 std::string NoProceduresYet() {
-  return Cp1251("Процедур ещё нет: постройте процедуру (меню  Процедуры,  \"Новая процедура\"), потом вызывайте её.");
+  return "Процедур ещё нет: постройте процедуру (меню  Процедуры,  \"Новая процедура\"), потом вызывайте её."_cp;
 }
-std::string NoProcedureChosen() { return Cp1251("Ошибка!\r\rНе выбрана вызываемая процедура."); }
+std::string NoProcedureChosen() { return "Ошибка!\r\rНе выбрана вызываемая процедура."_cp; }
 std::string NoActualParam(const std::string& formal) {
-  return Cp1251("Ошибка!\r\rНе задан фактический параметр для  ") + formal + ".";
+  return "Ошибка!\r\rНе задан фактический параметр для  "_cp + formal + ".";
 }
 std::string OneActualParam(const std::string& formal) {
-  return Cp1251("Ошибка!\r\rДля  ") + formal + Cp1251("  задаётся один фактический параметр.");
+  return "Ошибка!\r\rДля  "_cp + formal + "  задаётся один фактический параметр."_cp;
 }
 
-std::string RemoveCompoundQuestion() { return Cp1251("Удалить блок вместе со всеми блоками внутри него?"); }
+std::string RemoveCompoundQuestion() { return "Удалить блок вместе со всеми блоками внутри него?"_cp; }
 
-std::string NothingBelow() { return Cp1251("Под этим местом схемы нельзя вставить блок."); }
+std::string NothingBelow() { return "Под этим местом схемы нельзя вставить блок."_cp; }
 
-std::string SchemeFull() { return Cp1251("Схема не помещается в поле: блок не вставлен."); }
+std::string SchemeFull() { return "Схема не помещается в поле: блок не вставлен."_cp; }
 
-std::string CannotRemove() { return Cp1251("Этот блок удалить нельзя."); }
+std::string CannotRemove() { return "Этот блок удалить нельзя."_cp; }
 
-std::string SchemeNotSaved() { return Cp1251("Схему не удалось записать в рабочий файл."); }
+std::string SchemeNotSaved() { return "Схему не удалось записать в рабочий файл."_cp; }
 
-std::string LoopChoiceCaption() { return Cp1251("Вид цикла"); }
+std::string LoopChoiceCaption() { return "Вид цикла"_cp; }
 
-std::string LoopChoicePrompt() { return Cp1251("Какой цикл вставить?"); }
+std::string LoopChoicePrompt() { return "Какой цикл вставить?"_cp; }
 
-std::string LoopKindName(int loopType) {
+std::string LoopKindName(LoopKind loopType) {
   switch (loopType) {
-    case ltWhile:
-      return Cp1251("Цикл ПОКА");
-    case ltUntil:
-      return Cp1251("Цикл ДО");
+    case LoopKind::While:
+      return "Цикл ПОКА"_cp;
+    case LoopKind::Until:
+      return "Цикл ДО"_cp;
     default:
-      return Cp1251("Цикл ДЛЯ");
+      return "Цикл ДЛЯ"_cp;
   }
 }
 
-std::string MainSchemeItem() { return Cp1251("Главный алгоритм"); }
-std::string NewProcedureItem() { return Cp1251("Новая процедура"); }
-std::string UnnamedProcedure(int k) { return Cp1251("Процедура ") + std::to_string(k); }
-std::string RemoveProcedureQuestion() { return Cp1251("Удалить процедуру со всеми её блоками?"); }
+std::string MainSchemeItem() { return "Главный алгоритм"_cp; }
+std::string NewProcedureItem() { return "Новая процедура"_cp; }
+std::string UnnamedProcedure(int k) { return "Процедура "_cp + std::to_string(k); }
+std::string RemoveProcedureQuestion() { return "Удалить процедуру со всеми её блоками?"_cp; }
 
 namespace {
 
-const char* KindNameText(int kind) {
+const char* KindNameText(BlockKind kind) {
   switch (kind) {
-    case bkBegin:
+    case BlockKind::Begin:
       return "Начало схемы алгоритма";
-    case bkEnd:
+    case BlockKind::End:
       return "Конец схемы алгоритма";
-    case bkProcBegin:
+    case BlockKind::ProcBegin:
       return "Начало процедуры";
-    case bkProcEnd:
+    case BlockKind::ProcEnd:
       return "Конец процедуры";
-    case bkVarDecl:
+    case BlockKind::VarDecl:
       return "Описание переменных";
-    case bkTableDecl:
+    case BlockKind::TableDecl:
       return "Описание таблиц";
-    case bkInput:
+    case BlockKind::Input:
       return "Ввод данных";
-    case bkOutput:
+    case BlockKind::Output:
       return "Вывод данных";
-    case bkAssign:
+    case BlockKind::Assign:
       return "Присваивание";
-    case bkProcCall:
+    case BlockKind::ProcCall:
       return "Вызов процедуры";
-    case bkFork:
+    case BlockKind::Fork:
       return "Ветвление";
-    case bkLoop:
+    case BlockKind::Loop:
       return "Цикл";
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       return "Конец цикла";
-    case bkForkTurn:
+    case BlockKind::ForkTurn:
       return "Начало ветви \"нет\"";
-    case bkEmpty:
+    case BlockKind::Empty:
       return "Пустое место";
-    case bkNone:
+    case BlockKind::None:
       return "Пусто";
     default:
       return "Линия";
@@ -175,80 +169,79 @@ const char* KindNameText(int kind) {
 
 }  // namespace
 
-std::string KindName(int kind) { return Cp1251(KindNameText(kind)); }
+std::string KindName(BlockKind kind) { return Cp1251(KindNameText(kind)); }
 
-std::string CellDescription(int row, int col, int kind, const std::string& text) {
+std::string CellDescription(int row, int col, BlockKind kind, const std::string& text) {
   std::string description =
       Cp1251("Строка " + std::to_string(row) + ", столбец " + std::to_string(col) + ": " + KindNameText(kind));
   return text.empty() ? description : description + "  " + text;
 }
 
-std::string NotAScheme() { return Cp1251("В файле нет схемы."); }
+std::string NotAScheme() { return "В файле нет схемы."_cp; }
 
 std::string SchemeOutOfRule(int row, int col) {
-  return Cp1251("Схема построена не по правилам: строка ") + std::to_string(row) + Cp1251(", столбец ") +
-         std::to_string(col) + ".";
+  return "Схема построена не по правилам: строка "_cp + std::to_string(row) + ", столбец "_cp + std::to_string(col) +
+         ".";
 }
 
 std::string SchemeEndsMissing() {
-  return Cp1251("Схема должна начинаться блоком начала (или заголовком процедуры) и кончаться блоком конца.");
+  return "Схема должна начинаться блоком начала (или заголовком процедуры) и кончаться блоком конца."_cp;
 }
 
-std::string SchemeTooBig() { return Cp1251("Схема не помещается в поле."); }
+std::string SchemeTooBig() { return "Схема не помещается в поле."_cp; }
 
-std::string SchemeMenu() { return Cp1251(" Схема "); }
-std::string NewSchemeItem() { return Cp1251("Новая схема"); }
-std::string OpenSchemeItem() { return Cp1251("Открыть схему..."); }
-std::string SaveSchemeItem() { return Cp1251("Сохранить схему"); }
-std::string SaveSchemeAsItem() { return Cp1251("Сохранить схему как..."); }
-std::string SchemeFileFilter() { return Cp1251("Схемы (*.txt *.task);;Все файлы (*)"); }
-std::string SuggestedFileName() { return Cp1251("Моя схема.task"); }
+std::string SchemeMenu() { return " Схема "_cp; }
+std::string NewSchemeItem() { return "Новая схема"_cp; }
+std::string OpenSchemeItem() { return "Открыть схему..."_cp; }
+std::string SaveSchemeItem() { return "Сохранить схему"_cp; }
+std::string SaveSchemeAsItem() { return "Сохранить схему как..."_cp; }
+std::string SchemeFileFilter() { return "Схемы (*.txt *.task);;Все файлы (*)"_cp; }
+std::string SuggestedFileName() { return "Моя схема.task"_cp; }
 
 std::string CannotOpen(const std::string& shownPath, const std::string& why) {
-  return Cp1251("Схему из файла ") + shownPath + Cp1251(" открыть нельзя.") + "\r" + why;
+  return "Схему из файла "_cp + shownPath + " открыть нельзя."_cp + "\r" + why;
 }
 
-std::string CannotOpenTitle() { return Cp1251("Схема не открыта"); }
+std::string CannotOpenTitle() { return "Схема не открыта"_cp; }
 
-std::string CannotSaveTitle() { return Cp1251("Схема не сохранена"); }
+std::string CannotSaveTitle() { return "Схема не сохранена"_cp; }
 
-std::string KeptSchemeNotReadTitle() { return Cp1251("Схема прошлого раза не прочитана"); }
+std::string KeptSchemeNotReadTitle() { return "Схема прошлого раза не прочитана"_cp; }
 
 std::string CannotSave(const std::string& shownPath) {
-  return Cp1251("Схему не удалось записать в файл ") + shownPath + ".";
+  return "Схему не удалось записать в файл "_cp + shownPath + ".";
 }
 
 std::string KeptSchemeNotRead(const std::string& why) {
-  return Cp1251("Схему, построенную в прошлый раз, прочитать не удалось; начинается новая.") + "\r" + why;
+  return "Схему, построенную в прошлый раз, прочитать не удалось; начинается новая."_cp + "\r" + why;
 }
 
-std::string ContinueKeptQuestion() { return Cp1251("Продолжить схему, построенную в прошлый раз?"); }
+std::string ContinueKeptQuestion() { return "Продолжить схему, построенную в прошлый раз?"_cp; }
 
 std::string NewSchemeQuestion() {
-  return Cp1251("Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.");
+  return "Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z."_cp;
 }
 
 std::string SaveChangesQuestion(const std::string& shownPath) {
-  return Cp1251("Схема изменена после записи в файл ") + shownPath + Cp1251(". Сохранить изменения?");
+  return "Схема изменена после записи в файл "_cp + shownPath + ". Сохранить изменения?"_cp;
 }
 
 std::string KeptSchemeInUse() {
-  return Cp1251(
-      "Схема этого примера уже открыта в другом окне программы, и её изменения сохраняются там.\r"
-      "Открыть её здесь только для чтения (изменения здесь сами не сохранятся) или как копию?");
+  return "Схема этого примера уже открыта в другом окне программы, и её изменения сохраняются там.\r"
+         "Открыть её здесь только для чтения (изменения здесь сами не сохранятся) или как копию?"_cp;
 }
 
-std::string OpenReadOnlyAnswer() { return Cp1251("Только для чтения"); }
+std::string OpenReadOnlyAnswer() { return "Только для чтения"_cp; }
 
-std::string OpenAsCopyAnswer() { return Cp1251("Как копию"); }
+std::string OpenAsCopyAnswer() { return "Как копию"_cp; }
 
 std::string UnkeptChangesQuestion(const std::string& shownKeptPath) {
-  return Cp1251("Изменения схемы не удалось сохранить в файл ") + shownKeptPath +
-         Cp1251(", и при закрытии они пропадут. Сохранить схему в другой файл?");
+  return "Изменения схемы не удалось сохранить в файл "_cp + shownKeptPath +
+         ", и при закрытии они пропадут. Сохранить схему в другой файл?"_cp;
 }
 
 std::string ReadOnlyChangesQuestion() {
-  return Cp1251("Схема открыта только для чтения, и её изменения при закрытии пропадут. Сохранить схему в файл?");
+  return "Схема открыта только для чтения, и её изменения при закрытии пропадут. Сохранить схему в файл?"_cp;
 }
 
 }  // namespace DesignTexts

@@ -3,21 +3,23 @@
 
 #include <string>
 
+#include "core/model/SchemeData.h"
+
 namespace DesignTexts {
 
 // The guidance while the scheme is being built.
 std::string BuildGuidance();
 // The caption of the dialog that edits a block's text, and its prompt for a block kind.
 std::string EditCaption();
-std::string EditPrompt(int kind);
+std::string EditPrompt(BlockKind kind);
 // An assignment typed without ":=" («S = 0»), and a declaration that does not start with "Цел "
-// or "Вещ " («цел T;»), which the engine would pass over (`kind` bkVarDecl or bkTableDecl).
+// or "Вещ " («цел T;»), which the engine would pass over (`kind` BlockKind::VarDecl or BlockKind::TableDecl).
 std::string NoAssignSign();
-std::string DeclarationStart(int kind);
+std::string DeclarationStart(BlockKind kind);
 
 // The form of a loop: what the loop of a kind does, the mark of the body between its head and
 // its end, and the words before its fields.
-std::string LoopFormNote(int loopType);
+std::string LoopFormNote(LoopKind loopType);
 std::string LoopBodyMark();
 std::string WhileWord();
 std::string UntilWord();
@@ -59,7 +61,7 @@ std::string SchemeNotSaved();
 // prompt.
 std::string LoopChoiceCaption();
 std::string LoopChoicePrompt();
-std::string LoopKindName(int loopType);
+std::string LoopKindName(LoopKind loopType);
 
 // The procedures menu while the learner builds procedures: the item of the main scheme, the
 // item of a new procedure, a procedure whose header gives no name yet, and the question before
@@ -70,9 +72,9 @@ std::string UnnamedProcedure(int k);
 std::string RemoveProcedureQuestion();
 
 // A kind of block or cell by name, as the palette names a block: "Присваивание", "Ветвление".
-std::string KindName(int kind);
+std::string KindName(BlockKind kind);
 // What the selected cell of the scheme holds, for a screen reader: its place, kind and text.
-std::string CellDescription(int row, int col, int kind, const std::string& text);
+std::string CellDescription(int row, int col, BlockKind kind, const std::string& text);
 
 // Why a task file cannot be opened as the learner's scheme.
 std::string NotAScheme();

@@ -26,14 +26,14 @@ std::string JoinItems(const std::vector<std::string>& items, std::string_view gl
 
 std::string TypedLists(const std::string& ints, const std::string& reals) {
   std::vector<std::string> lists;
-  if (!ints.empty()) lists.push_back(std::string("Цел "_cp) + ints);
-  if (!reals.empty()) lists.push_back(std::string("Вещ "_cp) + reals);
+  if (!ints.empty()) lists.push_back("Цел "_cp + ints);
+  if (!reals.empty()) lists.push_back("Вещ "_cp + reals);
   return JoinItems(lists, "; ");
 }
 
 std::string ProcText(const std::string& name, const std::string& in, const std::string& out) {
   std::vector<std::string> sides;
-  if (!in.empty()) sides.push_back(std::string("Вход: "_cp) + in);
-  if (!out.empty()) sides.push_back(std::string("Выход: "_cp) + out);
+  if (!in.empty()) sides.push_back("Вход: "_cp + in);
+  if (!out.empty()) sides.push_back("Выход: "_cp + out);
   return sides.empty() ? Trim(name) : Trim(name) + "(" + JoinItems(sides, "; ") + ")";
 }

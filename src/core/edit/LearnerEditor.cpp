@@ -6,7 +6,7 @@ std::vector<std::unique_ptr<SchemeEditor>> Editors(const LearnerScheme& scheme) 
   std::vector<std::unique_ptr<SchemeEditor>> editors;
   editors.push_back(std::make_unique<SchemeEditor>(scheme.Main));
   for (const StepList& procedure : scheme.Procedures)
-    editors.push_back(std::make_unique<SchemeEditor>(procedure, bkProcBegin, bkProcEnd));
+    editors.push_back(std::make_unique<SchemeEditor>(procedure, BlockKind::ProcBegin, BlockKind::ProcEnd));
   return editors;
 }
 
@@ -49,7 +49,7 @@ bool LearnerEditor::SetLoop(size_t k, const StepPath& loopPath, const LoopForm& 
 
 bool LearnerEditor::AddProcedure() {
   if (Count() > MaxProcs) return true;
-  schemes_.push_back(std::make_unique<SchemeEditor>(StepList{}, bkProcBegin, bkProcEnd));
+  schemes_.push_back(std::make_unique<SchemeEditor>(StepList{}, BlockKind::ProcBegin, BlockKind::ProcEnd));
   Push({What::Added, Count() - 1, {}});
   return false;
 }

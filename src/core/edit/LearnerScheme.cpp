@@ -22,7 +22,7 @@ std::optional<SchemeGrid> LaidOut(const StepList& steps) {
   SchemeGrid scheme{{}, layout->Rows, layout->Cols};
   for (int r = 1; r <= layout->Rows; ++r)
     for (int c = 1; c <= layout->Cols; ++c)
-      if (const BlockElem& cell = layout->Grid.Cell(r, c); cell.Kind != bkNone)
+      if (const BlockElem& cell = layout->Grid.Cell(r, c); cell.Kind != BlockKind::None)
         scheme.Blocks.Cell(r, c) = {cell.Kind, Trim(cell.Text), cell.Arrow, cell.Level};
   return scheme;
 }
@@ -37,8 +37,8 @@ std::string Joined(const std::vector<std::string>& messages) {
 // Reads one section of the task file `file` into `grid` and `steps`: it must open with
 // `beginKind`, end with `endKind`, follow the conventions of the laid-out schemes and fit the
 // grid when laid out again. Returns why not, or an empty text.
-std::string ReadSteps(const TaskSection& section, const std::filesystem::path& file, int beginKind, int endKind,
-                      SchemeGrid& grid, StepList& steps) {
+std::string ReadSteps(const TaskSection& section, const std::filesystem::path& file, BlockKind beginKind,
+                      BlockKind endKind, SchemeGrid& grid, StepList& steps) {
   RecordingReporter messages;
   if (ReadScheme(section.Lines, file, grid.Blocks, grid.Rows, grid.Cols, messages) || !messages.Messages.empty()) {
     // A text without the scheme's header lines, or bytes that are no text, is "empty" to the
@@ -86,11 +86,13 @@ std::string ReadLearnerScheme(const std::filesystem::path& file, LearnerScheme& 
   LearnerScheme read;
   WorkedExample grids{};
   grids.Procedures.resize(sections.size() - 1);
-  if (std::string why = ReadSteps(sections.front(), file, bkBegin, bkEnd, grids.Main, read.Main); !why.empty())
+  if (std::string why = ReadSteps(sections.front(), file, BlockKind::Begin, BlockKind::End, grids.Main, read.Main);
+      !why.empty())
     return why;
   for (size_t k = 1; k < sections.size(); ++k) {
     StepList& procedure = read.Procedures.emplace_back();
-    if (std::string why = ReadSteps(sections[k], file, bkProcBegin, bkProcEnd, grids.Procedures[k - 1], procedure);
+    if (std::string why =
+            ReadSteps(sections[k], file, BlockKind::ProcBegin, BlockKind::ProcEnd, grids.Procedures[k - 1], procedure);
         !why.empty())
       return why;
   }

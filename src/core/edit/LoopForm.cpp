@@ -15,9 +15,9 @@ LoopForm ReadLoopForm(const SchemeStep& loop) {
   LoopTextParts head = SplitLoopText(loop.Text);
   LoopForm form;
   form.Type = head.Type;
-  if (head.Type == ltUntil) {
+  if (head.Type == LoopKind::Until) {
     form.Cond = Field(SplitLoopText(loop.EndText).Cond);
-  } else if (head.Type == ltFor) {
+  } else if (head.Type == LoopKind::For) {
     form.Counter = Field(head.Param);
     form.From = Field(head.From);
     form.To = Field(head.To);
@@ -31,13 +31,13 @@ LoopForm ReadLoopForm(const SchemeStep& loop) {
 std::string LoopName(const SchemeStep& loop) { return Field(SplitLoopText(loop.Text).Name); }
 
 void WriteLoopForm(const LoopForm& form, const std::string& name, SchemeStep& loop) {
-  const std::string start = std::to_string(form.Type) + ";" + name;
+  const std::string start = std::to_string(ToUnderlying(form.Type)) + ";" + name;
   switch (form.Type) {
-    case ltUntil:
+    case LoopKind::Until:
       loop.Text = start + ";";
       loop.EndText = start + ";" + Trim(form.Cond);
       break;
-    case ltFor:
+    case LoopKind::For:
       loop.Text =
           start + ";" + Trim(form.Counter) + ";" + Trim(form.From) + ";" + Trim(form.To) + ";" + Trim(form.Step);
       loop.EndText = start;
@@ -51,18 +51,18 @@ void WriteLoopForm(const LoopForm& form, const std::string& name, SchemeStep& lo
 
 FormFault CheckLoopForm(const StepList& scheme, const LoopForm& form) {
   SchemeNames names(scheme);
-  if (form.Type != ltFor) {
+  if (form.Type != LoopKind::For) {
     (void)names.BadCondition(Trim(form.Cond), BlockMessages::NoLoopCondition());
-    return {names.FirstMessage(), lfCond};
+    return {names.FirstMessage(), ToUnderlying(LoopField::Cond)};
   }
   int pos = 0;
-  if (CheckLoopParam(names.Data(), form.Counter, pos)) return {names.FirstMessage(), lfCounter};
+  if (CheckLoopParam(names.Data(), form.Counter, pos)) return {names.FirstMessage(), ToUnderlying(LoopField::Counter)};
   const std::pair<const std::string*, std::string> parts[] = {
       {&form.From, BlockMessages::NoLoopStart()},
       {&form.To, BlockMessages::NoLoopEnd()},
       {&form.Step, BlockMessages::NoLoopStep()},
   };
-  int field = lfFrom;
+  int field = ToUnderlying(LoopField::From);
   for (const auto& [text, emptyMessage] : parts) {
     std::string part = Trim(*text);
     if (part.empty()) names.Data().ShowError(emptyMessage);

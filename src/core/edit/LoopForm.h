@@ -10,14 +10,14 @@
 #include "core/edit/SchemeTree.h"
 
 struct LoopForm {
-  int Type = ltWhile;
+  LoopKind Type = LoopKind::While;
   std::string Cond;                     // "ПОКА", "ДО"
   std::string Counter, From, To, Step;  // "ДЛЯ"
   bool operator==(const LoopForm&) const = default;
 };
 
 // The fields of a form, in the order a FormFault numbers them.
-enum LoopField : int { lfCond = 0, lfCounter = 0, lfFrom = 1, lfTo = 2, lfStep = 3 };
+enum class LoopField : int { Cond = 0, Counter = 0, From = 1, To = 2, Step = 3 };
 
 // The form of a loop step, read from its head and (for "ДО") its end.
 LoopForm ReadLoopForm(const SchemeStep& loop);

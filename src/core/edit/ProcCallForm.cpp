@@ -24,7 +24,7 @@ std::vector<std::string> Actuals(const std::vector<FormParam>& formals, const st
   size_t next[2] = {0, 0};
   std::vector<std::string> actuals;
   for (const FormParam& f : formals) {
-    const size_t t = f.Typ == TypInt ? 0 : 1;
+    const size_t t = f.Typ == ElemType::Int ? 0 : 1;
     actuals.push_back(next[t] < byType[t].size() ? byType[t][next[t]] : std::string());
     ++next[t];
   }
@@ -34,18 +34,18 @@ std::vector<std::string> Actuals(const std::vector<FormParam>& formals, const st
 std::string SideText(const std::vector<FormParam>& formals, const std::vector<std::string>& actuals) {
   std::vector<std::string> byType[2];
   for (size_t k = 0; k < formals.size(); ++k)
-    byType[formals[k].Typ == TypInt ? 0 : 1].push_back(k < actuals.size() ? Trim(actuals[k]) : std::string());
+    byType[formals[k].Typ == ElemType::Int ? 0 : 1].push_back(k < actuals.size() ? Trim(actuals[k]) : std::string());
   return TypedLists(JoinItems(byType[0]), JoinItems(byType[1]));
 }
 
 // The type of a declared item of the caller; a number takes the formal parameter's.
-int ItemTyp(const SchemeData& d, const InOutElem& a, const FormParam& f) {
+ElemType ItemTyp(const SchemeData& d, const InOutElem& a, const FormParam& f) {
   switch (a.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       return d.Vars[static_cast<size_t>(a.Num - 1)].Typ;
-    case ikVect:
+    case ItemKind::Vect:
       return d.Vects[static_cast<size_t>(a.Num - 1)].Typ;
-    case ikMatr:
+    case ItemKind::Matr:
       return d.Matrs[static_cast<size_t>(a.Num - 1)].Typ;
     default:
       return f.Typ;
@@ -61,9 +61,9 @@ std::string CheckActual(const StepList& caller, ParamSide side, const FormParam&
   if (AnalActualList(d, side, item, {}) || names.Failed()) return names.FirstMessage();
   if (d.IOCount != 1) return DesignTexts::OneActualParam(FormalParamLabel(f));
   const InOutElem& a = d.IOList[0];
-  const bool single = a.Kind == ikConst || a.Kind == ikVar || !a.Index1.empty();
+  const bool single = a.Kind == ItemKind::Const || a.Kind == ItemKind::Var || !a.Index1.empty();
   if (ItemTyp(d, a, f) != f.Typ) return ProcMessages::TypeMismatch();
-  if (f.Kind == ikVar ? !single : single || a.Kind != f.Kind) return ProcMessages::DimMismatch();
+  if (f.Kind == ItemKind::Var ? !single : single || a.Kind != f.Kind) return ProcMessages::DimMismatch();
   return {};
 }
 
@@ -74,7 +74,7 @@ ProcParams ReadProcParams(const std::string& header) {
   SchemeData& d = names.Data();
   ProcHeading heading;
   (void)AnalProcHeader(d, header, heading);
-  return {heading.Name, Params(d, psIn), Params(d, psOut)};
+  return {heading.Name, Params(d, ParamSide::In), Params(d, ParamSide::Out)};
 }
 
 std::string FormalParamLabel(const FormParam& p) {
@@ -102,7 +102,7 @@ FormFault CheckCallForm(const StepList& caller, const ProcParams& proc, const Ca
     const std::vector<FormParam>& Formals;
     const std::vector<std::string>& Actuals;
   };
-  const Side sides[] = {{psIn, proc.Ins, form.Ins}, {psOut, proc.Outs, form.Outs}};
+  const Side sides[] = {{ParamSide::In, proc.Ins, form.Ins}, {ParamSide::Out, proc.Outs, form.Outs}};
   int field = 1;
   for (const Side& side : sides)
     for (size_t k = 0; k < side.Formals.size(); ++k, ++field) {

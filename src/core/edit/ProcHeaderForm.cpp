@@ -58,24 +58,25 @@ FormFault CheckHeaderForm(const HeaderForm& form, const std::vector<std::string>
   {
     SchemeNames names;
     std::string name = Trim(form.Name);
-    if (CheckName(names.Data(), name, nmProcedure) || names.Failed()) return {names.FirstMessage(), hfName};
+    if (CheckName(names.Data(), name, NameKind::Procedure) || names.Failed())
+      return {names.FirstMessage(), ToUnderlying(HeaderField::Name)};
     if (std::find(otherProcedures.begin(), otherProcedures.end(), name) != otherProcedures.end())
-      return {DesignTexts::ProcedureNameUsed(name), hfName};
+      return {DesignTexts::ProcedureNameUsed(name), ToUnderlying(HeaderField::Name)};
   }
   // The lists are added one by one in the order the engine analyses them, so that the first
   // message is put to the field it is about.
   HeaderForm growing{form.Name, {}, {}, {}, {}};
   const std::array<std::pair<std::string HeaderForm::*, HeaderField>, 4> lists{{
-      {&HeaderForm::InInts, hfInInts},
-      {&HeaderForm::InReals, hfInReals},
-      {&HeaderForm::OutInts, hfOutInts},
-      {&HeaderForm::OutReals, hfOutReals},
+      {&HeaderForm::InInts, HeaderField::InInts},
+      {&HeaderForm::InReals, HeaderField::InReals},
+      {&HeaderForm::OutInts, HeaderField::OutInts},
+      {&HeaderForm::OutReals, HeaderField::OutReals},
   }};
   for (const auto& [list, field] : lists) {
     growing.*list = form.*list;
     SchemeNames names;
     if (AnalProcHeader(names.Data(), HeaderText(growing)) || AllocFormalParams(names.Data()) || names.Failed())
-      return {names.FirstMessage(), field};
+      return {names.FirstMessage(), ToUnderlying(field)};
   }
   return {};
 }

@@ -17,7 +17,7 @@ struct HeaderForm {
 };
 
 // The fields of the form, in the order a FormFault numbers them.
-enum HeaderField : int { hfName = 0, hfInInts, hfInReals, hfOutInts, hfOutReals };
+enum class HeaderField : int { Name = 0, InInts, InReals, OutInts, OutReals };
 
 HeaderForm ReadHeaderForm(const std::string& header);
 // The header's text: the name, then "(" and the sides that have parameters, "Вход: " and

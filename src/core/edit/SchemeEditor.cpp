@@ -6,7 +6,7 @@ namespace {
 
 void CollectLoopNames(const StepList& steps, std::set<std::string>& names) {
   for (const SchemeStep& step : steps) {
-    if (step.Kind == bkLoop) names.insert(LoopName(step));
+    if (step.Kind == BlockKind::Loop) names.insert(LoopName(step));
     CollectLoopNames(step.Yes, names);
     CollectLoopNames(step.No, names);
     CollectLoopNames(step.Body, names);
@@ -15,7 +15,7 @@ void CollectLoopNames(const StepList& steps, std::set<std::string>& names) {
 
 }  // namespace
 
-SchemeEditor::SchemeEditor(StepList steps, int beginKind, int endKind)
+SchemeEditor::SchemeEditor(StepList steps, BlockKind beginKind, BlockKind endKind)
     : beginKind_(beginKind), endKind_(endKind), steps_(std::move(steps)) {
   if (steps_.empty()) steps_ = {SchemeStep{beginKind, {}, {}, {}, {}, {}}, SchemeStep{endKind, {}, {}, {}, {}, {}}};
   (void)LayOutScheme(steps_, layout_);
@@ -71,9 +71,9 @@ std::optional<StepPath> SchemeEditor::PlaceAbove(int r, int c) const {
   return std::nullopt;
 }
 
-SchemeStep SchemeEditor::NewStep(int kind, int loopType) const {
+SchemeStep SchemeEditor::NewStep(BlockKind kind, LoopKind loopType) const {
   SchemeStep step{kind, {}, {}, {}, {}, {}};
-  if (kind != bkLoop) return step;
+  if (kind != BlockKind::Loop) return step;
   std::set<std::string> names;
   CollectLoopNames(steps_, names);
   int number = 1;
@@ -106,7 +106,7 @@ bool SchemeEditor::Remove(const StepPath& path) {
 bool SchemeEditor::SetText(const StepPath& path, const std::string& text) {
   StepList edited = steps_;
   SchemeStep* step = StepAt(edited, path);
-  if (!step || step->Kind == bkLoop || step->Text == text) return true;
+  if (!step || step->Kind == BlockKind::Loop || step->Text == text) return true;
   step->Text = text;
   return Keep(std::move(edited));
 }
@@ -114,7 +114,7 @@ bool SchemeEditor::SetText(const StepPath& path, const std::string& text) {
 bool SchemeEditor::SetLoop(const StepPath& loopPath, const LoopForm& form) {
   StepList edited = steps_;
   SchemeStep* step = StepAt(edited, loopPath);
-  if (!step || step->Kind != bkLoop) return true;
+  if (!step || step->Kind != BlockKind::Loop) return true;
   const SchemeStep before = *step;
   WriteLoopForm(form, LoopName(before), *step);
   if (*step == before) return true;

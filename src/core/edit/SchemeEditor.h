@@ -14,7 +14,7 @@
 class SchemeEditor {
  public:
   // `steps` must fit the grid; an empty list starts from a begin and an end block.
-  explicit SchemeEditor(StepList steps, int beginKind = bkBegin, int endKind = bkEnd);
+  explicit SchemeEditor(StepList steps, BlockKind beginKind = BlockKind::Begin, BlockKind endKind = BlockKind::End);
 
   const StepList& Steps() const { return steps_; }
   const SchemeLayout& Layout() const { return layout_; }
@@ -32,7 +32,7 @@ class SchemeEditor {
 
   // A new step of `kind`: a block with no text, a fork with two empty branches, or a loop of
   // `loopType` with an empty body and a name no other loop of the scheme has.
-  SchemeStep NewStep(int kind, int loopType = ltWhile) const;
+  SchemeStep NewStep(BlockKind kind, LoopKind loopType = LoopKind::While) const;
 
   // The edits; each returns true when it was refused and changed nothing.
   [[nodiscard]] bool Insert(const StepPath& place, SchemeStep step);
@@ -54,7 +54,7 @@ class SchemeEditor {
   bool Keep(StepList edited);
   bool IsFixed(const SchemeStep& step) const;
 
-  int beginKind_, endKind_;
+  BlockKind beginKind_, endKind_;
   StepList steps_;
   SchemeLayout layout_;
   std::vector<StepList> undo_, redo_;

@@ -12,9 +12,9 @@ namespace {
 
 void Declare(SchemeData& d, const StepList& steps) {
   for (const SchemeStep& step : steps) {
-    if (step.Kind == bkProcBegin && !AnalProcHeader(d, step.Text)) (void)AllocFormalParams(d);
-    if (step.Kind == bkVarDecl) AnalVarDeclBlock(d, step.Text);
-    if (step.Kind == bkTableDecl) AnalTableDeclBlock(d, step.Text);
+    if (step.Kind == BlockKind::ProcBegin && !AnalProcHeader(d, step.Text)) (void)AllocFormalParams(d);
+    if (step.Kind == BlockKind::VarDecl) AnalVarDeclBlock(d, step.Text);
+    if (step.Kind == BlockKind::TableDecl) AnalTableDeclBlock(d, step.Text);
     Declare(d, step.Yes);
     Declare(d, step.No);
     Declare(d, step.Body);

@@ -4,11 +4,26 @@
 
 namespace {
 
-bool IsBlockKind(int kind) {
-  return (kind >= bkBegin && kind <= bkProcCall) || kind == bkEmpty || kind == bkProcBegin || kind == bkProcEnd;
+bool IsBlockKind(BlockKind kind) {
+  switch (kind) {
+    case BlockKind::Begin:
+    case BlockKind::End:
+    case BlockKind::Input:
+    case BlockKind::Output:
+    case BlockKind::Assign:
+    case BlockKind::TableDecl:
+    case BlockKind::VarDecl:
+    case BlockKind::ProcCall:
+    case BlockKind::Empty:
+    case BlockKind::ProcBegin:
+    case BlockKind::ProcEnd:
+      return true;
+    default:
+      return false;
+  }
 }
 
-bool EndsScheme(int kind) { return kind == bkEnd || kind == bkProcEnd; }
+bool EndsScheme(BlockKind kind) { return kind == BlockKind::End || kind == BlockKind::ProcEnd; }
 
 class Reader {
  public:
@@ -20,7 +35,7 @@ class Reader {
     int r = 1;
     while (!out_.Failed() && r <= rows_) {
       const BlockElem& cell = grid_.Cell(r, 1);
-      if (cell.Kind == bkNone) break;
+      if (cell.Kind == BlockKind::None) break;
       r = ReadStep(r, 1, steps);
       if (EndsScheme(cell.Kind)) break;
     }
@@ -48,8 +63,8 @@ class Reader {
   int ReadStep(int r, int c, StepList& steps) {
     const BlockElem* cell = CellAt(r, c);
     if (!cell) return r + 1;
-    if (cell->Kind == bkFork) return ReadFork(r, c, steps);
-    if (cell->Kind == bkLoop) return ReadLoop(r, c, steps);
+    if (cell->Kind == BlockKind::Fork) return ReadFork(r, c, steps);
+    if (cell->Kind == BlockKind::Loop) return ReadLoop(r, c, steps);
     if (!IsBlockKind(cell->Kind)) {
       Fail(r, c);
       return r + 1;
@@ -61,16 +76,16 @@ class Reader {
   int ReadFork(int r, int c, StepList& steps) {
     int noColumn = c + 1;
     while (const BlockElem* cell = CellAt(r, noColumn)) {
-      if (cell->Kind == bkForkTurn) break;
-      if (cell->Kind != bkForkLine) {
+      if (cell->Kind == BlockKind::ForkTurn) break;
+      if (cell->Kind != BlockKind::ForkLine) {
         Fail(r, noColumn);
         break;
       }
       ++noColumn;
     }
-    SchemeStep fork{bkFork, grid_.Cell(r, c).Text, {}, {}, {}, {}};
-    int yesEnd = ReadBranch(r + 1, c, arJoin, fork.Yes);
-    int noEnd = ReadBranch(r + 1, noColumn, arBranchEnd, fork.No);
+    SchemeStep fork{BlockKind::Fork, grid_.Cell(r, c).Text, {}, {}, {}, {}};
+    int yesEnd = ReadBranch(r + 1, c, ArrowKind::Join, fork.Yes);
+    int noEnd = ReadBranch(r + 1, noColumn, ArrowKind::BranchEnd, fork.No);
     if (yesEnd != noEnd) Fail(std::max(yesEnd, noEnd), yesEnd > noEnd ? c : noColumn);
     steps.push_back(std::move(fork));
     return yesEnd + 1;
@@ -78,17 +93,17 @@ class Reader {
 
   // A branch's steps down to the cell with its end arrow; the empty places at its end are
   // layout, not steps. Returns the row of the end cell.
-  int ReadBranch(int r, int c, int endArrow, StepList& branch) {
+  int ReadBranch(int r, int c, ArrowKind endArrow, StepList& branch) {
     while (!out_.Failed()) {
       const BlockElem* cell = CellAt(r, c);
       if (!cell) break;
       bool simple = IsBlockKind(cell->Kind);
       int next = ReadStep(r, c, branch);
       if (simple && cell->Arrow == endArrow) {
-        while (!branch.empty() && branch.back().Kind == bkEmpty) branch.pop_back();
+        while (!branch.empty() && branch.back().Kind == BlockKind::Empty) branch.pop_back();
         return r;
       }
-      if (simple && cell->Arrow != arStraight) Fail(r, c);
+      if (simple && cell->Arrow != ArrowKind::Straight) Fail(r, c);
       r = next;
     }
     return r;
@@ -96,18 +111,18 @@ class Reader {
 
   int ReadLoop(int r, int c, StepList& steps) {
     const BlockElem& head = grid_.Cell(r, c);
-    SchemeStep loop{bkLoop, head.Text, {}, {}, {}, {}};
+    SchemeStep loop{BlockKind::Loop, head.Text, {}, {}, {}, {}};
     int row = r + 1;
     while (!out_.Failed()) {
       const BlockElem* cell = CellAt(row, c);
       if (!cell) break;
-      if (cell->Kind == bkLoopEnd && cell->Level == head.Level) {
+      if (cell->Kind == BlockKind::LoopEnd && cell->Level == head.Level) {
         loop.EndText = cell->Text;
         break;
       }
       row = ReadStep(row, c, loop.Body);
     }
-    if (loop.Body.size() == 1 && loop.Body.front().Kind == bkEmpty) loop.Body.clear();
+    if (loop.Body.size() == 1 && loop.Body.front().Kind == BlockKind::Empty) loop.Body.clear();
     steps.push_back(std::move(loop));
     return row + 1;
   }

@@ -3,8 +3,8 @@
 #include "core/blocks/LoopText.h"
 
 bool ExitsAtHead(const SchemeStep& loop) {
-  int type = SplitLoopText(loop.Text).Type;
-  return type == ltWhile || type == ltFor;
+  LoopKind type = SplitLoopText(loop.Text).Type;
+  return type == LoopKind::While || type == LoopKind::For;
 }
 
 StepPath Into(const StepPath& path, Branch branch, size_t index) {
@@ -24,9 +24,9 @@ StepPath After(const StepPath& path) { return WithIndex(path, path.Hops.back().s
 namespace {
 
 StepList* SubList(SchemeStep& step, Branch branch) {
-  if (step.Kind == bkFork && branch == Branch::Yes) return &step.Yes;
-  if (step.Kind == bkFork && branch == Branch::No) return &step.No;
-  if (step.Kind == bkLoop && branch == Branch::Body) return &step.Body;
+  if (step.Kind == BlockKind::Fork && branch == Branch::Yes) return &step.Yes;
+  if (step.Kind == BlockKind::Fork && branch == Branch::No) return &step.No;
+  if (step.Kind == BlockKind::Loop && branch == Branch::Body) return &step.Body;
   return nullptr;
 }
 

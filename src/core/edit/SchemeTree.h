@@ -15,16 +15,16 @@ struct SchemeStep;
 using StepList = std::vector<SchemeStep>;
 
 struct SchemeStep {
-  int Kind = bkNone;    // the block kind; bkFork for a fork, bkLoop for a loop
-  std::string Text;     // the block's text, the fork's condition, the loop head's text
-  std::string EndText;  // the text of a loop's end cell
-  StepList Yes, No;     // a fork's "да" and "нет" branches
-  StepList Body;        // a loop's body
+  BlockKind Kind = BlockKind::None;  // the block kind; BlockKind::Fork for a fork, BlockKind::Loop for a loop
+  std::string Text;                  // the block's text, the fork's condition, the loop head's text
+  std::string EndText;               // the text of a loop's end cell
+  StepList Yes, No;                  // a fork's "да" and "нет" branches
+  StepList Body;                     // a loop's body
   bool operator==(const SchemeStep&) const = default;
 };
 
 // Whether a step is laid out over several cells.
-inline bool IsCompound(const SchemeStep& step) { return step.Kind == bkFork || step.Kind == bkLoop; }
+inline bool IsCompound(const SchemeStep& step) { return step.Kind == BlockKind::Fork || step.Kind == BlockKind::Loop; }
 
 // A "ПОКА" or "ДЛЯ" loop, whose exit line leaves its head to the right.
 bool ExitsAtHead(const SchemeStep& loop);

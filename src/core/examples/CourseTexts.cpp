@@ -5,17 +5,17 @@
 
 namespace CourseTexts {
 
-std::string ChooserCaption() { return Cp1251("  Схемы алгоритмов: выбор примера"); }
+std::string ChooserCaption() { return "  Схемы алгоритмов: выбор примера"_cp; }
 std::string SectionHeading(int section) {
-  return Cp1251("Раздел ") + std::to_string(section) + ". " + SectionTitle(section);
+  return "Раздел "_cp + std::to_string(section) + ". " + SectionTitle(section);
 }
-std::string OpenButton() { return Cp1251("Открыть"); }
-std::string ExitButton() { return Cp1251("Выход"); }
-std::string ChooserMenuItem() { return Cp1251(" Выбор примера "); }
-std::string NoCourseFolder() { return Cp1251("Не найдена папка с примерами курса."); }
-std::string EmptyCourse(const std::string& folder) { return Cp1251("В папке курса нет ни одного примера:\r") + folder; }
-std::string RefusedFiles() { return Cp1251("Эти файлы примеров не открыты:"); }
-std::string ExampleNotOpenedTitle() { return Cp1251("Пример не открыт"); }
-std::string CourseNotOpenedTitle() { return Cp1251("Курс не открыт"); }
+std::string OpenButton() { return "Открыть"_cp; }
+std::string ExitButton() { return "Выход"_cp; }
+std::string ChooserMenuItem() { return " Выбор примера "_cp; }
+std::string NoCourseFolder() { return "Не найдена папка с примерами курса."_cp; }
+std::string EmptyCourse(const std::string& folder) { return "В папке курса нет ни одного примера:\r"_cp + folder; }
+std::string RefusedFiles() { return "Эти файлы примеров не открыты:"_cp; }
+std::string ExampleNotOpenedTitle() { return "Пример не открыт"_cp; }
+std::string CourseNotOpenedTitle() { return "Курс не открыт"_cp; }
 
 }  // namespace CourseTexts

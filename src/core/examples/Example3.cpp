@@ -11,15 +11,15 @@ const WorkedExample& Example3() {
       false,
       SchemeOfCells(7, 2,
                     {
-                        {1, 1, bkBegin, "", 0},
-                        {2, 1, bkVarDecl, "Цел  A, B, C;  Вещ  ;", 0},
-                        {3, 1, bkInput, "A, B", 0},
-                        {4, 1, bkFork, "A > B", 0},
-                        {4, 2, bkForkTurn, "", 0},
-                        {5, 1, bkAssign, "C := A", arJoin},
-                        {5, 2, bkAssign, "C := B", arBranchEnd},
-                        {6, 1, bkOutput, "C", 0},
-                        {7, 1, bkEnd, "", 0},
+                        {1, 1, BlockKind::Begin, ""},
+                        {2, 1, BlockKind::VarDecl, "Цел  A, B, C;  Вещ  ;"},
+                        {3, 1, BlockKind::Input, "A, B"},
+                        {4, 1, BlockKind::Fork, "A > B"},
+                        {4, 2, BlockKind::ForkTurn, ""},
+                        {5, 1, BlockKind::Assign, "C := A", ArrowKind::Join},
+                        {5, 2, BlockKind::Assign, "C := B", ArrowKind::BranchEnd},
+                        {6, 1, BlockKind::Output, "C"},
+                        {7, 1, BlockKind::End, ""},
                     })};
   return ex;
 }

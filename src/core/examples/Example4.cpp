@@ -11,16 +11,16 @@ const WorkedExample& Example4() {
       false,
       SchemeOfCells(8, 2,
                     {
-                        {1, 1, bkBegin, "", 0},
-                        {2, 1, bkVarDecl, "Цел  A, B, C;  Вещ  ;", 0},
-                        {3, 1, bkInput, "A, B", 0},
-                        {4, 1, bkAssign, "C := A", 0},
-                        {5, 1, bkFork, "B > A", 0},
-                        {5, 2, bkForkTurn, "", 0},
-                        {6, 1, bkAssign, "C := B", arJoin},
-                        {6, 2, bkEmpty, "", arBranchEnd},
-                        {7, 1, bkOutput, "C", 0},
-                        {8, 1, bkEnd, "", 0},
+                        {1, 1, BlockKind::Begin, ""},
+                        {2, 1, BlockKind::VarDecl, "Цел  A, B, C;  Вещ  ;"},
+                        {3, 1, BlockKind::Input, "A, B"},
+                        {4, 1, BlockKind::Assign, "C := A"},
+                        {5, 1, BlockKind::Fork, "B > A"},
+                        {5, 2, BlockKind::ForkTurn, ""},
+                        {6, 1, BlockKind::Assign, "C := B", ArrowKind::Join},
+                        {6, 2, BlockKind::Empty, "", ArrowKind::BranchEnd},
+                        {7, 1, BlockKind::Output, "C"},
+                        {8, 1, BlockKind::End, ""},
                     })};
   return ex;
 }

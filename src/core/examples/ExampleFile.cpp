@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/blocks/TestData.h"
 #include "core/examples/ExampleFileMessages.h"
@@ -23,32 +24,34 @@ constexpr size_t MaxCellTextLength = MaxLineLength / MaxCols - 32;
 // A real example is a few kilobytes: a file far larger is refused before it is read.
 constexpr int MaxFileMegabytes = 4;
 
+template <typename Code>
 struct WordCode {
   const char* Word;
-  int Code;
+  Code Value;
 };
 
-constexpr WordCode KindWords[] = {
-    {"begin", bkBegin},           {"end", bkEnd},
-    {"input", bkInput},           {"output", bkOutput},
-    {"assign", bkAssign},         {"tables", bkTableDecl},
-    {"variables", bkVarDecl},     {"call", bkProcCall},
-    {"empty", bkEmpty},           {"fork", bkFork},
-    {"forkturn", bkForkTurn},     {"forkline", bkForkLine},
-    {"joinline", bkJoinLine},     {"loop", bkLoop},
-    {"loopend", bkLoopEnd},       {"procbegin", bkProcBegin},
-    {"procend", bkProcEnd},       {"exitturn", bkLoopExitTurn},
-    {"exitjoin", bkLoopExitJoin}, {"exitline", bkLoopExitLine},
+constexpr WordCode<BlockKind> KindWords[] = {
+    {"begin", BlockKind::Begin},           {"end", BlockKind::End},
+    {"input", BlockKind::Input},           {"output", BlockKind::Output},
+    {"assign", BlockKind::Assign},         {"tables", BlockKind::TableDecl},
+    {"variables", BlockKind::VarDecl},     {"call", BlockKind::ProcCall},
+    {"empty", BlockKind::Empty},           {"fork", BlockKind::Fork},
+    {"forkturn", BlockKind::ForkTurn},     {"forkline", BlockKind::ForkLine},
+    {"joinline", BlockKind::JoinLine},     {"loop", BlockKind::Loop},
+    {"loopend", BlockKind::LoopEnd},       {"procbegin", BlockKind::ProcBegin},
+    {"procend", BlockKind::ProcEnd},       {"exitturn", BlockKind::LoopExitTurn},
+    {"exitjoin", BlockKind::LoopExitJoin}, {"exitline", BlockKind::LoopExitLine},
 };
 
-constexpr WordCode ArrowWords[] = {{"join", arJoin}, {"branchend", arBranchEnd}, {"pass", arPass}};
+constexpr WordCode<ArrowKind> ArrowWords[] = {
+    {"join", ArrowKind::Join}, {"branchend", ArrowKind::BranchEnd}, {"pass", ArrowKind::Pass}};
 
-// The code of `word` in the table, or -1.
-template <size_t N>
-int CodeOf(const WordCode (&table)[N], std::string_view word) {
-  for (const WordCode& w : table)
-    if (word == w.Word) return w.Code;
-  return -1;
+// The code of `word` in the table, if it is there.
+template <typename Code, size_t N>
+std::optional<Code> CodeOf(const WordCode<Code> (&table)[N], std::string_view word) {
+  for (const WordCode<Code>& w : table)
+    if (word == w.Word) return w.Value;
+  return std::nullopt;
 }
 
 // Why a file cannot be read as an example, or an empty text.
@@ -255,7 +258,7 @@ bool ExampleReader::Scheme(std::string_view rest, bool procedure) {
 bool ExampleReader::Cell(std::string_view line) {
   if (!scheme_) return Fail(M::CellOutsideScheme());
   const size_t bar = line.find('|');
-  ExampleCell cell{0, 0, bkNone, "", arStraight, 0};
+  ExampleCell cell{0, 0, BlockKind::None, "", ArrowKind::Straight, 0};
   if (bar != std::string_view::npos) {
     cell.Text = std::string(TrimView(line.substr(bar + 1)));
     if (TextFault(cell.Text)) return true;
@@ -264,10 +267,10 @@ bool ExampleReader::Cell(std::string_view line) {
   if (cell.Row > scheme_->Rows || cell.Col > scheme_->Cols)
     return Fail(M::CellOffGrid(cell.Row, cell.Col, scheme_->Rows, scheme_->Cols));
   BlockElem& placed = scheme_->Blocks.Cell(cell.Row, cell.Col);
-  if (placed.Kind != bkNone) return Fail(M::CellRepeated(cell.Row, cell.Col));  // every kind given is a block's
+  if (placed.Kind != BlockKind::None)
+    return Fail(M::CellRepeated(cell.Row, cell.Col));  // every kind given is a block's
   cellLines_.back()[{cell.Row, cell.Col}] = line_;
-  placed = {static_cast<uint8_t>(cell.Kind), Cp1251(cell.Text), static_cast<uint8_t>(cell.Arrow),
-            static_cast<uint8_t>(cell.Level)};
+  placed = {cell.Kind, Cp1251(cell.Text), cell.Arrow, static_cast<uint8_t>(cell.Level)};
   return false;
 }
 
@@ -287,8 +290,9 @@ bool ExampleReader::CellFields(std::string_view fields, ExampleCell& cell) {
   auto [kindText, rest] = SplitWord(afterCol);
   if (ReadInt(rowText, cell.Row) || ReadInt(colText, cell.Col) || cell.Row < 1 || cell.Col < 1 || kindText.empty())
     return Fail(M::BadCellPlace());
-  cell.Kind = CodeOf(KindWords, kindText);
-  if (cell.Kind < 0) return Fail(M::UnknownKind(Cp1251(kindText)));
+  const std::optional<BlockKind> kind = CodeOf(KindWords, kindText);
+  if (!kind) return Fail(M::UnknownKind(Cp1251(kindText)));
+  cell.Kind = *kind;
   while (!rest.empty()) {
     auto [word, after] = SplitWord(rest);
     rest = after;
@@ -296,8 +300,8 @@ bool ExampleReader::CellFields(std::string_view fields, ExampleCell& cell) {
       auto [levelText, afterLevel] = SplitWord(rest);
       rest = afterLevel;
       if (ReadInt(levelText, cell.Level) || cell.Level < 0 || cell.Level > MaxLevel) return Fail(M::BadLevel());
-    } else if (int arrow = CodeOf(ArrowWords, word); arrow >= 0) {
-      cell.Arrow = arrow;
+    } else if (const std::optional<ArrowKind> arrow = CodeOf(ArrowWords, word)) {
+      cell.Arrow = *arrow;
     } else {
       return Fail(M::UnknownWord(Cp1251(word)));
     }
@@ -324,7 +328,8 @@ bool ExampleReader::SchemeIsComplete(size_t index) {
   line_ = schemeLines_[index];
   const bool procedure = index > 0;
   const SchemeGrid& s = procedure ? ex_.Procedures[index - 1] : ex_.Main;
-  const int begin = procedure ? bkProcBegin : bkBegin, end = procedure ? bkProcEnd : bkEnd;
+  const BlockKind begin = procedure ? BlockKind::ProcBegin : BlockKind::Begin,
+                  end = procedure ? BlockKind::ProcEnd : BlockKind::End;
   const BlockElem& first = s.Blocks.Cell(1, 1);
   const bool begins = first.Kind == begin && (!procedure || !first.Text.empty());
   bool ends = false;

@@ -10,7 +10,7 @@ WorkedExample OwnProblem(int section) {
       "данных (пункт меню \"Свои данные\").  ";
   ex.CenteringWidth = 180;
   ex.ClampPicLeft = true;
-  ex.Main = SchemeOfCells(2, 1, {{1, 1, bkBegin, ""}, {2, 1, bkEnd, ""}});
+  ex.Main = SchemeOfCells(2, 1, {{1, 1, BlockKind::Begin, ""}, {2, 1, BlockKind::End, ""}});
   ex.Section = section;
   ex.Title = OwnProblemTitle();
   return ex;

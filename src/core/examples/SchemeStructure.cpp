@@ -13,9 +13,26 @@ namespace {
 
 using Place = std::pair<int, int>;  // row, column
 
-bool IsExecuted(int kind) {
-  return (kind >= bkBegin && kind <= bkProcCall) || kind == bkEmpty || kind == bkFork || kind == bkLoop ||
-         kind == bkLoopEnd || kind == bkProcBegin || kind == bkProcEnd;
+bool IsExecuted(BlockKind kind) {
+  switch (kind) {
+    case BlockKind::Begin:
+    case BlockKind::End:
+    case BlockKind::Input:
+    case BlockKind::Output:
+    case BlockKind::Assign:
+    case BlockKind::TableDecl:
+    case BlockKind::VarDecl:
+    case BlockKind::ProcCall:
+    case BlockKind::Empty:
+    case BlockKind::Fork:
+    case BlockKind::Loop:
+    case BlockKind::LoopEnd:
+    case BlockKind::ProcBegin:
+    case BlockKind::ProcEnd:
+      return true;
+    default:
+      return false;
+  }
 }
 
 class StructureWalk {
@@ -49,9 +66,9 @@ class StructureWalk {
   // Where a run can go from the block at `cell`; each way leads to a block the engine executes.
   std::vector<Place> Successors(const Place& cell) {
     const auto [row, col] = cell;
-    const int kind = At(cell).Kind;
-    if (kind == bkEnd || kind == bkProcEnd) {
-      if ((kind == bkProcEnd) != procedure_) return Fail(cell, M::WrongEndBlock(row, col));
+    const BlockKind kind = At(cell).Kind;
+    if (kind == BlockKind::End || kind == BlockKind::ProcEnd) {
+      if ((kind == BlockKind::ProcEnd) != procedure_) return Fail(cell, M::WrongEndBlock(row, col));
       return {};
     }
     const std::vector<Place> ways = Ways(cell);
@@ -65,11 +82,11 @@ class StructureWalk {
 
   std::vector<Place> Ways(const Place& cell) {
     switch (At(cell).Kind) {
-      case bkFork:
+      case BlockKind::Fork:
         return ForkWays(cell);
-      case bkLoop:
+      case BlockKind::Loop:
         return LoopHeadWays(cell);
-      case bkLoopEnd:
+      case BlockKind::LoopEnd:
         return LoopEndWays(cell);
       default:
         return {Below(cell)};
@@ -80,8 +97,8 @@ class StructureWalk {
   Place Below(const Place& cell) const {
     const auto [row, col] = cell;
     int c = col;
-    const int arrow = At(cell).Arrow;
-    if (arrow == arBranchEnd || arrow == arPass) {
+    const ArrowKind arrow = At(cell).Arrow;
+    if (arrow == ArrowKind::BranchEnd || arrow == ArrowKind::Pass) {
       do {
         --c;
       } while (c >= 1 && IsOnJoinLine(row, c));
@@ -91,14 +108,14 @@ class StructureWalk {
 
   bool IsOnJoinLine(int row, int col) const {
     const BlockElem& cell = At(row, col);
-    return cell.Arrow == arPass || cell.Kind == bkJoinLine;
+    return cell.Arrow == ArrowKind::Pass || cell.Kind == BlockKind::JoinLine;
   }
 
   std::vector<Place> ForkWays(const Place& fork) {
     const auto [row, col] = fork;
     int turn = col + 1;
-    while (turn <= scheme_.Cols && At(row, turn).Kind == bkForkLine) ++turn;
-    if (At(row, turn).Kind != bkForkTurn) return Fail(fork, M::ForkWithoutTurn(row, col));
+    while (turn <= scheme_.Cols && At(row, turn).Kind == BlockKind::ForkLine) ++turn;
+    if (At(row, turn).Kind != BlockKind::ForkTurn) return Fail(fork, M::ForkWithoutTurn(row, col));
     return {{row + 1, col}, {row + 1, turn}};
   }
 
@@ -108,7 +125,7 @@ class StructureWalk {
     const int level = At(head).Level;
     for (int r = row + 1; r <= scheme_.Rows; ++r) {
       const BlockElem& cell = At(r, col);
-      if (cell.Kind == bkLoopEnd && cell.Level == level) return {{row + 1, col}, {r + 1, col}};
+      if (cell.Kind == BlockKind::LoopEnd && cell.Level == level) return {{row + 1, col}, {r + 1, col}};
     }
     return Fail(head, M::LoopWithoutEnd(row, col, level));
   }
@@ -119,7 +136,7 @@ class StructureWalk {
     const int level = At(end).Level;
     for (int r = row - 1; r >= 1; --r) {
       const BlockElem& cell = At(r, col);
-      if (cell.Kind == bkLoop && cell.Level == level) return {{r, col}, {row + 1, col}};
+      if (cell.Kind == BlockKind::Loop && cell.Level == level) return {{r, col}, {row + 1, col}};
     }
     return Fail(end, M::LoopEndWithoutHead(row, col, level));
   }

@@ -14,7 +14,7 @@ Real Sgn(Real x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 Real Ln(SchemeData& d, Real x) {
   if (x <= 0) {
-    ShowRunError(d, reLnNegative, x);
+    ShowRunError(d, RunError::LnNegative, x);
     return 0;
   }
   return std::log(x);
@@ -23,7 +23,7 @@ Real Ln(SchemeData& d, Real x) {
 Real Exp(SchemeData& d, Real x) {
   if (x < -85) return 0;
   if (x > 85) {
-    ShowRunError(d, reOverflow, x);
+    ShowRunError(d, RunError::Overflow, x);
     return 1.7E38L;
   }
   return std::exp(x);
@@ -31,7 +31,7 @@ Real Exp(SchemeData& d, Real x) {
 
 Real ArcSin(SchemeData& d, Real x) {
   if (std::fabs(x) > 1) {
-    ShowRunError(d, reArcSinArg, x);
+    ShowRunError(d, RunError::ArcSinArg, x);
     return Sgn(x) * Pi / 2;
   }
   if (std::fabs(x) < 0.999999L) return std::atan(x / std::sqrt(1 - x * x));
@@ -40,7 +40,7 @@ Real ArcSin(SchemeData& d, Real x) {
 
 Real ArcCos(SchemeData& d, Real x) {
   if (std::fabs(x) > 1) {
-    ShowRunError(d, reArcCosArg, x);
+    ShowRunError(d, RunError::ArcCosArg, x);
     return 0;
   }
   if (std::fabs(x) < 0.999999L) return HalfPiArcCos - std::atan(x / std::sqrt(1 - x * x));
@@ -56,7 +56,7 @@ Real Th(Real x) {
 
 Real ArCh(SchemeData& d, Real x) {
   if (x < 1) {
-    ShowRunError(d, reArCosHArg, x);
+    ShowRunError(d, RunError::ArCosHArg, x);
     return 0;
   }
   return Ln(d, x + std::sqrt(x * x - 1));
@@ -64,7 +64,7 @@ Real ArCh(SchemeData& d, Real x) {
 
 Real ArTh(SchemeData& d, Real x) {
   if (std::fabs(x) <= 1) {
-    ShowRunError(d, reArTanHArg, x);
+    ShowRunError(d, RunError::ArTanHArg, x);
     return 0;
   }
   return 0.5L * Ln(d, (x + 1) / (x - 1));
@@ -73,7 +73,7 @@ Real ArTh(SchemeData& d, Real x) {
 Real Tg(SchemeData& d, Real x) {
   Real c = std::cos(x);
   if (c == 0) {
-    ShowRunError(d, reOverflow, x);
+    ShowRunError(d, RunError::Overflow, x);
     return 0;
   }
   return std::sin(x) / c;
@@ -84,7 +84,7 @@ Real Tg(SchemeData& d, Real x) {
 Real Fact(SchemeData& d, Real x) {
   Real n = std::trunc(x);
   if (n < 0) {
-    ShowRunError(d, reFactNegative, n);
+    ShowRunError(d, RunError::FactNegative, n);
     return 0;
   }
   Real product = 1;
@@ -94,7 +94,10 @@ Real Fact(SchemeData& d, Real x) {
 
 }  // namespace
 
-const char* FuncName(int code) { return code >= 0 && code < FuncNameCount ? kFuncNames[code] : ""; }
+const char* FuncName(FuncCode code) {
+  const auto i = ToUnderlying(code);
+  return i >= 0 && i < FuncNameCount ? kFuncNames[i] : "";
+}
 
 int FindFuncCode(std::string_view upperName) {
   for (int code = 0; code < FuncNameCount; ++code)
@@ -102,59 +105,59 @@ int FindFuncCode(std::string_view upperName) {
   return -1;
 }
 
-Real CallFunc(SchemeData& d, int code, Real x) {
+Real CallFunc(SchemeData& d, FuncCode code, Real x) {
   switch (code) {
-    case fcSin:
+    case FuncCode::Sin:
       return std::sin(x);
-    case fcCos:
+    case FuncCode::Cos:
       return std::cos(x);
-    case fcLn:
+    case FuncCode::Ln:
       return Ln(d, x);
-    case fcExp:
+    case FuncCode::Exp:
       return Exp(d, x);
-    case fcAbs:
+    case FuncCode::Abs:
       return std::fabs(x);
-    case fcSqrt:
+    case FuncCode::Sqrt:
       return std::sqrt(x);
-    case fcArcSin:
+    case FuncCode::ArcSin:
       return ArcSin(d, x);
-    case fcArcCos:
+    case FuncCode::ArcCos:
       return ArcCos(d, x);
-    case fcArcTg:
+    case FuncCode::ArcTg:
       return std::atan(x);
-    case fcSh:
+    case FuncCode::Sh:
       return (Exp(d, x) - Exp(d, -x)) / 2;
-    case fcCh:
+    case FuncCode::Ch:
       return (Exp(d, x) + Exp(d, -x)) / 2;
-    case fcTh:
+    case FuncCode::Th:
       return Th(x);
-    case fcArSh:
+    case FuncCode::ArSh:
       return Ln(d, x + std::sqrt(x * x + 1));
-    case fcArCh:
+    case FuncCode::ArCh:
       return ArCh(d, x);
-    case fcArTh:
+    case FuncCode::ArTh:
       return ArTh(d, x);
-    case fcTg:
+    case FuncCode::Tg:
       return Tg(d, x);
-    case fcH:
+    case FuncCode::H:
       return x >= 0 ? 1 : 0;
-    case fcTrunc:
+    case FuncCode::Trunc:
       return std::trunc(x);
-    case fcRound:
+    case FuncCode::Round:
       return RoundHalfEven(x);
-    case fcFrac:
+    case FuncCode::Frac:
       return x - std::trunc(x);
-    case fcSgn:
+    case FuncCode::Sgn:
       return Sgn(x);
-    case fcDeg:
+    case FuncCode::Deg:
       return x * 180 / Pi;
-    case fcRad:
+    case FuncCode::Rad:
       return x * Pi / 180;
-    case fcRnd:
+    case FuncCode::Rnd:
       return x * NextRandom(d);
-    case fcFact:
+    case FuncCode::Fact:
       return Fact(d, x);
-    case fcNeg:
+    case FuncCode::Neg:
       return -x;
     default:
       return 0;
@@ -168,14 +171,14 @@ Real RealPower(SchemeData& d, Real base, Real exponent) {
   if (!(base > 0)) {
     // A negative base takes integer exponents only; the parity of the exponent gives the sign.
     if (exponent != std::trunc(exponent)) {
-      ShowRunError(d, rePowerNegative, base);
+      ShowRunError(d, RunError::PowerNegative, base);
       return 0;
     }
     if (std::fmod(exponent, 2) != 0) sign = -1;
   }
   Real t = exponent * std::log(std::fabs(base));
   if (t > 88) {
-    ShowRunError(d, reOverflow, base);
+    ShowRunError(d, RunError::Overflow, base);
     return 0;
   }
   if (t < -80) return 0;
@@ -195,7 +198,7 @@ int DecOrder(Real x) {
   return 0;
 }
 
-void ShowRunError(SchemeData& d, int code, Real x) {
+void ShowRunError(SchemeData& d, RunError code, Real x) {
   std::string tail = x < UndefLimit ? ExprMessages::PointTail(GenText(x, 9)) : ExprMessages::NoPointTail();
   d.ShowError(ExprMessages::RunError(code, tail));
 }

@@ -9,51 +9,51 @@
 
 #include "core/model/SchemeData.h"
 
-// Function codes as the parser stores them in an nkFunc node; 0..24 in the order of their names.
-enum FuncCode : uint8_t {
-  fcSin,
-  fcCos,
-  fcLn,
-  fcExp,
-  fcAbs,
-  fcSqrt,
-  fcArcSin,
-  fcArcCos,
-  fcArcTg,
-  fcSh,
-  fcCh,
-  fcTh,
-  fcArSh,
-  fcArCh,
-  fcArTh,
-  fcTg,
-  fcH,
-  fcTrunc,
-  fcRound,
-  fcFrac,
-  fcSgn,
-  fcDeg,
-  fcRad,
-  fcRnd,
-  fcFact,
-  fcNeg,  // the unary minus
+// Function codes as the parser stores them in an NodeKind::Func node; 0..24 in the order of their names.
+enum class FuncCode : uint8_t {
+  Sin,
+  Cos,
+  Ln,
+  Exp,
+  Abs,
+  Sqrt,
+  ArcSin,
+  ArcCos,
+  ArcTg,
+  Sh,
+  Ch,
+  Th,
+  ArSh,
+  ArCh,
+  ArTh,
+  Tg,
+  H,
+  Trunc,
+  Round,
+  Frac,
+  Sgn,
+  Deg,
+  Rad,
+  Rnd,
+  Fact,
+  Neg,  // the unary minus
 };
 inline constexpr int FuncNameCount = 25;
 
 // Run-time error codes 1..12 (their texts are RunErrorText).
-enum RunError : int {
-  reDivByZero = 1,
-  reOverflow,
-  reLnNegative,
-  reSqrtNegative,
-  rePowerNegative,
-  reFactNegative,
-  reArcSinArg,
-  reArcCosArg,
-  reArCosHArg,
-  reArTanHArg,
-  reTruncArg,
-  reDivArg,
+enum class RunError : int {
+  DivByZero = 1,
+  Overflow,
+  LnNegative,
+  SqrtNegative,
+  PowerNegative,
+  FactNegative,
+  ArcSinArg,
+  ArcCosArg,
+  ArCosHArg,
+  ArTanHArg,
+  TruncArg,
+  DivArg,
 };
 
 inline constexpr Real Pi = 3.141592653589L;
@@ -63,14 +63,14 @@ inline constexpr Real NumberE = 2.718281828459L;
 inline constexpr Real NoPoint = 1E20L;
 
 // The name of function code 0..24 as written in expressions ("SIN" .. "FACT"); empty otherwise.
-const char* FuncName(int code);
+const char* FuncName(FuncCode code);
 
 // The code of an upper-case function name, -1 when it is none.
 int FindFuncCode(std::string_view upperName);
 
 // Applies built-in function `code` (0..25) to x; reports domain errors through ShowRunError.
 // SQRT and TRUNC are computed without the evaluator's checks, which the evaluator applies itself.
-Real CallFunc(SchemeData& d, int code, Real x);
+Real CallFunc(SchemeData& d, FuncCode code, Real x);
 
 // base ^ exponent with the guards of the power operator; errors 2 and 5 at the base.
 Real RealPower(SchemeData& d, Real base, Real exponent);
@@ -79,7 +79,7 @@ Real RealPower(SchemeData& d, Real base, Real exponent);
 int DecOrder(Real x);
 
 // Shows "Ошибка времени исполнения !" with the text of `code`, and the point x unless x >= 9.99E19.
-void ShowRunError(SchemeData& d, int code, Real x);
+void ShowRunError(SchemeData& d, RunError code, Real x);
 
 // The next value of the RND generator, uniform in [0, 1); the same sequence at every start.
 Real NextRandom(SchemeData& d);

@@ -19,7 +19,7 @@ bool CheckIndex(SchemeData& d, std::string& index, const ExprTables& tables) {
 }
 
 // Appends an item to IOList, refusing a list longer than IOList holds.
-bool AppendItem(SchemeData& d, uint8_t kind, int num, const std::string& index1 = {}, const std::string& index2 = {}) {
+bool AppendItem(SchemeData& d, ItemKind kind, int num, const std::string& index1 = {}, const std::string& index2 = {}) {
   if (d.IOCount >= MaxIOItems) {
     d.ShowError(ExprMessages::TooManyItems(MaxIOItems));
     return true;
@@ -36,14 +36,14 @@ bool SimpleItem(SchemeData& d, std::string item, const ExprTables& tables) {
       d.ShowError(ExprMessages::TooManyConsts(MaxConsts));
       return true;
     }
-    if (AppendItem(d, ikConst, d.ConstCount + 1)) return true;
+    if (AppendItem(d, ItemKind::Const, d.ConstCount + 1)) return true;
     d.ConstList[static_cast<size_t>(d.ConstCount++)] = value;
     return false;
   }
-  if (CheckName(d, item, nmVariable)) return true;
-  if (int num = FindVar(d, tables.Vars, item, false)) return AppendItem(d, ikVar, num);
-  if (int num = FindVect(d, tables.Vects, item, false)) return AppendItem(d, ikVect, num);
-  if (int num = FindMatr(d, tables.Matrs, item, false)) return AppendItem(d, ikMatr, num);
+  if (CheckName(d, item, NameKind::Variable)) return true;
+  if (int num = FindVar(d, tables.Vars, item, false)) return AppendItem(d, ItemKind::Var, num);
+  if (int num = FindVect(d, tables.Vects, item, false)) return AppendItem(d, ItemKind::Vect, num);
+  if (int num = FindMatr(d, tables.Matrs, item, false)) return AppendItem(d, ItemKind::Matr, num);
   d.ShowError(ExprMessages::NoSuchItem(item));
   return true;
 }
@@ -74,7 +74,7 @@ bool ParseElemRef(SchemeData& d, const std::string& text, const ExprTables& tabl
     return true;
   }
   std::string name = text.substr(0, open);
-  if (CheckName(d, name, nmTable)) return true;
+  if (CheckName(d, name, NameKind::Table)) return true;
   int vect = FindVect(d, tables.Vects, name, false);
   int matr = vect ? 0 : FindMatr(d, tables.Matrs, name, false);
   if (!vect && !matr) {
@@ -83,17 +83,17 @@ bool ParseElemRef(SchemeData& d, const std::string& text, const ExprTables& tabl
   }
   std::string inside = close > open ? text.substr(open + 1, close - open - 1) : std::string();
   if (vect) {
-    ref = ElemRef{ikVect, vect, inside, {}};
+    ref = ElemRef{ItemKind::Vect, vect, inside, {}};
   } else {
     size_t comma = inside.find(',');
     if (comma == std::string::npos) {
       d.ShowError(ExprMessages::NoIndexSeparator(text));
       return true;
     }
-    ref = ElemRef{ikMatr, matr, inside.substr(0, comma), inside.substr(comma + 1)};
+    ref = ElemRef{ItemKind::Matr, matr, inside.substr(0, comma), inside.substr(comma + 1)};
   }
   if (CheckIndex(d, ref.Index1, tables)) return true;
-  return ref.Kind == ikMatr && CheckIndex(d, ref.Index2, tables);
+  return ref.Kind == ItemKind::Matr && CheckIndex(d, ref.Index2, tables);
 }
 
 bool ParseIOList(SchemeData& d, const std::string& list, const ExprTables& tables) {
@@ -115,7 +115,7 @@ bool ParseIOList(SchemeData& d, const std::string& list, const ExprTables& table
     }
     ElemRef ref;
     if (ParseElemRef(d, rest.substr(0, close + 1), tables, ref)) return true;
-    if (AppendItem(d, static_cast<uint8_t>(ref.Kind), ref.Num, ref.Index1, ref.Index2)) return true;
+    if (AppendItem(d, ref.Kind, ref.Num, ref.Index1, ref.Index2)) return true;
     rest = Trim(rest.substr(close + 1));
     if (!rest.empty() && rest[0] == ',') rest.erase(0, 1);
   }
@@ -129,8 +129,8 @@ bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tabl
 
 bool ResolveIndices(SchemeData& d, const InOutElem& item, const ExprTables& tables, PreparedExpr& index1,
                     PreparedExpr& index2, int& i, int& j) {
-  bool isVect = item.Kind == ikVect && item.Num >= 1 && item.Num <= tables.Vects.size();
-  bool isMatr = item.Kind == ikMatr && item.Num >= 1 && item.Num <= tables.Matrs.size();
+  bool isVect = item.Kind == ItemKind::Vect && item.Num >= 1 && item.Num <= tables.Vects.size();
+  bool isMatr = item.Kind == ItemKind::Matr && item.Num >= 1 && item.Num <= tables.Matrs.size();
   if (!isVect && !isMatr) return false;
   Real value = 0;
   if (CalcFormula(d, item.Index1, tables, index1, value)) return true;

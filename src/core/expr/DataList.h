@@ -10,10 +10,10 @@
 
 // A table element «name[index]» or «name[row,column]» as written.
 struct ElemRef {
-  int Kind = ikVect;   // ikVect or ikMatr
-  int Num = 0;         // 1-based position of the table in the vectors or matrices
-  std::string Index1;  // the index (or row index) text, as the parser gave it back
-  std::string Index2;  // the column index text of a matrix element
+  ItemKind Kind = ItemKind::Vect;  // ItemKind::Vect or ItemKind::Matr
+  int Num = 0;                     // 1-based position of the table in the vectors or matrices
+  std::string Index1;              // the index (or row index) text, as the parser gave it back
+  std::string Index2;              // the column index text of a matrix element
 };
 
 // Analyses a table element; the index texts are checked by parsing them.

@@ -24,7 +24,7 @@ constexpr Real kProductSafe = 1E18L;
 bool Below(Real x, Real limit) { return std::fabs(x) < limit; }
 
 // A defined element as the evaluator reads it: rounded when its table is of integer type.
-Real TypedElement(Real v, uint8_t typ) { return typ == TypInt ? RoundHalfEven(v) : v; }
+Real TypedElement(Real v, ElemType typ) { return typ == ElemType::Int ? RoundHalfEven(v) : v; }
 
 // Whether a 1-based table position taken from a node lies within the table.
 template <typename T>
@@ -45,7 +45,7 @@ class Evaluator {
 
  private:
   Real Fail(const std::string& message);
-  Real RunFail(int code);
+  Real RunFail(RunError code);
   Real Variable(const ExprNode& node);
   Real VectElement(const ExprNode& node);
   Real MatrElement(const ExprNode& node);
@@ -63,7 +63,7 @@ Real Evaluator::Fail(const std::string& message) {
   return 0;
 }
 
-Real Evaluator::RunFail(int code) {
+Real Evaluator::RunFail(RunError code) {
   ShowRunError(d_, code, NoPoint);
   failed_ = true;
   return 0;
@@ -72,17 +72,17 @@ Real Evaluator::RunFail(int code) {
 Real Evaluator::Value(const ExprNode* node) {
   if (!node) return 0;
   switch (node->Kind) {
-    case nkConst:
+    case NodeKind::Const:
       return node->Const;
-    case nkVar:
+    case NodeKind::Var:
       return Variable(*node);
-    case nkVectElem:
+    case NodeKind::VectElem:
       return VectElement(*node);
-    case nkMatrElem:
+    case NodeKind::MatrElem:
       return MatrElement(*node);
-    case nkFunc:
+    case NodeKind::Func:
       return Function(*node);
-    case nkArith:
+    case NodeKind::Arith:
       return Arithmetic(*node);
     default:
       return 0;
@@ -126,21 +126,21 @@ Real Evaluator::MatrElement(const ExprNode& node) {
 Real Evaluator::Function(const ExprNode& node) {
   Real x = Value(node.Left.get());
   if (failed_) return 0;
-  switch (node.Op) {
-    case fcSqrt:
-      if (x < 0) return RunFail(reSqrtNegative);
+  switch (static_cast<FuncCode>(node.Op)) {
+    case FuncCode::Sqrt:
+      if (x < 0) return RunFail(RunError::SqrtNegative);
       return std::sqrt(x);
-    case fcTrunc:
-      if (std::fabs(x) >= kTruncLimit) return RunFail(reTruncArg);
+    case FuncCode::Trunc:
+      if (std::fabs(x) >= kTruncLimit) return RunFail(RunError::TruncArg);
       return std::trunc(x);
-    case fcRound:
+    case FuncCode::Round:
       return RoundHalfEven(x);
-    case fcAbs:
+    case FuncCode::Abs:
       return std::fabs(x);
-    case fcNeg:
+    case FuncCode::Neg:
       return -x;
     default:
-      return CallFunc(d_, node.Op, x);
+      return CallFunc(d_, static_cast<FuncCode>(node.Op), x);
   }
 }
 
@@ -155,34 +155,34 @@ Real Evaluator::Arithmetic(const ExprNode& node) {
     case '+':
       if (Sgn(l) * Sgn(r) > 0 && !(Below(l, kSumSafe) && Below(r, kSumSafe))) {
         auto [b, a] = orders();
-        if (b >= kMaxOrder || a >= kMaxOrder) return RunFail(reOverflow);
+        if (b >= kMaxOrder || a >= kMaxOrder) return RunFail(RunError::Overflow);
       }
       return l + r;
     case '-':
       if (Sgn(l) * Sgn(r) < 0 && !(Below(l, kSumSafe) && Below(r, kSumSafe))) {
         auto [b, a] = orders();
-        if (b >= kMaxOrder || a >= kMaxOrder) return RunFail(reOverflow);
+        if (b >= kMaxOrder || a >= kMaxOrder) return RunFail(RunError::Overflow);
       }
       return l - r;
     case '*': {
       if (Below(l, kProductSafe) && Below(r, kProductSafe)) return l * r;
       auto [b, a] = orders();
-      if (b + a >= kMaxOrder) return RunFail(reOverflow);
+      if (b + a >= kMaxOrder) return RunFail(RunError::Overflow);
       return l * r;
     }
     case '/': {
-      if (r == 0) return RunFail(reDivByZero);
+      if (r == 0) return RunFail(RunError::DivByZero);
       if (Below(l, kProductSafe) && !Below(r, 1 / kProductSafe)) return l / r;
       auto [b, a] = orders();
-      if (b - a >= kMaxOrder) return RunFail(reOverflow);
+      if (b - a >= kMaxOrder) return RunFail(RunError::Overflow);
       return l / r;
     }
     case ':':
     case '#': {
-      if (r == 0) return RunFail(reDivByZero);
+      if (r == 0) return RunFail(RunError::DivByZero);
       auto [b, a] = orders();
-      if (b < 0 || a < 0) return RunFail(reDivArg);
-      if (std::fabs(l) > kTruncLimit || std::fabs(r) > kTruncLimit) return RunFail(reDivArg);
+      if (b < 0 || a < 0) return RunFail(RunError::DivArg);
+      if (std::fabs(l) > kTruncLimit || std::fabs(r) > kTruncLimit) return RunFail(RunError::DivArg);
       Real L = std::trunc(l), R = std::trunc(r);
       Real quotient = std::trunc(L / R);
       return node.Op == ':' ? quotient : L - R * quotient;
@@ -196,34 +196,34 @@ Real Evaluator::Arithmetic(const ExprNode& node) {
 
 bool Evaluator::Truth(const ExprNode* node) {
   if (!node) return false;
-  if (node->Kind == nkLogic) {
+  if (node->Kind == NodeKind::Logic) {
     bool left = Truth(node->Left.get());
     if (failed_) return false;
-    if (node->Op == loNot) return !left;
+    if (node->Op == OpOf(LogicOp::Not)) return !left;
     // Both operands of "and" and "or" are always evaluated.
     bool right = Truth(node->Right.get());
     if (failed_) return false;
-    if (node->Op == loAnd) return left && right;
-    if (node->Op == loOr) return left || right;
+    if (node->Op == OpOf(LogicOp::And)) return left && right;
+    if (node->Op == OpOf(LogicOp::Or)) return left || right;
     return false;
   }
-  if (node->Kind == nkRelation) {
+  if (node->Kind == NodeKind::Relation) {
     Real l = Value(node->Left.get());
     if (failed_) return false;
     Real r = Value(node->Right.get());
     if (failed_) return false;
-    switch (node->Op) {
-      case rcEq:
+    switch (static_cast<RelationCode>(node->Op)) {
+      case RelationCode::Eq:
         return l == r;
-      case rcLess:
+      case RelationCode::Less:
         return l < r;
-      case rcGreater:
+      case RelationCode::Greater:
         return l > r;
-      case rcNotEq:
+      case RelationCode::NotEq:
         return l != r;
-      case rcLessEq:
+      case RelationCode::LessEq:
         return l <= r;
-      case rcGreaterEq:
+      case RelationCode::GreaterEq:
         return l >= r;
       default:
         return false;
@@ -235,16 +235,16 @@ bool Evaluator::Truth(const ExprNode* node) {
 // The text form of a condition; a relation whose evaluation fails gives an empty part.
 std::string Evaluator::Text(const ExprNode* node) {
   if (!node) return {};
-  if (node->Kind == nkLogic) {
-    if (node->Op == loNot) return "not (" + Text(node->Left.get()) + ")";
-    const char* word = node->Op == loAnd ? ") and (" : node->Op == loOr ? ") or (" : nullptr;
+  if (node->Kind == NodeKind::Logic) {
+    if (node->Op == OpOf(LogicOp::Not)) return "not (" + Text(node->Left.get()) + ")";
+    const char* word = node->Op == OpOf(LogicOp::And) ? ") and (" : node->Op == OpOf(LogicOp::Or) ? ") or (" : nullptr;
     if (!word) return {};
     std::string left = Text(node->Left.get());
     return "(" + left + word + Text(node->Right.get()) + ")";
   }
-  if (node->Kind == nkRelation) {
+  if (node->Kind == NodeKind::Relation) {
     static constexpr const char* kRelations[] = {" = ", " < ", " > ", " <> ", " <= ", " >= "};
-    if (node->Op > rcGreaterEq) return {};
+    if (node->Op > OpOf(RelationCode::GreaterEq)) return {};
     Evaluator part(d_, tables_);
     Real l = part.Value(node->Left.get());
     if (part.Failed()) return {};

@@ -5,13 +5,15 @@
 
 #include <string>
 
+#include "core/expr/Builtins.h"
+#include "core/expr/Names.h"
 #include "core/model/Number.h"
 
 namespace ExprMessages {
 
 // Run-time arithmetic errors.
-std::string RunErrorText(int code);  // empty outside 1..12
-std::string RunError(int code, const std::string& pointTail);
+std::string RunErrorText(::RunError code);  // empty outside 1..12
+std::string RunError(::RunError code, const std::string& pointTail);
 std::string PointTail(const std::string& point);  // "в точке x = " + point + "."
 std::string NoPointTail();                        // "."
 
@@ -28,11 +30,11 @@ std::string MatrColRange(Real j, const std::string& name, int rows, int cols);
 std::string UndefMatrElem(const std::string& name, int i, int j);
 
 // Names.
-std::string KindWord(int kind);
-std::string NoName(int kind);
-std::string NotAName(const std::string& name, int kind);
-std::string NotANameRussian(const std::string& name, int kind, char letter);
-std::string NameTooLong(int kind);
+std::string KindWord(NameKind kind);
+std::string NoName(NameKind kind);
+std::string NotAName(const std::string& name, NameKind kind);
+std::string NotANameRussian(const std::string& name, NameKind kind, char letter);
+std::string NameTooLong(NameKind kind);
 std::string VarNameUsed(const std::string& name);
 std::string VectNameUsed(const std::string& name);
 std::string MatrNameUsed(const std::string& name);

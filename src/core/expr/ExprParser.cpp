@@ -15,28 +15,28 @@ constexpr int kMaxDigits = 36;               // digits of an integer part or an 
 constexpr int kMaxNameLetters = 4;           // letters read for a named constant
 constexpr int kMaxFuncLetters = 7;           // letters read for a function name
 
-enum SyntaxCode : int {
-  seNoLeftParen = 1,
-  seNoRightParen = 2,
-  seSyntax = 6,
-  seBadFunc = 7,
-  seArith = 9,
-  seBadConst = 11,
-  seConstRange = 12,
-  seTooLong = 13,
-  seBadRelation = 14,
-  seNoLeftBracket = 15,
-  seNoRightBracket = 16,
-  seNoIndexSep = 17,
-  seRussian = 18,
-  seLogic = 19,
+enum class SyntaxCode : int {
+  NoLeftParen = 1,
+  NoRightParen = 2,
+  Syntax = 6,
+  BadFunc = 7,
+  Arith = 9,
+  BadConst = 11,
+  ConstRange = 12,
+  TooLong = 13,
+  BadRelation = 14,
+  NoLeftBracket = 15,
+  NoRightBracket = 16,
+  NoIndexSep = 17,
+  Russian = 18,
+  Logic = 19,
 };
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsRelationChar(int c) { return c == '<' || c == '=' || c == '>'; }
 int Upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-ExprTree MakeNode(uint8_t kind, uint8_t op, ExprTree left = nullptr, ExprTree right = nullptr) {
+ExprTree MakeNode(NodeKind kind, uint8_t op, ExprTree left = nullptr, ExprTree right = nullptr) {
   auto node = std::make_unique<ExprNode>();
   node->Kind = kind;
   node->Op = op;
@@ -46,7 +46,7 @@ ExprTree MakeNode(uint8_t kind, uint8_t op, ExprTree left = nullptr, ExprTree ri
 }
 
 ExprTree MakeConst(Real value) {
-  ExprTree node = MakeNode(nkConst, 0);
+  ExprTree node = MakeNode(NodeKind::Const, 0);
   node->Const = value;
   return node;
 }
@@ -77,9 +77,9 @@ class Parser {
   void Consume();
   void ConsumeWord(std::string_view word);
   std::string ReadName();
-  void Fail(int code);
+  void Fail(SyntaxCode code);
   // Consumes `c`, or fails with `error`. Returns true on failure.
-  [[nodiscard]] bool Expect(char c, int error);
+  [[nodiscard]] bool Expect(char c, SyntaxCode error);
 
   // Arithmetic expressions.
   ExprTree Expression();
@@ -146,16 +146,16 @@ std::string Parser::ReadName() {
 }
 
 // Reports the first syntax error: marks the text with "?" at the position and shows it.
-void Parser::Fail(int code) {
+void Parser::Fail(SyntaxCode code) {
   if (failed_) return;
   failed_ = true;
-  if (pos_ > len_) code = seArith;
-  errorText_ = ExprMessages::SyntaxErrorText(code);
+  if (pos_ > len_) code = SyntaxCode::Arith;
+  errorText_ = ExprMessages::SyntaxErrorText(ToUnderlying(code));
   text_.insert(static_cast<size_t>(pos_ > len_ ? len_ : pos_ - 1), 1, '?');
   d_.ShowError(ExprMessages::SyntaxError(errorText_, text_));
 }
 
-bool Parser::Expect(char c, int error) {
+bool Parser::Expect(char c, SyntaxCode error) {
   if (!At(c)) {
     Fail(error);
     return true;
@@ -168,7 +168,7 @@ bool Parser::Expect(char c, int error) {
 ExprTree Parser::Formula() {
   SkipSpaces();
   ExprTree tree = Expression();
-  if (!failed_ && pos_ <= len_) Fail(seArith);
+  if (!failed_ && pos_ <= len_) Fail(SyntaxCode::Arith);
   return failed_ ? nullptr : std::move(tree);
 }
 
@@ -176,7 +176,7 @@ ExprTree Parser::Formula() {
 ExprTree Parser::WholeCondition() {
   SkipSpaces();
   ExprTree tree = Condition();
-  if (!failed_ && pos_ <= len_) Fail(seLogic);
+  if (!failed_ && pos_ <= len_) Fail(SyntaxCode::Logic);
   return failed_ ? nullptr : std::move(tree);
 }
 
@@ -189,13 +189,13 @@ ExprTree Parser::Expression() {
   }
   ExprTree node = Term();
   if (failed_) return nullptr;
-  if (sign == '-') node = MakeNode(nkFunc, fcNeg, std::move(node));
+  if (sign == '-') node = MakeNode(NodeKind::Func, OpOf(FuncCode::Neg), std::move(node));
   while (At('+') || At('-')) {
     auto op = static_cast<uint8_t>(Ch());
     Consume();
     ExprTree right = Term();
     if (failed_) return nullptr;
-    node = MakeNode(nkArith, op, std::move(node), std::move(right));
+    node = MakeNode(NodeKind::Arith, op, std::move(node), std::move(right));
   }
   return node;
 }
@@ -220,7 +220,7 @@ ExprTree Parser::Term() {
     }
     ExprTree right = Power();
     if (failed_) return nullptr;
-    node = MakeNode(nkArith, op, std::move(node), std::move(right));
+    node = MakeNode(NodeKind::Arith, op, std::move(node), std::move(right));
   }
 }
 
@@ -232,7 +232,7 @@ ExprTree Parser::Power() {
     Consume();
     ExprTree right = Primary();
     if (failed_) return nullptr;
-    node = MakeNode(nkArith, '^', std::move(node), std::move(right));
+    node = MakeNode(NodeKind::Arith, '^', std::move(node), std::move(right));
   }
   return node;
 }
@@ -240,7 +240,7 @@ ExprTree Parser::Power() {
 // primary -> named-const | number | variable | vector-elem | matrix-elem | parenthesis | function-call
 ExprTree Parser::Primary() {
   if (pos_ == kWindowEnd) {
-    Fail(seTooLong);
+    Fail(SyntaxCode::TooLong);
     return nullptr;
   }
   if (ExprTree node = NamedConst()) return Postfix(std::move(node));
@@ -293,7 +293,7 @@ ExprTree Parser::NumberConst() {
     if (!Digits(e)) return nullptr;
     if (!negative) {
       if (e >= 38 || DecOrder(intPart) + e >= 38) {
-        Fail(seConstRange);
+        Fail(SyntaxCode::ConstRange);
         return nullptr;
       }
       value *= RealPower(d_, 10, e);
@@ -310,14 +310,14 @@ bool Parser::Digits(Real& value) {
   int count = 0;
   while (IsDigit(Ch())) {
     if (++count > kMaxDigits) {
-      Fail(seConstRange);
+      Fail(SyntaxCode::ConstRange);
       return false;
     }
     value = value * 10 + (Ch() - '0');
     ++pos_;
   }
   if (count == 0 && !At('.')) {
-    Fail(seBadConst);
+    Fail(SyntaxCode::BadConst);
     return false;
   }
   return true;
@@ -333,7 +333,7 @@ ExprTree Parser::Variable() {
     return nullptr;
   }
   SkipSpaces();
-  return MakeNode(nkVar, static_cast<uint8_t>(num));
+  return MakeNode(NodeKind::Var, static_cast<uint8_t>(num));
 }
 
 // vector-elem -> name of a vector "[" expression "]" postfix
@@ -345,11 +345,11 @@ ExprTree Parser::VectElement() {
     pos_ = start;
     return nullptr;
   }
-  if (Expect('[', seNoLeftBracket)) return nullptr;
+  if (Expect('[', SyntaxCode::NoLeftBracket)) return nullptr;
   ExprTree index = Expression();
   if (failed_) return nullptr;
-  if (Expect(']', seNoRightBracket)) return nullptr;
-  return Postfix(MakeNode(nkVectElem, static_cast<uint8_t>(num), std::move(index)));
+  if (Expect(']', SyntaxCode::NoRightBracket)) return nullptr;
+  return Postfix(MakeNode(NodeKind::VectElem, static_cast<uint8_t>(num), std::move(index)));
 }
 
 // matrix-elem -> name of a matrix "[" expression "," expression "]" postfix
@@ -361,14 +361,14 @@ ExprTree Parser::MatrElement() {
     pos_ = start;
     return nullptr;
   }
-  if (Expect('[', seNoLeftBracket)) return nullptr;
+  if (Expect('[', SyntaxCode::NoLeftBracket)) return nullptr;
   ExprTree row = Expression();
   if (failed_) return nullptr;
-  if (Expect(',', seNoIndexSep)) return nullptr;
+  if (Expect(',', SyntaxCode::NoIndexSep)) return nullptr;
   ExprTree col = Expression();
   if (failed_) return nullptr;
-  if (Expect(']', seNoRightBracket)) return nullptr;
-  return Postfix(MakeNode(nkMatrElem, static_cast<uint8_t>(num), std::move(row), std::move(col)));
+  if (Expect(']', SyntaxCode::NoRightBracket)) return nullptr;
+  return Postfix(MakeNode(NodeKind::MatrElem, static_cast<uint8_t>(num), std::move(row), std::move(col)));
 }
 
 // parenthesis -> "(" expression ")" postfix
@@ -376,7 +376,7 @@ ExprTree Parser::Parenthesis() {
   Consume();
   ExprTree node = Expression();
   if (failed_) return nullptr;
-  if (Expect(')', seNoRightParen)) return nullptr;
+  if (Expect(')', SyntaxCode::NoRightParen)) return nullptr;
   return Postfix(std::move(node));
 }
 
@@ -388,27 +388,27 @@ ExprTree Parser::FunctionCall() {
     Consume();
   }
   if (letters.empty()) {
-    Fail(AtRussianLetter() ? seRussian : seSyntax);
+    Fail(AtRussianLetter() ? SyntaxCode::Russian : SyntaxCode::Syntax);
     return nullptr;
   }
   int code = FindFuncCode(letters);
   if (code < 0) {
-    Fail(seBadFunc);
+    Fail(SyntaxCode::BadFunc);
     return nullptr;
   }
   SkipSpaces();
-  if (Expect('(', seNoLeftParen)) return nullptr;
+  if (Expect('(', SyntaxCode::NoLeftParen)) return nullptr;
   ExprTree argument = Expression();
   if (failed_) return nullptr;
-  if (Expect(')', seNoRightParen)) return nullptr;
-  return MakeNode(nkFunc, static_cast<uint8_t>(code), std::move(argument));
+  if (Expect(')', SyntaxCode::NoRightParen)) return nullptr;
+  return MakeNode(NodeKind::Func, OpOf(code), std::move(argument));
 }
 
 // postfix -> {"!"}
 ExprTree Parser::Postfix(ExprTree node) {
   while (At('!')) {
     Consume();
-    node = MakeNode(nkFunc, fcFact, std::move(node));
+    node = MakeNode(NodeKind::Func, OpOf(FuncCode::Fact), std::move(node));
   }
   return node;
 }
@@ -422,7 +422,7 @@ ExprTree Parser::Condition() {
     ConsumeWord("OR");
     ExprTree right = Conjunction();
     if (failed_) return nullptr;
-    node = MakeNode(nkLogic, loOr, std::move(node), std::move(right));
+    node = MakeNode(NodeKind::Logic, OpOf(LogicOp::Or), std::move(node), std::move(right));
   }
   return node;
 }
@@ -436,7 +436,7 @@ ExprTree Parser::Conjunction() {
     ConsumeWord("AND");
     ExprTree right = Negation();
     if (failed_) return nullptr;
-    node = MakeNode(nkLogic, loAnd, std::move(node), std::move(right));
+    node = MakeNode(NodeKind::Logic, OpOf(LogicOp::And), std::move(node), std::move(right));
   }
   return node;
 }
@@ -448,7 +448,7 @@ ExprTree Parser::Negation() {
   if (negate) ConsumeWord("NOT");
   ExprTree node = SimpleCondition();
   if (failed_) return nullptr;
-  return negate ? MakeNode(nkLogic, loNot, std::move(node)) : std::move(node);
+  return negate ? MakeNode(NodeKind::Logic, OpOf(LogicOp::Not), std::move(node)) : std::move(node);
 }
 
 // simple-condition -> "(" condition ")" | relation  (the first when "<", "=" or ">" is inside)
@@ -457,14 +457,14 @@ ExprTree Parser::SimpleCondition() {
   bool closed = false;
   bool holdsCondition = ParenHoldsCondition(closed);
   if (!closed) {
-    Fail(seNoRightParen);
+    Fail(SyntaxCode::NoRightParen);
     return nullptr;
   }
   if (!holdsCondition) return Relation();
   Consume();
   ExprTree node = Condition();
   if (failed_) return nullptr;
-  if (Expect(')', seNoRightParen)) return nullptr;
+  if (Expect(')', SyntaxCode::NoRightParen)) return nullptr;
   return node;
 }
 
@@ -494,13 +494,13 @@ ExprTree Parser::Relation() {
   if (failed_) return nullptr;
   ExprTree right = Expression();
   if (failed_) return nullptr;
-  return MakeNode(nkRelation, static_cast<uint8_t>(code), std::move(left), std::move(right));
+  return MakeNode(NodeKind::Relation, OpOf(code), std::move(left), std::move(right));
 }
 
 // relation-operator -> "=" | "<" | ">" | "<>" | "<=" | ">="  (blanks between the two skipped)
 int Parser::RelationOperator() {
   if (!IsRelationChar(Ch())) {
-    Fail(AtRussianLetter() ? seRussian : seSyntax);
+    Fail(AtRussianLetter() ? SyntaxCode::Russian : SyntaxCode::Syntax);
     return 0;
   }
   std::string op;
@@ -514,7 +514,7 @@ int Parser::RelationOperator() {
       SkipSpaces();
       return code;
     }
-  Fail(seBadRelation);
+  Fail(SyntaxCode::BadRelation);
   return 0;
 }
 

@@ -44,7 +44,7 @@ int FindName(std::span<const T> entries, const std::string& name) {
 
 bool IsNameLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
-bool CheckName(SchemeData& d, std::string& name, int kind) {
+bool CheckName(SchemeData& d, std::string& name, NameKind kind) {
   if (TrimView(name).size() != name.size()) name = Trim(name);
   if (name.empty()) {
     d.ShowError(ExprMessages::NoName(kind));
@@ -79,7 +79,7 @@ bool CheckNameList(SchemeData& d, std::string& list) {
   while (true) {
     size_t comma = list.find(',', from);
     std::string name = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-    if (CheckName(d, name, nmVariable)) return true;
+    if (CheckName(d, name, NameKind::Variable)) return true;
     rebuilt += rebuilt.empty() ? name : ", " + name;
     if (comma == std::string::npos) break;
     from = comma + 1;
@@ -107,14 +107,14 @@ int FindMatr(SchemeData& d, std::span<const MatrElem> matrs, const std::string& 
 }
 
 void SplitDecl(const std::string& text, std::string& intList, std::string& realList) {
-  static const std::string intKey = Cp1251("Цел "), realKey = Cp1251("Вещ ");
+  static const std::string intKey = "Цел "_cp, realKey = "Вещ "_cp;
   std::string t = Trim(text);
   intList = DeclList(PartAfter(t, intKey, realKey));
   realList = DeclList(PartAfter(t, realKey, intKey));
 }
 
 void SplitInOut(const std::string& text, std::string& inPart, std::string& outPart) {
-  static const std::string inKey = Cp1251("Вход:"), outKey = Cp1251("Выход:");
+  static const std::string inKey = "Вход:"_cp, outKey = "Выход:"_cp;
   std::string t = Trim(text);
   inPart = PartAfter(t, inKey, outKey);
   outPart = PartAfter(t, outKey, inKey);

@@ -10,7 +10,7 @@
 #include "core/model/SchemeData.h"
 
 // What a name names; decides the word used in the messages of CheckName.
-enum NameKind : int { nmVariable = 1, nmTable = 2, nmProcedure = 3, nmLoop = 4 };
+enum class NameKind : int { Variable = 1, Table = 2, Procedure = 3, Loop = 4 };
 
 // The longest accepted name; a longer one is cut to this length after a warning.
 inline constexpr size_t MaxNameLen = 8;
@@ -20,7 +20,7 @@ inline constexpr size_t MaxNameLen = 8;
 
 // Trims `name` and checks the identifier rule for a name of `kind`; a name longer than 8
 // characters is cut after a warning and accepted. `name` keeps the trimmed (cut) form.
-[[nodiscard]] bool CheckName(SchemeData& d, std::string& name, int kind);
+[[nodiscard]] bool CheckName(SchemeData& d, std::string& name, NameKind kind);
 
 // The name as CheckName leaves it when it accepts it (trimmed, cut to MaxNameLen), without a
 // message; empty when CheckName refuses it.

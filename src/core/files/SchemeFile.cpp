@@ -17,7 +17,9 @@ bool ConvertNumber(const std::string& text, Real& value) { return !text.empty() 
 
 // Converts a cell field to an 8-bit value; true (with the field's message) when it is not a
 // number or does not fit.
-bool ReadByteField(const std::string& text, uint8_t& field, const std::string& message, ErrorReporter& er) {
+// `Field` is a byte, or a kind stored in one: any of the 256 values is kept as read.
+template <typename Field>
+bool ReadByteField(const std::string& text, Field& field, const std::string& message, ErrorReporter& er) {
   Real v = 0;
   if (!ConvertNumber(text, v)) {
     er.ShowError(message);
@@ -28,7 +30,7 @@ bool ReadByteField(const std::string& text, uint8_t& field, const std::string& m
     er.ShowError(M::FieldOutOfRange(message));
     return true;
   }
-  field = static_cast<uint8_t>(r);
+  field = static_cast<Field>(static_cast<uint8_t>(r));
   return false;
 }
 
@@ -149,8 +151,8 @@ std::string SchemeRowLine(const BlockGrid& grid, int row, int cols) {
   std::string line;
   for (int c = 1; c <= cols; ++c) {
     const BlockElem& b = grid.Cell(row, c);
-    line += std::to_string(b.Kind) + "\\ " + b.Text + "\\ " + std::to_string(b.Arrow) + "\\ " +
-            std::to_string(b.Level) + "\\\\  ";
+    line += std::to_string(ToUnderlying(b.Kind)) + "\\ " + b.Text + "\\ " + std::to_string(ToUnderlying(b.Arrow)) +
+            "\\ " + std::to_string(b.Level) + "\\\\  ";
   }
   return line;
 }

@@ -16,7 +16,7 @@ struct TableShape {
 };
 
 template <typename Store>
-bool ReadTable(const std::filesystem::path& path, const std::string& tableName, TableShape shape, uint8_t typ,
+bool ReadTable(const std::filesystem::path& path, const std::string& tableName, TableShape shape, ElemType typ,
                Store store, ErrorReporter& er) {
   TextFileReader file(path, er);
   if (!file.IsOpen()) {
@@ -56,7 +56,7 @@ bool ReadTable(const std::filesystem::path& path, const std::string& tableName, 
                                   : M::VectorElemOutOfRange(tableName, i, v));
         return true;
       }
-      store(i, j, typ == TypInt ? RoundHalfEven(v) : v);
+      store(i, j, typ == ElemType::Int ? RoundHalfEven(v) : v);
       line = Trim(line);
       if (StartsWith(line, ",")) line.erase(0, 1);
       if (line.empty() && j < shape.cols) {
@@ -70,14 +70,14 @@ bool ReadTable(const std::filesystem::path& path, const std::string& tableName, 
 
 }  // namespace
 
-bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows, uint8_t typ,
+bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows, ElemType typ,
                    VectElem& target, ErrorReporter& er) {
   if (rows < 1 || rows > MaxVectLen) return true;
   auto store = [&target](int i, int, Real v) { target.At(i) = v; };
   return ReadTable(file, tableName, {false, rows, 1}, typ, store, er);
 }
 
-bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows, int cols, uint8_t typ,
+bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows, int cols, ElemType typ,
                    MatrElem& target, ErrorReporter& er) {
   if (rows < 1 || rows > MaxMatrDim || cols < 1 || cols > MaxMatrDim) return true;
   auto store = [&target](int i, int j, Real v) { target.At(i, j) = v; };

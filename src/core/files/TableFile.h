@@ -11,9 +11,9 @@
 
 // Fills elements 1..rows of the vector. Returns true (failed) after a reported error; the
 // elements stored before it keep their new values. Values of an integer table are rounded.
-[[nodiscard]] bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows, uint8_t typ,
-                                 VectElem& target, ErrorReporter& er);
+[[nodiscard]] bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows,
+                                 ElemType typ, VectElem& target, ErrorReporter& er);
 
 // Fills elements (1..rows, 1..cols) of the matrix, as above.
 [[nodiscard]] bool ReadTableFile(const std::filesystem::path& file, const std::string& tableName, int rows, int cols,
-                                 uint8_t typ, MatrElem& target, ErrorReporter& er);
+                                 ElemType typ, MatrElem& target, ErrorReporter& er);

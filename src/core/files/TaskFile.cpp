@@ -65,8 +65,8 @@ std::string HeaderOfFirstRow(const std::vector<std::string>& lines) {
 
 // A cell as the task file writes it: Kind "\ " Text "\ " Arrow "\ " Level "\\".
 void AppendCell(std::string& line, const BlockElem& b) {
-  line += std::to_string(b.Kind) + "\\ " + b.Text + "\\ " + std::to_string(b.Arrow) + "\\ " + std::to_string(b.Level) +
-          "\\\\";
+  line += std::to_string(ToUnderlying(b.Kind)) + "\\ " + b.Text + "\\ " + std::to_string(ToUnderlying(b.Arrow)) +
+          "\\ " + std::to_string(b.Level) + "\\\\";
 }
 
 std::vector<std::string> SchemeLines(const SchemeGrid& scheme) {

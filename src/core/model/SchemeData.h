@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/model/EnumNumbers.h"
 #include "core/model/ErrorReporter.h"
 #include "core/model/FolderLock.h"
 #include "core/model/Number.h"
@@ -25,42 +26,42 @@ inline constexpr int MaxProcs = 4;        // procedures
 inline constexpr int MaxTestLines = 3;    // test data lines of a worked example
 inline constexpr int MaxMarginLines = 3;  // loop lines drawn in a left margin
 
-enum BlockKind : uint8_t {
-  bkNone = 0,
-  bkBegin = 1,
-  bkEnd = 2,
-  bkInput = 3,
-  bkOutput = 4,
-  bkAssign = 5,
-  bkTableDecl = 6,
-  bkVarDecl = 7,
-  bkProcCall = 8,
-  bkEmpty = 10,
-  bkFork = 11,
-  bkForkTurn = 12,
-  bkForkLine = 13,
-  bkJoinLine = 14,
-  bkLoop = 15,
-  bkLoopEnd = 16,
-  bkProcBegin = 17,
-  bkProcEnd = 18,
-  bkLoopExitTurn = 19,
-  bkLoopExitJoin = 20,
-  bkLoopExitLine = 21,
+enum class BlockKind : uint8_t {
+  None = 0,
+  Begin = 1,
+  End = 2,
+  Input = 3,
+  Output = 4,
+  Assign = 5,
+  TableDecl = 6,
+  VarDecl = 7,
+  ProcCall = 8,
+  Empty = 10,
+  Fork = 11,
+  ForkTurn = 12,
+  ForkLine = 13,
+  JoinLine = 14,
+  Loop = 15,
+  LoopEnd = 16,
+  ProcBegin = 17,
+  ProcEnd = 18,
+  LoopExitTurn = 19,
+  LoopExitJoin = 20,
+  LoopExitLine = 21,
 };
 
-enum ArrowKind : uint8_t { arStraight = 0, arJoin = 1, arBranchEnd = 2, arPass = 3 };
+enum class ArrowKind : uint8_t { Straight = 0, Join = 1, BranchEnd = 2, Pass = 3 };
 
-enum LoopKind : int { ltNone = 0, ltWhile = 1, ltUntil = 2, ltFor = 3 };
+enum class LoopKind : int { None = 0, While = 1, Until = 2, For = 3 };
 
-enum ElemType : uint8_t { TypInt = 1, TypReal = 2 };
+enum class ElemType : uint8_t { Int = 1, Real = 2 };
 
-enum ItemKind : uint8_t { ikConst = 0, ikVar = 1, ikVect = 2, ikMatr = 3 };
+enum class ItemKind : uint8_t { Const = 0, Var = 1, Vect = 2, Matr = 3 };
 
 struct BlockElem {
-  uint8_t Kind = bkNone;
+  BlockKind Kind = BlockKind::None;
   std::string Text;
-  uint8_t Arrow = arStraight;
+  ArrowKind Arrow = ArrowKind::Straight;
   uint8_t Level = 0;
   bool operator==(const BlockElem&) const = default;
 };
@@ -77,13 +78,13 @@ struct BlockGrid {
 
 struct VarElem {
   std::string Name;
-  uint8_t Typ = TypInt;
+  ElemType Typ = ElemType::Int;
   Real Value = UndefValue;
 };
 
 struct VectElem {
   std::string Name;
-  uint8_t Typ = TypInt;
+  ElemType Typ = ElemType::Int;
   int32_t Len = 0;
   std::array<Real, MaxVectLen> Elems{};  // element i is Elems[i - 1]
   Real& At(int i) { return Elems[static_cast<size_t>(i - 1)]; }
@@ -92,7 +93,7 @@ struct VectElem {
 
 struct MatrElem {
   std::string Name;
-  uint8_t Typ = TypInt;
+  ElemType Typ = ElemType::Int;
   uint8_t Rows = 0;
   uint8_t Cols = 0;
   // Row-major, each row in a block of ten slots whatever Cols is: (i, j) is slot (i-1)*10 + j.
@@ -103,23 +104,23 @@ struct MatrElem {
 
 struct ArrElem {
   std::string Name;
-  uint8_t Kind = ikVect;  // 2 vector, 3 matrix
-  uint8_t Typ = TypInt;
+  ItemKind Kind = ItemKind::Vect;  // 2 vector, 3 matrix
+  ElemType Typ = ElemType::Int;
   uint8_t Dim1 = 0;
   uint8_t Dim2 = 0;
 };
 
 struct InOutElem {
-  uint8_t Kind = ikConst;  // 0 constant, 1 variable, 2 vector, 3 matrix
-  uint8_t Num = 0;         // 1-based position in Vars, Vects, Matrs or ConstList
+  ItemKind Kind = ItemKind::Const;  // 0 constant, 1 variable, 2 vector, 3 matrix
+  uint8_t Num = 0;                  // 1-based position in Vars, Vects, Matrs or ConstList
   std::string Index1;
   std::string Index2;
 };
 
 struct FormParam {
   std::string Name;
-  uint8_t Kind = ikVect;  // 1 scalar, 2 vector, 3 matrix
-  uint8_t Typ = TypInt;
+  ItemKind Kind = ItemKind::Vect;  // 1 scalar, 2 vector, 3 matrix
+  ElemType Typ = ElemType::Int;
   std::string Bound1;
   std::string Bound2;
   uint8_t Slot = 0;

@@ -13,3 +13,7 @@ const char* Worded(const char* firstWording, const char* mended) { return Serves
 std::string_view Worded(std::string_view firstWording, std::string_view mended) {
   return ServesCourse() ? mended : firstWording;
 }
+
+Cp1251Text Worded(Cp1251Text firstWording, Cp1251Text mended) {
+  return Cp1251Text(Worded(std::string_view(firstWording), std::string_view(mended)));
+}

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/model/Text1251.h"
+
 enum class Program : uint8_t { Demonstration, Course };
 
 void SetServedProgram(Program program);
@@ -18,3 +20,4 @@ Program ServedProgram();
 // wording in the demonstration programs, the mended one in the course.
 const char* Worded(const char* firstWording, const char* mended);
 std::string_view Worded(std::string_view firstWording, std::string_view mended);
+Cp1251Text Worded(Cp1251Text firstWording, Cp1251Text mended);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 to Windows-1251; a character the code page lacks becomes "?".
+// UTF-8 text that is not a literal to Windows-1251; a character the code page lacks becomes "?".
 std::string Cp1251(std::string_view utf8);
 
 namespace text1251 {
@@ -16,8 +16,18 @@ namespace text1251 {
 constexpr char FromCodePoint(char32_t cp);
 }  // namespace text1251
 
-// A UTF-8 string literal converted to Windows-1251 while compiling, for texts composed on
-// every step: "Начало цикла "_cp is a std::string_view of static storage.
+// Source texts are written in UTF-8 as "Начало цикла "_cp: converted to Windows-1251 while
+// compiling, a view of static storage that gives a std::string wherever one is wanted and joins
+// a std::string with "+". Text that is not a literal is converted by Cp1251 above.
+struct Cp1251Text : std::string_view {
+  constexpr explicit Cp1251Text(std::string_view text) : std::string_view(text) {}
+  operator std::string() const { return std::string(data(), size()); }
+  friend std::string operator+(Cp1251Text a, std::string_view b) { return std::string(a.data(), a.size()).append(b); }
+  friend std::string operator+(std::string_view a, Cp1251Text b) { return std::string(a.data(), a.size()).append(b); }
+  friend std::string operator+(Cp1251Text a, Cp1251Text b) { return std::string(a.data(), a.size()).append(b); }
+  friend std::string operator+(Cp1251Text a, char b) { return std::string(a.data(), a.size()).append(1, b); }
+};
+
 template <size_t N>
 struct Cp1251Literal {
   char Data[N]{};
@@ -35,8 +45,8 @@ struct Cp1251Literal {
 };
 
 template <Cp1251Literal L>
-constexpr std::string_view operator""_cp() {
-  return std::string_view(L.Data, L.Size);
+constexpr Cp1251Text operator""_cp() {
+  return Cp1251Text(std::string_view(L.Data, L.Size));
 }
 
 // Windows-1251 to UTF-8.

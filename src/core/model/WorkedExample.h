@@ -23,9 +23,9 @@ struct SchemeGrid {
 struct ExampleCell {
   int Row;
   int Col;
-  int Kind;
+  BlockKind Kind;
   std::string Text;
-  int Arrow = 0;
+  ArrowKind Arrow = ArrowKind::Straight;
   int Level = 0;
 };
 

@@ -29,11 +29,11 @@ int InsertAtPrefix(std::array<T, N>& store, int& count, int& prefix, T entry) {
 }
 
 bool HasRoom(SchemeData& d, const FormParam& p) {
-  if (p.Kind == ikVar && d.VarCount >= MaxVars) {
+  if (p.Kind == ItemKind::Var && d.VarCount >= MaxVars) {
     d.ShowError(ProcMessages::TooManyVars());
     return false;
   }
-  if (p.Kind != ikVar && d.VectCount + d.MatrCount >= MaxTables) {
+  if (p.Kind != ItemKind::Var && d.VectCount + d.MatrCount >= MaxTables) {
     d.ShowError(ProcMessages::TooManyTables());
     return false;
   }
@@ -90,9 +90,9 @@ const FormParam* InputNamed(const SchemeData& d, const std::string& name) {
 int AllocFormalParam(SchemeData& d, const FormParam& p) {
   if (!HasRoom(d, p) || !NameIsFree(d, p.Name)) return 0;
   switch (p.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       return InsertAtPrefix(d.Vars, d.VarCount, d.ParamVarCount, VarElem{p.Name, p.Typ, UndefValue});
-    case ikVect:
+    case ItemKind::Vect:
       return InsertAtPrefix(d.Vects, d.VectCount, d.ParamVectCount, FullVect(p));
     default:
       return InsertAtPrefix(d.Matrs, d.MatrCount, d.ParamMatrCount, FullMatr(p));

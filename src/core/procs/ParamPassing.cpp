@@ -22,33 +22,35 @@ ExprTables CallerTables(const SchemeData& d) {
 bool IsUndefParam(Real v) { return std::fabs(v) > UndefLimit; }
 
 // A constant, a variable or a table element, as opposed to a whole table.
-bool IsSingleValue(const InOutElem& a) { return a.Kind == ikConst || a.Kind == ikVar || !a.Index1.empty(); }
+bool IsSingleValue(const InOutElem& a) {
+  return a.Kind == ItemKind::Const || a.Kind == ItemKind::Var || !a.Index1.empty();
+}
 
 // The actual item still names an entry of the caller's data (or one of the call's constants).
 bool ActualExists(const SchemeData& d, const InOutElem& a, bool constAllowed) {
   const SavedScheme& s = d.SavedBlocks;
-  int count = a.Kind == ikConst  ? (constAllowed ? MaxConsts : 0)
-              : a.Kind == ikVar  ? s.VarCount
-              : a.Kind == ikVect ? s.VectCount
-                                 : s.MatrCount;
+  int count = a.Kind == ItemKind::Const  ? (constAllowed ? MaxConsts : 0)
+              : a.Kind == ItemKind::Var  ? s.VarCount
+              : a.Kind == ItemKind::Vect ? s.VectCount
+                                         : s.MatrCount;
   return a.Num >= 1 && a.Num <= count;
 }
 
 // The formal parameter's Slot names its entry in the current data store.
 bool FormalPlaced(const SchemeData& d, const FormParam& f) {
-  int count = f.Kind == ikVar ? d.VarCount : f.Kind == ikVect ? d.VectCount : d.MatrCount;
+  int count = f.Kind == ItemKind::Var ? d.VarCount : f.Kind == ItemKind::Vect ? d.VectCount : d.MatrCount;
   return f.Slot >= 1 && f.Slot <= count;
 }
 
 // The type of the actual item in the caller's data; a constant takes the formal's type.
-int ActualTyp(const SchemeData& d, const InOutElem& a, const FormParam& f) {
+ElemType ActualTyp(const SchemeData& d, const InOutElem& a, const FormParam& f) {
   const SavedScheme& s = d.SavedBlocks;
   switch (a.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       return s.Vars[Ix(a.Num)].Typ;
-    case ikVect:
+    case ItemKind::Vect:
       return s.Vects[Ix(a.Num)].Typ;
-    case ikMatr:
+    case ItemKind::Matr:
       return s.Matrs[Ix(a.Num)].Typ;
     default:
       return f.Typ;
@@ -66,7 +68,7 @@ bool CheckPair(SchemeData& d, const FormParam& f, const InOutElem& a, bool const
     message = ProcMessages::NoParamSlot(f.Name);
   else if (ActualTyp(d, a, f) != f.Typ)
     message = ProcMessages::TypeMismatch();
-  else if (f.Kind == ikVar ? !IsSingleValue(a) : IsSingleValue(a) || a.Kind != f.Kind)
+  else if (f.Kind == ItemKind::Var ? !IsSingleValue(a) : IsSingleValue(a) || a.Kind != f.Kind)
     message = ProcMessages::DimMismatch();
   if (message.empty()) return false;
   d.ShowError(message);
@@ -94,7 +96,7 @@ void SetRow(SchemeData& d, int i, const std::string& actualText, Real value) {
 // A table element as written: «A[K+1]», «M[I,J]».
 std::string ElemText(const SchemeData& d, const InOutElem& a) {
   const SavedScheme& s = d.SavedBlocks;
-  if (a.Kind == ikVect) return s.Vects[Ix(a.Num)].Name + "[" + a.Index1 + "]";
+  if (a.Kind == ItemKind::Vect) return s.Vects[Ix(a.Num)].Name + "[" + a.Index1 + "]";
   return s.Matrs[Ix(a.Num)].Name + "[" + a.Index1 + "," + a.Index2 + "]";
 }
 
@@ -109,19 +111,19 @@ Real* CallerElem(SchemeData& d, const InOutElem& a) {
   int i = 0, j = 0;
   if (ResolveIndices(d, a, CallerTables(d), i, j)) return nullptr;
   SavedScheme& s = d.SavedBlocks;
-  return a.Kind == ikVect ? &s.Vects[Ix(a.Num)].At(i) : &s.Matrs[Ix(a.Num)].At(i, j);
+  return a.Kind == ItemKind::Vect ? &s.Vects[Ix(a.Num)].At(i) : &s.Matrs[Ix(a.Num)].At(i, j);
 }
 
 // The value of a single actual input and its text for the table. A constant passed to an
 // integer parameter arrives rounded. False when an index error skips the parameter.
 bool ActualInValue(SchemeData& d, const FormParam& f, const InOutElem& a, Real& value, std::string& text) {
-  if (a.Kind == ikConst) {
+  if (a.Kind == ItemKind::Const) {
     Real c = d.ConstList[Ix(a.Num)];
-    value = f.Typ == TypInt ? RoundHalfEven(c) : c;
-    text = f.Typ == TypInt ? IntText(value) : GenText(value, kConstDigits);
+    value = f.Typ == ElemType::Int ? RoundHalfEven(c) : c;
+    text = f.Typ == ElemType::Int ? IntText(value) : GenText(value, kConstDigits);
     return true;
   }
-  if (a.Kind == ikVar) {
+  if (a.Kind == ItemKind::Var) {
     const VarElem& v = d.SavedBlocks.Vars[Ix(a.Num)];
     value = v.Value;
     text = v.Name;
@@ -190,10 +192,10 @@ bool BindMatr(SchemeData& d, int i, const FormParam& f, const InOutElem& a) {
 
 bool ReturnScalar(SchemeData& d, int i, const FormParam& f, const InOutElem& a) {
   Real value = d.Vars[Ix(f.Slot)].Value;
-  Real* target = a.Kind == ikVar ? &d.SavedBlocks.Vars[Ix(a.Num)].Value : CallerElem(d, a);
+  Real* target = a.Kind == ItemKind::Var ? &d.SavedBlocks.Vars[Ix(a.Num)].Value : CallerElem(d, a);
   if (!target) return false;
   *target = value;
-  SetRow(d, i, a.Kind == ikVar ? d.SavedBlocks.Vars[Ix(a.Num)].Name : ElemText(d, a), value);
+  SetRow(d, i, a.Kind == ItemKind::Var ? d.SavedBlocks.Vars[Ix(a.Num)].Name : ElemText(d, a), value);
   return false;
 }
 
@@ -246,8 +248,8 @@ bool EvalBound(SchemeData& d, const std::string& bound, int limit, std::string (
 
 std::string FormalParamText(const FormParam& p) {
   std::string text = p.Name;
-  if (p.Kind == ikVect) text += "[" + p.Bound1 + "]";
-  if (p.Kind == ikMatr) text += "[" + p.Bound1 + "," + p.Bound2 + "]";
+  if (p.Kind == ItemKind::Vect) text += "[" + p.Bound1 + "]";
+  if (p.Kind == ItemKind::Matr) text += "[" + p.Bound1 + "," + p.Bound2 + "]";
   return text + ProcMessages::TypeSuffix(p.Typ);
 }
 
@@ -257,7 +259,7 @@ bool SetTableBounds(SchemeData& d, const FormParam& p, int& n, int& m) {
     d.ShowError(ProcMessages::NoParamSlot(p.Name));
     return true;
   }
-  if (p.Kind == ikVect) {
+  if (p.Kind == ItemKind::Vect) {
     if (EvalBound(d, p.Bound1, MaxVectLen, ProcMessages::VectLenTooBig, n)) return true;
     if (n >= 1) d.Vects[Ix(p.Slot)].Len = n;
     return false;
@@ -276,9 +278,9 @@ bool BindInParam(SchemeData& d, int i) {
   const InOutElem& a = d.ActualIns[Ix(i)];
   if (CheckPair(d, f, a, true)) return true;
   switch (f.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       return BindScalar(d, i, f, a);
-    case ikVect:
+    case ItemKind::Vect:
       return BindVect(d, i, f, a);
     default:
       return BindMatr(d, i, f, a);
@@ -304,9 +306,9 @@ bool ReturnOutParam(SchemeData& d, int i) {
   const InOutElem& a = d.ActualOuts[Ix(i)];
   if (CheckPair(d, f, a, false)) return true;
   switch (f.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       return ReturnScalar(d, i, f, a);
-    case ikVect:
+    case ItemKind::Vect:
       return ReturnVect(d, i, f, a);
     default:
       return ReturnMatr(d, i, f, a);

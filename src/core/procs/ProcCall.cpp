@@ -25,13 +25,13 @@ std::string JoinLists(const std::string& intList, const std::string& realList) {
 }  // namespace
 
 bool AnalActualList(SchemeData& d, ParamSide side, const std::string& intList, const std::string& realList) {
-  d.ConstsAllowed = side == psIn;
+  d.ConstsAllowed = side == ParamSide::In;
   bool failed = ParseIOList(d, JoinLists(intList, realList), SchemeTables(d));
   d.ConstsAllowed = false;
   if (failed) return true;
-  auto& actuals = side == psIn ? d.ActualIns : d.ActualOuts;
+  auto& actuals = side == ParamSide::In ? d.ActualIns : d.ActualOuts;
   std::copy_n(d.IOList.begin(), d.IOCount, actuals.begin());
-  (side == psIn ? d.ActualInCount : d.ActualOutCount) = d.IOCount;
+  (side == ParamSide::In ? d.ActualInCount : d.ActualOutCount) = d.IOCount;
   return false;
 }
 
@@ -47,5 +47,6 @@ bool AnalProcCall(SchemeData& d, const std::string& text) {
     d.ShowError(ProcMessages::NoSuchProc(call.Name));
     return true;
   }
-  return AnalActualList(d, psIn, call.InInts, call.InReals) || AnalActualList(d, psOut, call.OutInts, call.OutReals);
+  return AnalActualList(d, ParamSide::In, call.InInts, call.InReals) ||
+         AnalActualList(d, ParamSide::Out, call.OutInts, call.OutReals);
 }

@@ -35,7 +35,7 @@ bool Split(const std::string& text, ProcCallParts& parts, NameCheck refusedName,
 
 bool SplitProcCall(SchemeData& d, const std::string& text, ProcCallParts& parts) {
   return Split(
-      text, parts, [&](std::string& name) { return CheckName(d, name, nmProcedure); },
+      text, parts, [&](std::string& name) { return CheckName(d, name, NameKind::Procedure); },
       [&] { d.ShowError(ProcMessages::CallNoClosingParen()); });
 }
 

@@ -29,7 +29,7 @@ bool CheckNewParam(SchemeData& d, ParamSide side, const std::string& name) {
 bool AppendParam(SchemeData& d, ParamSide side, const FormParam& p) {
   int& count = FormalParamCount(d, side);
   if (count >= MaxParams) {
-    d.ShowError(ProcMessages::TooManyParams(side == psOut));
+    d.ShowError(ProcMessages::TooManyParams(side == ParamSide::Out));
     return true;
   }
   FormalParams(d, side)[static_cast<size_t>(count++)] = p;
@@ -45,17 +45,17 @@ void ClearHeader(SchemeData& d, ProcHeading& heading) {
 }
 
 // simple params -> name { "," name }
-bool AnalSimpleParams(SchemeData& d, const std::string& text, int typ, ParamSide side) {
+bool AnalSimpleParams(SchemeData& d, const std::string& text, ElemType typ, ParamSide side) {
   std::string rest = Trim(text);
   if (rest.empty()) return false;
   for (size_t start = 0;;) {
     size_t comma = rest.find(',', start);
     std::string name = rest.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (CheckName(d, name, nmVariable) || CheckNewParam(d, side, name)) return true;
+    if (CheckName(d, name, NameKind::Variable) || CheckNewParam(d, side, name)) return true;
     FormParam p;
     p.Name = name;
-    p.Kind = ikVar;
-    p.Typ = static_cast<uint8_t>(typ);
+    p.Kind = ItemKind::Var;
+    p.Typ = typ;
     if (AppendParam(d, side, p)) return true;
     if (comma == std::string::npos) return false;
     start = comma + 1;
@@ -67,8 +67,8 @@ void CollectBoundVars(SchemeData& d) {
   d.BoundVarCount = 0;
   for (int k = 0; k < d.InParamCount; ++k) {
     const FormParam& p = d.InParams[static_cast<size_t>(k)];
-    if (p.Kind == ikVar && p.Typ == TypInt)
-      d.BoundVars[static_cast<size_t>(d.BoundVarCount++)] = {p.Name, TypInt, UndefValue};
+    if (p.Kind == ItemKind::Var && p.Typ == ElemType::Int)
+      d.BoundVars[static_cast<size_t>(d.BoundVarCount++)] = {p.Name, ElemType::Int, UndefValue};
   }
 }
 
@@ -93,7 +93,7 @@ bool ReadBound(SchemeData& d, const std::string& text, std::string& bound) {
 }
 
 // table -> name "[" "1.." bound [ "," "1.." bound ] "]"
-bool AnalTableParam(SchemeData& d, const std::string& itemText, int typ, ParamSide side) {
+bool AnalTableParam(SchemeData& d, const std::string& itemText, ElemType typ, ParamSide side) {
   std::string item = Trim(itemText);
   if (item.empty()) return false;
   size_t open = item.find('[');
@@ -102,7 +102,7 @@ bool AnalTableParam(SchemeData& d, const std::string& itemText, int typ, ParamSi
     return true;
   }
   std::string name = item.substr(0, open);
-  if (CheckName(d, name, nmTable) || CheckNewParam(d, side, name)) return true;
+  if (CheckName(d, name, NameKind::Table) || CheckNewParam(d, side, name)) return true;
   std::string inside = item.substr(open + 1);
   size_t close = inside.find(']');
   if (close == std::string::npos) {
@@ -113,15 +113,15 @@ bool AnalTableParam(SchemeData& d, const std::string& itemText, int typ, ParamSi
   size_t comma = inside.find(',');
   FormParam p;
   p.Name = name;
-  p.Kind = comma == std::string::npos ? ikVect : ikMatr;
-  p.Typ = static_cast<uint8_t>(typ);
+  p.Kind = comma == std::string::npos ? ItemKind::Vect : ItemKind::Matr;
+  p.Typ = typ;
   if (ReadBound(d, inside.substr(0, comma), p.Bound1)) return true;
-  if (p.Kind == ikMatr && ReadBound(d, inside.substr(comma + 1), p.Bound2)) return true;
+  if (p.Kind == ItemKind::Matr && ReadBound(d, inside.substr(comma + 1), p.Bound2)) return true;
   return AppendParam(d, side, p);
 }
 
 // table params -> table { ("," | ";") table }
-bool AnalTableParams(SchemeData& d, const std::string& text, int typ, ParamSide side) {
+bool AnalTableParams(SchemeData& d, const std::string& text, ElemType typ, ParamSide side) {
   std::string rest = Trim(text);
   while (!rest.empty()) {
     size_t close = rest.find(']');
@@ -142,13 +142,13 @@ bool AnalTableParams(SchemeData& d, const std::string& text, int typ, ParamSide 
 }
 
 // param list -> [ simple params ] [ ";" table params ]
-bool AnalParamList(SchemeData& d, ParamSide side, int typ, const std::string& listText) {
+bool AnalParamList(SchemeData& d, ParamSide side, ElemType typ, const std::string& listText) {
   std::string list = Trim(listText);
   if (list.empty()) return false;
   std::string scalars, tables;
   SplitParamList(list, scalars, tables);
   if (AnalSimpleParams(d, scalars, typ, side)) return true;
-  if (side == psIn && typ == TypInt) CollectBoundVars(d);
+  if (side == ParamSide::In && typ == ElemType::Int) CollectBoundVars(d);
   return AnalTableParams(d, tables, typ, side);
 }
 
@@ -158,13 +158,13 @@ bool AnalParamPart(SchemeData& d, ParamSide side, const std::string& text) {
   if (part.empty()) return false;
   std::string ints, reals;
   SplitDecl(part, ints, reals);
-  return AnalParamList(d, side, TypInt, ints) || AnalParamList(d, side, TypReal, reals);
+  return AnalParamList(d, side, ElemType::Int, ints) || AnalParamList(d, side, ElemType::Real, reals);
 }
 
 void MarkSharedOutputs(SchemeData& d) {
   for (int k = 0; k < d.OutParamCount; ++k) {
     FormParam& p = d.OutParams[static_cast<size_t>(k)];
-    p.SharedIn = IsParamName(d, psIn, p.Name) ? 1 : 0;
+    p.SharedIn = IsParamName(d, ParamSide::In, p.Name) ? 1 : 0;
   }
 }
 
@@ -185,10 +185,12 @@ void SplitParamList(const std::string& list, std::string& scalars, std::string& 
 }
 
 std::array<FormParam, MaxParams>& FormalParams(SchemeData& d, ParamSide side) {
-  return side == psIn ? d.InParams : d.OutParams;
+  return side == ParamSide::In ? d.InParams : d.OutParams;
 }
 
-int& FormalParamCount(SchemeData& d, ParamSide side) { return side == psIn ? d.InParamCount : d.OutParamCount; }
+int& FormalParamCount(SchemeData& d, ParamSide side) {
+  return side == ParamSide::In ? d.InParamCount : d.OutParamCount;
+}
 
 // header -> name [ "(" [ "Вход:" param part ] [ "Выход:" param part ] ")" ]
 bool AnalProcHeader(SchemeData& d, const std::string& text, ProcHeading& heading) {
@@ -198,7 +200,7 @@ bool AnalProcHeader(SchemeData& d, const std::string& text, ProcHeading& heading
   size_t open = header.find('(');
   std::string name = header.substr(0, open);
   std::string rest = open == std::string::npos ? std::string() : header.substr(open + 1);
-  if (CheckName(d, name, nmProcedure)) return true;
+  if (CheckName(d, name, NameKind::Procedure)) return true;
   heading.Name = name;
   if (Trim(rest).empty()) return false;
   size_t close = rest.find(')');
@@ -207,7 +209,7 @@ bool AnalProcHeader(SchemeData& d, const std::string& text, ProcHeading& heading
     return true;
   }
   SplitInOut(rest.substr(0, close), heading.InText, heading.OutText);
-  if (AnalParamPart(d, psIn, heading.InText) || AnalParamPart(d, psOut, heading.OutText)) return true;
+  if (AnalParamPart(d, ParamSide::In, heading.InText) || AnalParamPart(d, ParamSide::Out, heading.OutText)) return true;
   MarkSharedOutputs(d);
   return false;
 }

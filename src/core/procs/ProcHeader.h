@@ -9,7 +9,7 @@
 #include "core/model/SchemeData.h"
 
 // The two sides of a procedure's parameter lists.
-enum ParamSide : int { psIn = 1, psOut = 2 };
+enum class ParamSide : int { In = 1, Out = 2 };
 
 // The formal parameters of one side and their number.
 std::array<FormParam, MaxParams>& FormalParams(SchemeData& d, ParamSide side);

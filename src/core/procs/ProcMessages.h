@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/model/SchemeData.h"
 namespace ProcMessages {
 
 // Headers and calls.
@@ -45,6 +46,6 @@ std::string MatrColsMismatch();
 std::string UndefInMatrElem(const std::string& name, int i, int j);
 
 // The type suffixes of a formal parameter's text: "(цел)" for type 1, "(вещ)" otherwise.
-std::string TypeSuffix(int typ);
+std::string TypeSuffix(ElemType typ);
 
 }  // namespace ProcMessages

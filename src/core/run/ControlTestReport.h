@@ -18,7 +18,7 @@ std::string ControlTestFileHeading(const std::string& shownPath);
 
 // A block in the words its picture shows: "S := S + I", "Ввод N", "Если A > B", "пока I <= N",
 // "Для I от 1 до N с шагом 1", "до N = 0" (Windows-1251).
-std::string BlockWords(int kind, const std::string& text);
+std::string BlockWords(BlockKind kind, const std::string& text);
 
 // A block and where it stands: "«S := S + I», строка 5 главного алгоритма",
 // "«A := B», строка 5, столбец 2 процедуры Order" (Windows-1251).

@@ -4,16 +4,16 @@
 
 namespace DebugTexts {
 
-std::string OwnDataItem() { return Cp1251(" Свои данные "); }
+std::string OwnDataItem() { return " Свои данные "_cp; }
 
-std::string OwnDataCaption() { return Cp1251("Свои данные для отладки"); }
+std::string OwnDataCaption() { return "Свои данные для отладки"_cp; }
 
-std::string InputsHeading() { return Cp1251("Что вводится (в порядке ввода):"); }
+std::string InputsHeading() { return "Что вводится (в порядке ввода):"_cp; }
 
-std::string OutputsHeading() { return Cp1251("Что должна выдать схема (можно не всё):"); }
+std::string OutputsHeading() { return "Что должна выдать схема (можно не всё):"_cp; }
 
-std::string NoInputs() { return Cp1251("В схеме нет блока ввода значений: своим данным некуда войти."); }
+std::string NoInputs() { return "В схеме нет блока ввода значений: своим данным некуда войти."_cp; }
 
-std::string ControlTestHint() { return Cp1251("Проверить свою схему на всех тестах примера  (Ctrl+T)"); }
+std::string ControlTestHint() { return "Проверить свою схему на всех тестах примера  (Ctrl+T)"_cp; }
 
 }  // namespace DebugTexts

@@ -65,9 +65,9 @@ void FindPartingCondition(const WatchedRun& learner, StepSpan learnerSpan, const
 }
 
 // A block that does the work of a scheme rather than steer it.
-bool Acts(int kind) {
-  return kind == bkInput || kind == bkOutput || kind == bkAssign || kind == bkProcCall || kind == bkEnd ||
-         kind == bkProcEnd;
+bool Acts(BlockKind kind) {
+  return kind == BlockKind::Input || kind == BlockKind::Output || kind == BlockKind::Assign ||
+         kind == BlockKind::ProcCall || kind == BlockKind::End || kind == BlockKind::ProcEnd;
 }
 
 // The learner's first acting block from step `from` on.
@@ -180,7 +180,7 @@ std::optional<BlockPlace> EndlessLoop(const WatchedRun& run) {
   auto outside = [](const BlockPlace& p) { return std::make_pair(p.Scheme != 0, p.Level); };
   for (size_t s = run.Steps.size() / 2; s < run.Steps.size(); ++s) {
     const BlockPlace& place = run.Places[static_cast<size_t>(run.Steps[s].Place)];
-    if (run.Steps[s].Decided < 0 || place.Kind == bkFork) continue;
+    if (run.Steps[s].Decided < 0 || place.Kind == BlockKind::Fork) continue;
     if (!loop || outside(place) < outside(*loop)) loop = place;
   }
   return loop;

@@ -32,15 +32,16 @@ constexpr int kCounterConditionLine = 19;
 // The line of item k of an input or output list: 13 pixels apart from the top.
 constexpr int ItemLine(int k) { return 1 + 13 * (k - 1); }
 
-bool IsSingleValue(const InOutElem& item) { return item.Kind == ikVar || !item.Index1.empty(); }
+bool IsSingleValue(const InOutElem& item) { return item.Kind == ItemKind::Var || !item.Index1.empty(); }
 
 // "ПОКА" and "ДЛЯ" loops decide at their head, "ДО" loops at their end.
-bool IsCheckedAtHead(int loopType) { return loopType == ltWhile || loopType == ltFor; }
+bool IsCheckedAtHead(LoopKind loopType) { return loopType == LoopKind::While || loopType == LoopKind::For; }
 
 // Blocks after which the names of the tables may have changed: declarations, and the calls and
 // returns that bring another scheme's names.
-bool DeclaresNames(int kind) {
-  return kind == bkVarDecl || kind == bkTableDecl || kind == bkProcCall || kind == bkProcEnd;
+bool DeclaresNames(BlockKind kind) {
+  return kind == BlockKind::VarDecl || kind == BlockKind::TableDecl || kind == BlockKind::ProcCall ||
+         kind == BlockKind::ProcEnd;
 }
 
 }  // namespace
@@ -66,10 +67,10 @@ ShownParagraph Engine::KeptToShowAgain(std::string text) const {
   return p;
 }
 
-ShownParagraph Engine::Message(int number) {
+ShownParagraph Engine::Message(GuidanceNumber number) {
   const std::string_view text = GuidanceMessage(d_, number);
-  if (number < 0 || static_cast<size_t>(number) >= messages_.size()) return OnceShown(std::string(text));
-  KeptMessage& kept = messages_[static_cast<size_t>(number)];
+  if (Index(number) >= messages_.size()) return OnceShown(std::string(text));
+  KeptMessage& kept = messages_[Index(number)];
   if (kept.Source != text.data()) {
     kept.Source = text.data();
     kept.Paragraph = KeptToShowAgain(std::string(text));
@@ -77,16 +78,16 @@ ShownParagraph Engine::Message(int number) {
   return kept.Paragraph;
 }
 
-void Engine::ShowGuidance(int number, bool append) {
+void Engine::ShowGuidance(GuidanceNumber number, bool append) {
   if (view_.Shows(EventKind::Guidance)) ShowParagraph(Message(number), append);
 }
 
-void Engine::ShowStepComment(int number, const std::string& data) {
+void Engine::ShowStepComment(StepComment number, const std::string& data) {
   if (!view_.Shows(EventKind::Guidance)) return;
   ShowParagraph(OnceShown(StepCommentText(number, data)), false);
 }
 
-void Engine::ShowCellComment(int number, std::string_view data, const LoopFields& loop) {
+void Engine::ShowCellComment(StepComment number, std::string_view data, const LoopFields& loop) {
   if (!view_.Shows(EventKind::Guidance)) return;
   ShownParagraph& comment = prepared_.CommentOf(SchemeInGrid(), d_.CurRow, d_.CurCol);
   if (!comment) comment = KeptToShowAgain(StepCommentText(number, data, loop));
@@ -101,14 +102,14 @@ void Engine::ShowTaskText(TaskMode mode) {
 
 void Engine::ShowIntroduction() {
   ShowTaskText(TaskMode::ProblemAndTest);
-  ShowGuidance(gmReadTheProblem);
-  ShowGuidance(gmClickStart, true);
+  ShowGuidance(GuidanceNumber::ReadTheProblem);
+  ShowGuidance(GuidanceNumber::ClickStart, true);
 }
 
 void Engine::StartDemonstration() {
   RewindTestLines();
   view_.DrawWholeScheme();
-  ShowGuidance(gmClickRun);
+  ShowGuidance(GuidanceNumber::ClickRun);
   view_.DemonstrationStarted();
 }
 
@@ -127,12 +128,12 @@ void Engine::RunProgram() {
   view_.PositionBlock();
   if (!d_.InProcedure) d_.ParamVarCount = d_.ParamVectCount = d_.ParamMatrCount = 0;
   view_.RunStarted();
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
 }
 
 void Engine::NextBlockCommand() {
   if (!running_ || MoveFromCurrent()) return;
-  while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == bkEmpty)
+  while (d_.Blocks.Cell(d_.CurRow, d_.CurCol).Kind == BlockKind::Empty)
     if (MoveFromCurrent()) return;
   ExecuteCurrent();
 }
@@ -140,7 +141,7 @@ void Engine::NextBlockCommand() {
 void Engine::ToEndCommand() {
   runToEnd_ = true;
   view_.RunToEndStarted();
-  ShowGuidance(gmClickAbort);
+  ShowGuidance(GuidanceNumber::ClickAbort);
   // The loop also ends when a test line that is not the last has ended: the run then waits
   // for "Исполнить алгоритм" with no current cell.
   while (running_ && runToEnd_) {
@@ -163,7 +164,7 @@ void Engine::AbortCommand() {
   d_.CurRow = d_.CurCol = 0;
   view_.DrawWholeScheme();
   view_.RunStopped();
-  ShowGuidance(nameChooser_ ? gmRunAbortedWithChooser : gmRunAborted);
+  ShowGuidance(nameChooser_ ? GuidanceNumber::RunAbortedWithChooser : GuidanceNumber::RunAborted);
 }
 
 void Engine::RewindTestLines() {
@@ -196,7 +197,7 @@ bool Engine::MoveFromCurrent() {
   if (!InGrid(d_.CurRow, d_.CurCol)) return true;
   const BlockElem& cell = d_.Blocks.Cell(d_.CurRow, d_.CurCol);
   lastKind_ = cell.Kind;
-  if (d_.CurRow > d_.LastBlRow || d_.CurCol > d_.LastBlCol || cell.Kind == bkNone) return true;
+  if (d_.CurRow > d_.LastBlRow || d_.CurCol > d_.LastBlCol || cell.Kind == BlockKind::None) return true;
   const int startRow = d_.CurRow, startCol = d_.CurCol;
   if (!MoveByKind(cell)) return false;
   d_.CurRow = startRow;
@@ -206,22 +207,22 @@ bool Engine::MoveFromCurrent() {
 
 bool Engine::MoveByKind(const BlockElem& cell) {
   switch (cell.Kind) {
-    case bkBegin:
-    case bkProcBegin:
+    case BlockKind::Begin:
+    case BlockKind::ProcBegin:
       return StepTo(d_.CurRow + 1, d_.CurCol);
-    case bkInput:
-    case bkOutput:
-    case bkAssign:
-    case bkTableDecl:
-    case bkVarDecl:
-    case bkProcCall:
-    case bkEmpty:
+    case BlockKind::Input:
+    case BlockKind::Output:
+    case BlockKind::Assign:
+    case BlockKind::TableDecl:
+    case BlockKind::VarDecl:
+    case BlockKind::ProcCall:
+    case BlockKind::Empty:
       return MoveFromFlowBlock(cell);
-    case bkFork:
+    case BlockKind::Fork:
       return MoveFromFork();
-    case bkLoop:
+    case BlockKind::Loop:
       return MoveFromLoopHead(cell);
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       return MoveFromLoopEnd(cell);
     default:
       return true;  // end blocks, connectors and unknown kinds stop the step
@@ -232,10 +233,10 @@ bool Engine::MoveByKind(const BlockElem& cell) {
 bool Engine::MoveFromFlowBlock(const BlockElem& cell) {
   int c = d_.CurCol;
   const int r = d_.CurRow;
-  if (cell.Arrow == arBranchEnd || cell.Arrow == arPass) {
+  if (cell.Arrow == ArrowKind::BranchEnd || cell.Arrow == ArrowKind::Pass) {
     do {
       if (--c < 1) return true;
-    } while (d_.Blocks.Cell(r, c).Arrow == arPass || d_.Blocks.Cell(r, c).Kind == bkJoinLine);
+    } while (d_.Blocks.Cell(r, c).Arrow == ArrowKind::Pass || d_.Blocks.Cell(r, c).Kind == BlockKind::JoinLine);
   }
   return StepTo(r + 1, c);
 }
@@ -247,7 +248,7 @@ bool Engine::MoveFromFork() {
   if (!held_) {
     do {
       if (++c > d_.LastBlCol || c > MaxCols) return true;
-    } while (d_.Blocks.Cell(r, c).Kind != bkForkTurn);
+    } while (d_.Blocks.Cell(r, c).Kind != BlockKind::ForkTurn);
   }
   return StepTo(r + 1, c);
 }
@@ -260,7 +261,7 @@ bool Engine::MoveFromLoopHead(const BlockElem& cell) {
     const BlockGrid& g = d_.Blocks;
     do {
       if (++r > MaxRows) return true;
-    } while (!(g.Cell(r, c).Kind == bkLoopEnd && g.Cell(r, c).Level == cell.Level) && r < d_.LastBlRow - 1);
+    } while (!(g.Cell(r, c).Kind == BlockKind::LoopEnd && g.Cell(r, c).Level == cell.Level) && r < d_.LastBlRow - 1);
   }
   return StepTo(r + 1, c);
 }
@@ -269,8 +270,8 @@ bool Engine::MoveFromLoopHead(const BlockElem& cell) {
 bool Engine::MoveFromLoopEnd(const BlockElem& cell) {
   int r = d_.CurRow;
   const int c = d_.CurCol;
-  if (loopType_ == ltUntil && held_) return StepTo(r + 1, c);
-  if (!IsCheckedAtHead(loopType_) && loopType_ != ltUntil) {
+  if (loopType_ == LoopKind::Until && held_) return StepTo(r + 1, c);
+  if (!IsCheckedAtHead(loopType_) && loopType_ != LoopKind::Until) {
     d_.ShowError(EngineMessages::UnknownLoopType(r, c));
     StopRun();
     return true;
@@ -278,7 +279,7 @@ bool Engine::MoveFromLoopEnd(const BlockElem& cell) {
   const BlockGrid& g = d_.Blocks;
   do {
     --r;
-  } while (r > 1 && !(g.Cell(r, c).Kind == bkLoop && g.Cell(r, c).Level == cell.Level));
+  } while (r > 1 && !(g.Cell(r, c).Kind == BlockKind::Loop && g.Cell(r, c).Level == cell.Level));
   return StepTo(r, c);
 }
 
@@ -309,37 +310,37 @@ void Engine::ExecuteCurrent() {
   namesMayChange_ = DeclaresNames(cell.Kind);
   const std::string& text = cell.Text;
   switch (cell.Kind) {
-    case bkInput:
+    case BlockKind::Input:
       ExecInput(text);
       break;
-    case bkOutput:
+    case BlockKind::Output:
       ExecOutput(text);
       break;
-    case bkAssign:
+    case BlockKind::Assign:
       ExecAssign(text);
       break;
-    case bkTableDecl:
+    case BlockKind::TableDecl:
       ExecTableDecl(text);
       break;
-    case bkVarDecl:
+    case BlockKind::VarDecl:
       ExecVarDecl(text);
       break;
-    case bkProcCall:  // the call replaces the grid that holds the text
+    case BlockKind::ProcCall:  // the call replaces the grid that holds the text
       if (ExecProcCall(std::string(text)) == StepEnd::AsItIs) return;
       break;
-    case bkFork:
+    case BlockKind::Fork:
       ExecFork(text);
       break;
-    case bkLoop:
+    case BlockKind::Loop:
       ExecLoopHead(text);
       break;
-    case bkLoopEnd:
+    case BlockKind::LoopEnd:
       ExecLoopEnd(text);
       break;
-    case bkEnd:
+    case BlockKind::End:
       if (ExecEnd() == StepEnd::AsItIs) return;
       break;
-    case bkProcEnd:
+    case BlockKind::ProcEnd:
       ExecProcEnd();
       break;
     default:
@@ -350,15 +351,15 @@ void Engine::ExecuteCurrent() {
 
 void Engine::ExecInput(const std::string& text) {
   AnalInOutList(d_, text, Prepared<PreparedList>());
-  ShowCellComment(d_.IOCount == 1 ? scInputOne : scInputMany, text);
-  ShowGuidance(gmPressOk, true);
+  ShowCellComment(d_.IOCount == 1 ? StepComment::InputOne : StepComment::InputMany, text);
+  ShowGuidance(GuidanceNumber::PressOk, true);
   EnterDataList();
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
 }
 
 void Engine::ExecOutput(const std::string& text) {
   AnalInOutList(d_, text, Prepared<PreparedList>());
-  ShowCellComment(d_.IOCount == 1 ? scOutputOne : scOutputMany, text);
+  ShowCellComment(d_.IOCount == 1 ? StepComment::OutputOne : StepComment::OutputMany, text);
   OutputDataList();
 }
 
@@ -366,39 +367,39 @@ void Engine::ExecAssign(const std::string& text) {
   PreparedAssign& assign = Prepared<PreparedAssign>();
   ExecAssignBlock(d_, text, assign, traced_);
   // A variable's comment is the same at every execution; an element's names its indices' values.
-  if (assign.Split && assign.Parts.Target.Kind == ikVar)
-    ShowCellComment(scAssignment, traced_.Target);
+  if (assign.Split && assign.Parts.Target.Kind == ItemKind::Var)
+    ShowCellComment(StepComment::Assignment, traced_.Target);
   else
-    ShowStepComment(scAssignment, traced_.Target);
+    ShowStepComment(StepComment::Assignment, traced_.Target);
   TraceValue(kAssignmentLine, traced_.Target, traced_.Value, 8, 3);
 }
 
 void Engine::ExecTableDecl(const std::string& text) {
   AnalTableDeclBlock(d_, text);
   if (!d_.InProcedure) {
-    ShowGuidance(gmTableAllocated);
+    ShowGuidance(GuidanceNumber::TableAllocated);
     d_.ShowOutputs = false;
     ShowTableViews();
   }
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
 }
 
 void Engine::ExecVarDecl(const std::string& text) {
   AnalVarDeclBlock(d_, text);
   if (!d_.InProcedure) {
-    ShowGuidance(gmVariablesAllocated);
-    ShowGuidance(gmPressOk, true);
+    ShowGuidance(GuidanceNumber::VariablesAllocated);
+    ShowGuidance(GuidanceNumber::PressOk, true);
     d_.ShowOutputs = false;
     ShowVariablesView();
   }
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
 }
 
 void Engine::ExecFork(const std::string& text) {
   PreparedExpr& condition = Prepared<PreparedExpr>();
   KeepConditionText(EvalForkCondition(d_, text, condition, held_), condition);
-  ShowCellComment(scFork, text);
-  ConditionLines(kConditionLine, gmForkTrue, gmForkFalse);
+  ShowCellComment(StepComment::Fork, text);
+  ConditionLines(kConditionLine, GuidanceNumber::ForkTrue, GuidanceNumber::ForkFalse);
 }
 
 void Engine::ExecLoopHead(const std::string& text) {
@@ -407,15 +408,15 @@ void Engine::ExecLoopHead(const std::string& text) {
   const LoopFields& fields = loop.Text.Fields;
   loopType_ = fields.Type;
   switch (fields.Type) {
-    case ltWhile:
-      ShowCellComment(scWhileHead, fields.Cond, fields);
+    case LoopKind::While:
+      ShowCellComment(StepComment::WhileHead, fields.Cond, fields);
       KeepConditionText(EvalLoopCondition(d_, fields.Cond, loop.Condition, held_), loop.Condition);
-      ConditionLines(kConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
+      ConditionLines(kConditionLine, GuidanceNumber::LoopBodyRuns, GuidanceNumber::LoopEndsOnFalse);
       break;
-    case ltUntil:
-      ShowCellComment(scUntilHead, fields.Cond, fields);
+    case LoopKind::Until:
+      ShowCellComment(StepComment::UntilHead, fields.Cond, fields);
       break;
-    case ltFor:
+    case LoopKind::For:
       ForCounterStep(fields, loop.Counter);
       break;
     default:
@@ -430,14 +431,14 @@ void Engine::ExecLoopEnd(const std::string& text) {
   const LoopFields& fields = loop.Text.Fields;
   loopType_ = fields.Type;
   switch (fields.Type) {
-    case ltWhile:
-    case ltFor:
-      ShowCellComment(scLoopEndReturns, "", fields);
+    case LoopKind::While:
+    case LoopKind::For:
+      ShowCellComment(StepComment::LoopEndReturns, "", fields);
       break;
-    case ltUntil:
-      ShowCellComment(scUntilEnd, fields.Cond, fields);
+    case LoopKind::Until:
+      ShowCellComment(StepComment::UntilEnd, fields.Cond, fields);
       KeepConditionText(EvalLoopCondition(d_, fields.Cond, loop.Condition, held_), loop.Condition);
-      ConditionLines(kConditionLine, gmLoopEndsOnTrue, gmLoopReturns);
+      ConditionLines(kConditionLine, GuidanceNumber::LoopEndsOnTrue, GuidanceNumber::LoopReturns);
       break;
     default:
       break;
@@ -452,7 +453,7 @@ void Engine::KeepConditionText(bool failed, const PreparedExpr& condition) {
 void Engine::ForCounterStep(const LoopFields& loop, PreparedCounter& kept) {
   const bool failed = StepForLoop(d_, {lastKind_, lastLoopName_}, loop, kept, counter_);
   if (!failed) held_ = counter_.Within;
-  ShowCellComment(scForHead, "", loop);  // the comment builds its condition from the counter and the end
+  ShowCellComment(StepComment::ForHead, "", loop);  // the comment builds its condition from the counter and the end
   if (view_.Shows(EventKind::Trace)) {
     // The counter's value, written once for its own line and for its condition's.
     char room[GenTextRoom];
@@ -462,10 +463,10 @@ void Engine::ForCounterStep(const LoopFields& loop, PreparedCounter& kept) {
     TraceValue(kCounterLine, loop.Param, valueText);
     if (!failed) CounterConditionText(condText_, valueText, counter_, kept);
   }
-  ConditionLines(kCounterConditionLine, gmLoopBodyRuns, gmLoopEndsOnFalse);
+  ConditionLines(kCounterConditionLine, GuidanceNumber::LoopBodyRuns, GuidanceNumber::LoopEndsOnFalse);
 }
 
-void Engine::ConditionLines(int dy, int trueGuidance, int falseGuidance) {
+void Engine::ConditionLines(int dy, GuidanceNumber trueGuidance, GuidanceNumber falseGuidance) {
   if (view_.Shows(EventKind::Trace)) {
     TraceColour colour = held_ ? TraceColour::Green : TraceColour::Red;
     Trace(dy, colour, condText_);
@@ -507,13 +508,13 @@ void Engine::EnterDataList() {
 // Copies the test table of the same name into the scheme's vector or matrix, at the scheme
 // table's size.
 void Engine::CopyTestTable(const InOutElem& item) {
-  if (item.Kind == ikVect && item.Num >= 1 && item.Num <= d_.VectCount) {
+  if (item.Kind == ItemKind::Vect && item.Num >= 1 && item.Num <= d_.VectCount) {
     VectElem& v = d_.Vects[static_cast<size_t>(item.Num - 1)];
     traced_.Target = v.Name;
     for (int t = 0; t < d_.TestInVectCount; ++t)
       if (d_.TestInVects[static_cast<size_t>(t)].Name == v.Name)
         for (int i = 1; i <= v.Len && i <= MaxVectLen; ++i) v.At(i) = d_.TestInVects[static_cast<size_t>(t)].At(i);
-  } else if (item.Kind == ikMatr && item.Num >= 1 && item.Num <= d_.MatrCount) {
+  } else if (item.Kind == ItemKind::Matr && item.Num >= 1 && item.Num <= d_.MatrCount) {
     MatrElem& m = d_.Matrs[static_cast<size_t>(item.Num - 1)];
     traced_.Target = m.Name;
     for (int t = 0; t < d_.TestInMatrCount; ++t)
@@ -547,14 +548,14 @@ const std::string& Engine::ShowSingleTable(int item, const std::string& caption)
 
 Engine::StepEnd Engine::ExecEnd() {
   d_.ShowOutputs = true;
-  ShowGuidance(gmMemoryAfterRun);
-  ShowGuidance(gmPressOk, true);
+  ShowGuidance(GuidanceNumber::MemoryAfterRun);
+  ShowGuidance(GuidanceNumber::PressOk, true);
   if (d_.VarCount > 0) ShowVariablesView();
   ShowTableViews();
   if (checkOutputs_) outputChecks_.push_back(CheckTestOutputs(d_));
   if (d_.TestNo >= d_.TestCount) {
     StopRun();
-    ShowGuidance(nameChooser_ ? gmDemonstrationOverWithChooser : gmDemonstrationOver);
+    ShowGuidance(nameChooser_ ? GuidanceNumber::DemonstrationOverWithChooser : GuidanceNumber::DemonstrationOver);
     if (checkOutputs_) view_.ShowSummary(TestLinesSummaryCaption(), TestLinesSummary(outputChecks_));
     return StepEnd::Redraw;
   }
@@ -566,7 +567,7 @@ Engine::StepEnd Engine::ExecEnd() {
   waitsForNextTest_ = true;
   view_.BetweenTests();
   ShowTaskText(TaskMode::TestOnly);
-  ShowStepComment(scNextTestLine, "");
+  ShowStepComment(StepComment::NextTestLine, "");
   return StepEnd::AsItIs;
 }
 
@@ -585,11 +586,11 @@ Engine::StepEnd Engine::ExecProcCall(const std::string& text) {
   AllocFormalParams(d_);
   BindInParams(d_);
   if (!runToEnd_) {
-    ShowGuidance(gmInputParamTable);
-    ShowGuidance(gmPressOk, true);
+    ShowGuidance(GuidanceNumber::InputParamTable);
+    ShowGuidance(GuidanceNumber::PressOk, true);
     ShowParamTable(false);
   }
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
   d_.CurRow = d_.CurCol = 1;
   view_.CallEntered();
   view_.ProcessEvents();
@@ -599,17 +600,17 @@ Engine::StepEnd Engine::ExecProcCall(const std::string& text) {
 void Engine::ExecProcEnd() {
   ReturnOutParams(d_);
   if (!runToEnd_) {
-    ShowGuidance(gmOutputParamTable);
-    ShowGuidance(gmPressOk, true);
+    ShowGuidance(GuidanceNumber::OutputParamTable);
+    ShowGuidance(GuidanceNumber::PressOk, true);
     ShowParamTable(true);
   }
-  ShowGuidance(gmClickNextBlock);
+  ShowGuidance(GuidanceNumber::ClickNextBlock);
   RestoreCallerContext(d_, view_);
   PrepareProgramEnter();
   d_.InProcedure = false;
   if (!InGrid(d_.CurRow, d_.CurCol)) {  // a procedure run on its own from the menu: no call to go on from
     StopRun();
-    ShowGuidance(nameChooser_ ? gmDemonstrationOverWithChooser : gmDemonstrationOver);
+    ShowGuidance(nameChooser_ ? GuidanceNumber::DemonstrationOverWithChooser : GuidanceNumber::DemonstrationOver);
     return;
   }
   d_.IOCount = d_.ActualOutCount;
@@ -639,10 +640,10 @@ void Engine::PrepareProcedureEnter() {
   AnalProcHeader(d_, d_.Blocks.Cell(1, 1).Text, d_.Heading);
   AllocFormalParams(d_);
   const BlockElem& second = d_.Blocks.Cell(2, 1);
-  if (second.Kind == bkVarDecl) AnalVarDeclBlock(d_, second.Text);
-  if (second.Kind == bkTableDecl) AnalTableDeclBlock(d_, second.Text);
+  if (second.Kind == BlockKind::VarDecl) AnalVarDeclBlock(d_, second.Text);
+  if (second.Kind == BlockKind::TableDecl) AnalTableDeclBlock(d_, second.Text);
   const BlockElem& third = d_.Blocks.Cell(3, 1);
-  if (third.Kind == bkTableDecl) AnalTableDeclBlock(d_, third.Text);
+  if (third.Kind == BlockKind::TableDecl) AnalTableDeclBlock(d_, third.Text);
 }
 
 void Engine::PrepareProgramEnter() { view_.MainSchemeShown(); }

@@ -45,7 +45,7 @@ class Engine {
   // condition or counter decided last held, the type of the loop head or end executed last, the
   // target and value of the assignment executed last.
   bool ConditionHeld() const { return held_; }
-  int LoopTypeExecuted() const { return loopType_; }
+  LoopKind LoopTypeExecuted() const { return loopType_; }
   const AssignResult& LastAssignment() const { return traced_; }
   bool RunToEnd() const { return runToEnd_; }
   // A test line that is not the last has ended: the run waits for "Исполнить алгоритм" to
@@ -60,8 +60,8 @@ class Engine {
 
   // The guidance field: message `number` (replacing the field, or appended to it), a step
   // comment, and the problem field.
-  void ShowGuidance(int number, bool append = false);
-  void ShowStepComment(int number, const std::string& data);
+  void ShowGuidance(GuidanceNumber number, bool append = false);
+  void ShowStepComment(StepComment number, const std::string& data);
   void ShowTaskText(TaskMode mode);
 
  private:
@@ -101,7 +101,7 @@ class Engine {
   // trace (a condition that fails shows the text of the last one again).
   void KeepConditionText(bool failed, const PreparedExpr& condition);
   void ForCounterStep(const LoopFields& loop, PreparedCounter& kept);
-  void ConditionLines(int dy, int trueGuidance, int falseGuidance);
+  void ConditionLines(int dy, GuidanceNumber trueGuidance, GuidanceNumber falseGuidance);
   void EnterDataList();
   void CopyTestTable(const InOutElem& item);
   void OutputDataList();
@@ -117,10 +117,10 @@ class Engine {
   // A guidance paragraph of `text` kept to be shown again, with the form the view keeps of it.
   ShownParagraph KeptToShowAgain(std::string text) const;
   // Guidance message `number`, kept while it is the same text.
-  ShownParagraph Message(int number);
+  ShownParagraph Message(GuidanceNumber number);
   // The step comment of the current cell where it is the same at every execution in a run:
   // composed at the first, then kept with the cell.
-  void ShowCellComment(int number, std::string_view data, const LoopFields& loop = {});
+  void ShowCellComment(StepComment number, std::string_view data, const LoopFields& loop = {});
   void Trace(int dy, TraceColour colour, std::string_view text, bool title = false);
   // The maroon trace line "name = value", the value in the general format.
   void TraceValue(int dy, const std::string& name, const Real& value, int digits, int minExpDigits);
@@ -141,13 +141,13 @@ class Engine {
   bool nameChooser_ = false;
   bool checkOutputs_ = false;
   std::vector<std::vector<OutputCheck>> outputChecks_;  // of each test line run so far
-  int lastKind_ = bkNone;
+  BlockKind lastKind_ = BlockKind::None;
   std::string lastLoopName_;
   // What the next move follows: the decision of the condition or counter executed last (a
   // condition that does not parse leaves it, one whose evaluation fails makes it false) and
   // the type of the loop head or end executed last.
   bool held_ = false;
-  int loopType_ = ltNone;
+  LoopKind loopType_ = LoopKind::None;
   // What the trace showed last, which a block that fails before it has its own shows again:
   // the name of an assignment's target or of a list item with the assignment's value, the
   // text of a condition, and the "ДЛЯ" counter as its head left it.

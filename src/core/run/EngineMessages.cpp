@@ -5,20 +5,20 @@
 namespace EngineMessages {
 
 std::string UnknownLoopType(int row, int col) {
-  return Cp1251("Ошибка!\r\rНе определён тип цикла в блоке конца цикла Blocks[") + std::to_string(row) + "," +
-         std::to_string(col) + Cp1251("].\rИсполнение алгоритма остановлено.");
+  return "Ошибка!\r\rНе определён тип цикла в блоке конца цикла Blocks["_cp + std::to_string(row) + "," +
+         std::to_string(col) + "].\rИсполнение алгоритма остановлено."_cp;
 }
 
-std::string BadTaskTestLine(const std::string& line) { return Cp1251("Ошибка в файле заданий.\r") + line; }
+std::string BadTaskTestLine(const std::string& line) { return "Ошибка в файле заданий.\r"_cp + line; }
 
-std::string CannotSplitTaskFile() { return Cp1251("Ошибка в записи схемы\rк задаче!"); }
+std::string CannotSplitTaskFile() { return "Ошибка в записи схемы\rк задаче!"_cp; }
 
 std::string_view ConditionVerdict(bool result) { return result ? "- Истина"_cp : "- Ложь"_cp; }
 
-std::string InputTableCaption() { return Cp1251("Ввод.  Таблица  "); }
+std::string InputTableCaption() { return "Ввод.  Таблица  "_cp; }
 
-std::string OutputTableCaption() { return Cp1251("Вывод.  Таблица  "); }
+std::string OutputTableCaption() { return "Вывод.  Таблица  "_cp; }
 
-std::string TableTraceLine(const std::string& name) { return Cp1251("Таблица ") + name; }
+std::string TableTraceLine(const std::string& name) { return "Таблица "_cp + name; }
 
 }  // namespace EngineMessages

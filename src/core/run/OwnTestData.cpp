@@ -33,8 +33,8 @@ struct DeclaredNames {
   std::unique_ptr<SchemeData> Data = std::make_unique<SchemeData>(Quiet);
   explicit DeclaredNames(const StepList& main) {
     auto declare = [this](const SchemeStep& step) {
-      if (step.Kind == bkVarDecl) (void)AnalVarDeclBlock(*Data, step.Text);
-      if (step.Kind == bkTableDecl) (void)AnalTableDeclBlock(*Data, step.Text);
+      if (step.Kind == BlockKind::VarDecl) (void)AnalVarDeclBlock(*Data, step.Text);
+      if (step.Kind == BlockKind::TableDecl) (void)AnalTableDeclBlock(*Data, step.Text);
     };
     ForEachStep(main, declare);
   }
@@ -49,10 +49,10 @@ struct DeclaredNames {
   std::optional<TestValueField> Field(const InOutElem& item) const {
     const SchemeData& d = *Data;
     const auto at = static_cast<size_t>(item.Num - 1);
-    if (item.Kind == ikVar) return TestValueField{d.Vars[at].Name, d.Vars[at].Typ, {}};
+    if (item.Kind == ItemKind::Var) return TestValueField{d.Vars[at].Name, d.Vars[at].Typ, {}};
     if (item.Index1.empty()) return std::nullopt;  // a whole table comes from a file
-    if (item.Kind == ikVect) return TestValueField{d.Vects[at].Name, d.Vects[at].Typ, {}};
-    if (item.Kind == ikMatr) return TestValueField{d.Matrs[at].Name, d.Matrs[at].Typ, {}};
+    if (item.Kind == ItemKind::Vect) return TestValueField{d.Vects[at].Name, d.Vects[at].Typ, {}};
+    if (item.Kind == ItemKind::Matr) return TestValueField{d.Matrs[at].Name, d.Matrs[at].Typ, {}};
     return std::nullopt;
   }
 };
@@ -71,7 +71,7 @@ std::string Items(const std::vector<TestValueField>& fields) {
   std::string half;
   for (const TestValueField& f : fields)
     if (!Trim(f.Value).empty())
-      half += f.Name + (f.Typ == TypInt ? Cp1251("(цел)") : Cp1251("(вещ)")) + " = " + Trim(f.Value) + "; ";
+      half += f.Name + (f.Typ == ElemType::Int ? "(цел)"_cp : "(вещ)"_cp) + " = " + Trim(f.Value) + "; ";
   return half;
 }
 
@@ -82,14 +82,14 @@ OwnTestData OwnTestFields(const StepList& main, const OwnTestData& last) {
   OwnTestData data;
   bool inputsFound = false;
   auto collect = [&](const SchemeStep& step) {
-    if (step.Kind == bkInput && !inputsFound) {
+    if (step.Kind == BlockKind::Input && !inputsFound) {
       inputsFound = true;
       for (const InOutElem& item : names.Items(step.Text))
         if (auto field = names.Field(item); field && !Named(data.Inputs, field->Name)) data.Inputs.push_back(*field);
     }
-    if (step.Kind == bkOutput)
+    if (step.Kind == BlockKind::Output)
       for (const InOutElem& item : names.Items(step.Text))
-        if (auto field = names.Field(item); field && item.Kind == ikVar && !Named(data.Outputs, field->Name))
+        if (auto field = names.Field(item); field && item.Kind == ItemKind::Var && !Named(data.Outputs, field->Name))
           data.Outputs.push_back(*field);
   };
   ForEachStep(main, collect);
@@ -107,8 +107,8 @@ std::string BadNumber(const TestValueField& f) {
   Real value = 0;
   const std::string text = Trim(f.Value);
   if (text.empty() || TextToReal(text, value) == 0) return {};
-  return Cp1251("Значение ") + f.Name + Cp1251(" записано неверно: «") + text +
-         Cp1251("». Число записывается цифрами, с точкой перед дробной частью: 2.5");
+  return "Значение "_cp + f.Name + " записано неверно: «"_cp + text +
+         "». Число записывается цифрами, с точкой перед дробной частью: 2.5"_cp;
 }
 
 }  // namespace
@@ -116,18 +116,17 @@ std::string BadNumber(const TestValueField& f) {
 std::string CheckOwnTestData(const OwnTestData& data) {
   if (data.Inputs.empty()) return DebugTexts::NoInputs();
   for (const TestValueField& f : data.Inputs)
-    if (Trim(f.Value).empty()) return Cp1251("Не задано значение ") + f.Name + ".";
+    if (Trim(f.Value).empty()) return "Не задано значение "_cp + f.Name + ".";
   for (const auto* fields : {&data.Inputs, &data.Outputs})
     for (const TestValueField& f : *fields)
       if (std::string why = BadNumber(f); !why.empty()) return why;
   if (std::all_of(data.Outputs.begin(), data.Outputs.end(),
                   [](const TestValueField& f) { return Trim(f.Value).empty(); }))
-    return Cp1251(
-        "Задайте хотя бы одно значение, которое должна выдать схема: по нему отладка скажет, верен ли результат.");
+    return "Задайте хотя бы одно значение, которое должна выдать схема: по нему отладка скажет, верен ли результат."_cp;
   RecordingReporter messages;
   auto d = std::make_unique<SchemeData>(messages);
   if (!ParseTestLine(*d, ComposeTestLine(data))) return {};
   std::string why;
   for (const std::string& m : messages.Messages) why += (why.empty() ? "" : "\r") + m;
-  return why.empty() ? Cp1251("Данные не удалось прочитать.") : why;
+  return why.empty() ? "Данные не удалось прочитать."_cp : why;
 }

@@ -11,7 +11,7 @@
 
 struct TestValueField {
   std::string Name;  // Windows-1251
-  int Typ = 0;       // TypInt or TypReal
+  ElemType Typ = ElemType::Int;
   std::string Value;
   bool operator==(const TestValueField&) const = default;
 };

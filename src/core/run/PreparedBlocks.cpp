@@ -3,7 +3,7 @@
 namespace {
 
 template <typename T>
-void AddNames(std::vector<std::string>& names, std::vector<int>& types, std::span<const T> table) {
+void AddNames(std::vector<std::string>& names, std::vector<ElemType>& types, std::span<const T> table) {
   for (const T& entry : table) {
     names.push_back(entry.Name);
     types.push_back(entry.Typ);

@@ -59,7 +59,7 @@ class PreparedBlocks {
   // The names and types of the tables in their order.
   struct NameList {
     std::vector<std::string> Names;
-    std::vector<int> Types;
+    std::vector<ElemType> Types;
     bool operator==(const NameList&) const = default;
   };
   struct Scheme {

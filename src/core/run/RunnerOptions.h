@@ -36,11 +36,11 @@ const char* RunnerUsage();
 const char* RunnerHelp();
 
 // The process's exit codes.
-enum RunnerExit : int {
-  reEnded = 0,         // the run ended
-  reOutputFailed = 1,  // the event log could not be written
-  reUnusable = 2,      // unusable arguments or task file, or no working files could be written
-  reStepLimit = 3,     // the step limit was reached before the run ended
-  reCheckFailed = 4,   // --check: a test line did not give what it expects; --control: a learner's
-                       // scheme failed a test line
+enum class RunnerExit : int {
+  Ended = 0,         // the run ended
+  OutputFailed = 1,  // the event log could not be written
+  Unusable = 2,      // unusable arguments or task file, or no working files could be written
+  StepLimit = 3,     // the step limit was reached before the run ended
+  CheckFailed = 4,   // --check: a test line did not give what it expects; --control: a learner's
+                     // scheme failed a test line
 };

@@ -38,21 +38,21 @@ int DecimalsShown(Real v) {
 }
 
 // A value as the scheme shows it: an integer one rounded.
-Real Shown(Real value, uint8_t typ) { return typ == TypInt ? RoundHalfEven(value) : value; }
+Real Shown(Real value, ElemType typ) { return typ == ElemType::Int ? RoundHalfEven(value) : value; }
 
-std::string ValueText(Real value, uint8_t typ) {
+std::string ValueText(Real value, ElemType typ) {
   if (IsUndef(value)) return Undefined;
-  return typ == TypInt ? IntText(value) : GenText(value, 8, 3, '.');
+  return typ == ElemType::Int ? IntText(value) : GenText(value, 8, 3, '.');
 }
 
-std::string ExpectedText(Real expected, uint8_t typ) {
-  return typ == TypInt ? IntText(expected) : GenText(expected, 15, 3, '.');
+std::string ExpectedText(Real expected, ElemType typ) {
+  return typ == ElemType::Int ? IntText(expected) : GenText(expected, 15, 3, '.');
 }
 
-bool Meets(Real value, uint8_t typ, Real expected, uint8_t expectedTyp) {
+bool Meets(Real value, ElemType typ, Real expected, ElemType expectedTyp) {
   if (IsUndef(value)) return false;
   const Real shown = Shown(value, typ);
-  return expectedTyp == TypInt ? shown == expected : MatchesShownDigits(shown, expected);
+  return expectedTyp == ElemType::Int ? shown == expected : MatchesShownDigits(shown, expected);
 }
 
 template <typename Entry>
@@ -71,8 +71,8 @@ void CompareScalar(const SchemeData& d, const VarElem& out, std::vector<OutputMi
 std::string Indices(int i, int j = 0) { return "[" + std::to_string(i) + (j ? "," + std::to_string(j) : "") + "]"; }
 
 // A table's element `name` that differs from the expected one.
-std::optional<OutputMismatch> ElementMismatch(const std::string& name, Real value, uint8_t typ, Real expected,
-                                              uint8_t expectedTyp) {
+std::optional<OutputMismatch> ElementMismatch(const std::string& name, Real value, ElemType typ, Real expected,
+                                              ElemType expectedTyp) {
   if (Meets(value, typ, expected, expectedTyp)) return std::nullopt;
   return OutputMismatch{name, ExpectedText(expected, expectedTyp), ValueText(value, typ)};
 }

@@ -100,7 +100,7 @@ class ValueWatch {
       }
       scheme_ = scheme;
     }
-    const bool assigns = done && run_.Places[static_cast<size_t>(place)].Kind == bkAssign;
+    const bool assigns = done && run_.Places[static_cast<size_t>(place)].Kind == BlockKind::Assign;
     Compare(scheme, givenBy, assigns ? engine_.LastAssignment().Target : std::string());
   }
 
@@ -144,7 +144,7 @@ class ValueWatch {
     }
   }
 
-  void Give(int scheme, const std::string& name, Real value, uint8_t typ, int givenBy) {
+  void Give(int scheme, const std::string& name, Real value, ElemType typ, int givenBy) {
     std::string shown = ShownValue(value, typ);
     if (shown == undefined_) return;
     ValueName full{SchemeName(d_, scheme), name};
@@ -156,7 +156,7 @@ class ValueWatch {
   WatchedRun& run_;
   const SchemeData& d_;
   const Engine& engine_;
-  const std::string undefined_ = ShownValue(UndefValue, TypInt);
+  const std::string undefined_ = ShownValue(UndefValue, ElemType::Int);
   std::array<Known, MaxProcs + 1> known_;
   int scheme_ = 0;
   int callPlace_ = -1;
@@ -164,10 +164,11 @@ class ValueWatch {
 };
 
 // What a condition decided in the step: 1 held, 0 failed, -1 the block decides nothing.
-int Decided(int kind, const Engine& engine) {
-  const int loopType = engine.LoopTypeExecuted();
-  const bool decides = kind == bkFork || (kind == bkLoop && (loopType == ltWhile || loopType == ltFor)) ||
-                       (kind == bkLoopEnd && loopType == ltUntil);
+int Decided(BlockKind kind, const Engine& engine) {
+  const LoopKind loopType = engine.LoopTypeExecuted();
+  const bool decides = kind == BlockKind::Fork ||
+                       (kind == BlockKind::Loop && (loopType == LoopKind::While || loopType == LoopKind::For)) ||
+                       (kind == BlockKind::LoopEnd && loopType == LoopKind::Until);
   return decides ? static_cast<int>(engine.ConditionHeld()) : -1;
 }
 

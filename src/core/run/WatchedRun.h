@@ -19,7 +19,7 @@ struct BlockPlace {
   int Scheme = 0;
   std::string SchemeName;  // empty for the main scheme
   int Row = 0, Col = 0;
-  int Kind = bkNone;
+  BlockKind Kind = BlockKind::None;
   int Level = 0;
   std::string Text;
 };

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The messages are converted while compiling: they are composed on every step.
-std::string S(std::string_view text) { return std::string(text); }
-
 struct Message {
   int Number;
   std::string_view Text;
@@ -64,54 +61,53 @@ constexpr auto MessagesByNumber() {
 constexpr auto MessageTexts = MessagesByNumber();
 
 // Pieces that several step comments share.
-constexpr std::string_view kPause = ".    "_cp, kContinue = "Проверяется условие продолжения  "_cp;
+constexpr Cp1251Text kPause = ".    "_cp, kContinue = "Проверяется условие продолжения  "_cp;
 
 }  // namespace
 
-std::string_view GuidanceMessage(const SchemeData& d, int number) {
-  if (number == gmVariablesAllocated) {
+std::string_view GuidanceMessage(const SchemeData& d, GuidanceNumber number) {
+  if (number == GuidanceNumber::VariablesAllocated) {
     return d.VarCount < 2 ? "Выделена память для хранения переменной.    Но её значение не определено."_cp
                           : "Выделена память для хранения переменных.    Но их значения не определены."_cp;
   }
-  if (number < 0 || static_cast<size_t>(number) >= MessageTexts.size()) return {};
-  return MessageTexts[static_cast<size_t>(number)];
+  if (Index(number) >= MessageTexts.size()) return {};
+  return MessageTexts[Index(number)];
 }
 
-std::string StepCommentText(int number, std::string_view data, const LoopFields& loop) {
-  auto loopStart = [&] { return S("Начало цикла "_cp) + loop.Name + S(kPause); };
-  auto loopEnd = [&] { return S("Конец цикла "_cp) + loop.Name + S(kPause); };
+std::string StepCommentText(StepComment number, std::string_view data, const LoopFields& loop) {
+  auto loopStart = [&] { return "Начало цикла "_cp + loop.Name + kPause; };
+  auto loopEnd = [&] { return "Конец цикла "_cp + loop.Name + kPause; };
   switch (number) {
-    case scInputOne:
-      return S(Worded("Выпоняется ввод значения переменной  "_cp, "Выполняется ввод значения переменной  "_cp)) +
-             S(data);
-    case scInputMany:
-      return S(Worded("Выпоняется ввод значений переменных  "_cp, "Выполняется ввод значений переменных  "_cp)) +
-             S(data);
-    case scOutputOne:
-      return S(Worded("Выпоняется вывод значения переменной  "_cp, "Выполняется вывод значения переменной  "_cp)) +
-             S(data);
-    case scOutputMany:
-      return S(Worded("Выпоняется вывод значений переменных  "_cp, "Выполняется вывод значений переменных  "_cp)) +
-             S(data);
-    case scAssignment:
-      return S("Вычисляется значение переменной  "_cp) + S(data);
-    case scFork:
-      return S(Worded("Проверяеется условие  "_cp, "Проверяется условие  "_cp)) + S(data) + ".";
-    case scWhileHead:
-      return loopStart() + S(kContinue) + S(data) + ".";
-    case scLoopEndReturns:
-      return loopEnd() + S("Выполняется возврат к началу цикла."_cp);
-    case scUntilHead:
-      return loopStart() + S("Исполняется тело цикла."_cp);
-    case scUntilEnd:
-      return loopEnd() + S("Проверяется условие завершения  "_cp) + S(data) + ".";
-    case scForHead:
-      return loopStart() + S("Вычисляется параметр цикла  "_cp) + loop.Param + S(kPause) + S(kContinue) + loop.Param +
+    case StepComment::InputOne:
+      return Worded("Выпоняется ввод значения переменной  "_cp, "Выполняется ввод значения переменной  "_cp) +
+             std::string(data);
+    case StepComment::InputMany:
+      return Worded("Выпоняется ввод значений переменных  "_cp, "Выполняется ввод значений переменных  "_cp) +
+             std::string(data);
+    case StepComment::OutputOne:
+      return Worded("Выпоняется вывод значения переменной  "_cp, "Выполняется вывод значения переменной  "_cp) +
+             std::string(data);
+    case StepComment::OutputMany:
+      return Worded("Выпоняется вывод значений переменных  "_cp, "Выполняется вывод значений переменных  "_cp) +
+             std::string(data);
+    case StepComment::Assignment:
+      return "Вычисляется значение переменной  "_cp + std::string(data);
+    case StepComment::Fork:
+      return Worded("Проверяеется условие  "_cp, "Проверяется условие  "_cp) + std::string(data) + ".";
+    case StepComment::WhileHead:
+      return loopStart() + kContinue + std::string(data) + ".";
+    case StepComment::LoopEndReturns:
+      return loopEnd() + "Выполняется возврат к началу цикла."_cp;
+    case StepComment::UntilHead:
+      return loopStart() + "Исполняется тело цикла."_cp;
+    case StepComment::UntilEnd:
+      return loopEnd() + "Проверяется условие завершения  "_cp + std::string(data) + ".";
+    case StepComment::ForHead:
+      return loopStart() + "Вычисляется параметр цикла  "_cp + loop.Param + kPause + kContinue + loop.Param +
              " <= " + loop.To + ".";
-    case scNextTestLine:
-      return S(
-          "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
-          "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp);
+    case StepComment::NextTestLine:
+      return "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
+             "Щёлкните по кнопке \"Исполнить алгоритм\"."_cp;
     default:
       return {};
   }
@@ -121,7 +117,7 @@ GuidanceParagraph GuidanceLine(std::string text) { return {ParagraphKind::Guidan
 
 GuidanceParagraph TaskParagraph(const SchemeData& d, TaskMode mode) {
   bool withProblem = mode == TaskMode::ProblemAndTest;
-  std::string heading = withProblem ? S("Задача"_cp) + ":" : S("Контрольный тест"_cp) + ".";
+  std::string heading = withProblem ? "Задача"_cp + ":" : "Контрольный тест"_cp + ".";
   std::string text = heading + "     ";
   if (withProblem) text += d.ProblemText + "     ";
   text += d.TestPrompt;

@@ -56,58 +56,58 @@ struct GuidanceField {
 };
 
 // The numbered guidance messages of the help field.
-enum GuidanceNumber : int {
-  gmPressOk = 7,              // "(Нажмите кнопку "OK" в панели диалога)."
-  gmDemonstrationOver = 12,   // the last test line has run to its end
-  gmClickNextBlock = 13,      // how to go on block by block
-  gmClickAbort = 14,          // how to stop a run to the end
-  gmVariablesAllocated = 24,  // singular or plural by VarCount
-  gmTableAllocated = 25,
-  gmMemoryAfterRun = 26,
-  gmClickRun = 27,  // how to start a run
-  gmRunAborted = 28,
-  gmForkTrue = 40,
-  gmForkFalse = 41,
-  gmLoopBodyRuns = 42,     // a "ПОКА" or "ДЛЯ" condition holds
-  gmLoopEndsOnFalse = 43,  // a "ПОКА" or "ДЛЯ" condition fails
-  gmLoopEndsOnTrue = 44,   // a "ДО" condition holds
-  gmLoopReturns = 45,      // a "ДО" condition fails
-  gmReadTheProblem = 46,
-  gmClickStart = 47,
-  gmInputParamTable = 50,
-  gmOutputParamTable = 51,
+enum class GuidanceNumber : int {
+  PressOk = 7,              // "(Нажмите кнопку "OK" в панели диалога)."
+  DemonstrationOver = 12,   // the last test line has run to its end
+  ClickNextBlock = 13,      // how to go on block by block
+  ClickAbort = 14,          // how to stop a run to the end
+  VariablesAllocated = 24,  // singular or plural by VarCount
+  TableAllocated = 25,
+  MemoryAfterRun = 26,
+  ClickRun = 27,  // how to start a run
+  RunAborted = 28,
+  ForkTrue = 40,
+  ForkFalse = 41,
+  LoopBodyRuns = 42,     // a "ПОКА" or "ДЛЯ" condition holds
+  LoopEndsOnFalse = 43,  // a "ПОКА" or "ДЛЯ" condition fails
+  LoopEndsOnTrue = 44,   // a "ДО" condition holds
+  LoopReturns = 45,      // a "ДО" condition fails
+  ReadTheProblem = 46,
+  ClickStart = 47,
+  InputParamTable = 50,
+  OutputParamTable = 51,
   // In a program with a chooser of examples, messages 12 and 28 also name " Выбор примера ".
-  gmDemonstrationOverWithChooser = 52,
-  gmRunAbortedWithChooser = 53,
-  gmProcedureShown = 54,  // a procedure brought into the grid from the menu: the way back
+  DemonstrationOverWithChooser = 52,
+  RunAbortedWithChooser = 53,
+  ProcedureShown = 54,  // a procedure brought into the grid from the menu: the way back
 };
-inline constexpr int GuidanceNumberLimit = gmProcedureShown + 1;
+inline constexpr size_t GuidanceNumberLimit = Index(GuidanceNumber::ProcedureShown) + 1;
 
 // The step comments, one for each kind of step.
-enum StepComment : int {
-  scInputOne = 3,
-  scInputMany = 4,
-  scOutputOne = 5,
-  scOutputMany = 6,
-  scAssignment = 7,
-  scFork = 12,
-  scWhileHead = 13,
-  scLoopEndReturns = 14,  // the end of a "ПОКА" or "ДЛЯ" loop
-  scUntilHead = 15,
-  scUntilEnd = 16,
-  scForHead = 17,
-  scNextTestLine = 18,
+enum class StepComment : int {
+  InputOne = 3,
+  InputMany = 4,
+  OutputOne = 5,
+  OutputMany = 6,
+  Assignment = 7,
+  Fork = 12,
+  WhileHead = 13,
+  LoopEndReturns = 14,  // the end of a "ПОКА" or "ДЛЯ" loop
+  UntilHead = 15,
+  UntilEnd = 16,
+  ForHead = 17,
+  NextTestLine = 18,
 };
 
 // Guidance message `number`; empty for numbers without a text. The message on allocated
 // variables reads VarCount.
-std::string_view GuidanceMessage(const SchemeData& d, int number);
+std::string_view GuidanceMessage(const SchemeData& d, GuidanceNumber number);
 
 // Step comment `number` built with `data`: the block's text (input, output, fork), the
 // assignment target as the trace shows it, the condition (loop heads and ends). The loop
 // comments name the loop `loop`; the "ДЛЯ" head builds its condition from its counter and end,
 // and the comment between test lines takes no data.
-std::string StepCommentText(int number, std::string_view data, const LoopFields& loop = {});
+std::string StepCommentText(StepComment number, std::string_view data, const LoopFields& loop = {});
 
 // A paragraph of the help field.
 GuidanceParagraph GuidanceLine(std::string text);

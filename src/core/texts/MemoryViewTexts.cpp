@@ -15,16 +15,16 @@ std::string ViewCaption(const SchemeData& d, const char* procedureWords, const c
 }
 
 std::string VectorTitle(const VectElem& v) {
-  return Cp1251(v.Typ == TypInt ? "Целый " : "Вещественный ") + Cp1251("вектор  ") + v.Name + "[1.." +
+  return Cp1251(v.Typ == ElemType::Int ? "Целый " : "Вещественный ") + "вектор  "_cp + v.Name + "[1.." +
          std::to_string(v.Len) + "]";
 }
 
 std::string MatrixTitle(const MatrElem& m) {
-  return Cp1251(m.Typ == TypInt ? "Целая " : "Вещественная ") + Cp1251("матрица  ") + m.Name + "[1.." +
+  return Cp1251(m.Typ == ElemType::Int ? "Целая " : "Вещественная ") + "матрица  "_cp + m.Name + "[1.." +
          std::to_string(m.Rows) + ",1.." + std::to_string(m.Cols) + "]";
 }
 
-std::string CellText(Real v, uint8_t typ, bool withValues) { return withValues ? ShownValue(v, typ) : NotShown; }
+std::string CellText(Real v, ElemType typ, bool withValues) { return withValues ? ShownValue(v, typ) : NotShown; }
 
 TableViewContent VectorView(const VectElem& v, bool withValues) {
   TableViewContent c;
@@ -66,9 +66,9 @@ std::string JoinNamed(const std::vector<NamedValueText>& list) {
 
 }  // namespace
 
-std::string ShownValue(Real v, uint8_t typ) {
+std::string ShownValue(Real v, ElemType typ) {
   if (v > UndefLimit) return NotShown;
-  return typ == TypInt ? IntText(v) : GenText(v, 6);
+  return typ == ElemType::Int ? IntText(v) : GenText(v, 6);
 }
 
 VarsViewContent ComposeVarsView(const SchemeData& d) {
@@ -78,7 +78,7 @@ VarsViewContent ComposeVarsView(const SchemeData& d) {
   for (int p = 1; p <= count; ++p) {
     const VarElem& v = d.Vars[static_cast<size_t>(p - 1)];
     NamedValueText entry{v.Name, CellText(v.Value, v.Typ, d.ShowOutputs)};
-    (v.Typ == TypInt ? c.Integers : c.Reals).push_back(std::move(entry));
+    (v.Typ == ElemType::Int ? c.Integers : c.Reals).push_back(std::move(entry));
   }
   return c;
 }
@@ -98,9 +98,9 @@ TableViewContent ComposeOutPutView(const SchemeData& d, int item, const std::str
   if (item >= 1 && item <= std::min(d.IOCount, MaxIOItems)) {
     const InOutElem& elem = d.IOList[static_cast<size_t>(item - 1)];
     int n = elem.Num;
-    if (elem.Kind == ikVect && n >= 1 && n <= std::min(d.VectCount, MaxTables))
+    if (elem.Kind == ItemKind::Vect && n >= 1 && n <= std::min(d.VectCount, MaxTables))
       c = VectorView(d.Vects[static_cast<size_t>(n - 1)], true);
-    else if (elem.Kind == ikMatr && n >= 1 && n <= std::min(d.MatrCount, MaxTables))
+    else if (elem.Kind == ItemKind::Matr && n >= 1 && n <= std::min(d.MatrCount, MaxTables))
       c = MatrixView(d.Matrs[static_cast<size_t>(n - 1)], true);
   }
   c.Caption = tableFormTitle + "\"" + c.TableName + "\"";

@@ -11,7 +11,7 @@
 
 // A value by the display rules of the memory views: "..." above the undefined limit, the
 // nearest integer for an integer type, else the general format with 6 significant digits.
-std::string ShownValue(Real v, uint8_t typ);
+std::string ShownValue(Real v, ElemType typ);
 
 struct NamedValueText {
   std::string Name;

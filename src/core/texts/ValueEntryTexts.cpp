@@ -18,15 +18,15 @@ bool TakeItem(const SchemeData& d, int itemNo, EntryContent& e) {
   e.Kind = item.Kind;
   e.Num = item.Num;
   switch (item.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       if (!InStore(e.Num, d.VarCount, MaxVars)) return false;
       e.Typ = d.Vars[static_cast<size_t>(e.Num - 1)].Typ;
       return true;
-    case ikVect:
+    case ItemKind::Vect:
       if (!InStore(e.Num, d.VectCount, MaxTables) || item.Index1.empty()) return false;
       e.Typ = d.Vects[static_cast<size_t>(e.Num - 1)].Typ;
       return true;
-    case ikMatr:
+    case ItemKind::Matr:
       if (!InStore(e.Num, d.MatrCount, MaxTables) || item.Index1.empty()) return false;
       e.Typ = d.Matrs[static_cast<size_t>(e.Num - 1)].Typ;
       return true;
@@ -39,11 +39,11 @@ bool TakeItem(const SchemeData& d, int itemNo, EntryContent& e) {
 bool Fits(const SchemeData& d, const EntryContent& e) {
   size_t n = static_cast<size_t>(e.Num - 1);
   switch (e.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       return InStore(e.Num, d.VarCount, MaxVars);
-    case ikVect:
+    case ItemKind::Vect:
       return InStore(e.Num, d.VectCount, MaxTables) && InStore(e.I, d.Vects[n].Len, MaxVectLen);
-    case ikMatr:
+    case ItemKind::Matr:
       return InStore(e.Num, d.MatrCount, MaxTables) && InStore(e.I, d.Matrs[n].Rows, MaxMatrDim) &&
              InStore(e.J, d.Matrs[n].Cols, MaxMatrDim);
     default:
@@ -54,9 +54,9 @@ bool Fits(const SchemeData& d, const EntryContent& e) {
 std::string ItemName(const SchemeData& d, const EntryContent& e) {
   size_t n = static_cast<size_t>(e.Num - 1);
   switch (e.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       return d.Vars[n].Name;
-    case ikVect:
+    case ItemKind::Vect:
       return d.Vects[n].Name + "[" + std::to_string(e.I) + "]";
     default:
       return d.Matrs[n].Name + "[" + std::to_string(e.I) + "," + std::to_string(e.J) + "]";
@@ -81,8 +81,8 @@ EntryContent PrepareEntry(SchemeData& d, int item) {
     return e;
   }
   e.Name = ItemName(d, e);
-  e.Label =
-      Cp1251(e.Kind == ikVar ? "Введите значение переменной " : "Введите значение элемента таблицы ") + e.Name + ":";
+  e.Label = Cp1251(e.Kind == ItemKind::Var ? "Введите значение переменной " : "Введите значение элемента таблицы ") +
+            e.Name + ":";
   e.Field = FieldText(d.EntryValue);
   return e;
 }
@@ -91,13 +91,13 @@ bool StoreEntry(SchemeData& d, const EntryContent& e, const std::string& fieldTe
   if (e.IndexError || !Fits(d, e)) return true;
   Real value = 0;
   if (ReadReal(d, fieldText, value)) return true;
-  d.EntryValue = e.Typ == TypInt ? RoundHalfEven(value) : value;
+  d.EntryValue = e.Typ == ElemType::Int ? RoundHalfEven(value) : value;
   size_t n = static_cast<size_t>(e.Num - 1);
   switch (e.Kind) {
-    case ikVar:
+    case ItemKind::Var:
       d.Vars[n].Value = d.EntryValue;
       break;
-    case ikVect:
+    case ItemKind::Vect:
       d.Vects[n].At(e.I) = d.EntryValue;
       break;
     default:

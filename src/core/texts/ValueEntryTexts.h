@@ -15,11 +15,11 @@ struct EntryContent {
   bool IndexError = false;  // the item cannot take a value: nothing is stored for it
   // The item in hand: its kind, the position of its variable or table, the evaluated indices
   // (0 where there is none) and its type.
-  uint8_t Kind = ikVar;
+  ItemKind Kind = ItemKind::Var;
   int Num = 0;
   int I = 0;
   int J = 0;
-  uint8_t Typ = TypInt;
+  ElemType Typ = ElemType::Int;
 };
 
 // Resolves the indices of the item IOList[item] (1-based; their messages shown) and composes

@@ -110,7 +110,7 @@ void LearnerDesign::ShowDesign() {
   const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
   undoKey_->setEnabled(learner_->CanUndo());
   redoKey_->setEnabled(learner_->CanRedo());
-  host_.ShowSelectedCell(EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind) != bkNone,
+  host_.ShowSelectedCell(EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind) != BlockKind::None,
                          Removable(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind),
                          SelectedCellDescription());
 }
@@ -119,7 +119,7 @@ void LearnerDesign::ShowDesign() {
 std::string LearnerDesign::SelectedCellDescription() const {
   const BlockElem& cell = data_.Blocks.Cell(selectedRow_, selectedCol_);
   const CellOwner& owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  const int kind = owner.Part == CellPart::EmptyPlace ? static_cast<int>(bkEmpty) : cell.Kind;
+  const BlockKind kind = owner.Part == CellPart::EmptyPlace ? BlockKind::Empty : cell.Kind;
   return DesignTexts::CellDescription(selectedRow_, selectedCol_, kind, cell.Text);
 }
 
@@ -138,19 +138,21 @@ void LearnerDesign::CellPressed(QPoint at, bool twice) {
   if (twice) EditSelected();
 }
 
-void LearnerDesign::PaletteClicked(int kind) { InsertAndEdit(kind, ltWhile, ShiftHeld()); }
+void LearnerDesign::PaletteClicked(BlockKind kind) { InsertAndEdit(kind, LoopKind::While, ShiftHeld()); }
 
 void LearnerDesign::ChooseLoop() {
   const bool above = ShiftHeld();  // as the button was pressed, before the choice
   QStringList kinds;
-  for (int type : {ltWhile, ltUntil, ltFor}) kinds << ToQString(DesignTexts::LoopKindName(type));
+  for (LoopKind type : {LoopKind::While, LoopKind::Until, LoopKind::For})
+    kinds << ToQString(DesignTexts::LoopKindName(type));
   bool chosen = false;
   QString kind = QInputDialog::getItem(&window_, ToQString(DesignTexts::LoopChoiceCaption()),
                                        ToQString(DesignTexts::LoopChoicePrompt()), kinds, 0, false, &chosen);
-  if (chosen) InsertAndEdit(bkLoop, static_cast<int>(kinds.indexOf(kind)) + ltWhile, above);
+  if (chosen)
+    InsertAndEdit(BlockKind::Loop, static_cast<LoopKind>(ToUnderlying(LoopKind::While) + kinds.indexOf(kind)), above);
 }
 
-bool LearnerDesign::InsertStep(int kind, int loopType, bool above) {
+bool LearnerDesign::InsertStep(BlockKind kind, LoopKind loopType, bool above) {
   if (!designing_) return true;
   std::optional<StepPath> place =
       above ? Shown().PlaceAbove(selectedRow_, selectedCol_) : Shown().PlaceBelow(selectedRow_, selectedCol_);
@@ -168,7 +170,7 @@ bool LearnerDesign::InsertStep(int kind, int loopType, bool above) {
 }
 
 // A block whose first form is given up goes, as if it had never been put in.
-void LearnerDesign::InsertAndEdit(int kind, int loopType, bool above) {
+void LearnerDesign::InsertAndEdit(BlockKind kind, LoopKind loopType, bool above) {
   const int row = selectedRow_, col = selectedCol_;
   if (InsertStep(kind, loopType, above) || EditSelected()) return;
   learner_->WithdrawEdit();
@@ -188,10 +190,10 @@ void LearnerDesign::SelectStep(const StepPath& path) {
 void LearnerDesign::RemoveSelected(bool askFirst) {
   if (!designing_) return;
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  const int kind = data_.Blocks.Cell(selectedRow_, selectedCol_).Kind;
+  const BlockKind kind = data_.Blocks.Cell(selectedRow_, selectedCol_).Kind;
   const SchemeStep* step = Removable(owner, kind) ? StepAt(Shown().Steps(), owner.Path) : nullptr;
   if (!step) return;
-  if (step->Kind == bkProcBegin) {
+  if (step->Kind == BlockKind::ProcBegin) {
     RemoveShownProcedure(askFirst);
     return;
   }
@@ -209,17 +211,17 @@ void LearnerDesign::RemoveSelected(bool askFirst) {
 bool LearnerDesign::EditSelected() {
   if (!designing_) return false;
   const CellOwner owner = Shown().Layout().Owner(selectedRow_, selectedCol_);
-  const int kind = EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind);
+  const BlockKind kind = EditedKind(owner, data_.Blocks.Cell(selectedRow_, selectedCol_).Kind);
   const SchemeStep* found = StepAt(Shown().Steps(), owner.Path);
-  if (kind == bkNone || !found) return false;
+  if (kind == BlockKind::None || !found) return false;
   const SchemeStep step = *found;  // the scheme changes when the form is done
   switch (kind) {
-    case bkLoop:
-    case bkLoopEnd:
+    case BlockKind::Loop:
+    case BlockKind::LoopEnd:
       return EditLoop(owner.Path, step);
-    case bkProcBegin:
+    case BlockKind::ProcBegin:
       return EditHeader(owner.Path, step);
-    case bkProcCall:
+    case BlockKind::ProcCall:
       return EditCall(owner.Path, step);
     default:
       return EditText(owner.Path, step);
@@ -227,7 +229,7 @@ bool LearnerDesign::EditSelected() {
 }
 
 bool LearnerDesign::EditText(const StepPath& path, const SchemeStep& block) {
-  const int kind = block.Kind;
+  const BlockKind kind = block.Kind;
   BlockTextDialog dialog(&window_, DesignTexts::EditPrompt(kind), block.Text, [this, kind](const std::string& text) {
     return CheckBlockText(Shown().Steps(), kind, TidyBlockText(kind, text));
   });

@@ -78,13 +78,13 @@ class LearnerDesign : public QObject {
   void CellPressed(QPoint at, bool twice);
   // A new block of `kind` (a loop of `loopType`) below the selected cell, or `above` it; the
   // new block is then selected. True when there is no room for it (and that was shown).
-  bool InsertStep(int kind, int loopType = ltWhile, bool above = false);
+  bool InsertStep(BlockKind kind, LoopKind loopType = LoopKind::While, bool above = false);
   // A palette button: the new block put in, then its form; giving the form up takes the block
   // out again.
-  void InsertAndEdit(int kind, int loopType, bool above);
+  void InsertAndEdit(BlockKind kind, LoopKind loopType, bool above);
   // A palette button of a block's kind: the block put in below the selected cell, above it with
   // Shift held.
-  void PaletteClicked(int kind);
+  void PaletteClicked(BlockKind kind);
   // The loop button: the kind of loop asked for, then as a palette button.
   void ChooseLoop();
   // The selected block, fork or loop out of the scheme; a fork or loop after a question.

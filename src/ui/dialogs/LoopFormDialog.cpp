@@ -22,11 +22,11 @@ LoopFormDialog::LoopFormDialog(QWidget* parent, const LoopForm& form, Checker ch
     : FormDialog(parent, DesignTexts::LoopKindName(form.Type)), form_(form), check_(std::move(check)) {
   Body()->addWidget(MakeNote(DesignTexts::LoopFormNote(form.Type)));
   switch (form.Type) {
-    case ltUntil:
+    case LoopKind::Until:
       AddBodyMark();
       AddConditionRow(DesignTexts::UntilWord());
       break;
-    case ltFor:
+    case LoopKind::For:
       AddCounterRow();
       AddBodyMark();
       break;

@@ -32,10 +32,11 @@ ProcHeaderDialog::ProcHeaderDialog(QWidget* parent, const HeaderForm& form, Chec
   auto* grid = new QGridLayout;
   for (size_t k = 0; k < Members.size(); ++k) {
     const auto& [member, name] = Members[k];
-    const std::string label = k == hfName ? DesignTexts::ProcNameLabel() : side[(k - 1) / 2] + " " + type[(k - 1) % 2];
+    const std::string label =
+        k == Index(HeaderField::Name) ? DesignTexts::ProcNameLabel() : side[(k - 1) / 2] + " " + type[(k - 1) % 2];
     lines_[k] = MakeField(name, form.*member, label);
     const int row = static_cast<int>(k);
-    if (k == hfName) {
+    if (k == Index(HeaderField::Name)) {
       grid->addWidget(Bold(this, label), row, 0, 1, 2);
     } else {
       if (k % 2 == 1) grid->addWidget(Bold(this, side[(k - 1) / 2]), row, 0);

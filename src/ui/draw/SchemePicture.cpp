@@ -60,7 +60,7 @@ QRegion SchemePicture::Redraw(const SchemeData& d, int paintBoxHeight) {
   for (int col = 1; col <= d.LastBlCol && col <= MaxCols; ++col) {
     for (int row = 1; row <= d.LastBlRow && row <= MaxRows; ++row) {
       const BlockElem& cell = d.Blocks.Cell(row, col);
-      if (cell.Kind == bkNone) continue;  // its tile is the background
+      if (cell.Kind == BlockKind::None) continue;  // its tile is the background
       const QPoint place(CellWidth * (col - 1) + 1 - d.ScrollX, CellHeight * (row - 1) + 1 - d.ScrollY);
       if (place.y() <= -CellHeight || place.y() >= paintBoxHeight) continue;
       const QColor fill = row == d.CurRow && col == d.CurCol ? ToQColor(CurrentColor) : ToQColor(WhiteColor);

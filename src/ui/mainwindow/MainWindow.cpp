@@ -397,7 +397,7 @@ void MainWindow::ExitClicked() {
   if (data_.InProcedure) {
     engine_.ReturnToMainScheme();
     runButton_->setEnabled(true);
-    engine_.ShowGuidance(gmClickRun);
+    engine_.ShowGuidance(GuidanceNumber::ClickRun);
     return;
   }
   close();

@@ -40,10 +40,11 @@ bool MainWindow::Designing() const { return design_ && design_->Designing(); }
 void MainWindow::ConnectDesign() {
   LearnerDesign* design = design_.get();
   connect(designItem_, &QAction::triggered, design, &LearnerDesign::DesignClicked);
-  const std::pair<QAction*, int> palette[] = {
-      {varDeclButton_, bkVarDecl},   {tableDeclButton_, bkTableDecl}, {inputButton_, bkInput},
-      {outputButton_, bkOutput},     {assignButton_, bkAssign},       {forkButton_, bkFork},
-      {procCallButton_, bkProcCall},
+  const std::pair<QAction*, BlockKind> palette[] = {
+      {varDeclButton_, BlockKind::VarDecl},   {tableDeclButton_, BlockKind::TableDecl},
+      {inputButton_, BlockKind::Input},       {outputButton_, BlockKind::Output},
+      {assignButton_, BlockKind::Assign},     {forkButton_, BlockKind::Fork},
+      {procCallButton_, BlockKind::ProcCall},
   };
   for (const auto& [button, kind] : palette)
     connect(button, &QAction::triggered, design, [design, kind = kind] { design->PaletteClicked(kind); });

@@ -39,7 +39,7 @@ void MainWindow::ProcedureChosen(int n) {
   }
   checkedProc_ = n;
   data_.CurProc = n;
-  if (!engine_.EnterCurProcedure()) engine_.ShowGuidance(gmProcedureShown);
+  if (!engine_.EnterCurProcedure()) engine_.ShowGuidance(GuidanceNumber::ProcedureShown);
 }
 
 // A procedure has been read into the grid: the menus and the palette of the procedure side,

@@ -15,11 +15,11 @@ namespace EM = ExprMessages;
 // M[1..3,1..4], all elements undefined.
 struct Store : ExprFixture {
   Store() {
-    Var("X", TypInt);
-    Var("Y", TypReal, 2.5L);
-    Var("I", TypInt, 2);
-    Vect("V", TypReal, 5);
-    Matr("M", TypInt, 3, 4);
+    Var("X", ElemType::Int);
+    Var("Y", ElemType::Real, 2.5L);
+    Var("I", ElemType::Int, 2);
+    Vect("V", ElemType::Real, 5);
+    Matr("M", ElemType::Int, 3, 4);
   }
   // Every value of the store, to see that a failing assignment changes none.
   std::vector<Real> Values() const {
@@ -44,7 +44,7 @@ TEST_P(ExecAssignTest, StoresTheValueUnrounded) {
   const AssignCase& c = GetParam();
   Store f;
   AssignResult result;
-  ASSERT_FALSE(ExecAssignBlock(f.d, W(c.text), result));
+  ASSERT_FALSE(ExecAssignBlock(f.d, Cp1251(c.text), result));
   EXPECT_TRUE(f.errors.Messages.empty());
   EXPECT_EQ(Utf8(result.Target), c.target);
   EXPECT_EQ(result.Value, c.value);
@@ -63,11 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExecAssignTest,
 TEST(ExecAssignTest, WritesTheTarget) {
   Store f;
   AssignResult result;
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("X := 7/2"), result));
+  ASSERT_FALSE(ExecAssignBlock(f.d, "X := 7/2"_cp, result));
   EXPECT_EQ(f.d.Vars[0].Value, 3.5L);
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("V[I+1] := 0.25"), result));
+  ASSERT_FALSE(ExecAssignBlock(f.d, "V[I+1] := 0.25"_cp, result));
   EXPECT_EQ(f.d.Vects[0].At(3), 0.25L);
-  ASSERT_FALSE(ExecAssignBlock(f.d, W("M[3,4] := 2.5"), result));
+  ASSERT_FALSE(ExecAssignBlock(f.d, "M[3,4] := 2.5"_cp, result));
   EXPECT_EQ(f.d.Matrs[0].At(3, 4), 2.5L);
 }
 
@@ -89,7 +89,7 @@ TEST_P(FailingAssignTest, StoresNothing) {
   Store f;
   AssignResult result{"before", 42};
   const std::vector<Real> before = f.Values();
-  EXPECT_TRUE(ExecAssignBlock(f.d, W(c.text), result));
+  EXPECT_TRUE(ExecAssignBlock(f.d, Cp1251(c.text), result));
   EXPECT_EQ(f.Values(), before);
   EXPECT_EQ(Utf8(result.Target), c.target);
   EXPECT_EQ(result.Value, c.assignValue);
@@ -99,53 +99,54 @@ TEST_P(FailingAssignTest, StoresNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailingAssignTest,
-    ::testing::Values(FailCase{"NoBlanksAroundTheSign", "X:=5", EM::NoName(nmVariable), ""},
-                      FailCase{"NoAssignSign", "X = 5", EM::NoName(nmVariable), ""},
+    ::testing::Values(FailCase{"NoBlanksAroundTheSign", "X:=5", EM::NoName(NameKind::Variable), ""},
+                      FailCase{"NoAssignSign", "X = 5", EM::NoName(NameKind::Variable), ""},
                       FailCase{"EmptyText", "   ", BM::NoAssignment(), "before"},
                       FailCase{"NoExpression", "X := ", BM::NoAssignExpr(), "X"},
                       FailCase{"NoBlankAfterTheSign", "X :=5", BM::NoAssignExpr(), "X"},
                       FailCase{"UndeclaredVariable", "Z := 1", BM::NoSuchVar("Z"), "Z"},
-                      FailCase{"NotAName", "1X := 2", EM::NotAName("1X", nmVariable), "1X"},
+                      FailCase{"NotAName", "1X := 2", EM::NotAName("1X", NameKind::Variable), "1X"},
                       FailCase{"UndeclaredTable", "W[1] := 2", EM::NoSuchTable("W"), "W[1]"},
                       FailCase{"MissingBracket", "V[1 := 2", EM::BadElemRef(), "V[1"},
                       FailCase{"MatrixWithOneIndex", "M[1] := 2", EM::NoIndexSeparator("M[1]"), "M[1]"},
                       FailCase{"IndexOutOfRange", "V[6] := 1", EM::ItemIndexRange(6, 5), "V[6]"},
                       FailCase{"ColumnOutOfRange", "M[1,5] := 1", EM::ItemColRange(5, 4), "M[1,5]"},
                       FailCase{"TargetBeforeExpression", "V[9] := 1/0", EM::ItemIndexRange(9, 5), "V[9]"},
-                      FailCase{"RunTimeError", "V[1] := 1/0", EM::RunError(reDivByZero, EM::NoPointTail()), "V[1]", 0},
+                      FailCase{"RunTimeError", "V[1] := 1/0", EM::RunError(RunError::DivByZero, EM::NoPointTail()),
+                               "V[1]", 0},
                       FailCase{"UndefinedOperand", "Y := X + 1", EM::UndefVar("X"), "Y", 0},
                       FailCase{"SyntaxError", "Y := 1 +",
-                               W("Ошибка в формуле !\r\rОшибка в записи арафметического "
-                                 "выражения.\r1 +?"),
+                               "Ошибка в формуле !\r\rОшибка в записи арафметического "
+                               "выражения.\r1 +?"_cp,
                                "Y"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitAssignTest, CutsAroundTheSign) {
   Store f;
   AssignSplit split;
-  ASSERT_FALSE(SplitAssign(f.d, W("  M[I+1, 2] := Y - 1 "), split));
+  ASSERT_FALSE(SplitAssign(f.d, "  M[I+1, 2] := Y - 1 "_cp, split));
   EXPECT_EQ(Utf8(split.TargetText), "M[I+1, 2]");
   EXPECT_EQ(Utf8(split.ExprText), "Y - 1");
-  EXPECT_EQ(split.Target.Kind, ikMatr);
+  EXPECT_EQ(split.Target.Kind, ItemKind::Matr);
   EXPECT_EQ(split.Target.Num, 1);
   EXPECT_EQ(split.Target.Index1, "I+1");
   EXPECT_EQ(split.Target.Index2, " 2");
-  ASSERT_FALSE(SplitAssign(f.d, W("Y := 1"), split));
-  EXPECT_EQ(split.Target.Kind, ikVar);
+  ASSERT_FALSE(SplitAssign(f.d, "Y := 1"_cp, split));
+  EXPECT_EQ(split.Target.Kind, ItemKind::Var);
   EXPECT_EQ(split.Target.Num, 2);
 }
 
 TEST(AnalAssignTargetTest, ResolvesNamesAndElements) {
   Store f;
   InOutElem t;
-  ASSERT_FALSE(AnalAssignTarget(f.d, W(" I "), t));
-  EXPECT_EQ(t.Kind, ikVar);
+  ASSERT_FALSE(AnalAssignTarget(f.d, " I "_cp, t));
+  EXPECT_EQ(t.Kind, ItemKind::Var);
   EXPECT_EQ(t.Num, 3);
-  ASSERT_FALSE(AnalAssignTarget(f.d, W("V[]"), t));
-  EXPECT_EQ(t.Kind, ikVect);
+  ASSERT_FALSE(AnalAssignTarget(f.d, "V[]"_cp, t));
+  EXPECT_EQ(t.Kind, ItemKind::Vect);
   EXPECT_EQ(t.Index1, "0");
   EXPECT_TRUE(AnalAssignTarget(f.d, "", t));
-  EXPECT_EQ(f.errors.Messages, std::vector<std::string>{EM::NoName(nmVariable)});
+  EXPECT_EQ(f.errors.Messages, std::vector<std::string>{EM::NoName(NameKind::Variable)});
 }
 
 }  // namespace

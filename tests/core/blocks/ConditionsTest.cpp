@@ -22,11 +22,11 @@ TEST_P(ForkLoopConditionTest, ForkAndLoopDecideAlike) {
   using Eval = bool (*)(SchemeData&, const std::string&, PreparedExpr&, bool&);
   for (Eval eval : {Eval(EvalForkCondition), Eval(EvalLoopCondition)}) {
     ExprFixture f;
-    f.Var("A", TypInt, 5);
-    f.Var("B", TypInt, 13);
+    f.Var("A", ElemType::Int, 5);
+    f.Var("B", ElemType::Int, 13);
     PreparedExpr kept;
     bool result = !c.result;
-    ASSERT_FALSE(eval(f.d, W(c.text), kept, result));
+    ASSERT_FALSE(eval(f.d, Cp1251(c.text), kept, result));
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(Utf8(DecidedConditionText(f.d, kept)), c.condText);
     EXPECT_TRUE(f.errors.Messages.empty());
@@ -70,10 +70,10 @@ class ConditionErrorTest : public ::testing::TestWithParam<KeptCase> {};
 TEST_P(ConditionErrorTest, LeavesTheDecisionOrMakesItFalse) {
   const KeptCase& c = GetParam();
   ExprFixture f;
-  f.Var("A", TypInt, 5);
-  f.Var("U", TypInt);
+  f.Var("A", ElemType::Int, 5);
+  f.Var("U", ElemType::Int);
   bool result = true;
-  EXPECT_TRUE(EvalForkCondition(f.d, W(c.text), result));
+  EXPECT_TRUE(EvalForkCondition(f.d, Cp1251(c.text), result));
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(f.errors.Messages.size(), 1u);
 }

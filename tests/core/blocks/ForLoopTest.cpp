@@ -15,20 +15,20 @@ namespace BM = BlockMessages;
 // A scheme with an integer counter I, a real R and an integer N = 3.
 struct Counter : ExprFixture {
   Counter() {
-    Var("I", TypInt);
-    Var("R", TypReal, 0);
-    Var("N", TypInt, 3);
+    Var("I", ElemType::Int);
+    Var("R", ElemType::Real, 0);
+    Var("N", ElemType::Int, 3);
   }
   // Executes a loop head with `text` as the engine does, having last moved on from a cell of
   // kind `lastKind` after a loop named `lastLoopName`.
-  bool Head(const std::string& text, int lastKind, const std::string& lastLoopName) {
+  bool Head(const std::string& text, BlockKind lastKind, const std::string& lastLoopName) {
     LoopFields loop;
-    (void)ReadLoopText(d, W(text), loop);
+    (void)ReadLoopText(d, Cp1251(text), loop);
     return StepForLoop(d, {lastKind, lastLoopName}, loop, step);
   }
   // A step of the counter `counter` of loop "L" from `from` to `to` by `by`.
-  bool Step(int lastKind, const char* counter, const char* from, const char* to, const char* by) {
-    return StepForLoop(d, {lastKind, "L"}, LoopFields{ltFor, "L", "", counter, from, to, by}, step);
+  bool Step(BlockKind lastKind, const char* counter, const char* from, const char* to, const char* by) {
+    return StepForLoop(d, {lastKind, "L"}, LoopFields{LoopKind::For, "L", "", counter, from, to, by}, step);
   }
   // The counter's condition as the trace shows it, its value written as the counter's line does.
   std::string CondText(PreparedCounter& kept) {
@@ -47,19 +47,18 @@ struct Counter : ExprFixture {
 TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
   Counter f;
   struct Step {
-    int lastKind;
+    BlockKind lastKind;
     const char* lastName;
     Real counter;
     bool within;
     const char* condText;
   };
-  const Step steps[] =
-      {
-          {bkVarDecl, "", 1, true, "1 <= 3"},  {bkLoopEnd, "L", 2, true, "2 <= 3"},
-          {bkLoopEnd, "L", 3, true, "3 <= 3"}, {bkLoopEnd, "L", 4, false, "4 <= 3"},
-          {bkLoopEnd, "K", 1, true, "1 <= 3"},  // the end of another loop: starts afresh
-          {bkLoopEnd, "L", 2, true, "2 <= 3"}, {bkAssign, "L", 1, true, "1 <= 3"},  // not from an end
-      };
+  const Step steps[] = {
+      {BlockKind::VarDecl, "", 1, true, "1 <= 3"},  {BlockKind::LoopEnd, "L", 2, true, "2 <= 3"},
+      {BlockKind::LoopEnd, "L", 3, true, "3 <= 3"}, {BlockKind::LoopEnd, "L", 4, false, "4 <= 3"},
+      {BlockKind::LoopEnd, "K", 1, true, "1 <= 3"},  // the end of another loop: starts afresh
+      {BlockKind::LoopEnd, "L", 2, true, "2 <= 3"}, {BlockKind::Assign, "L", 1, true, "1 <= 3"},  // not from an end
+  };
   for (const Step& s : steps) {
     ASSERT_FALSE(f.Head("3; L; I; 1; N; 1", s.lastKind, s.lastName));
     EXPECT_EQ(f.I(), s.counter);
@@ -73,12 +72,12 @@ TEST(StepForLoopTest, StartsThenAdvancesFromItsOwnEnd) {
 // The end value's text kept with the head is composed again when that value changes.
 TEST(StepForLoopTest, ConditionTextFollowsAChangedEndValue) {
   Counter f;
-  const LoopFields loop{ltFor, "L", "", "I", "1", "N", "1"};
+  const LoopFields loop{LoopKind::For, "L", "", "I", "1", "N", "1"};
   PreparedCounter kept;
-  ASSERT_FALSE(StepForLoop(f.d, {bkNone, ""}, loop, kept, f.step));
+  ASSERT_FALSE(StepForLoop(f.d, {BlockKind::None, ""}, loop, kept, f.step));
   EXPECT_EQ(f.CondText(kept), "1 <= 3");
   f.d.Vars[2].Value = 40000;
-  ASSERT_FALSE(StepForLoop(f.d, {bkLoopEnd, "L"}, loop, kept, f.step));
+  ASSERT_FALSE(StepForLoop(f.d, {BlockKind::LoopEnd, "L"}, loop, kept, f.step));
   EXPECT_EQ(f.CondText(kept), "2 <= 40000");
 }
 
@@ -86,17 +85,17 @@ TEST(StepForLoopTest, ConditionTextFollowsAChangedEndValue) {
 // beyond what 5 digits show is kept whole and goes on from there.
 TEST(StepForLoopTest, TheCounterGoesOnFromItsWholeValue) {
   Counter f;
-  ASSERT_FALSE(f.Step(bkNone, "I", "123456", "1E9", "1"));
+  ASSERT_FALSE(f.Step(BlockKind::None, "I", "123456", "1E9", "1"));
   EXPECT_EQ(f.CondText(), "1.2346E05 <= 1E09");
-  ASSERT_FALSE(f.Step(bkLoopEnd, "I", "123456", "1E9", "1"));
+  ASSERT_FALSE(f.Step(BlockKind::LoopEnd, "I", "123456", "1E9", "1"));
   EXPECT_EQ(f.step.Value, 123457);
   EXPECT_EQ(f.I(), 123457);
 }
 
 TEST(StepForLoopTest, LoopNamesCompareExactly) {
   Counter f;
-  ASSERT_FALSE(f.Head("3;L;I;1;3;1", bkNone, ""));
-  ASSERT_FALSE(f.Head("3;L;I;1;3;1", bkLoopEnd, "l"));
+  ASSERT_FALSE(f.Head("3;L;I;1;3;1", BlockKind::None, ""));
+  ASSERT_FALSE(f.Head("3;L;I;1;3;1", BlockKind::LoopEnd, "l"));
   EXPECT_EQ(f.I(), 1);
 }
 
@@ -113,7 +112,7 @@ class CounterTestTest : public ::testing::TestWithParam<TestCase> {};
 TEST_P(CounterTestTest, CounterWithinTheEndValue) {
   const TestCase& c = GetParam();
   Counter f;
-  ASSERT_FALSE(f.Step(bkNone, "I", c.from, c.to, "1"));
+  ASSERT_FALSE(f.Step(BlockKind::None, "I", c.from, c.to, "1"));
   EXPECT_EQ(f.step.Within, c.within);
   EXPECT_EQ(f.CondText(), c.condText);
 }
@@ -131,7 +130,7 @@ TEST(StepForLoopTest, StepOfOneTenthReachesTheEnd) {
   Counter f;
   int passes = 0;
   for (bool first = true;; first = false) {
-    ASSERT_FALSE(f.Step(first ? bkNone : bkLoopEnd, "I", "0", "1", "0.1"));
+    ASSERT_FALSE(f.Step(first ? BlockKind::None : BlockKind::LoopEnd, "I", "0", "1", "0.1"));
     if (!f.step.Within) break;
     ++passes;
   }
@@ -140,7 +139,7 @@ TEST(StepForLoopTest, StepOfOneTenthReachesTheEnd) {
 
 struct ErrorCase {
   const char* name;
-  int lastKind;
+  BlockKind lastKind;
   const char* counter;
   const char* from;
   const char* to;
@@ -167,17 +166,17 @@ TEST_P(StepForLoopErrorTest, Refuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StepForLoopErrorTest,
-    ::testing::Values(ErrorCase{"NoCounter", bkNone, " ", "1", "3", "1", BM::NoLoopParam(), false},
-                      ErrorCase{"UndeclaredCounter", bkNone, "K", "1", "3", "1", BM::NoSuchVar("K"), false},
-                      ErrorCase{"RealCounter", bkNone, "R", "1", "3", "1", BM::LoopParamNotInt(), false},
-                      ErrorCase{"BadCounterName", bkNone, "1I", "1", "3", "1", ExprMessages::NotAName("1I", nmVariable),
-                                false},
-                      ErrorCase{"NoStart", bkNone, "I", "", "3", "1", BM::NoLoopStart(), false},
-                      ErrorCase{"NoStep", bkLoopEnd, "I", "1", "3", "", BM::NoLoopStep(), false},
-                      ErrorCase{"NoEndAfterTheStart", bkNone, "I", "1", "", "1", BM::NoLoopEnd(), true},
-                      ErrorCase{"NoEndAfterTheStep", bkLoopEnd, "I", "", "", "1", BM::NoLoopEnd(), true},
-                      ErrorCase{"StartFails", bkNone, "I", "1/0", "3", "1",
-                                ExprMessages::RunError(reDivByZero, ExprMessages::NoPointTail()), false}),
+    ::testing::Values(ErrorCase{"NoCounter", BlockKind::None, " ", "1", "3", "1", BM::NoLoopParam(), false},
+                      ErrorCase{"UndeclaredCounter", BlockKind::None, "K", "1", "3", "1", BM::NoSuchVar("K"), false},
+                      ErrorCase{"RealCounter", BlockKind::None, "R", "1", "3", "1", BM::LoopParamNotInt(), false},
+                      ErrorCase{"BadCounterName", BlockKind::None, "1I", "1", "3", "1",
+                                ExprMessages::NotAName("1I", NameKind::Variable), false},
+                      ErrorCase{"NoStart", BlockKind::None, "I", "", "3", "1", BM::NoLoopStart(), false},
+                      ErrorCase{"NoStep", BlockKind::LoopEnd, "I", "1", "3", "", BM::NoLoopStep(), false},
+                      ErrorCase{"NoEndAfterTheStart", BlockKind::None, "I", "1", "", "1", BM::NoLoopEnd(), true},
+                      ErrorCase{"NoEndAfterTheStep", BlockKind::LoopEnd, "I", "", "", "1", BM::NoLoopEnd(), true},
+                      ErrorCase{"StartFails", BlockKind::None, "I", "1/0", "3", "1",
+                                ExprMessages::RunError(RunError::DivByZero, ExprMessages::NoPointTail()), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepForLoopTest, MessagesAsShown) {
@@ -197,15 +196,15 @@ TEST(CheckLoopParamTest, GivesThePositionOfAnIntegerCounter) {
 TEST(LoopTypeZeroTest, OperationsRefuseTheFieldsOfAnUnreadableLoopText) {
   Counter f;
   LoopFields loop;
-  EXPECT_TRUE(ReadLoopText(f.d, W("ДЛЯ; L; I; 1; 3; 1"), loop));
-  EXPECT_EQ(loop.Type, ltNone);
-  EXPECT_TRUE(StepForLoop(f.d, {bkNone, ""}, loop, f.step));
+  EXPECT_TRUE(ReadLoopText(f.d, "ДЛЯ; L; I; 1; 3; 1"_cp, loop));
+  EXPECT_EQ(loop.Type, LoopKind::None);
+  EXPECT_TRUE(StepForLoop(f.d, {BlockKind::None, ""}, loop, f.step));
   EXPECT_TRUE(IsUndef(f.I()));
   ASSERT_EQ(f.errors.Messages.size(), 2u);
   EXPECT_EQ(f.errors.Messages[1], BM::NoLoopParam());
 
   Counter g;
-  EXPECT_TRUE(ReadLoopText(g.d, W("ПОКА; L"), loop));
+  EXPECT_TRUE(ReadLoopText(g.d, "ПОКА; L"_cp, loop));
   bool held = false;
   EXPECT_TRUE(EvalLoopCondition(g.d, loop.Cond, held));
   ASSERT_EQ(g.errors.Messages.size(), 2u);

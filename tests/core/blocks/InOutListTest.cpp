@@ -13,16 +13,16 @@ namespace {
 // integer matrix M[1..2,1..2].
 struct Outputs : ExprFixture {
   Outputs() {
-    Var("D", TypInt, 13);
-    Var("X", TypInt, 0);
-    Var("Y", TypReal, 0);
-    Var("A", TypInt);
-    Vect("V", TypReal, {0.5L, 1E-7L, 123456789});
-    Matr("M", TypInt, 2, 2).At(1, 2) = 6.5L;
+    Var("D", ElemType::Int, 13);
+    Var("X", ElemType::Int, 0);
+    Var("Y", ElemType::Real, 0);
+    Var("A", ElemType::Int);
+    Vect("V", ElemType::Real, {0.5L, 1E-7L, 123456789});
+    Matr("M", ElemType::Int, 2, 2).At(1, 2) = 6.5L;
   }
   // The output line of a one-item list.
   std::string Line(const std::string& item) {
-    EXPECT_FALSE(AnalInOutList(d, W(item))) << item;
+    EXPECT_FALSE(AnalInOutList(d, Cp1251(item))) << item;
     std::string text = "unchanged";
     FormatOutItem(d, 1, text);
     return Utf8(text);
@@ -32,17 +32,17 @@ struct Outputs : ExprFixture {
 TEST(AnalInOutListTest, ItemsOfTheBlock) {
   Outputs f;
   f.d.ConstsAllowed = true;  // left on by a call: the block's list takes no numbers
-  ASSERT_FALSE(AnalInOutList(f.d, W("D, V[X+1], M[1, 2], V")));
+  ASSERT_FALSE(AnalInOutList(f.d, "D, V[X+1], M[1, 2], V"_cp));
   ASSERT_EQ(f.d.IOCount, 4);
-  EXPECT_EQ(f.d.IOList[0].Kind, ikVar);
-  EXPECT_EQ(f.d.IOList[1].Kind, ikVect);
+  EXPECT_EQ(f.d.IOList[0].Kind, ItemKind::Var);
+  EXPECT_EQ(f.d.IOList[1].Kind, ItemKind::Vect);
   EXPECT_EQ(f.d.IOList[1].Index1, "X+1");
-  EXPECT_EQ(f.d.IOList[2].Kind, ikMatr);
-  EXPECT_EQ(f.d.IOList[3].Kind, ikVect);
+  EXPECT_EQ(f.d.IOList[2].Kind, ItemKind::Matr);
+  EXPECT_EQ(f.d.IOList[3].Kind, ItemKind::Vect);
   EXPECT_TRUE(f.d.IOList[3].Index1.empty());
   EXPECT_FALSE(f.d.ConstsAllowed);
   EXPECT_TRUE(AnalInOutList(f.d, "3.5"));
-  EXPECT_EQ(f.errors.Messages, std::vector<std::string>{ExprMessages::NotAName("3.5", nmVariable)});
+  EXPECT_EQ(f.errors.Messages, std::vector<std::string>{ExprMessages::NotAName("3.5", NameKind::Variable)});
 }
 
 struct OutCase {
@@ -59,7 +59,7 @@ TEST_P(FormatOutItemTest, NameAndValue) {
   Outputs f;
   if (*c.assignment) {
     AssignResult assigned;
-    ASSERT_FALSE(ExecAssignBlock(f.d, W(c.assignment), assigned));
+    ASSERT_FALSE(ExecAssignBlock(f.d, Cp1251(c.assignment), assigned));
   }
   EXPECT_EQ(f.Line(c.item), c.line);
   EXPECT_TRUE(f.errors.Messages.empty());
@@ -90,7 +90,7 @@ TEST(FormatOutItemTest, UndefinedValueIsReportedAndLeftEmpty) {
 
 TEST(FormatOutItemTest, IndexErrorLeavesTheTextWithoutAnErrorFlag) {
   Outputs f;
-  ASSERT_FALSE(AnalInOutList(f.d, W("V[D]")));
+  ASSERT_FALSE(AnalInOutList(f.d, "V[D]"_cp));
   std::string text = "unchanged";
   EXPECT_FALSE(FormatOutItem(f.d, 1, text));
   EXPECT_EQ(text, "unchanged");
@@ -99,7 +99,7 @@ TEST(FormatOutItemTest, IndexErrorLeavesTheTextWithoutAnErrorFlag) {
 
 TEST(FormatOutItemTest, RefusesAnItemThatIsNotInTheList) {
   Outputs f;
-  ASSERT_FALSE(AnalInOutList(f.d, W("D")));
+  ASSERT_FALSE(AnalInOutList(f.d, "D"_cp));
   std::string text = "unchanged";
   EXPECT_TRUE(FormatOutItem(f.d, 0, text));
   EXPECT_TRUE(FormatOutItem(f.d, 2, text));

@@ -9,7 +9,7 @@ namespace {
 struct LoopCase {
   const char* name;
   const char* text;
-  int type;
+  LoopKind type;
   const char* loopName;
   const char* cond;
   const char* param;
@@ -26,7 +26,7 @@ TEST_P(ReadLoopTextTest, SplitsTheFields) {
   LoopFields loop;
   loop.Cond = "stale";
   loop.Step = "stale";
-  EXPECT_FALSE(ReadLoopText(f.d, W(c.text), loop));
+  EXPECT_FALSE(ReadLoopText(f.d, Cp1251(c.text), loop));
   EXPECT_EQ(loop.Type, c.type);
   EXPECT_EQ(Utf8(loop.Name), c.loopName);
   EXPECT_EQ(Utf8(loop.Cond), c.cond);
@@ -39,33 +39,34 @@ TEST_P(ReadLoopTextTest, SplitsTheFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadLoopTextTest,
-    ::testing::Values(LoopCase{"While", " 1 ; L1 ;  I <= N ", 1, "L1", "I <= N", "", "", "", ""},
-                      LoopCase{"UntilKeepsSemicolonsOfTheCondition", "2;L2;A > 0; B", 2, "L2", "A > 0; B", "", "", "",
-                               ""},
-                      LoopCase{"For", "3; L3; I ; 1 ; N ; 2 ", 3, "L3", "", "I", "1", "N", "2"},
-                      LoopCase{"ForWithoutStepField", "3;L;I;1;N", 3, "L", "", "I", "1", "", "N"},
-                      LoopCase{"ForWithCounterOnly", "3;L;I", 3, "L", "", "", "", "", "I"},
-                      LoopCase{"ForWithEmptyFields", "3;L;;;;", 3, "L", "", "", "", "", ""},
-                      LoopCase{"TypeOnly", "1", 1, "", "", "", "", "", ""},
-                      LoopCase{"TypeAndSemicolon", "3 ;  ", 3, "", "", "", "", "", ""},
-                      LoopCase{"NameWithoutSemicolon", "1; Цикл", 1, "Цикл", "", "", "", "", ""},
-                      LoopCase{"OtherTypeNumberReadsAsFor", "7;L;I;1;5;1", 7, "L", "", "I", "1", "5", "1"},
-                      LoopCase{"LowTypeNumberReadsAsCondition", "0;L;X < 1", 0, "L", "X < 1", "", "", "", ""}),
+    ::testing::Values(
+        LoopCase{"While", " 1 ; L1 ;  I <= N ", LoopKind::While, "L1", "I <= N", "", "", "", ""},
+        LoopCase{"UntilKeepsSemicolonsOfTheCondition", "2;L2;A > 0; B", LoopKind::Until, "L2", "A > 0; B", "", "", "",
+                 ""},
+        LoopCase{"For", "3; L3; I ; 1 ; N ; 2 ", LoopKind::For, "L3", "", "I", "1", "N", "2"},
+        LoopCase{"ForWithoutStepField", "3;L;I;1;N", LoopKind::For, "L", "", "I", "1", "", "N"},
+        LoopCase{"ForWithCounterOnly", "3;L;I", LoopKind::For, "L", "", "", "", "", "I"},
+        LoopCase{"ForWithEmptyFields", "3;L;;;;", LoopKind::For, "L", "", "", "", "", ""},
+        LoopCase{"TypeOnly", "1", LoopKind::While, "", "", "", "", "", ""},
+        LoopCase{"TypeAndSemicolon", "3 ;  ", LoopKind::For, "", "", "", "", "", ""},
+        LoopCase{"NameWithoutSemicolon", "1; Цикл", LoopKind::While, "Цикл", "", "", "", "", ""},
+        LoopCase{"OtherTypeNumberReadsAsFor", "7;L;I;1;5;1", static_cast<LoopKind>(7), "L", "", "I", "1", "5", "1"},
+        LoopCase{"LowTypeNumberReadsAsCondition", "0;L;X < 1", LoopKind::None, "L", "X < 1", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadLoopTextTest, ReportsATypeThatIsNotANumber) {
   for (const char* text : {"ПОКА; L; X > 0", "", "1x; L; X"}) {
     Fixture f;
     LoopFields loop;
-    loop.Type = ltFor;
-    EXPECT_TRUE(ReadLoopText(f.d, W(text), loop)) << text;
-    EXPECT_EQ(loop.Type, ltNone) << text;
+    loop.Type = LoopKind::For;
+    EXPECT_TRUE(ReadLoopText(f.d, Cp1251(text), loop)) << text;
+    EXPECT_EQ(loop.Type, LoopKind::None) << text;
     ASSERT_EQ(f.errors.Messages.size(), 1u) << text;
-    EXPECT_EQ(f.errors.Messages[0], BlockMessages::BadLoopType(SplitLoopText(W(text)).TypeField));
+    EXPECT_EQ(f.errors.Messages[0], BlockMessages::BadLoopType(SplitLoopText(Cp1251(text)).TypeField));
   }
   Fixture f;
   LoopFields loop;
-  EXPECT_TRUE(ReadLoopText(f.d, W("ПОКА; L; X > 0"), loop));
+  EXPECT_TRUE(ReadLoopText(f.d, "ПОКА; L; X > 0"_cp, loop));
   EXPECT_EQ(f.Messages()[0], "Ошибка!\r\rТип цикла  ПОКА  не является\rцелым числом.");
   EXPECT_EQ(Utf8(loop.Name), "L");
   EXPECT_EQ(Utf8(loop.Cond), "X > 0");
@@ -75,11 +76,11 @@ TEST(ReadLoopTextTest, ReportsATypeThatIsNotANumber) {
 TEST(ReadLoopTextTest, KeepsTheFieldsOnceReadWithoutError) {
   Fixture f;
   PreparedLoopText kept;
-  EXPECT_TRUE(ReadLoopText(f.d, W("ПОКА; L; X > 0"), kept));
+  EXPECT_TRUE(ReadLoopText(f.d, "ПОКА; L; X > 0"_cp, kept));
   EXPECT_FALSE(kept.Read);
-  EXPECT_FALSE(ReadLoopText(f.d, W("1; L; X > 0"), kept));
-  EXPECT_FALSE(ReadLoopText(f.d, W("2; K; Y"), kept));
-  EXPECT_EQ(kept.Fields.Type, ltWhile);
+  EXPECT_FALSE(ReadLoopText(f.d, "1; L; X > 0"_cp, kept));
+  EXPECT_FALSE(ReadLoopText(f.d, "2; K; Y"_cp, kept));
+  EXPECT_EQ(kept.Fields.Type, LoopKind::While);
   EXPECT_EQ(kept.Fields.Cond, "X > 0");
   EXPECT_EQ(f.errors.Messages.size(), 1u);
 }

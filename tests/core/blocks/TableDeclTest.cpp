@@ -19,14 +19,15 @@ std::string Allocated(const SchemeData& d) {
   for (const VectElem& v : Used(d.Vects, d.VectCount)) {
     bool undefined = true;
     for (int i = 1; i <= v.Len; ++i) undefined = undefined && IsUndef(v.At(i));
-    add(Utf8(v.Name) + ":" + std::to_string(v.Typ) + ":" + std::to_string(v.Len) + (undefined ? "" : "=defined"));
+    add(Utf8(v.Name) + ":" + std::to_string(ToUnderlying(v.Typ)) + ":" + std::to_string(v.Len) +
+        (undefined ? "" : "=defined"));
   }
   for (const MatrElem& m : Used(d.Matrs, d.MatrCount)) {
     bool undefined = true;
     for (int i = 1; i <= m.Rows; ++i)
       for (int j = 1; j <= m.Cols; ++j) undefined = undefined && IsUndef(m.At(i, j));
-    add(Utf8(m.Name) + ":" + std::to_string(m.Typ) + ":" + std::to_string(m.Rows) + "x" + std::to_string(m.Cols) +
-        (undefined ? "" : "=defined"));
+    add(Utf8(m.Name) + ":" + std::to_string(ToUnderlying(m.Typ)) + ":" + std::to_string(m.Rows) + "x" +
+        std::to_string(m.Cols) + (undefined ? "" : "=defined"));
   }
   return out;
 }
@@ -44,9 +45,9 @@ class TableDeclTest : public ::testing::TestWithParam<TableCase> {};
 TEST_P(TableDeclTest, AllocatesTheAcceptedTables) {
   const TableCase& c = GetParam();
   ExprFixture f;
-  f.Var("X", TypInt, 1);
-  f.Vect("Old", TypReal, {1, 2, UndefValue, UndefValue});  // a previous declaration: replaced
-  EXPECT_EQ(AnalTableDeclBlock(f.d, W(c.text)), c.error);
+  f.Var("X", ElemType::Int, 1);
+  f.Vect("Old", ElemType::Real, {1, 2, UndefValue, UndefValue});  // a previous declaration: replaced
+  EXPECT_EQ(AnalTableDeclBlock(f.d, Cp1251(c.text)), c.error);
   EXPECT_EQ(Allocated(f.d), c.allocated);
   EXPECT_EQ(f.errors.Messages, c.messages);
   EXPECT_EQ(f.d.TableDeclCount, f.d.VectCount + f.d.MatrCount);
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"NotATable", "Цел  T[1..2], U", true, "T:1:2", {BM::NotATableDecl(" U")}},
         TableCase{"TrailingSeparator", "Цел  T[1..2],", true, "T:1:2", {BM::NotATableDecl("")}},
         TableCase{"NoBracket", "Цел  T1..3]", true, "", {BM::BadTableItem()}},
-        TableCase{"RussianName", "Цел  Т[1..3]", true, "", {EM::NotANameRussian(W("Т"), nmTable, W("Т")[0])}},
+        TableCase{"RussianName", "Цел  Т[1..3]", true, "", {EM::NotANameRussian("Т"_cp, NameKind::Table, "Т"_cp[0])}},
         TableCase{"FifthTable",
                   "Цел  A[1..1], B[1..1], C[1..1,1..1], D[1..1];  Вещ  E[1..2]",
                   true,
@@ -94,7 +95,7 @@ TEST(TableDeclMessagesTest, TextsAsShown) {
 
 TEST(TableDeclTest, EmptyTextChangesNothing) {
   ExprFixture f;
-  ASSERT_FALSE(AnalTableDeclBlock(f.d, W("Цел  T[1..3]")));
+  ASSERT_FALSE(AnalTableDeclBlock(f.d, "Цел  T[1..3]"_cp));
   f.d.Vects[0].At(1) = 5;
   EXPECT_FALSE(AnalTableDeclBlock(f.d, "  "));
   EXPECT_EQ(f.d.TableDeclCount, 1);
@@ -104,9 +105,9 @@ TEST(TableDeclTest, EmptyTextChangesNothing) {
 struct Params : ExprFixture {
   // A procedure with the formal vectors P, R and the formal matrix S.
   Params() {
-    Vect("P", TypReal, {1, 2});
-    Vect("R", TypReal, {3});
-    Matr("S", TypReal, 2, 2).At(1, 1) = 4;
+    Vect("P", ElemType::Real, {1, 2});
+    Vect("R", ElemType::Real, {3});
+    Matr("S", ElemType::Real, 2, 2).At(1, 1) = 4;
     d.ParamVectCount = 2;
     d.ParamMatrCount = 1;
   }
@@ -114,13 +115,13 @@ struct Params : ExprFixture {
 
 TEST(TableDeclPrefixTest, KeepsTheFormalParameterTables) {
   Params f;
-  EXPECT_FALSE(AnalTableDeclBlock(f.d, W("Цел  T[1..2]")));
+  EXPECT_FALSE(AnalTableDeclBlock(f.d, "Цел  T[1..2]"_cp));
   EXPECT_EQ(Allocated(f.d), "P:2:2=defined R:2:1=defined T:1:2 S:2:2x2=defined");
 }
 
 TEST(TableDeclPrefixTest, FourTablesTogetherWithTheFormalParameters) {
   Params f;
-  EXPECT_TRUE(AnalTableDeclBlock(f.d, W("Цел  T[1..2], U[1..3,1..3]")));
+  EXPECT_TRUE(AnalTableDeclBlock(f.d, "Цел  T[1..2], U[1..3,1..3]"_cp));
   EXPECT_EQ(Allocated(f.d), "P:2:2=defined R:2:1=defined T:1:2 S:2:2x2=defined");
   EXPECT_EQ(f.errors.Messages, std::vector<std::string>{BM::TooManyTables()});
 }
@@ -128,19 +129,19 @@ TEST(TableDeclPrefixTest, FourTablesTogetherWithTheFormalParameters) {
 TEST(TableDeclPrefixTest, RefusesTheNameOfAFormalParameterTable) {
   for (const char* text : {"Цел  R[1..3]", "Вещ  S[1..3,1..3]"}) {
     Params f;
-    EXPECT_TRUE(AnalTableDeclBlock(f.d, W(text))) << text;
+    EXPECT_TRUE(AnalTableDeclBlock(f.d, Cp1251(text))) << text;
     EXPECT_EQ(f.d.VectCount, 2);
     EXPECT_EQ(f.d.MatrCount, 1);
     EXPECT_EQ(f.errors.Messages.size(), 1u);
   }
   Params f;
-  AnalTableDeclBlock(f.d, W("Цел  R[1..3]"));
+  AnalTableDeclBlock(f.d, "Цел  R[1..3]"_cp);
   EXPECT_EQ(f.errors.Messages, std::vector<std::string>{EM::VectNameUsed("R")});
 }
 
 TEST(AllocTablesTest, NeverWritesPastTheStores) {
   ExprFixture f;
-  ASSERT_FALSE(AnalTableDeclBlock(f.d, W("Цел  A[1..1], B[1..1], C[1..1], D[1..1]")));
+  ASSERT_FALSE(AnalTableDeclBlock(f.d, "Цел  A[1..1], B[1..1], C[1..1], D[1..1]"_cp));
   // A procedure's formal vectors appear after the declaration was analysed.
   f.d.ParamVectCount = 2;
   AllocTables(f.d);

@@ -19,14 +19,15 @@ std::string Scalars(const std::array<VarElem, MaxVars>& list, int count) {
   std::string out;
   for (int k = 0; k < count; ++k) {
     const VarElem& v = list[static_cast<size_t>(k)];
-    out += (out.empty() ? "" : " ") + Utf8(v.Name) + ":" + std::to_string(v.Typ) + "=" + GenText(v.Value, 15);
+    out += (out.empty() ? "" : " ") + Utf8(v.Name) + ":" + std::to_string(ToUnderlying(v.Typ)) + "=" +
+           GenText(v.Value, 15);
   }
   return out;
 }
 
 TEST(ParseTestLineTest, WorkedExampleSix) {
   Fixture f;
-  ASSERT_FALSE(ParseTestLine(f.d, W(Example6().TestLines[0])));
+  ASSERT_FALSE(ParseTestLine(f.d, Cp1251(Example6().TestLines[0])));
   EXPECT_EQ(Scalars(f.d.TestIns, f.d.TestInCount), "A:1=5 B:1=13 C:1=9");
   EXPECT_EQ(Scalars(f.d.TestOuts, f.d.TestOutCount), "D:1=120");
   EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: A = 5;  B = 13;  C = 9 .");
@@ -36,11 +37,11 @@ TEST(ParseTestLineTest, WorkedExampleSix) {
 TEST(ParseTestLineTest, EveryWorkedExampleParses) {
   for (int n : {3, 4, 5, 6}) {
     Fixture f;
-    EXPECT_FALSE(ParseTestLine(f.d, W(FindExample(n)->TestLines[0]))) << n;
+    EXPECT_FALSE(ParseTestLine(f.d, Cp1251(FindExample(n)->TestLines[0]))) << n;
     EXPECT_EQ(f.d.TestOutCount, 1) << n;
   }
   Fixture f;
-  ParseTestLine(f.d, W(Example3().TestLines[0]));
+  ParseTestLine(f.d, Cp1251(Example3().TestLines[0]));
   EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: A = 5;  B = 13 .");
 }
 
@@ -60,7 +61,7 @@ TEST_P(ParseTestLineCases, ListsAndMessages) {
   Fixture f;
   f.d.TestOutCount = 3;  // from an earlier line
   f.d.TestPrompt = "earlier";
-  EXPECT_EQ(ParseTestLine(f.d, W(c.line)), c.error);
+  EXPECT_EQ(ParseTestLine(f.d, Cp1251(c.line)), c.error);
   EXPECT_EQ(Scalars(f.d.TestIns, f.d.TestInCount), c.ins);
   EXPECT_EQ(Scalars(f.d.TestOuts, f.d.TestOutCount), c.outs);
   EXPECT_EQ(f.errors.Messages, c.messages);
@@ -87,69 +88,69 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         LineCase{"SameNameOnBothSides", "A(цел) = 5; -> A(цел) = 6;", false, "A:1=5", "A:1=6", {}},
         LineCase{"NoArrow", "A(цел) = 5", true, "", "", {}}, LineCase{"EmptyLine", "   ", true, "", "", {}},
-        LineCase{"EmptyInputs", "-> D(цел) = 1;", true, "", "", {BM::BadInputHalf(W(""))}},
-        LineCase{"EmptyOutputs", "A(цел) = 5; ->  ", true, "A:1=5", "", {BM::BadOutputHalf(W(""))}},
+        LineCase{"EmptyInputs", "-> D(цел) = 1;", true, "", "", {BM::BadInputHalf(""_cp)}},
+        LineCase{"EmptyOutputs", "A(цел) = 5; ->  ", true, "A:1=5", "", {BM::BadOutputHalf(""_cp)}},
         LineCase{"UnknownType",
                  "A(int) = 5; -> D(цел) = 1;",
                  true,
                  "",
                  "",
-                 {BM::BadVarType("A"), BM::BadInputHalf(W("A(int) = 5;"))}},
+                 {BM::BadVarType("A"), BM::BadInputHalf("A(int) = 5;"_cp)}},
         LineCase{"RepeatedName",
                  "A(цел) = 5; A(цел) = 6; -> D(цел) = 1;",
                  true,
                  "A:1=5",
                  "",
-                 {BM::BadInputHalf(W("A(цел) = 5; A(цел) = 6;"))}},
-        LineCase{"NoType", "A = 5; -> D(цел) = 1;", true, "", "", {BM::NoVarType(), BM::BadInputHalf(W("A = 5;"))}},
+                 {BM::BadInputHalf("A(цел) = 5; A(цел) = 6;"_cp)}},
+        LineCase{"NoType", "A = 5; -> D(цел) = 1;", true, "", "", {BM::NoVarType(), BM::BadInputHalf("A = 5;"_cp)}},
         LineCase{"EmptyItem",
                  "A(цел) = 5;; B(цел) = 1; -> D(цел) = 1",
                  true,
                  "A:1=5",
                  "",
-                 {BM::BadInputHalf(W("A(цел) = 5;; B(цел) = 1;"))}},
-        LineCase{"NoEqualsSign", "A(цел) 5; -> D(цел) = 1", true, "", "", {BM::BadInputHalf(W("A(цел) 5;"))}},
+                 {BM::BadInputHalf("A(цел) = 5;; B(цел) = 1;"_cp)}},
+        LineCase{"NoEqualsSign", "A(цел) 5; -> D(цел) = 1", true, "", "", {BM::BadInputHalf("A(цел) 5;"_cp)}},
         LineCase{"NoName",
                  "(цел) = 5; -> D(цел) = 1",
                  true,
                  "",
                  "",
-                 {ExprMessages::NoName(nmVariable), BM::BadInputHalf(W("(цел) = 5;"))}},
-        LineCase{"DecimalComma", "A(вещ) = 1,5; -> D(цел) = 1", true, "", "", {BM::BadInputHalf(W("A(вещ) = 1,5;"))}},
-        LineCase{"EmptyNumber", "A(вещ) = ; -> D(цел) = 1", true, "", "", {BM::BadInputHalf(W("A(вещ) = ;"))}},
-        LineCase{
-            "RussianName",
-            "Сумма(цел) = 1; -> D(цел) = 1",
-            true,
-            "",
-            "",
-            {ExprMessages::NotANameRussian(W("Сумма"), nmVariable, W("С")[0]), BM::BadInputHalf(W("Сумма(цел) = 1;"))}},
+                 {ExprMessages::NoName(NameKind::Variable), BM::BadInputHalf("(цел) = 5;"_cp)}},
+        LineCase{"DecimalComma", "A(вещ) = 1,5; -> D(цел) = 1", true, "", "", {BM::BadInputHalf("A(вещ) = 1,5;"_cp)}},
+        LineCase{"EmptyNumber", "A(вещ) = ; -> D(цел) = 1", true, "", "", {BM::BadInputHalf("A(вещ) = ;"_cp)}},
+        LineCase{"RussianName",
+                 "Сумма(цел) = 1; -> D(цел) = 1",
+                 true,
+                 "",
+                 "",
+                 {ExprMessages::NotANameRussian("Сумма"_cp, NameKind::Variable, "С"_cp[0]),
+                  BM::BadInputHalf("Сумма(цел) = 1;"_cp)}},
         LineCase{"LongNameCut",
                  "Summa12345(цел) = 1; -> D(цел) = 1",
                  false,
                  "Summa123:1=1",
                  "D:1=1",
-                 {ExprMessages::NameTooLong(nmVariable)}},
-        LineCase{"BadOutput", "A(цел) = 5; -> D(цел) = x", true, "A:1=5", "", {BM::BadOutputHalf(W("D(цел) = x"))}},
+                 {ExprMessages::NameTooLong(NameKind::Variable)}},
+        LineCase{"BadOutput", "A(цел) = 5; -> D(цел) = x", true, "A:1=5", "", {BM::BadOutputHalf("D(цел) = x"_cp)}},
         LineCase{"ValueBeyondTheNumberType",
                  "A(вещ) = -1E4933; -> D(цел) = 1",
                  true,
                  "",
                  "",
-                 {BM::TestValueOutOfRange("A", "-1E4933", -HUGE_VALL), BM::BadInputHalf(W("A(вещ) = -1E4933;"))}},
+                 {BM::TestValueOutOfRange("A", "-1E4933", -HUGE_VALL), BM::BadInputHalf("A(вещ) = -1E4933;"_cp)}},
         LineCase{
             "ValueTakenForUndefined",
             "A(цел) = 5; B(цел) = 9.99E19; -> D(цел) = 1",
             true,
             "A:1=5",
             "",
-            {BM::TestValueOutOfRange("B", "9.99E19", 9.99E19L), BM::BadInputHalf(W("A(цел) = 5; B(цел) = 9.99E19;"))}},
+            {BM::TestValueOutOfRange("B", "9.99E19", 9.99E19L), BM::BadInputHalf("A(цел) = 5; B(цел) = 9.99E19;"_cp)}},
         LineCase{"OutputBeyondTheNumberType",
                  "A(цел) = 5; -> D(вещ) = 1E4933",
                  true,
                  "A:1=5",
                  "",
-                 {BM::TestValueOutOfRange("D", "1E4933", HUGE_VALL), BM::BadOutputHalf(W("D(вещ) = 1E4933"))}},
+                 {BM::TestValueOutOfRange("D", "1E4933", HUGE_VALL), BM::BadOutputHalf("D(вещ) = 1E4933"_cp)}},
         LineCase{"LargestValuesWithinRange",
                  "A(вещ) = 9.98E19; B(вещ) = -1E4000; -> D(цел) = 1",
                  false,
@@ -160,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseTestLineTest, ValueOutOfRangeNamesTheVariableAndTheRange) {
   Fixture f;
-  EXPECT_TRUE(ParseTestLine(f.d, W("A(вещ) = 1E20; -> D(цел) = 1")));
+  EXPECT_TRUE(ParseTestLine(f.d, "A(вещ) = 1E20; -> D(цел) = 1"_cp));
   ASSERT_EQ(f.Messages().size(), 2u);
   EXPECT_EQ(f.Messages()[0],
             "Ошибка!\r\rНедопустимое значение переменной\rA = 1E20\r\rЗначение должно быть меньше 9.99E19:\r"
             "большие значения означают «не определено».");
   Fixture g;
-  EXPECT_TRUE(ParseTestLine(g.d, W("A(вещ) = -1E4933; -> D(цел) = 1")));
+  EXPECT_TRUE(ParseTestLine(g.d, "A(вещ) = -1E4933; -> D(цел) = 1"_cp));
   EXPECT_EQ(g.Messages()[0],
             "Ошибка!\r\rНедопустимое значение переменной\rA = -1E4933\r\rЗначение по модулю больше наибольшего\r"
             "числа, с которым работает программа.");
@@ -174,7 +175,7 @@ TEST(ParseTestLineTest, ValueOutOfRangeNamesTheVariableAndTheRange) {
 
 TEST(ParseTestLineTest, PromptShowsRealsWithEightDigits) {
   Fixture f;
-  ASSERT_FALSE(ParseTestLine(f.d, W("X(вещ) = 0.1; Y(вещ) = 3.14159265358; N(цел) = -7 -> Z(вещ) = 1")));
+  ASSERT_FALSE(ParseTestLine(f.d, "X(вещ) = 0.1; Y(вещ) = 3.14159265358; N(цел) = -7 -> Z(вещ) = 1"_cp));
   EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: X = 0.1;  Y = 3.1415927;  N = -7 .");
 }
 
@@ -182,11 +183,11 @@ TEST(ParseTestLineTest, FiftyScalarsOnASideAtMost) {
   std::string half;
   for (int k = 1; k <= MaxVars; ++k) half += "v" + std::to_string(k) + "(цел) = " + std::to_string(k) + "; ";
   Fixture f;
-  EXPECT_FALSE(ParseTestLine(f.d, W(half + "-> " + half)));
+  EXPECT_FALSE(ParseTestLine(f.d, Cp1251(half + "-> " + half)));
   EXPECT_EQ(f.d.TestInCount, MaxVars);
   EXPECT_EQ(f.d.TestOutCount, MaxVars);
   Fixture g;
-  EXPECT_TRUE(ParseTestLine(g.d, W(half + "w(цел) = 0 -> D(цел) = 1")));
+  EXPECT_TRUE(ParseTestLine(g.d, Cp1251(half + "w(цел) = 0 -> D(цел) = 1")));
   EXPECT_EQ(g.d.TestInCount, MaxVars);
   ASSERT_EQ(g.errors.Messages.size(), 2u);
   EXPECT_EQ(g.errors.Messages[0], BM::TooManyTestVars(MaxVars));
@@ -199,7 +200,7 @@ struct TableLines : Fixture {
   std::string Line(const std::string& utf8) {
     std::string line = utf8;
     for (size_t p; (p = line.find("<dir>")) != std::string::npos;) line.replace(p, 5, dir.Path());
-    return W(line);
+    return Cp1251(line);
   }
 };
 
@@ -214,14 +215,14 @@ TEST(TestTablesTest, VectorsAndMatricesReadFromTheirFiles) {
   ASSERT_EQ(f.d.TestInVectCount, 1);
   const VectElem& v = f.d.TestInVects[0];
   EXPECT_EQ(v.Name, "V");
-  EXPECT_EQ(v.Typ, TypInt);
+  EXPECT_EQ(v.Typ, ElemType::Int);
   EXPECT_EQ(v.Len, 3);
   EXPECT_EQ(v.At(1), 2);  // rounded, halves to even
   EXPECT_EQ(v.At(2), 2);
   EXPECT_EQ(v.At(3), -3);
   ASSERT_EQ(f.d.TestInMatrCount, 1);
   const MatrElem& m = f.d.TestInMatrs[0];
-  EXPECT_EQ(m.Typ, TypReal);
+  EXPECT_EQ(m.Typ, ElemType::Real);
   EXPECT_EQ(m.Rows, 2);
   EXPECT_EQ(m.Cols, 3);
   EXPECT_EQ(m.At(2, 3), 6.25L);
@@ -301,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TestTablesTest, MissingFileIsReportedByTheReader) {
   TableLines f;
   const std::string path = f.dir.File("none.txt");
-  EXPECT_TRUE(ParseTestLine(f.d, W("$V(цел)[3] = ") + path + " -> D(цел) = 1"));
+  EXPECT_TRUE(ParseTestLine(f.d, "$V(цел)[3] = "_cp + path + " -> D(цел) = 1"));
   ASSERT_EQ(f.errors.Messages.size(), 2u);
   EXPECT_EQ(f.errors.Messages[0], FileMessages::CannotFindFile(path));
 }
@@ -327,8 +328,8 @@ TEST(TestTablesTest, FourVectorsAndFourMatricesOnEachSide) {
 TEST(ParseTestLineTest, EveryParseStartsFromEmptyLists) {
   TableLines f;
   f.dir.Write("v.txt", "@\r\n1\r\n");
-  ASSERT_FALSE(ParseTestLine(f.d, f.Line("A(цел) = 1; $V(цел)[1] = <dir>/v.txt -> $W(цел)[1] = <dir>/v.txt")));
-  ASSERT_FALSE(ParseTestLine(f.d, W("B(цел) = 2 -> C(цел) = 3")));
+  ASSERT_FALSE(ParseTestLine(f.d, f.Line("A(цел) = 1; $V(цел)[1] = <dir>/v.txt -> $Cp1251(цел)[1] = <dir>/v.txt")));
+  ASSERT_FALSE(ParseTestLine(f.d, "B(цел) = 2 -> C(цел) = 3"_cp));
   EXPECT_EQ(Scalars(f.d.TestIns, f.d.TestInCount), "B:1=2");
   EXPECT_EQ(f.d.TestInVectCount, 0);
   EXPECT_EQ(f.d.TestOutVectCount, 0);

@@ -15,7 +15,7 @@ std::string Declared(const SchemeData& d) {
   std::string out;
   for (const VarElem& v : Used(d.Vars, d.VarCount)) {
     if (!out.empty()) out += " ";
-    out += Utf8(v.Name) + ":" + std::to_string(v.Typ) + (IsUndef(v.Value) ? "" : "=defined");
+    out += Utf8(v.Name) + ":" + std::to_string(ToUnderlying(v.Typ)) + (IsUndef(v.Value) ? "" : "=defined");
   }
   return out;
 }
@@ -33,10 +33,10 @@ class VarDeclTest : public ::testing::TestWithParam<DeclCase> {};
 TEST_P(VarDeclTest, DeclaresBehindTheParameters) {
   const DeclCase& c = GetParam();
   ExprFixture f;
-  f.Vect("V", TypReal, 3);
-  f.Matr("M", TypReal, 2, 2);
-  f.Var("Old", TypReal, 7);  // a previous declaration: replaced
-  EXPECT_EQ(AnalVarDeclBlock(f.d, W(c.text)), c.error);
+  f.Vect("V", ElemType::Real, 3);
+  f.Matr("M", ElemType::Real, 2, 2);
+  f.Var("Old", ElemType::Real, 7);  // a previous declaration: replaced
+  EXPECT_EQ(AnalVarDeclBlock(f.d, Cp1251(c.text)), c.error);
   EXPECT_EQ(Declared(f.d), c.declared);
   EXPECT_EQ(f.errors.Messages, c.messages);
 }
@@ -52,31 +52,36 @@ INSTANTIATE_TEST_SUITE_P(
         DeclCase{"RepeatedAcrossTypes", "Цел  A;  Вещ  A;", true, "A:1", {EM::VarNameUsed("A")}},
         DeclCase{"VectorName", "Цел  A, V;", true, "A:1", {EM::VectNameUsed("V")}},
         DeclCase{"MatrixName", "Вещ  M;", true, "", {EM::MatrNameUsed("M")}},
-        DeclCase{"LongNameIsCut", "Цел  Summa12345;", false, "Summa123:1", {EM::NameTooLong(nmVariable)}},
-        DeclCase{"RussianLetter", "Цел  A, Сумма;", true, "A:1", {EM::NotANameRussian(W("Сумма"), 1, W("С")[0])}},
-        DeclCase{"EmptyName", "Цел  A,,B;", true, "A:1", {EM::NoName(nmVariable)}},
-        DeclCase{"TrailingComma", "Цел  A,;", true, "A:1", {EM::NoName(nmVariable)}},
-        DeclCase{"IntegerErrorSkipsTheRealList", "Цел  1A;  Вещ  X;", true, "", {EM::NotAName("1A", nmVariable)}}),
+        DeclCase{"LongNameIsCut", "Цел  Summa12345;", false, "Summa123:1", {EM::NameTooLong(NameKind::Variable)}},
+        DeclCase{"RussianLetter",
+                 "Цел  A, Сумма;",
+                 true,
+                 "A:1",
+                 {EM::NotANameRussian("Сумма"_cp, NameKind::Variable, "С"_cp[0])}},
+        DeclCase{"EmptyName", "Цел  A,,B;", true, "A:1", {EM::NoName(NameKind::Variable)}},
+        DeclCase{"TrailingComma", "Цел  A,;", true, "A:1", {EM::NoName(NameKind::Variable)}},
+        DeclCase{
+            "IntegerErrorSkipsTheRealList", "Цел  1A;  Вещ  X;", true, "", {EM::NotAName("1A", NameKind::Variable)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VarDeclPrefixTest, KeepsTheFormalParametersAndRefusesTheirNames) {
   ExprFixture f;
-  f.Var("P", TypInt, 4);
-  f.Var("Q", TypReal, 5);
-  f.Var("Stale", TypReal, 1);
+  f.Var("P", ElemType::Int, 4);
+  f.Var("Q", ElemType::Real, 5);
+  f.Var("Stale", ElemType::Real, 1);
   f.d.ParamVarCount = 2;
-  EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  A;")));
+  EXPECT_FALSE(AnalVarDeclBlock(f.d, "Цел  A;"_cp));
   EXPECT_EQ(Declared(f.d), "P:1=defined Q:2=defined A:1");
-  EXPECT_TRUE(AnalVarDeclBlock(f.d, W("Вещ  B, Q;")));
+  EXPECT_TRUE(AnalVarDeclBlock(f.d, "Вещ  B, Q;"_cp));
   EXPECT_EQ(Declared(f.d), "P:1=defined Q:2=defined B:2");
   EXPECT_EQ(f.errors.Messages, std::vector<std::string>{EM::VarNameUsed("Q")});
 }
 
 TEST(VarDeclPrefixTest, RunningTheBlockAgainMakesItsVariablesUndefined) {
   Fixture f;
-  ASSERT_FALSE(AnalVarDeclBlock(f.d, W("Цел  A;")));
+  ASSERT_FALSE(AnalVarDeclBlock(f.d, "Цел  A;"_cp));
   f.d.Vars[0].Value = 3;
-  ASSERT_FALSE(AnalVarDeclBlock(f.d, W("Цел  A;")));
+  ASSERT_FALSE(AnalVarDeclBlock(f.d, "Цел  A;"_cp));
   EXPECT_EQ(f.d.VarCount, 1);
   EXPECT_TRUE(IsUndef(f.d.Vars[0].Value));
 }
@@ -84,12 +89,12 @@ TEST(VarDeclPrefixTest, RunningTheBlockAgainMakesItsVariablesUndefined) {
 TEST(VarDeclLimitTest, FiftyVariablesAtMostParametersIncluded) {
   for (int params : {0, 49}) {
     ExprFixture f;
-    for (int k = 0; k < params; ++k) f.Var("p" + std::to_string(k), TypReal);
+    for (int k = 0; k < params; ++k) f.Var("p" + std::to_string(k), ElemType::Real);
     f.d.ParamVarCount = params;
     const int room = MaxVars - params;
-    EXPECT_FALSE(AnalVarDeclBlock(f.d, W("Цел  " + Numbered("v", room) + ";"))) << params;
+    EXPECT_FALSE(AnalVarDeclBlock(f.d, Cp1251("Цел  " + Numbered("v", room) + ";"))) << params;
     EXPECT_EQ(f.d.VarCount, MaxVars);
-    EXPECT_TRUE(AnalVarDeclBlock(f.d, W("Цел  " + Numbered("v", room + 1) + ";"))) << params;
+    EXPECT_TRUE(AnalVarDeclBlock(f.d, Cp1251("Цел  " + Numbered("v", room + 1) + ";"))) << params;
     EXPECT_EQ(f.d.VarCount, MaxVars);
     EXPECT_EQ(f.errors.Messages, std::vector<std::string>{BlockMessages::TooManyVars()});
   }

@@ -63,11 +63,11 @@ class RecordingSurface : public DrawSurface {
   Colour ink_ = 0;
 };
 
-BlockElem Cell(BlockKind kind, const char* utf8 = "", int arrow = arStraight) {
+BlockElem Cell(BlockKind kind, const char* utf8 = "", ArrowKind arrow = ArrowKind::Straight) {
   BlockElem e;
   e.Kind = kind;
-  e.Text = W(utf8);
-  e.Arrow = static_cast<uint8_t>(arrow);
+  e.Text = Cp1251(utf8);
+  e.Arrow = arrow;
   return e;
 }
 
@@ -114,7 +114,7 @@ TEST(DrawingTest, TextsBreakAtBlanksWithTheSurfacesWidths) {
 TEST(DrawingTest, TilesGiveTheirFixedWordsContentsAndLabels) {
   {
     RecordingSurface s;
-    DrawCellBlock(s, Cell(bkBegin), WhiteColor, MainBackColor);
+    DrawCellBlock(s, Cell(BlockKind::Begin), WhiteColor, MainBackColor);
     const auto* begin = s.Find("Начало");
     ASSERT_TRUE(begin);
     EXPECT_EQ(begin->Font, KeywordFont());
@@ -123,7 +123,7 @@ TEST(DrawingTest, TilesGiveTheirFixedWordsContentsAndLabels) {
   }
   {
     RecordingSurface s;
-    DrawCellBlock(s, Cell(bkFork, "A > B"), CurrentColor, ProcBackColor);
+    DrawCellBlock(s, Cell(BlockKind::Fork, "A > B"), CurrentColor, ProcBackColor);
     const auto* cond = s.Find("A > B");
     ASSERT_TRUE(cond);
     EXPECT_EQ(cond->Font, ContentFont());
@@ -138,12 +138,12 @@ TEST(DrawingTest, TilesGiveTheirFixedWordsContentsAndLabels) {
   }
   {
     RecordingSurface s;
-    DrawCellBlock(s, Cell(bkAssign), WhiteColor, MainBackColor);
+    DrawCellBlock(s, Cell(BlockKind::Assign), WhiteColor, MainBackColor);
     EXPECT_TRUE(s.Find("*  :=  * * * * *"));  // the placeholder of an empty assignment
   }
   {
     RecordingSurface s;
-    DrawTraceLine(s, MainBackColor, 7, MaroonColor, W("S = 10"), true);
+    DrawTraceLine(s, MainBackColor, 7, MaroonColor, "S = 10"_cp, true);
     ASSERT_EQ(s.Texts.size(), 1u);
     EXPECT_EQ(s.Texts[0].X, 2);
     EXPECT_EQ(s.Texts[0].Y, 7);

@@ -14,10 +14,11 @@ StepPath Path(std::initializer_list<std::pair<Branch, size_t>> hops) { return St
 // "ДО" loop's head, 6 its empty body, 7 its end, 8 end.
 SchemeEditor Sample() {
   SchemeEditor editor({});
-  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), {bkAssign, W("A := 1"), {}, {}, {}, {}}));
-  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 2}}), editor.NewStep(bkFork)));
-  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 2}, {Branch::Yes, 0}}), {bkAssign, W("X := 1"), {}, {}, {}, {}}));
-  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 3}}), editor.NewStep(bkLoop, ltUntil)));
+  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), {BlockKind::Assign, "A := 1"_cp, {}, {}, {}, {}}));
+  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 2}}), editor.NewStep(BlockKind::Fork)));
+  EXPECT_FALSE(
+      editor.Insert(Path({{Branch::Main, 2}, {Branch::Yes, 0}}), {BlockKind::Assign, "X := 1"_cp, {}, {}, {}, {}}));
+  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 3}}), editor.NewStep(BlockKind::Loop, LoopKind::Until)));
   return editor;
 }
 
@@ -29,22 +30,22 @@ TEST(CellSelection, EachCellIsEditedAndTakenOutAsItsPartAllows) {
   struct Case {
     const char* cell;
     int r, c;
-    int edited;
+    BlockKind edited;
     bool removable;
   };
   const Case cases[] = {
-      {"the begin block", 1, 1, bkNone, false},
-      {"an assignment", 2, 1, bkAssign, true},
-      {"a fork's diamond", 3, 1, bkFork, true},
-      {"the turn of a fork's \"нет\" line, which stands for its fork", 3, 2, bkNone, true},
-      {"an empty place", 4, 2, bkNone, false},
-      {"a loop's head", 5, 1, bkLoop, true},
-      {"a loop's end", 7, 1, bkLoopEnd, true},
-      {"the end block", 8, 1, bkNone, false},
-      {"a cell outside the scheme", 1, 3, bkNone, false},
+      {"the begin block", 1, 1, BlockKind::None, false},
+      {"an assignment", 2, 1, BlockKind::Assign, true},
+      {"a fork's diamond", 3, 1, BlockKind::Fork, true},
+      {"the turn of a fork's \"нет\" line, which stands for its fork", 3, 2, BlockKind::None, true},
+      {"an empty place", 4, 2, BlockKind::None, false},
+      {"a loop's head", 5, 1, BlockKind::Loop, true},
+      {"a loop's end", 7, 1, BlockKind::LoopEnd, true},
+      {"the end block", 8, 1, BlockKind::None, false},
+      {"a cell outside the scheme", 1, 3, BlockKind::None, false},
   };
   for (const Case& k : cases) {
-    const int kind = layout.Grid.Cell(k.r, k.c).Kind;
+    const BlockKind kind = layout.Grid.Cell(k.r, k.c).Kind;
     EXPECT_EQ(EditedKind(layout.Owner(k.r, k.c), kind), k.edited) << k.cell;
     EXPECT_EQ(Removable(layout.Owner(k.r, k.c), kind), k.removable) << k.cell;
   }

@@ -7,7 +7,7 @@
 
 namespace {
 
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
 
 const StepPath Second{{{Branch::Main, 1}}};
 
@@ -17,21 +17,21 @@ TEST(LearnerEditor, UndoAndRedoWalkEveryChangeOfEverySchemeInOrder) {
   LearnerEditor editor;
   std::vector<LearnerScheme> states{editor.Current()};
   auto changed = [&] { states.push_back(editor.Current()); };
-  ASSERT_FALSE(editor.Insert(0, Second, Block(bkOutput, "A")));
+  ASSERT_FALSE(editor.Insert(0, Second, Block(BlockKind::Output, "A")));
   changed();
   ASSERT_FALSE(editor.AddProcedure());
   changed();
-  ASSERT_FALSE(editor.SetText(1, StepPath{{{Branch::Main, 0}}}, W("P(Вход: Цел A)")));
+  ASSERT_FALSE(editor.SetText(1, StepPath{{{Branch::Main, 0}}}, "P(Вход: Цел A)"_cp));
   changed();
   ASSERT_FALSE(editor.AddProcedure());
   changed();
-  ASSERT_FALSE(editor.Insert(2, Second, Block(bkAssign, "B := 1")));
+  ASSERT_FALSE(editor.Insert(2, Second, Block(BlockKind::Assign, "B := 1")));
   changed();
-  ASSERT_FALSE(editor.SetText(0, Second, W("B")));
+  ASSERT_FALSE(editor.SetText(0, Second, "B"_cp));
   changed();
   ASSERT_FALSE(editor.RemoveProcedure(1));  // the first procedure: the second becomes the first
   changed();
-  ASSERT_FALSE(editor.Insert(1, Second, Block(bkAssign, "B := 2")));
+  ASSERT_FALSE(editor.Insert(1, Second, Block(BlockKind::Assign, "B := 2")));
   changed();
   editor.Replace({});  // "Новая схема"
   changed();
@@ -58,7 +58,7 @@ TEST(LearnerEditor, ARemovedProcedureComesBackWithItsOwnHistory) {
   LearnerEditor editor;
   ASSERT_FALSE(editor.AddProcedure());
   ASSERT_FALSE(editor.SetText(1, StepPath{{{Branch::Main, 0}}}, "P"));
-  ASSERT_FALSE(editor.Insert(1, Second, Block(bkAssign, "B := 1")));
+  ASSERT_FALSE(editor.Insert(1, Second, Block(BlockKind::Assign, "B := 1")));
   ASSERT_FALSE(editor.RemoveProcedure(1));
   EXPECT_TRUE(editor.RemoveProcedure(0));  // the main scheme stays
   EXPECT_TRUE(editor.RemoveProcedure(1));  // no longer there
@@ -72,9 +72,9 @@ TEST(LearnerEditor, ARemovedProcedureComesBackWithItsOwnHistory) {
 
 TEST(LearnerEditor, AWithdrawnEditCannotBeRedone) {
   LearnerEditor editor;
-  ASSERT_FALSE(editor.Insert(0, Second, Block(bkAssign, "A := 1")));
+  ASSERT_FALSE(editor.Insert(0, Second, Block(BlockKind::Assign, "A := 1")));
   const LearnerScheme before = editor.Current();
-  ASSERT_FALSE(editor.Insert(0, Second, Block(bkAssign)));
+  ASSERT_FALSE(editor.Insert(0, Second, Block(BlockKind::Assign)));
   editor.WithdrawEdit();
   EXPECT_EQ(editor.Current(), before);
   EXPECT_FALSE(editor.CanRedo());

@@ -28,17 +28,17 @@ LearnerScheme SchemeOf(const WorkedExample& example) {
 // are the headers' parameters by name.
 void ExpectFormsGiveBackTheTexts(const StepList& steps, const std::vector<ProcParams>& procedures) {
   for (const SchemeStep& step : steps) {
-    if (step.Kind == bkLoop) {
+    if (step.Kind == BlockKind::Loop) {
       SchemeStep written = step;
       WriteLoopForm(ReadLoopForm(step), LoopName(step), written);
       EXPECT_EQ(Utf8(written.Text), Utf8(step.Text));
       EXPECT_EQ(Utf8(written.EndText), Utf8(step.EndText));
     }
-    if (step.Kind == bkProcBegin) {
+    if (step.Kind == BlockKind::ProcBegin) {
       EXPECT_EQ(Utf8(HeaderText(ReadHeaderForm(step.Text))), Utf8(step.Text));
     }
     for (const ProcParams& p : procedures) {
-      if (step.Kind == bkProcCall && step.Text.starts_with(p.Name + "(")) {
+      if (step.Kind == BlockKind::ProcCall && step.Text.starts_with(p.Name + "(")) {
         EXPECT_EQ(Utf8(CallText(ReadCallForm(step.Text, p), p)), Utf8(step.Text));
       }
     }
@@ -109,7 +109,7 @@ TEST(LearnerScheme, FilesThatAreNoLearnerSchemeAreRefusedWithTheReason) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     std::string file = dir.WriteProgramFile("learner.task", c.content);
-    LearnerScheme scheme{{{bkBegin, "", "", {}, {}, {}}}, {}};
+    LearnerScheme scheme{{{BlockKind::Begin, "", "", {}, {}, {}}}, {}};
     const LearnerScheme before = scheme;
     std::string why = Utf8(ReadLearnerScheme(file, scheme));
     EXPECT_FALSE(why.empty());
@@ -126,7 +126,7 @@ TEST(LearnerScheme, FilesThatAreNoLearnerSchemeAreRefusedWithTheReason) {
 
 TEST(LearnerScheme, AFileThatCannotBeWrittenIsReported) {
   TempDir dir;
-  LearnerScheme scheme{{{bkBegin, "", "", {}, {}, {}}, {bkEnd, "", "", {}, {}, {}}}, {}};
+  LearnerScheme scheme{{{BlockKind::Begin, "", "", {}, {}, {}}, {BlockKind::End, "", "", {}, {}, {}}}, {}};
   EXPECT_TRUE(WriteLearnerScheme(dir.File("no-such-folder/kept.task"), scheme));
   EXPECT_FALSE(WriteLearnerScheme(dir.File("kept.task"), scheme));
 }

@@ -9,11 +9,11 @@
 
 namespace {
 
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
 
 HeaderForm Header(const char* name, const char* inInts, const char* inReals, const char* outInts,
                   const char* outReals) {
-  return {W(name), W(inInts), W(inReals), W(outInts), W(outReals)};
+  return {Cp1251(name), Cp1251(inInts), Cp1251(inReals), Cp1251(outInts), Cp1251(outReals)};
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ TEST(ProcHeaderForm, IsReadFromTheHeaderAndWrittenBackAsTheGivenSchemesWriteIt) 
       {"", Header("", "", "", "", "")},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadHeaderForm(W(c.header)), c.form) << c.header;
+    EXPECT_EQ(ReadHeaderForm(Cp1251(c.header)), c.form) << c.header;
     EXPECT_EQ(Utf8(HeaderText(c.form)), c.header);
   }
   // The learner may separate with ";" and mix scalars and tables: the header puts tables last.
@@ -43,38 +43,38 @@ TEST(ProcHeaderForm, IsCheckedAsTheEngineAnalysesTheHeaderAndPlacesItsParameters
   struct Case {
     HeaderForm form;
     const char* message;  // a part of the expected message; empty: the form is right
-    int field;
+    HeaderField field;
   } cases[] = {
-      {Header("Summa", "N", "V[1..N]", "", "S"), "", 0},
-      {Header("Order", "A, B", "", "A, B", ""), "", 0},  // the outputs share the inputs
-      {Header("", "N", "", "", ""), "Не задано имя процедуры", hfName},
-      {Header("Сумма", "", "", "", ""), "русская буква", hfName},
-      {Header("Sum Of", "", "", "", ""), "не является", hfName},
-      {Header("Swap", "", "", "", ""), "Имя Swap уже использовано\rдля другой процедуры", hfName},
-      {Header("P", "A B", "", "", ""), "не является", hfInInts},
-      {Header("P", "A, A", "", "", ""), "Имя A уже использовано", hfInInts},
-      {Header("P", "N", "V[1..K]", "", ""), "K?", hfInReals},  // only the integer inputs may size a table
-      {Header("P", "N", "V[N]", "", ""), "размерности массива", hfInReals},
-      {Header("P", "N", "", "S, S", ""), "Имя S уже использовано", hfOutInts},
-      {Header("P", "", "X", "", "V[1..5"), "", hfOutReals},
+      {Header("Summa", "N", "V[1..N]", "", "S"), "", HeaderField::Name},
+      {Header("Order", "A, B", "", "A, B", ""), "", HeaderField::Name},  // the outputs share the inputs
+      {Header("", "N", "", "", ""), "Не задано имя процедуры", HeaderField::Name},
+      {Header("Сумма", "", "", "", ""), "русская буква", HeaderField::Name},
+      {Header("Sum Of", "", "", "", ""), "не является", HeaderField::Name},
+      {Header("Swap", "", "", "", ""), "Имя Swap уже использовано\rдля другой процедуры", HeaderField::Name},
+      {Header("P", "A B", "", "", ""), "не является", HeaderField::InInts},
+      {Header("P", "A, A", "", "", ""), "Имя A уже использовано", HeaderField::InInts},
+      {Header("P", "N", "V[1..K]", "", ""), "K?", HeaderField::InReals},  // only the integer inputs may size a table
+      {Header("P", "N", "V[N]", "", ""), "размерности массива", HeaderField::InReals},
+      {Header("P", "N", "", "S, S", ""), "Имя S уже использовано", HeaderField::OutInts},
+      {Header("P", "", "X", "", "V[1..5"), "", HeaderField::OutReals},
   };
   for (const Case& c : cases) {
     FormFault fault = CheckHeaderForm(c.form, {"Sort", "Swap"});
     SCOPED_TRACE(Utf8(HeaderText(c.form)));
-    if (c.field == 0 && *c.message == '\0') {
+    if (c.field == HeaderField::Name && *c.message == '\0') {
       EXPECT_EQ(Utf8(fault.Message), "");
       continue;
     }
     EXPECT_TRUE(fault.Failed());
     EXPECT_NE(Utf8(fault.Message).find(c.message), std::string::npos) << Utf8(fault.Message);
-    EXPECT_EQ(fault.Field, c.field);
+    EXPECT_EQ(fault.Field, ToUnderlying(c.field));
   }
 }
 
 TEST(ProcHeaderForm, ThePictureShowsTheHeaderAsItStands) {
   Fixture f;
   f.d.Heading.Name = "Order";  // a header shown before
-  PutHeaderForPicture(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"), f.d);
+  PutHeaderForPicture("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp, f.d);
   EXPECT_EQ(f.d.Heading.Name, "Summa");
   EXPECT_EQ(Utf8(f.d.Heading.InText), " Цел N; Вещ ; V[1..N]; ");
   EXPECT_EQ(Utf8(f.d.Heading.OutText), " Вещ S");
@@ -83,31 +83,32 @@ TEST(ProcHeaderForm, ThePictureShowsTheHeaderAsItStands) {
   EXPECT_EQ(f.d.Heading.InText, "");
   EXPECT_EQ(f.d.Heading.OutText, "");
   EXPECT_TRUE(f.errors.Messages.empty());
-  PutHeaderForPicture(W("Сумма(Вход: Цел N)"), f.d);  // quietly, whatever the header
+  PutHeaderForPicture("Сумма(Вход: Цел N)"_cp, f.d);  // quietly, whatever the header
   EXPECT_TRUE(f.errors.Messages.empty());
 }
 
 TEST(ProcCallForm, GivesEachFormalParameterItsActualOneAndWritesTheCall) {
-  const ProcParams summa = ReadProcParams(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
+  const ProcParams summa = ReadProcParams("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp);
   ASSERT_EQ(summa.Name, "Summa");
   ASSERT_EQ(summa.Ins.size(), 2u);
   EXPECT_EQ(Utf8(FormalParamLabel(summa.Ins[0])), "N (цел)");
   EXPECT_EQ(Utf8(FormalParamLabel(summa.Ins[1])), "V[N] (вещ)");
-  const CallForm call = ReadCallForm(W("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"), summa);
+  const CallForm call = ReadCallForm("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"_cp, summa);
   EXPECT_EQ(call, (CallForm{"Summa", {"4", "X"}, {"S"}}));
   EXPECT_EQ(Utf8(CallText(call, summa)), "Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)");
   // Integer and real parameters taken in the order of the header, whatever their mix.
-  const ProcParams order = ReadProcParams(W("Order(Вход: Цел A, B; Выход: Цел A, B)"));
+  const ProcParams order = ReadProcParams("Order(Вход: Цел A, B; Выход: Цел A, B)"_cp);
   EXPECT_EQ(Utf8(CallText({"Order", {"X", "Y"}, {"X", "Y"}}, order)), "Order(Вход: Цел X, Y; Выход: Цел X, Y)");
-  EXPECT_EQ(ReadCallForm(W("Order(Вход: Цел M[1,2], 5; Выход: Цел M[1,2], T)"), order),
+  EXPECT_EQ(ReadCallForm("Order(Вход: Цел M[1,2], 5; Выход: Цел M[1,2], T)"_cp, order),
             (CallForm{"Order", {"M[1,2]", "5"}, {"M[1,2]", "T"}}));
   EXPECT_EQ(Utf8(CallText({"Hello", {}, {}}, ReadProcParams("Hello"))), "Hello");
 }
 
 TEST(ProcCallForm, IsCheckedAgainstTheCallersNamesAsTheCallAndThePassingAre) {
-  const StepList caller{Block(bkBegin), Block(bkVarDecl, "Цел  K;  Вещ  S, Y;"),
-                        Block(bkTableDecl, "Цел  W[1..4];  Вещ  X[1..4], M[1..2,1..2];"), Block(bkEnd)};
-  const ProcParams summa = ReadProcParams(W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
+  const StepList caller{Block(BlockKind::Begin), Block(BlockKind::VarDecl, "Цел  K;  Вещ  S, Y;"),
+                        Block(BlockKind::TableDecl, "Цел  W[1..4];  Вещ  X[1..4], M[1..2,1..2];"),
+                        Block(BlockKind::End)};
+  const ProcParams summa = ReadProcParams("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp);
   struct Case {
     CallForm form;
     const char* message;  // a part of the expected message; empty: the form is right

@@ -7,7 +7,7 @@
 
 namespace {
 
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
 
 StepPath Path(std::initializer_list<std::pair<Branch, size_t>> hops) { return StepPath{hops}; }
 
@@ -15,10 +15,10 @@ StepPath Path(std::initializer_list<std::pair<Branch, size_t>> hops) { return St
 SchemeEditor Sample() {
   SchemeEditor editor({});
   const StepPath second = Path({{Branch::Main, 1}});
-  EXPECT_FALSE(editor.Insert(second, Block(bkAssign, "A := 1")));
-  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 2}}), editor.NewStep(bkFork)));
-  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 2}, {Branch::Yes, 0}}), Block(bkAssign, "X := 1")));
-  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 3}}), editor.NewStep(bkLoop, ltUntil)));
+  EXPECT_FALSE(editor.Insert(second, Block(BlockKind::Assign, "A := 1")));
+  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 2}}), editor.NewStep(BlockKind::Fork)));
+  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 2}, {Branch::Yes, 0}}), Block(BlockKind::Assign, "X := 1")));
+  EXPECT_FALSE(editor.Insert(Path({{Branch::Main, 3}}), editor.NewStep(BlockKind::Loop, LoopKind::Until)));
   return editor;
 }
 
@@ -28,16 +28,16 @@ TEST(SchemeEditor, StartsFromBeginAndEndAndBuildsByStructure) {
   SchemeEditor editor = Sample();
   const StepList& s = editor.Steps();
   ASSERT_EQ(s.size(), 5u);
-  EXPECT_EQ(s[0].Kind, bkBegin);
-  EXPECT_EQ(s[2].Kind, bkFork);
+  EXPECT_EQ(s[0].Kind, BlockKind::Begin);
+  EXPECT_EQ(s[2].Kind, BlockKind::Fork);
   EXPECT_EQ(s[2].Yes.size(), 1u);
   EXPECT_TRUE(s[2].No.empty());
   EXPECT_EQ(Utf8(s[3].Text), "2;L1;");
   EXPECT_EQ(Utf8(s[3].EndText), "2;L1;");
-  EXPECT_EQ(s[4].Kind, bkEnd);
+  EXPECT_EQ(s[4].Kind, BlockKind::End);
   // A second loop gets a name of its own.
-  EXPECT_EQ(Utf8(editor.NewStep(bkLoop, ltFor).Text), "3;L2;;;;");
-  EXPECT_EQ(Utf8(editor.NewStep(bkLoop, ltWhile).EndText), "1;L2");
+  EXPECT_EQ(Utf8(editor.NewStep(BlockKind::Loop, LoopKind::For).Text), "3;L2;;;;");
+  EXPECT_EQ(Utf8(editor.NewStep(BlockKind::Loop, LoopKind::While).EndText), "1;L2");
 }
 
 TEST(SchemeEditor, ANewStepGoesBelowTheSelectedCell) {
@@ -84,27 +84,27 @@ TEST(SchemeEditor, ANewStepGoesAboveTheSelectedCell) {
       {5, 2, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(editor.PlaceAbove(c.r, c.c), c.place) << c.r << "," << c.c;
-  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 3}, {Branch::Body, 0}}), Block(bkAssign, "X := 2")));
+  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 3}, {Branch::Body, 0}}), Block(BlockKind::Assign, "X := 2")));
   EXPECT_EQ(editor.PlaceAbove(7, 1), Path({{Branch::Main, 3}, {Branch::Body, 1}}));  // below X := 2
 }
 
 TEST(SchemeEditor, RefusedEditsLeaveTheSchemeAsItWas) {
   SchemeEditor editor = Sample();
   const StepList before = editor.Steps();
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 0}})));                                       // the begin block
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 4}})));                                       // the end block
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 0}}), Block(bkAssign)));                      // before the begin
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 5}}), Block(bkAssign)));                      // after the end
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 9}}), Block(bkAssign)));                      // past the list
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Yes, 0}}), Block(bkAssign)));    // not a fork
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(bkEnd)));                         // a second end
-  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 2}, {Branch::No, 0}})));                      // an empty branch
-  EXPECT_TRUE(editor.SetText(Path({{Branch::Main, 1}}), W("A := 1")));                         // no change
-  EXPECT_TRUE(editor.SetLoop(Path({{Branch::Main, 1}}), {ltUntil, "X > 0", "", "", "", ""}));  // not a loop
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 0}})));                            // the begin block
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 4}})));                            // the end block
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 0}}), Block(BlockKind::Assign)));  // before the begin
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 5}}), Block(BlockKind::Assign)));  // after the end
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 9}}), Block(BlockKind::Assign)));  // past the list
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Yes, 0}}), Block(BlockKind::Assign)));  // not a fork
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(BlockKind::End)));                       // a second end
+  EXPECT_TRUE(editor.Remove(Path({{Branch::Main, 2}, {Branch::No, 0}})));                             // an empty branch
+  EXPECT_TRUE(editor.SetText(Path({{Branch::Main, 1}}), "A := 1"_cp));                                // no change
+  EXPECT_TRUE(editor.SetLoop(Path({{Branch::Main, 1}}), {LoopKind::Until, "X > 0", "", "", "", ""}));  // not a loop
   // Forty-two more blocks fill the fifty rows; one more is refused.
-  for (int k = 0; k < 42; ++k) ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), Block(bkOutput, "A")));
+  for (int k = 0; k < 42; ++k) ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), Block(BlockKind::Output, "A")));
   const StepList full = editor.Steps();
-  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(bkOutput, "A")));
+  EXPECT_TRUE(editor.Insert(Path({{Branch::Main, 1}}), Block(BlockKind::Output, "A")));
   EXPECT_EQ(editor.Steps(), full);
   EXPECT_EQ(editor.Layout().Rows, 50);
   for (int k = 0; k < 42; ++k) editor.Undo();
@@ -113,7 +113,7 @@ TEST(SchemeEditor, RefusedEditsLeaveTheSchemeAsItWas) {
 
 TEST(SchemeEditor, RemovingAForkOrLoopTakesEverythingInsideIt) {
   SchemeEditor editor = Sample();
-  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 3}, {Branch::Body, 0}}), Block(bkAssign, "X := X - 1")));
+  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 3}, {Branch::Body, 0}}), Block(BlockKind::Assign, "X := X - 1")));
   ASSERT_FALSE(editor.Remove(Path({{Branch::Main, 2}})));
   ASSERT_FALSE(editor.Remove(Path({{Branch::Main, 2}})));
   ASSERT_EQ(editor.Steps().size(), 3u);
@@ -124,13 +124,13 @@ TEST(SchemeEditor, RemovingAForkOrLoopTakesEverythingInsideIt) {
 TEST(SchemeEditor, UndoAndRedoWalkEveryEditBothWays) {
   SchemeEditor editor({});
   std::vector<StepList> states{editor.Steps()};
-  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), editor.NewStep(bkLoop, ltWhile)));
+  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}}), editor.NewStep(BlockKind::Loop, LoopKind::While)));
   states.push_back(editor.Steps());
-  ASSERT_FALSE(editor.SetLoop(Path({{Branch::Main, 1}}), {ltWhile, "I < 3", "", "", "", ""}));
+  ASSERT_FALSE(editor.SetLoop(Path({{Branch::Main, 1}}), {LoopKind::While, "I < 3", "", "", "", ""}));
   states.push_back(editor.Steps());
-  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Body, 0}}), Block(bkAssign, "I := I + 1")));
+  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 1}, {Branch::Body, 0}}), Block(BlockKind::Assign, "I := I + 1")));
   states.push_back(editor.Steps());
-  ASSERT_FALSE(editor.SetLoop(Path({{Branch::Main, 1}}), {ltWhile, "I < 4", "", "", "", ""}));
+  ASSERT_FALSE(editor.SetLoop(Path({{Branch::Main, 1}}), {LoopKind::While, "I < 4", "", "", "", ""}));
   states.push_back(editor.Steps());
 
   for (size_t k = states.size() - 1; k > 0; --k) {
@@ -150,7 +150,7 @@ TEST(SchemeEditor, UndoAndRedoWalkEveryEditBothWays) {
   EXPECT_FALSE(editor.CanRedo());
   // A new edit after an undo drops what could have been redone.
   editor.Undo();
-  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 2}}), Block(bkOutput, "I")));
+  ASSERT_FALSE(editor.Insert(Path({{Branch::Main, 2}}), Block(BlockKind::Output, "I")));
   EXPECT_FALSE(editor.CanRedo());
   EXPECT_EQ(editor.Layout().Owner(editor.Layout().Rows - 1, 1).Part, CellPart::Block);
 }

@@ -32,13 +32,17 @@ Grid GridOf(const std::vector<std::vector<BlockElem>>& rows) {
   return g;
 }
 
-BlockElem Cell(int kind, const char* text = "", int arrow = 0, int level = 0) {
-  return {static_cast<uint8_t>(kind), W(text), static_cast<uint8_t>(arrow), static_cast<uint8_t>(level)};
+BlockElem Cell(BlockKind kind, const char* text = "", ArrowKind arrow = ArrowKind::Straight, int level = 0) {
+  return {kind, Cp1251(text), arrow, static_cast<uint8_t>(level)};
 }
 
-SchemeStep Block(int kind, const char* text = "") { return {kind, W(text), {}, {}, {}, {}}; }
-SchemeStep Fork(const char* cond, StepList yes, StepList no) { return {bkFork, W(cond), {}, yes, no, {}}; }
-SchemeStep Loop(const char* head, const char* end, StepList body) { return {bkLoop, W(head), W(end), {}, {}, body}; }
+SchemeStep Block(BlockKind kind, const char* text = "") { return {kind, Cp1251(text), {}, {}, {}, {}}; }
+SchemeStep Fork(const char* cond, StepList yes, StepList no) {
+  return {BlockKind::Fork, Cp1251(cond), {}, yes, no, {}};
+}
+SchemeStep Loop(const char* head, const char* end, StepList body) {
+  return {BlockKind::Loop, Cp1251(head), Cp1251(end), {}, {}, body};
+}
 
 void ExpectRoundTrip(const Grid& g) {
   SchemeReading reading = ReadSchemeSteps(g.Cells, g.Rows);
@@ -61,25 +65,26 @@ TEST(SchemeLayout, GivenSchemesReadBackAndLayOutCellForCell) {
   }
   // The loops of the recorded runs: a "ДЛЯ" loop with its exit line, and a "ДО" loop without.
   ExpectRoundTrip(GridOf({
-      {Cell(bkBegin), Cell(bkNone)},
-      {Cell(bkVarDecl, "Цел  I;  Вещ  S;"), Cell(bkNone)},
-      {Cell(bkAssign, "S := 0"), Cell(bkNone)},
-      {Cell(bkLoop, "3;L3;I;1;3;1", 0, 1), Cell(bkLoopExitTurn)},
-      {Cell(bkAssign, "S := S + I*I", 0, 1), Cell(bkLoopExitLine)},
-      {Cell(bkLoopEnd, "3;L3", 0, 1), Cell(bkLoopExitJoin)},
-      {Cell(bkOutput, "S"), Cell(bkNone)},
-      {Cell(bkEnd), Cell(bkNone)},
+      {Cell(BlockKind::Begin), Cell(BlockKind::None)},
+      {Cell(BlockKind::VarDecl, "Цел  I;  Вещ  S;"), Cell(BlockKind::None)},
+      {Cell(BlockKind::Assign, "S := 0"), Cell(BlockKind::None)},
+      {Cell(BlockKind::Loop, "3;L3;I;1;3;1", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitTurn)},
+      {Cell(BlockKind::Assign, "S := S + I*I", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::LoopEnd, "3;L3", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitJoin)},
+      {Cell(BlockKind::Output, "S"), Cell(BlockKind::None)},
+      {Cell(BlockKind::End), Cell(BlockKind::None)},
   }));
   ExpectRoundTrip(GridOf({
-      {Cell(bkBegin)},
-      {Cell(bkVarDecl, "Цел  I;  Вещ  ;")},
-      {Cell(bkLoop, "2;L2;", 0, 1)},
-      {Cell(bkAssign, "I := 7", 0, 1)},
-      {Cell(bkLoopEnd, "2;L2;I > 0", 0, 1)},
-      {Cell(bkEnd)},
+      {Cell(BlockKind::Begin)},
+      {Cell(BlockKind::VarDecl, "Цел  I;  Вещ  ;")},
+      {Cell(BlockKind::Loop, "2;L2;", ArrowKind::Straight, 1)},
+      {Cell(BlockKind::Assign, "I := 7", ArrowKind::Straight, 1)},
+      {Cell(BlockKind::LoopEnd, "2;L2;I > 0", ArrowKind::Straight, 1)},
+      {Cell(BlockKind::End)},
   }));
-  ExpectRoundTrip(GridOf(
-      {{Cell(bkProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)")}, {Cell(bkAssign, "Y := X * X")}, {Cell(bkProcEnd)}}));
+  ExpectRoundTrip(GridOf({{Cell(BlockKind::ProcBegin, "Sq(Вход: Цел X; Выход: Цел Y)")},
+                          {Cell(BlockKind::Assign, "Y := X * X")},
+                          {Cell(BlockKind::ProcEnd)}}));
 }
 
 TEST(SchemeLayout, CourseSchemesReadBackAndLayOutCellForCell) {
@@ -95,22 +100,29 @@ TEST(SchemeLayout, CourseSchemesReadBackAndLayOutCellForCell) {
 TEST(SchemeLayout, NestedStepsGetTheirColumnsLinesAndLevels) {
   // A "ПОКА" loop around a fork: the exit line runs right of the fork's "нет" branch; the fork's
   // "да" branch is empty and a loop sits in its "нет" branch, with its own level in its column.
-  StepList steps{
-      Block(bkBegin),
-      Loop("1;L1;I < 5", "1;L1", {Fork("I > 2", {}, {Loop("2;L2;", "2;L2;J > 0", {Block(bkAssign, "J := J - 1")})})}),
-      Block(bkEnd)};
+  StepList steps{Block(BlockKind::Begin),
+                 Loop("1;L1;I < 5", "1;L1",
+                      {Fork("I > 2", {}, {Loop("2;L2;", "2;L2;J > 0", {Block(BlockKind::Assign, "J := J - 1")})})}),
+                 Block(BlockKind::End)};
   SchemeLayout layout;
   ASSERT_FALSE(LayOutScheme(steps, layout));
   Grid expected = GridOf({
-      {Cell(bkBegin), Cell(bkNone), Cell(bkNone)},
-      {Cell(bkLoop, "1;L1;I < 5", 0, 1), Cell(bkForkLine), Cell(bkLoopExitTurn)},
-      {Cell(bkFork, "I > 2", 0, 1), Cell(bkForkTurn), Cell(bkLoopExitLine)},
-      {Cell(bkEmpty, "", 0, 1), Cell(bkLoop, "2;L2;", 0, 1), Cell(bkLoopExitLine)},
-      {Cell(bkEmpty, "", 0, 1), Cell(bkAssign, "J := J - 1", 0, 1), Cell(bkLoopExitLine)},
-      {Cell(bkEmpty, "", 0, 1), Cell(bkLoopEnd, "2;L2;J > 0", 0, 1), Cell(bkLoopExitLine)},
-      {Cell(bkEmpty, "", arJoin, 1), Cell(bkEmpty, "", arBranchEnd), Cell(bkLoopExitLine)},
-      {Cell(bkLoopEnd, "1;L1", 0, 1), Cell(bkJoinLine), Cell(bkLoopExitJoin)},
-      {Cell(bkEnd), Cell(bkNone), Cell(bkNone)},
+      {Cell(BlockKind::Begin), Cell(BlockKind::None), Cell(BlockKind::None)},
+      {Cell(BlockKind::Loop, "1;L1;I < 5", ArrowKind::Straight, 1), Cell(BlockKind::ForkLine),
+       Cell(BlockKind::LoopExitTurn)},
+      {Cell(BlockKind::Fork, "I > 2", ArrowKind::Straight, 1), Cell(BlockKind::ForkTurn),
+       Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Empty, "", ArrowKind::Straight, 1), Cell(BlockKind::Loop, "2;L2;", ArrowKind::Straight, 1),
+       Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Empty, "", ArrowKind::Straight, 1),
+       Cell(BlockKind::Assign, "J := J - 1", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Empty, "", ArrowKind::Straight, 1),
+       Cell(BlockKind::LoopEnd, "2;L2;J > 0", ArrowKind::Straight, 1), Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::Empty, "", ArrowKind::Join, 1), Cell(BlockKind::Empty, "", ArrowKind::BranchEnd),
+       Cell(BlockKind::LoopExitLine)},
+      {Cell(BlockKind::LoopEnd, "1;L1", ArrowKind::Straight, 1), Cell(BlockKind::JoinLine),
+       Cell(BlockKind::LoopExitJoin)},
+      {Cell(BlockKind::End), Cell(BlockKind::None), Cell(BlockKind::None)},
   });
   EXPECT_EQ(layout.Rows, expected.Rows);
   EXPECT_EQ(layout.Cols, expected.Cols);
@@ -129,11 +141,11 @@ TEST(SchemeLayout, NestedStepsGetTheirColumnsLinesAndLevels) {
 }
 
 TEST(SchemeLayout, StepsThatDoNotFitTheGridAreRefused) {
-  StepList tall(MaxRows + 1, Block(bkAssign, "X := 1"));
+  StepList tall(MaxRows + 1, Block(BlockKind::Assign, "X := 1"));
   SchemeLayout layout;
   EXPECT_TRUE(LayOutScheme(tall, layout));
-  StepList wide{Block(bkBegin)};
-  for (int k = 0; k < MaxCols; ++k) wide = {Fork("A > B", wide, {Block(bkAssign, "X := 1")})};
+  StepList wide{Block(BlockKind::Begin)};
+  for (int k = 0; k < MaxCols; ++k) wide = {Fork("A > B", wide, {Block(BlockKind::Assign, "X := 1")})};
   EXPECT_TRUE(LayOutScheme(wide, layout));
   tall.pop_back();
   EXPECT_FALSE(LayOutScheme(tall, layout));
@@ -147,15 +159,19 @@ TEST(SchemeReading, GridsOutsideTheConventionsNameTheirFirstFaultyCell) {
     int row, col;
   };
   const Case cases[] = {
-      {"a connector in the flow", GridOf({{Cell(bkBegin)}, {Cell(bkJoinLine)}, {Cell(bkEnd)}}), 2, 1},
-      {"a fork without its turn", GridOf({{Cell(bkFork, "A > B"), Cell(bkAssign, "X := 1")}}), 1, 2},
+      {"a connector in the flow",
+       GridOf({{Cell(BlockKind::Begin)}, {Cell(BlockKind::JoinLine)}, {Cell(BlockKind::End)}}), 2, 1},
+      {"a fork without its turn", GridOf({{Cell(BlockKind::Fork, "A > B"), Cell(BlockKind::Assign, "X := 1")}}), 1, 2},
       {"branches that end in different rows",
-       GridOf({{Cell(bkFork, "A > B"), Cell(bkForkTurn)},
-               {Cell(bkAssign, "X := 1", arJoin), Cell(bkAssign, "X := 2")},
-               {Cell(bkEnd), Cell(bkEmpty, "", arBranchEnd)}}),
+       GridOf({{Cell(BlockKind::Fork, "A > B"), Cell(BlockKind::ForkTurn)},
+               {Cell(BlockKind::Assign, "X := 1", ArrowKind::Join), Cell(BlockKind::Assign, "X := 2")},
+               {Cell(BlockKind::End), Cell(BlockKind::Empty, "", ArrowKind::BranchEnd)}}),
        3, 2},
-      {"a branch that runs off the grid", GridOf({{Cell(bkFork, "A > B"), Cell(bkForkTurn)}}), 2, 1},
-      {"a loop without its end", GridOf({{Cell(bkLoop, "2;L;", 0, 1)}, {Cell(bkAssign, "X := 1", 0, 1)}}), 3, 1},
+      {"a branch that runs off the grid", GridOf({{Cell(BlockKind::Fork, "A > B"), Cell(BlockKind::ForkTurn)}}), 2, 1},
+      {"a loop without its end",
+       GridOf({{Cell(BlockKind::Loop, "2;L;", ArrowKind::Straight, 1)},
+               {Cell(BlockKind::Assign, "X := 1", ArrowKind::Straight, 1)}}),
+       3, 1},
   };
   for (const Case& c : cases) {
     SchemeReading reading = ReadSchemeSteps(c.grid.Cells, c.grid.Rows);
@@ -172,9 +188,9 @@ StepList RandomSteps(std::mt19937& rng, int depth) {
   for (int k = 0; k < count; ++k) {
     int what = depth > 0 ? static_cast<int>(rng() % 5) : 0;
     if (what == 0)
-      steps.push_back(Block(bkAssign, "X := X + 1"));
+      steps.push_back(Block(BlockKind::Assign, "X := X + 1"));
     else if (what == 1)
-      steps.push_back(Block(bkOutput, "X"));
+      steps.push_back(Block(BlockKind::Output, "X"));
     else if (what == 2)
       steps.push_back(Fork("X > 2", RandomSteps(rng, depth - 1), RandomSteps(rng, depth - 1)));
     else
@@ -190,9 +206,9 @@ TEST(SchemeLayout, AnySchemeThatFitsReadsBackAsItsSteps) {
   std::mt19937 rng(20261215);
   int laidOut = 0;
   for (int trial = 0; trial < 2000; ++trial) {
-    StepList steps{Block(bkBegin)};
+    StepList steps{Block(BlockKind::Begin)};
     for (SchemeStep& s : RandomSteps(rng, 4)) steps.push_back(std::move(s));
-    steps.push_back(Block(bkEnd));
+    steps.push_back(Block(BlockKind::End));
     SchemeLayout layout;
     if (LayOutScheme(steps, layout)) continue;
     ++laidOut;
@@ -207,15 +223,15 @@ TEST(SchemeLayout, AnySchemeThatFitsReadsBackAsItsSteps) {
 // "ДЛЯ" loop around a fork, and a "ПОКА" loop nested in a "нет" branch counts down.
 TEST(SchemeLayout, TheEngineRunsALaidOutSchemeAsItsStructureSays) {
   StepList steps{
-      Block(bkBegin),
-      Block(bkVarDecl, "Цел  I, S, K;  Вещ  ;"),
-      Block(bkAssign, "S := 0"),
-      Block(bkAssign, "K := 0"),
+      Block(BlockKind::Begin),
+      Block(BlockKind::VarDecl, "Цел  I, S, K;  Вещ  ;"),
+      Block(BlockKind::Assign, "S := 0"),
+      Block(BlockKind::Assign, "K := 0"),
       Loop("3;L1;I;1;7;1", "3;L1",
-           {Fork("I MOD 2 = 1", {Block(bkAssign, "S := S + I")},
-                 {Loop("1;L2;K < I", "1;L2", {Block(bkAssign, "K := K + 1")})})}),
-      Block(bkOutput, "S, K"),
-      Block(bkEnd),
+           {Fork("I MOD 2 = 1", {Block(BlockKind::Assign, "S := S + I")},
+                 {Loop("1;L2;K < I", "1;L2", {Block(BlockKind::Assign, "K := K + 1")})})}),
+      Block(BlockKind::Output, "S, K"),
+      Block(BlockKind::End),
   };
   SchemeLayout layout;
   ASSERT_FALSE(LayOutScheme(steps, layout));
@@ -224,8 +240,9 @@ TEST(SchemeLayout, TheEngineRunsALaidOutSchemeAsItsStructureSays) {
   for (int r = 1; r <= layout.Rows; ++r) {
     for (int c = 1; c <= layout.Cols; ++c) {
       const BlockElem& cell = layout.Grid.Cell(r, c);
-      task += std::to_string(cell.Kind) + "\\ " + Utf8(cell.Text) + "\\ " + std::to_string(cell.Arrow) + "\\ " +
-              std::to_string(cell.Level) + "\\\\" + (c < layout.Cols ? "  " : "");
+      task += std::to_string(ToUnderlying(cell.Kind)) + "\\ " + Utf8(cell.Text) + "\\ " +
+              std::to_string(ToUnderlying(cell.Arrow)) + "\\ " + std::to_string(cell.Level) + "\\\\" +
+              (c < layout.Cols ? "  " : "");
     }
     task += "\n";
   }
@@ -233,7 +250,7 @@ TEST(SchemeLayout, TheEngineRunsALaidOutSchemeAsItsStructureSays) {
   TempDir dir;
   HeadlessRun run;
   run.TaskFile = dir.WriteProgramFile("task.txt", task);
-  run.WorkingDir = W(dir.Path());
+  run.WorkingDir = Cp1251(dir.Path());
   std::vector<std::string> log = Utf8Lines(RunHeadless(run));
   for (const std::string& line : log) EXPECT_NE(line.rfind("message", 0), 0u) << line;
   std::string traces;

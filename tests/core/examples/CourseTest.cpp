@@ -49,7 +49,7 @@ TEST_P(CourseExample, RunsThroughAllItsTestLinesWithoutAnErrorMessage) {
   EXPECT_GE(ex.TestLines.size(), 2u);
   HeadlessRun run;
   run.Example = &ex;
-  run.WorkingDir = W(dir.Path());
+  run.WorkingDir = Cp1251(dir.Path());
   const std::vector<std::string> log = RunHeadless(run);
   EXPECT_EQ(Messages(log), std::vector<std::string>{});
   // The problem at the start, then the control-test text before each further line.
@@ -80,7 +80,8 @@ TEST(Course, ShowsEverySectionBlockKindAndLoop) {
   const Course course = LoadCourse(CourseDir);
   EXPECT_EQ(Utf8Lines(course.Refusals), std::vector<std::string>{});
   std::map<int, int> perSection;
-  std::set<int> kinds, loops;
+  std::set<BlockKind> kinds;
+  std::set<int> loops;
   int lastSection = 0;
   for (const CourseEntry& entry : course.Examples) {
     const WorkedExample& ex = entry.Example;
@@ -92,15 +93,16 @@ TEST(Course, ShowsEverySectionBlockKindAndLoop) {
     for (const SchemeGrid& s : schemes)
       for (const BlockElem& cell : s.Blocks.Cells) {
         kinds.insert(cell.Kind);
-        if (cell.Kind == bkLoop) loops.insert(cell.Text.front() - '0');
+        if (cell.Kind == BlockKind::Loop) loops.insert(cell.Text.front() - '0');
       }
   }
   for (int section = 1; section <= 7; ++section) EXPECT_GE(perSection[section], 5) << section;
-  for (int kind = bkBegin; kind <= bkLoopExitLine; ++kind) {
-    if (kind == 9) continue;  // no block has this code
-    EXPECT_TRUE(kinds.contains(kind)) << kind;
+  for (int code = ToUnderlying(BlockKind::Begin); code <= ToUnderlying(BlockKind::LoopExitLine); ++code) {
+    if (code == 9) continue;  // no block has this code
+    EXPECT_TRUE(kinds.contains(static_cast<BlockKind>(code))) << code;
   }
-  EXPECT_EQ(loops, (std::set<int>{ltWhile, ltUntil, ltFor}));
+  EXPECT_EQ(loops,
+            (std::set<int>{ToUnderlying(LoopKind::While), ToUnderlying(LoopKind::Until), ToUnderlying(LoopKind::For)}));
 }
 
 // The program finds the course beside its build tree, or under the prefix it is installed into.
@@ -127,7 +129,7 @@ TEST(Course, FormatDocumentExampleRuns) {
   const WorkedExample ex = Loaded(std::filesystem::path(dir.Path()) / "doc.example");
   HeadlessRun run;
   run.Example = &ex;
-  run.WorkingDir = W(dir.Path());
+  run.WorkingDir = Cp1251(dir.Path());
   EXPECT_EQ(Messages(RunHeadless(run)), std::vector<std::string>{});
   EXPECT_EQ(ex.TestLines.size(), 2u);
 }
@@ -144,7 +146,7 @@ TEST_P(RecordedCourseRun, LogIsAsExpected) {
   CurrentDirScope inDir(dir.Path());
   HeadlessRun run;
   run.Example = &ex;
-  run.WorkingDir = W(dir.Path());
+  run.WorkingDir = Cp1251(dir.Path());
   std::string expected = FileBytes(std::filesystem::path(SCHEME_TEST_DATA) / "core" / "examples" / "runs" /
                                    (name.substr(0, name.find('/')) + "_" + name.substr(name.find('/') + 1) + ".log"));
   std::vector<std::string> lines;

@@ -76,7 +76,7 @@ TEST_F(ExampleFileReader, InstalledExampleHasItsSectionTestsAndProcedure) {
   ASSERT_FALSE(Load(GoodFile));
   Fixture f;
   CurrentDirScope inDir(dir.Path());  // procedure files go to the working directory
-  ActivateExample(f.d, ex, W(dir.Path()));
+  ActivateExample(f.d, ex, Cp1251(dir.Path()));
   EXPECT_TRUE(f.Messages().empty());
   EXPECT_EQ(f.d.Section, 7);
   EXPECT_EQ(f.d.TestCount, 2);
@@ -94,7 +94,7 @@ TEST_F(ExampleFileReader, TableFilesAreFoundBesideTheFile) {
            "scheme 2 1\n1 1 begin\n2 1 end\n"))
       << Utf8(error);
   Fixture f;
-  ActivateExample(f.d, ex, W(dir.Path()));
+  ActivateExample(f.d, ex, Cp1251(dir.Path()));
   EXPECT_TRUE(f.Messages().empty());
   EXPECT_EQ(f.d.TestInVects[0].At(2), 5);
   EXPECT_EQ(Utf8(f.d.TestPrompt), "Протестируйте схему с данными: V (из файла v.tab) .");

@@ -8,7 +8,7 @@
 namespace {
 
 struct FuncCase {
-  int code;
+  FuncCode code;
   Real x;
   Real result;
   const char* message;  // "" when the call reports nothing
@@ -36,51 +36,58 @@ const std::string kOverflow = "Переполнение с плавающей т
 INSTANTIATE_TEST_SUITE_P(
     Table, BuiltinFuncTest,
     ::testing::Values(
-        FuncCase{fcExp, 86, 1.7E38L, "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
-        FuncCase{fcExp, -86, 0, ""}, FuncCase{fcExp, 1, std::exp(1.0L), ""}, FuncCase{fcTh, 100, 1, ""},
-        FuncCase{fcTh, -100, -1, ""},
-        FuncCase{fcLn, 0, 0, "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = 0."},
-        FuncCase{fcLn, -2, 0, "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = -2."},
-        FuncCase{fcArcSin, 1, 1.5707963267945L, ""},
-        FuncCase{fcArcSin, 1.5L, 1.5707963267945L,
-                 "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcSin\rв точке x = 1.5."},
-        FuncCase{fcArcSin, -0.9999995L, -1.5707963267945L, ""}, FuncCase{fcArcSin, 0.5L, std::asin(0.5L), ""},
-        FuncCase{fcArcCos, -1, 3.141592653589L, ""}, FuncCase{fcArcCos, 1, 0, ""},
-        FuncCase{fcArcCos, 0, 1.5707963267945L, ""},
-        FuncCase{fcArcCos, 2, 0, "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcCos\rв точке x = 2."},
-        FuncCase{fcArTh, 0.5L, 0,
-                 "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcTanh\rв точке x = 0.5."},
-        FuncCase{fcArTh, 3, 0.5L * std::log(2.0L), ""},
-        FuncCase{fcArCh, 0.5L, 0,
-                 "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcCosh\rв точке x = 0.5."},
-        FuncCase{fcArCh, 1, 0, ""}, FuncCase{fcArSh, 0, 0, ""},
-        FuncCase{fcSh, 86, 8.5E37L, "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
-        FuncCase{fcSh, -86, -8.5E37L,
+        FuncCase{FuncCode::Exp, 86, 1.7E38L,
                  "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
-        FuncCase{fcCh, -90, 8.5E37L, "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 90."},
-        FuncCase{fcFact, 4.9L, 24, ""},
-        FuncCase{fcFact, -1, 0, "Ошибка времени исполнения !\r\rФакториал отрицательного числа\rв точке x = -1."},
-        FuncCase{fcFact, -0.5L, 1, ""}, FuncCase{fcFact, 0, 1, ""}, FuncCase{fcFact, 1.9L, 1, ""},
-        FuncCase{fcFact, 13, 6227020800.0L, ""}, FuncCase{fcFact, 20, 2432902008176640000.0L, ""},
-        FuncCase{fcSgn, 0, 0, ""}, FuncCase{fcSgn, -3, -1, ""}, FuncCase{fcH, 0, 1, ""}, FuncCase{fcH, -1E-30L, 0, ""},
-        FuncCase{fcRound, -2.5L, -2, ""}, FuncCase{fcRound, 2.5L, 2, ""}, FuncCase{fcRound, 3.5L, 4, ""},
-        FuncCase{fcFrac, -2.75L, -0.75L, ""}, FuncCase{fcTrunc, -2.75L, -2, ""},
-        FuncCase{fcDeg, 3.141592653589L, 180, ""}, FuncCase{fcRad, 180, 3.141592653589L, ""}, FuncCase{fcTg, 0, 0, ""},
-        FuncCase{fcNeg, 2, -2, ""}, FuncCase{fcAbs, -2, 2, ""}));
+        FuncCase{FuncCode::Exp, -86, 0, ""}, FuncCase{FuncCode::Exp, 1, std::exp(1.0L), ""},
+        FuncCase{FuncCode::Th, 100, 1, ""}, FuncCase{FuncCode::Th, -100, -1, ""},
+        FuncCase{FuncCode::Ln, 0, 0, "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = 0."},
+        FuncCase{FuncCode::Ln, -2, 0, "Ошибка времени исполнения !\r\rЛогарифм отрицательного числа\rв точке x = -2."},
+        FuncCase{FuncCode::ArcSin, 1, 1.5707963267945L, ""},
+        FuncCase{FuncCode::ArcSin, 1.5L, 1.5707963267945L,
+                 "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcSin\rв точке x = 1.5."},
+        FuncCase{FuncCode::ArcSin, -0.9999995L, -1.5707963267945L, ""},
+        FuncCase{FuncCode::ArcSin, 0.5L, std::asin(0.5L), ""}, FuncCase{FuncCode::ArcCos, -1, 3.141592653589L, ""},
+        FuncCase{FuncCode::ArcCos, 1, 0, ""}, FuncCase{FuncCode::ArcCos, 0, 1.5707963267945L, ""},
+        FuncCase{FuncCode::ArcCos, 2, 0,
+                 "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcCos\rв точке x = 2."},
+        FuncCase{FuncCode::ArTh, 0.5L, 0,
+                 "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcTanh\rв точке x = 0.5."},
+        FuncCase{FuncCode::ArTh, 3, 0.5L * std::log(2.0L), ""},
+        FuncCase{FuncCode::ArCh, 0.5L, 0,
+                 "Ошибка времени исполнения !\r\rНедопустимый аргумент функции ArcCosh\rв точке x = 0.5."},
+        FuncCase{FuncCode::ArCh, 1, 0, ""}, FuncCase{FuncCode::ArSh, 0, 0, ""},
+        FuncCase{FuncCode::Sh, 86, 8.5E37L,
+                 "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
+        FuncCase{FuncCode::Sh, -86, -8.5E37L,
+                 "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 86."},
+        FuncCase{FuncCode::Ch, -90, 8.5E37L,
+                 "Ошибка времени исполнения !\r\rПереполнение с плавающей точкой\rв точке x = 90."},
+        FuncCase{FuncCode::Fact, 4.9L, 24, ""},
+        FuncCase{FuncCode::Fact, -1, 0,
+                 "Ошибка времени исполнения !\r\rФакториал отрицательного числа\rв точке x = -1."},
+        FuncCase{FuncCode::Fact, -0.5L, 1, ""}, FuncCase{FuncCode::Fact, 0, 1, ""},
+        FuncCase{FuncCode::Fact, 1.9L, 1, ""}, FuncCase{FuncCode::Fact, 13, 6227020800.0L, ""},
+        FuncCase{FuncCode::Fact, 20, 2432902008176640000.0L, ""}, FuncCase{FuncCode::Sgn, 0, 0, ""},
+        FuncCase{FuncCode::Sgn, -3, -1, ""}, FuncCase{FuncCode::H, 0, 1, ""}, FuncCase{FuncCode::H, -1E-30L, 0, ""},
+        FuncCase{FuncCode::Round, -2.5L, -2, ""}, FuncCase{FuncCode::Round, 2.5L, 2, ""},
+        FuncCase{FuncCode::Round, 3.5L, 4, ""}, FuncCase{FuncCode::Frac, -2.75L, -0.75L, ""},
+        FuncCase{FuncCode::Trunc, -2.75L, -2, ""}, FuncCase{FuncCode::Deg, 3.141592653589L, 180, ""},
+        FuncCase{FuncCode::Rad, 180, 3.141592653589L, ""}, FuncCase{FuncCode::Tg, 0, 0, ""},
+        FuncCase{FuncCode::Neg, 2, -2, ""}, FuncCase{FuncCode::Abs, -2, 2, ""}));
 
 TEST(BuiltinFuncTest, FactOfAHugeArgumentEndsAtTheOverflowOfTheProduct) {
   Fixture f;
-  EXPECT_TRUE(std::isinf(CallFunc(f.d, fcFact, 1E30L)));
+  EXPECT_TRUE(std::isinf(CallFunc(f.d, FuncCode::Fact, 1E30L)));
   EXPECT_TRUE(f.Messages().empty());
 }
 
 TEST(BuiltinFuncTest, FunctionNamesAreKnownByTheirCodes) {
-  EXPECT_EQ(FindFuncCode("SIN"), fcSin);
-  EXPECT_EQ(FindFuncCode("FACT"), fcFact);
-  EXPECT_EQ(FindFuncCode("ARCTG"), fcArcTg);
+  EXPECT_EQ(FindFuncCode("SIN"), ToUnderlying(FuncCode::Sin));
+  EXPECT_EQ(FindFuncCode("FACT"), ToUnderlying(FuncCode::Fact));
+  EXPECT_EQ(FindFuncCode("ARCTG"), ToUnderlying(FuncCode::ArcTg));
   EXPECT_EQ(FindFuncCode("sin"), -1);
   EXPECT_EQ(FindFuncCode("ARCTAN"), -1);
-  EXPECT_STREQ(FuncName(fcNeg), "");
+  EXPECT_STREQ(FuncName(FuncCode::Neg), "");
 }
 
 TEST(RndTest, GivesTheSameSequenceInZeroToOneAtEveryStart) {
@@ -94,7 +101,8 @@ TEST(RndTest, GivesTheSameSequenceInZeroToOneAtEveryStart) {
     EXPECT_EQ(r, NextRandom(second.d));
     previous = r;
   }
-  EXPECT_NEAR(static_cast<double>(CallFunc(first.d, fcRnd, 10) / 10), static_cast<double>(NextRandom(second.d)), 1e-15);
+  EXPECT_NEAR(static_cast<double>(CallFunc(first.d, FuncCode::Rnd, 10) / 10), static_cast<double>(NextRandom(second.d)),
+              1e-15);
 }
 
 struct PowerCase {
@@ -147,10 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DecOrderTest,
 
 TEST(ShowRunErrorTest, ShowsThePointWithNineDigitsOrNone) {
   Fixture f;
-  ShowRunError(f.d, reDivByZero, NoPoint);
-  ShowRunError(f.d, reDivArg, 9.99E19L);
-  ShowRunError(f.d, reOverflow, 1.0L / 3);
-  ShowRunError(f.d, 13, 1);
+  ShowRunError(f.d, RunError::DivByZero, NoPoint);
+  ShowRunError(f.d, RunError::DivArg, 9.99E19L);
+  ShowRunError(f.d, RunError::Overflow, 1.0L / 3);
+  ShowRunError(f.d, static_cast<RunError>(13), 1);  // a code no error has
   EXPECT_EQ(f.Messages(), (std::vector<std::string>{
                               RunMessage("Деление на нуль"),
                               RunMessage("Недопустимый аргумент операции DIV"),
@@ -162,7 +170,7 @@ TEST(ShowRunErrorTest, ShowsThePointWithNineDigitsOrNone) {
 TEST(ShowRunErrorTest, WritesThePointWithTheRegionalSeparator) {
   Fixture f;
   DecimalSeparatorScope comma(',');
-  ShowRunError(f.d, reLnNegative, -2.5L);
+  ShowRunError(f.d, RunError::LnNegative, -2.5L);
   EXPECT_EQ(f.Messages(), std::vector<std::string>{RunMessage(kLn, "в точке x = -2,5.")});
 }
 

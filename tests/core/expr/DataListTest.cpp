@@ -9,17 +9,17 @@ namespace {
 class DataListTest : public ExprFixture, public ::testing::Test {
  protected:
   DataListTest() {
-    Var("a", TypReal, 1);
-    Var("b", TypReal, 2);
-    Var("i", TypReal, 2);
-    Var("k", TypReal, 5);
-    Var("x", TypReal);
-    Vect("v", TypReal, 5);
-    Matr("m", TypReal, 3, 4);
+    Var("a", ElemType::Real, 1);
+    Var("b", ElemType::Real, 2);
+    Var("i", ElemType::Real, 2);
+    Var("k", ElemType::Real, 5);
+    Var("x", ElemType::Real);
+    Vect("v", ElemType::Real, 5);
+    Matr("m", ElemType::Real, 3, 4);
   }
   // The items of IOList (see ListItems).
   std::string Items() const { return ListItems(d.IOList, d.IOCount); }
-  bool Parse(const std::string& list) { return ParseIOList(d, W(list), Tables()); }
+  bool Parse(const std::string& list) { return ParseIOList(d, Cp1251(list), Tables()); }
 };
 
 TEST_F(DataListTest, SplitsVariablesElementsAndWholeTables) {
@@ -110,7 +110,7 @@ TEST_F(DataListTest, MoreThanTwentyConstantsAreRefused) {
 TEST_F(DataListTest, AnElementReferenceKeepsItsIndexTexts) {
   ElemRef ref;
   EXPECT_FALSE(ParseElemRef(d, "m [i, k-1]", Tables(), ref));
-  EXPECT_EQ(ref.Kind, ikMatr);
+  EXPECT_EQ(ref.Kind, ItemKind::Matr);
   EXPECT_EQ(ref.Num, 1);
   EXPECT_EQ(ref.Index1, "i");
   EXPECT_EQ(ref.Index2, " k-1");
@@ -134,7 +134,7 @@ class ResolveIndicesTest : public DataListTest, public ::testing::WithParamInter
 TEST_P(ResolveIndicesTest, ComputesRoundsAndChecksTheRange) {
   const IndexCase& c = GetParam();
   bool matrix = *c.index2 != 0;
-  InOutElem item{matrix ? ikMatr : ikVect, 1, c.index1, c.index2};
+  InOutElem item{matrix ? ItemKind::Matr : ItemKind::Vect, 1, c.index1, c.index2};
   int i = -1, j = -1;
   bool failed = ResolveIndices(d, item, Tables(), i, j);
   EXPECT_EQ(failed, *c.message != 0);
@@ -159,16 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DataListTest, ResolvingAVariableOrAConstantDoesNothing) {
   int i = -1, j = -1;
-  EXPECT_FALSE(ResolveIndices(d, InOutElem{ikVar, 1, "", ""}, Tables(), i, j));
-  EXPECT_FALSE(ResolveIndices(d, InOutElem{ikConst, 1, "", ""}, Tables(), i, j));
+  EXPECT_FALSE(ResolveIndices(d, InOutElem{ItemKind::Var, 1, "", ""}, Tables(), i, j));
+  EXPECT_FALSE(ResolveIndices(d, InOutElem{ItemKind::Const, 1, "", ""}, Tables(), i, j));
   EXPECT_EQ(i, -1);
   EXPECT_EQ(j, -1);
 }
 
 TEST(ResetSchemeTest, EmptiesTheGridAndTheTablesAndTurnsConstantsOff) {
   ExprFixture f;
-  f.Var("a", TypReal, 1);
-  f.d.Blocks.Cell(50, 10) = BlockElem{bkAssign, "a := 1", arJoin, 2};
+  f.Var("a", ElemType::Real, 1);
+  f.d.Blocks.Cell(50, 10) = BlockElem{BlockKind::Assign, "a := 1", ArrowKind::Join, 2};
   f.d.LastBlRow = 50;
   f.d.IOCount = 3;
   f.d.ConstsAllowed = true;

@@ -27,8 +27,8 @@ class ArithmeticTest : public ::testing::TestWithParam<ArithCase> {};
 TEST_P(ArithmeticTest, ComputesOrStopsWithTheGuardsMessage) {
   const ArithCase& c = GetParam();
   ExprFixture f;
-  f.Var("l", TypReal, c.l);
-  f.Var("r", TypReal, c.r);
+  f.Var("l", ElemType::Real, c.l);
+  f.Var("r", ElemType::Real, c.r);
   Real value = -99;
   bool failed = CalcFormula(f.d, c.text, value);
   if (c.message.empty()) {
@@ -124,12 +124,12 @@ void PrintTo(const ValueCase& c, std::ostream* os) { *os << "Â«" << c.text << "Â
 class ValuesTest : public ExprFixture, public ::testing::TestWithParam<ValueCase> {
  protected:
   ValuesTest() {
-    Var("u", TypReal);
-    Var("n", TypInt, 2.5L);
-    VectElem& v = Vect("v", TypReal, {10, 20, UndefValue, 40, 50});
+    Var("u", ElemType::Real);
+    Var("n", ElemType::Int, 2.5L);
+    VectElem& v = Vect("v", ElemType::Real, {10, 20, UndefValue, 40, 50});
     v.At(6) = 60;  // beyond the length
-    Vect("w", TypInt, {1.5L, 2.5L, 9.99E19L});
-    MatrElem& m = Matr("m", TypInt, 2, 3);
+    Vect("w", ElemType::Int, {1.5L, 2.5L, 9.99E19L});
+    MatrElem& m = Matr("m", ElemType::Int, 2, 3);
     m.At(1, 1) = 2.5L;
     m.At(2, 3) = 7;
     m.At(2, 4) = 8;  // beyond the columns
@@ -137,7 +137,7 @@ class ValuesTest : public ExprFixture, public ::testing::TestWithParam<ValueCase
   // The value of a formula, or its one message.
   std::string Result(const std::string& text) {
     Real value = 0;
-    bool failed = CalcFormula(d, W(text), value);
+    bool failed = CalcFormula(d, Cp1251(text), value);
     if (!failed) return errors.Messages.empty() ? GenText(value, 15) : "messages without an error";
     return errors.Messages.size() == 1 ? Utf8(errors.Messages[0]) : "several messages";
   }
@@ -189,7 +189,7 @@ TEST_P(ConditionTest, DecidesAndWritesTheTextForm) {
   const CondCase& c = GetParam();
   ExprFixture f;
   for (auto [name, value] : {std::pair{"A", 3}, {"B", 2}, {"C", 1}, {"D", 1}, {"E", 2}, {"F", 3}})
-    f.Var(name, TypReal, value);
+    f.Var(name, ElemType::Real, value);
   bool result = !c.result;
   PreparedExpr kept;
   EXPECT_FALSE(CalcCondition(f.d, c.text, kept, result));
@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConditionTest, BothOperandsOfAndAreEvaluated) {
   ExprFixture f;
-  f.Var("A", TypReal, 0);
-  f.Var("B", TypReal);
+  f.Var("A", ElemType::Real, 0);
+  f.Var("B", ElemType::Real);
   bool result = true;
   EXPECT_TRUE(CalcCondition(f.d, "A > 1 and B > 1", result));
   EXPECT_FALSE(result);
@@ -241,8 +241,8 @@ TEST(ConditionTest, ASyntaxErrorLeavesTheResultAsItWas) {
 
 TEST(ConditionTextTest, WritesNumbersWithTheRegionalSeparatorAndEmptyFailedParts) {
   ExprFixture f;
-  f.Var("A", TypReal, 2.5L);
-  f.Var("U", TypReal);
+  f.Var("A", ElemType::Real, 2.5L);
+  f.Var("U", ElemType::Real);
   std::string text = "A > 1 or U > 1";
   ExprTree tree;
   ASSERT_EQ(ParseCondition(f.d, text, f.Tables(), tree), "");
@@ -254,15 +254,15 @@ TEST(ConditionTextTest, WritesNumbersWithTheRegionalSeparatorAndEmptyFailedParts
 
 TEST(EvalFormulaTest, ATreeNamingPositionsOutsideTheTablesIsReadAsZero) {
   ExprFixture f;
-  f.Var("A", TypReal, 1);
+  f.Var("A", ElemType::Real, 1);
   ExprTree tree = std::make_unique<ExprNode>();
-  tree->Kind = nkArith;
+  tree->Kind = NodeKind::Arith;
   tree->Op = '+';
   tree->Left = std::make_unique<ExprNode>();
-  tree->Left->Kind = nkVar;
+  tree->Left->Kind = NodeKind::Var;
   tree->Left->Op = 7;
   tree->Right = std::make_unique<ExprNode>();
-  tree->Right->Kind = nkVectElem;
+  tree->Right->Kind = NodeKind::VectElem;
   tree->Right->Op = 1;
   Real value = -1;
   EXPECT_FALSE(EvalFormula(f.d, tree.get(), f.Tables(), value));

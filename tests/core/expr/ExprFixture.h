@@ -19,13 +19,13 @@ struct ExprFixture : Fixture {
 
   // The tree of an expression in readable form, or "error" when the parse fails.
   std::string FormulaShape(const std::string& utf8Text) {
-    std::string text = W(utf8Text);
+    std::string text = Cp1251(utf8Text);
     ExprTree tree;
     if (!ParseFormula(d, text, Tables(), tree).empty()) return "error";
     return Shape(tree.get());
   }
   std::string ConditionShape(const std::string& utf8Text) {
-    std::string text = W(utf8Text);
+    std::string text = Cp1251(utf8Text);
     ExprTree tree;
     if (!ParseCondition(d, text, Tables(), tree).empty()) return "error";
     return Shape(tree.get());
@@ -35,25 +35,27 @@ struct ExprFixture : Fixture {
     if (!n) return "none";
     static const char* const kRelations[] = {"=", "<", ">", "<>", "<=", ">="};
     switch (n->Kind) {
-      case nkConst:
+      case NodeKind::Const:
         return GenText(n->Const, 15);
-      case nkVar:
+      case NodeKind::Var:
         return d.Vars[n->Op - 1].Name;
-      case nkVectElem:
+      case NodeKind::VectElem:
         return d.Vects[n->Op - 1].Name + "[" + Shape(n->Left.get()) + "]";
-      case nkMatrElem:
+      case NodeKind::MatrElem:
         return d.Matrs[n->Op - 1].Name + "[" + Shape(n->Left.get()) + "," + Shape(n->Right.get()) + "]";
-      case nkFunc:
-        return std::string(n->Op == fcNeg ? "-" : FuncName(n->Op)) + "(" + Shape(n->Left.get()) + ")";
-      case nkArith: {
+      case NodeKind::Func:
+        return std::string(n->Op == OpOf(FuncCode::Neg) ? "-" : FuncName(static_cast<FuncCode>(n->Op))) + "(" +
+               Shape(n->Left.get()) + ")";
+      case NodeKind::Arith: {
         std::string op = n->Op == ':' ? "DIV" : n->Op == '#' ? "MOD" : std::string(1, static_cast<char>(n->Op));
         return "(" + Shape(n->Left.get()) + " " + op + " " + Shape(n->Right.get()) + ")";
       }
-      case nkRelation:
+      case NodeKind::Relation:
         return "(" + Shape(n->Left.get()) + " " + kRelations[n->Op] + " " + Shape(n->Right.get()) + ")";
-      case nkLogic:
-        if (n->Op == loNot) return "not" + Shape(n->Left.get());
-        return "(" + Shape(n->Left.get()) + (n->Op == loAnd ? " and " : " or ") + Shape(n->Right.get()) + ")";
+      case NodeKind::Logic:
+        if (n->Op == OpOf(LogicOp::Not)) return "not" + Shape(n->Left.get());
+        return "(" + Shape(n->Left.get()) + (n->Op == OpOf(LogicOp::And) ? " and " : " or ") + Shape(n->Right.get()) +
+               ")";
       default:
         return "?";
     }

@@ -11,10 +11,10 @@ enum Declarations { kNothing, kDeclared };
 struct Declared : ExprFixture {
   explicit Declared(Declarations tables = kDeclared) {
     if (tables == kNothing) return;
-    for (const char* name : {"A", "B", "C", "D", "E", "F", "x", "Summa123"}) Var(name, TypReal, 1);
-    Vect("a", TypReal, 5);
-    Vect("v", TypReal, 3);
-    Matr("m", TypReal, 3, 4);
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "x", "Summa123"}) Var(name, ElemType::Real, 1);
+    Vect("a", ElemType::Real, 5);
+    Vect("v", ElemType::Real, 3);
+    Matr("m", ElemType::Real, 3, 4);
   }
 };
 
@@ -57,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormulaShapeTest, ADeclaredNameHidesAFunctionAndConstantsHideVariables) {
   ExprFixture f;
-  f.Var("H", TypReal, 1);
-  f.Var("SIN", TypReal, 1);
-  f.Var("_E", TypReal, 1);
-  f.Var("_pi1", TypReal, 1);
+  f.Var("H", ElemType::Real, 1);
+  f.Var("SIN", ElemType::Real, 1);
+  f.Var("_E", ElemType::Real, 1);
+  f.Var("_pi1", ElemType::Real, 1);
   EXPECT_EQ(f.FormulaShape("H+SIN"), "(H + SIN)");
   EXPECT_EQ(f.FormulaShape("_E"), "2.718281828459");
   EXPECT_EQ(f.FormulaShape("_pi1"), "error");  // the constant, then "1" left over
@@ -106,7 +106,7 @@ TEST(ParseFormulaTest, AnEmptyFormulaIsGivenBackAsZero) {
   EXPECT_EQ(ParseFormula(f.d, text, f.Tables(), tree), "");
   EXPECT_EQ(text, "0");
   ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(tree->Kind, nkConst);
+  EXPECT_EQ(tree->Kind, NodeKind::Const);
 }
 
 struct ErrorCase {
@@ -124,7 +124,7 @@ class SyntaxErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(SyntaxErrorTest, ShowsTheMessageWithTheMarkedText) {
   const ErrorCase& c = GetParam();
   Declared f(c.tables);
-  std::string text = W(c.text);
+  std::string text = Cp1251(c.text);
   ExprTree tree;
   std::string error =
       c.condition ? ParseCondition(f.d, text, f.Tables(), tree) : ParseFormula(f.d, text, f.Tables(), tree);
@@ -228,7 +228,7 @@ TEST(SyntaxErrorTest, DeepNestingEndsInAnErrorWithinTheWindow) {
 
 TEST(SyntaxErrorTest, ANulByteIsAnOrdinaryWrongCharacter) {
   ExprFixture f;
-  f.Var("A", TypReal, 1);
+  f.Var("A", ElemType::Real, 1);
   std::string text("A+\0B", 4);
   ExprTree tree;
   EXPECT_EQ(Utf8(ParseFormula(f.d, text, f.Tables(), tree)), kSyntax);

@@ -8,7 +8,7 @@ namespace {
 
 struct NameCase {
   const char* name;  // as typed (UTF-8)
-  int kind;
+  NameKind kind;
   bool error;
   const char* kept;     // the name afterwards
   const char* message;  // the one message shown, "" for none
@@ -19,7 +19,7 @@ class CheckNameTest : public ::testing::TestWithParam<NameCase> {};
 TEST_P(CheckNameTest, AppliesTheIdentifierRule) {
   const NameCase& c = GetParam();
   Fixture f;
-  std::string name = W(c.name);
+  std::string name = Cp1251(c.name);
   EXPECT_EQ(CheckName(f.d, name, c.kind), c.error);
   EXPECT_EQ(Utf8(name), c.kept);
   if (*c.message)
@@ -30,19 +30,21 @@ TEST_P(CheckNameTest, AppliesTheIdentifierRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckNameTest,
-    ::testing::Values(NameCase{"  Summa ", 1, false, "Summa", ""}, NameCase{"_x1", 1, false, "_x1", ""},
-                      NameCase{"", 2, true, "", "Ошибка!\r\rНе задано имя массива."},
-                      NameCase{"   ", 3, true, "", "Ошибка!\r\rНе задано имя процедуры."},
-                      NameCase{"Сумма", 1, true, "Сумма",
-                               "Ошибка!\r\rСтрока  Сумма  не является\rименем переменной (русская буква С)."},
-                      NameCase{"xЯ", 2, true, "xЯ",
-                               "Ошибка!\r\rСтрока  xЯ  не является\rименем массива (русская буква Я)."},
-                      NameCase{"A B", 1, true, "A B", "Ошибка!\r\rСтрока  A B  не является\rименем переменной."},
-                      NameCase{"1A", 4, true, "1A", "Ошибка!\r\rСтрока  1A  не является\rименем цикла."},
-                      NameCase{"Ёж", 1, true, "Ёж", "Ошибка!\r\rСтрока  Ёж  не является\rименем переменной."},
-                      NameCase{"Summa12345", 1, false, "Summa123",
-                               "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне длжно быть больше 8."},
-                      NameCase{"abcdefgh", 1, false, "abcdefgh", ""}));
+    ::testing::Values(
+        NameCase{"  Summa ", NameKind::Variable, false, "Summa", ""},
+        NameCase{"_x1", NameKind::Variable, false, "_x1", ""},
+        NameCase{"", NameKind::Table, true, "", "Ошибка!\r\rНе задано имя массива."},
+        NameCase{"   ", NameKind::Procedure, true, "", "Ошибка!\r\rНе задано имя процедуры."},
+        NameCase{"Сумма", NameKind::Variable, true, "Сумма",
+                 "Ошибка!\r\rСтрока  Сумма  не является\rименем переменной (русская буква С)."},
+        NameCase{"xЯ", NameKind::Table, true, "xЯ",
+                 "Ошибка!\r\rСтрока  xЯ  не является\rименем массива (русская буква Я)."},
+        NameCase{"A B", NameKind::Variable, true, "A B", "Ошибка!\r\rСтрока  A B  не является\rименем переменной."},
+        NameCase{"1A", NameKind::Loop, true, "1A", "Ошибка!\r\rСтрока  1A  не является\rименем цикла."},
+        NameCase{"Ёж", NameKind::Variable, true, "Ёж", "Ошибка!\r\rСтрока  Ёж  не является\rименем переменной."},
+        NameCase{"Summa12345", NameKind::Variable, false, "Summa123",
+                 "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне длжно быть больше 8."},
+        NameCase{"abcdefgh", NameKind::Variable, false, "abcdefgh", ""}));
 
 struct ListCase {
   const char* list;
@@ -55,7 +57,7 @@ class CheckNameListTest : public ::testing::TestWithParam<ListCase> {};
 TEST_P(CheckNameListTest, RebuildsOrKeepsTheList) {
   const ListCase& c = GetParam();
   Fixture f;
-  std::string list = W(c.list);
+  std::string list = Cp1251(c.list);
   EXPECT_EQ(CheckNameList(f.d, list), c.error);
   EXPECT_EQ(Utf8(list), c.after);
 }
@@ -77,12 +79,12 @@ TEST(CheckNameListTest, AnEmptyPieceGivesTheVariableEmptyNameMessage) {
 class FindNameTest : public ::testing::Test {
  protected:
   FindNameTest() {
-    f.Var("x", TypInt);
-    f.Var("A", TypInt);
-    f.Var("A", TypInt);
+    f.Var("x", ElemType::Int);
+    f.Var("A", ElemType::Int);
+    f.Var("A", ElemType::Int);
     f.d.Vars[3].Name = "hidden";  // beyond the count
-    f.Vect("X", TypInt, 1);
-    f.Matr("m", TypInt, 1, 1);
+    f.Vect("X", ElemType::Int, 1);
+    f.Matr("m", ElemType::Int, 1, 1);
   }
   Fixture f;
 };
@@ -119,7 +121,7 @@ struct SplitCase {
 // Splits the case's text and compares both parts; they start as "junk" to show that both are set.
 void ExpectParts(void (*split)(const std::string&, std::string&, std::string&), const SplitCase& c) {
   std::string first = "junk", second = "junk";
-  split(W(c.text), first, second);
+  split(Cp1251(c.text), first, second);
   EXPECT_EQ(Utf8(first), c.first);
   EXPECT_EQ(Utf8(second), c.second);
 }

@@ -9,7 +9,7 @@ namespace {
 
 TEST(PreparedExprTest, ValuesAreReadAtEveryEvaluation) {
   ExprFixture f;
-  f.Vect("V", TypReal, {1, 2, 3});
+  f.Vect("V", ElemType::Real, {1, 2, 3});
   PreparedExpr kept;
   Real value = 0;
   ASSERT_FALSE(CalcFormula(f.d, "V[2] + V[3]", kept, value));
@@ -22,7 +22,7 @@ TEST(PreparedExprTest, ValuesAreReadAtEveryEvaluation) {
 
 TEST(PreparedExprTest, EverySyntaxErrorIsShownAgain) {
   ExprFixture f;
-  f.Var("A", TypReal, 1);
+  f.Var("A", ElemType::Real, 1);
   PreparedExpr kept;
   Real value = 5;
   for (int k = 1; k <= 3; ++k) {
@@ -35,7 +35,7 @@ TEST(PreparedExprTest, EverySyntaxErrorIsShownAgain) {
 
 TEST(PreparedExprTest, EveryRunTimeErrorIsShownAgain) {
   ExprFixture f;
-  f.Var("A", TypReal, 0);
+  f.Var("A", ElemType::Real, 0);
   PreparedExpr kept;
   Real value = 5;
   for (int k = 1; k <= 2; ++k) {
@@ -50,7 +50,7 @@ TEST(PreparedExprTest, EveryRunTimeErrorIsShownAgain) {
 
 TEST(PreparedExprTest, KeptConditionGivesItsTextEveryTime) {
   ExprFixture f;
-  f.Var("A", TypReal, 3);
+  f.Var("A", ElemType::Real, 3);
   PreparedExpr kept;
   bool result = false;
   ASSERT_FALSE(CalcCondition(f.d, "A > 2", kept, result));

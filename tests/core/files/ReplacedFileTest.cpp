@@ -87,11 +87,11 @@ TEST(ReplacedFile, ANameThatCannotBeTakenFailsAndLeavesNothing) {
 
 TEST(ReplacedFile, TheKeptSchemeSurvivesAFailedWrite) {
   TempDir dir;
-  const LearnerScheme small{{{bkBegin, "", "", {}, {}, {}}, {bkEnd, "", "", {}, {}, {}}}, {}};
+  const LearnerScheme small{{{BlockKind::Begin, "", "", {}, {}, {}}, {BlockKind::End, "", "", {}, {}, {}}}, {}};
   ASSERT_FALSE(WriteLearnerScheme(dir.File("kept.task"), small));
   const std::string kept = dir.Read("kept.task");
   LearnerScheme larger = small;
-  larger.Main.insert(larger.Main.begin() + 1, {bkAssign, W("S := S + I"), "", {}, {}, {}});
+  larger.Main.insert(larger.Main.begin() + 1, {BlockKind::Assign, "S := S + I"_cp, "", {}, {}, {}});
   {
     FileSizeLimitScope limit(kept.size());
     EXPECT_TRUE(WriteLearnerScheme(dir.File("kept.task"), larger));

@@ -28,9 +28,9 @@ TEST_F(SchemeFile, ReadsCellsOfAWellFormedFile) {
   EXPECT_TRUE(f.Messages().empty());
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(cols, 2);
-  EXPECT_EQ(Cell(1, 1).Kind, bkBegin);
-  EXPECT_EQ(Cell(2, 1), (BlockElem{bkAssign, "C := A", arJoin, 2}));
-  EXPECT_EQ(Cell(2, 2).Kind, bkForkTurn);
+  EXPECT_EQ(Cell(1, 1).Kind, BlockKind::Begin);
+  EXPECT_EQ(Cell(2, 1), (BlockElem{BlockKind::Assign, "C := A", ArrowKind::Join, 2}));
+  EXPECT_EQ(Cell(2, 2).Kind, BlockKind::ForkTurn);
 }
 
 TEST_F(SchemeFile, WrittenSchemeReadsBackIdentically) {
@@ -38,10 +38,10 @@ TEST_F(SchemeFile, WrittenSchemeReadsBackIdentically) {
   int n = 0;
   for (int r = 1; r <= MaxRows; ++r)
     for (int c = 1; c <= MaxCols; ++c)
-      g.Cell(r, c) = BlockElem{static_cast<uint8_t>(n % 22), n % 3 ? W("A := B + ") + std::to_string(n) : "",
-                               static_cast<uint8_t>(n % 4), static_cast<uint8_t>(n % 5)},
+      g.Cell(r, c) = BlockElem{static_cast<BlockKind>(n % 22), n % 3 ? "A := B + "_cp + std::to_string(n) : "",
+                               static_cast<ArrowKind>(n % 4), static_cast<uint8_t>(n % 5)},
                 ++n;
-  g.Cell(3, 3).Text = W("Цел  A, B;  Вещ  X;");
+  g.Cell(3, 3).Text = "Цел  A, B;  Вещ  X;"_cp;
   std::string path = dir.File("w.txt");
   ASSERT_FALSE(WriteScheme(path, g, MaxRows, MaxCols));
   failed = ReadScheme(path, f.d.Blocks, rows, cols, f.errors);
@@ -61,7 +61,7 @@ TEST_F(SchemeFile, WriteSchemeOfNoRowsWritesOnlyTheHeader) {
 TEST_F(SchemeFile, RowWithoutFinalTerminatorKeepsItsLastCell) {
   Read("#LastBlRow = 1\n#LastBlCol = 2\n1\\ \\ 0\\ 0\\\\  4\\ D\\ 0\\ 0\n");
   EXPECT_FALSE(failed);
-  EXPECT_EQ(Cell(1, 2).Kind, bkOutput);
+  EXPECT_EQ(Cell(1, 2).Kind, BlockKind::Output);
   EXPECT_EQ(Cell(1, 2).Text, "D");
 }
 
@@ -69,20 +69,20 @@ TEST_F(SchemeFile, EmptyArrowAndLevelFieldsReadAsZero) {
   Read("#LastBlRow = 1\n#LastBlCol = 1\n3\\ A\\\\ 2\\\\\n");
   // Here the cell text is "3\ A" only: the arrow and level are missing.
   EXPECT_FALSE(failed);
-  EXPECT_EQ(Cell(1, 1), (BlockElem{bkInput, "A", 0, 0}));
+  EXPECT_EQ(Cell(1, 1), (BlockElem{BlockKind::Input, "A", ArrowKind::Straight, 0}));
 }
 
 TEST_F(SchemeFile, ArrowLeftEmptyBetweenSeparatorsIsZero) {
   Read("#LastBlRow = 1\n#LastBlCol = 1\n5\\ X := 1\\ \\ 1\\\\\n");
   EXPECT_FALSE(failed);
-  EXPECT_EQ(Cell(1, 1), (BlockElem{bkAssign, "X := 1", 0, 1}));
+  EXPECT_EQ(Cell(1, 1), (BlockElem{BlockKind::Assign, "X := 1", ArrowKind::Straight, 1}));
 }
 
 TEST_F(SchemeFile, BlankLinesBetweenRowsAreIgnored) {
   Read("#LastBlRow = 2\n\n#LastBlCol = 1\n\n1\\ \\ 0\\ 0\\\\\n   \n\n2\\ \\ 0\\ 0\\\\\n");
   EXPECT_FALSE(failed);
   EXPECT_TRUE(f.Messages().empty());
-  EXPECT_EQ(Cell(2, 1).Kind, bkEnd);
+  EXPECT_EQ(Cell(2, 1).Kind, BlockKind::End);
 }
 
 TEST_F(SchemeFile, MissingRowsAreReportedAndTheReadRowsKept) {
@@ -93,7 +93,7 @@ TEST_F(SchemeFile, MissingRowsAreReportedAndTheReadRowsKept) {
   EXPECT_FALSE(failed);
   ASSERT_EQ(f.Messages().size(), 1u);
   EXPECT_EQ(f.Messages()[0], "Число строк блоков не равно\rвведенному значению LastBlRow:\r\rLastBlRow = 9\rN = 8");
-  EXPECT_EQ(Cell(8, 1).Kind, bkEmpty);
+  EXPECT_EQ(Cell(8, 1).Kind, BlockKind::Empty);
 }
 
 TEST_F(SchemeFile, TrailingBlankLinesSkipTheRowCountCheck) {
@@ -207,7 +207,7 @@ TEST_F(SchemeFile, FiftyFirstRowIsRefusedNotWrittenOutsideTheGrid) {
   Read(content);
   EXPECT_TRUE(failed);
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка в записи схемы!\r\rЧисло рядов блоков больше 50."});
-  EXPECT_EQ(Cell(50, 1).Kind, bkEmpty);
+  EXPECT_EQ(Cell(50, 1).Kind, BlockKind::Empty);
 }
 
 TEST_F(SchemeFile, MissingAndEmptyFilesFail) {

@@ -10,10 +10,10 @@ struct TableFileRead : ::testing::Test {
   Fixture f;
   VectElem v;
   MatrElem m;
-  bool ReadVector(const std::string& content, int len, uint8_t typ = TypReal) {
+  bool ReadVector(const std::string& content, int len, ElemType typ = ElemType::Real) {
     return ReadTableFile(dir.Write("t.txt", content), "V", len, typ, v, f.errors);
   }
-  bool ReadMatrix(const std::string& content, int rows, int cols, uint8_t typ = TypReal) {
+  bool ReadMatrix(const std::string& content, int rows, int cols, ElemType typ = ElemType::Real) {
     return ReadTableFile(dir.Write("t.txt", content), "M", rows, cols, typ, m, f.errors);
   }
 };
@@ -40,7 +40,7 @@ TEST_F(TableFileRead, DecimalCommaReadsAsTwoValues) {
 }
 
 TEST_F(TableFileRead, IntegerTablesRoundHalvesToEven) {
-  EXPECT_FALSE(ReadVector("@\n2.5\n3.5\n-0.5\n", 3, TypInt));
+  EXPECT_FALSE(ReadVector("@\n2.5\n3.5\n-0.5\n", 3, ElemType::Int));
   EXPECT_EQ(v.At(1), 2.0L);
   EXPECT_EQ(v.At(2), 4.0L);
   EXPECT_EQ(v.At(3), 0.0L);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableFileRead, MissingFileIsReported) {
-  EXPECT_TRUE(ReadTableFile(dir.File("none.txt"), "V", 2, TypReal, v, f.errors));
+  EXPECT_TRUE(ReadTableFile(dir.File("none.txt"), "V", 2, ElemType::Real, v, f.errors));
   ASSERT_EQ(f.Messages().size(), 1u);
   EXPECT_EQ(f.Messages()[0].rfind("Невозможно найти файл\r", 0), 0u);
 }

@@ -41,7 +41,7 @@ TEST_F(TaskFile, ProcedureSectionsGoToTheirOwnFiles) {
   EXPECT_EQ(f.d.HelpProcs[0].File, f.d.ProcFileDir / "$ProcHlp1.prc");
   EXPECT_EQ(Utf8(f.d.HelpProcs[0].Header), "Summa(Вход: Цел N)");
   EXPECT_EQ(dir.Read("$$HelpSch.txt"), kMain);
-  EXPECT_EQ(dir.Read("$ProcHlp1.prc"), W(kProc1));
+  EXPECT_EQ(dir.Read("$ProcHlp1.prc"), Cp1251(kProc1));
 }
 
 TEST_F(TaskFile, ProcedureWithoutHeaderEndsTheSplitting) {
@@ -135,9 +135,10 @@ namespace {
 
 WorkedExample WithProcedures(const std::vector<std::string>& headers) {
   WorkedExample ex{};
-  ex.Main = SchemeOfCells(2, 1, {{1, 1, bkBegin, ""}, {2, 1, bkEnd, ""}});
+  ex.Main = SchemeOfCells(2, 1, {{1, 1, BlockKind::Begin, ""}, {2, 1, BlockKind::End, ""}});
   for (const std::string& header : headers)
-    ex.Procedures.push_back(SchemeOfCells(2, 2, {{1, 1, bkProcBegin, header}, {2, 1, bkProcEnd, ""}}));
+    ex.Procedures.push_back(
+        SchemeOfCells(2, 2, {{1, 1, BlockKind::ProcBegin, header}, {2, 1, BlockKind::ProcEnd, ""}}));
   return ex;
 }
 

@@ -39,7 +39,7 @@ const ReaderCase Readers[] = {
     {"Table",
      [](Fixture& f, const std::string& path) {
        VectElem v;
-       return ReadTableFile(path, "V", 1, TypReal, v, f.errors);
+       return ReadTableFile(path, "V", 1, ElemType::Real, v, f.errors);
      }},
 };
 
@@ -86,7 +86,7 @@ TEST(TextFileLines, LineOfTheLongestLengthIsRead) {
   VectElem v;
   std::string line = "5";
   line.resize(MaxLineLength, ' ');
-  EXPECT_FALSE(ReadTableFile(dir.Write("t.txt", "@\n" + line + "\n"), "V", 1, TypInt, v, f.errors));
+  EXPECT_FALSE(ReadTableFile(dir.Write("t.txt", "@\n" + line + "\n"), "V", 1, ElemType::Int, v, f.errors));
   EXPECT_EQ(v.At(1), 5.0L);
   EXPECT_TRUE(f.Messages().empty());
 }

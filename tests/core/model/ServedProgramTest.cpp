@@ -31,24 +31,24 @@ TEST_P(WordingTest, DemonstrationKeepsTheFirstWordingAndTheCourseMendsIt) {
   }
 }
 
-std::string Comment(int number, const char* data) { return StepCommentText(number, W(data)); }
+std::string Comment(StepComment number, const char* data) { return StepCommentText(number, Cp1251(data)); }
 
 INSTANTIATE_TEST_SUITE_P(
     MisspeltTexts, WordingTest,
     ::testing::Values(
-        WordingCase{"InputOne", [] { return Comment(scInputOne, "A"); }, "Выпоняется ввод значения переменной  A",
-                    "Выполняется ввод значения переменной  A"},
-        WordingCase{"InputMany", [] { return Comment(scInputMany, "A, B"); },
+        WordingCase{"InputOne", [] { return Comment(StepComment::InputOne, "A"); },
+                    "Выпоняется ввод значения переменной  A", "Выполняется ввод значения переменной  A"},
+        WordingCase{"InputMany", [] { return Comment(StepComment::InputMany, "A, B"); },
                     "Выпоняется ввод значений переменных  A, B", "Выполняется ввод значений переменных  A, B"},
-        WordingCase{"OutputOne", [] { return Comment(scOutputOne, "D"); }, "Выпоняется вывод значения переменной  D",
-                    "Выполняется вывод значения переменной  D"},
-        WordingCase{"OutputMany", [] { return Comment(scOutputMany, "X, Y"); },
+        WordingCase{"OutputOne", [] { return Comment(StepComment::OutputOne, "D"); },
+                    "Выпоняется вывод значения переменной  D", "Выполняется вывод значения переменной  D"},
+        WordingCase{"OutputMany", [] { return Comment(StepComment::OutputMany, "X, Y"); },
                     "Выпоняется вывод значений переменных  X, Y", "Выполняется вывод значений переменных  X, Y"},
-        WordingCase{"Fork", [] { return Comment(scFork, "A > B"); }, "Проверяеется условие  A > B.",
+        WordingCase{"Fork", [] { return Comment(StepComment::Fork, "A > B"); }, "Проверяеется условие  A > B.",
                     "Проверяется условие  A > B."},
         WordingCase{"Arithmetic", [] { return ExprMessages::SyntaxErrorText(9); },
                     "Ошибка в записи арафметического выражения.", "Ошибка в записи арифметического выражения."},
-        WordingCase{"LongName", [] { return ExprMessages::NameTooLong(1); },
+        WordingCase{"LongName", [] { return ExprMessages::NameTooLong(NameKind::Variable); },
                     "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне длжно быть больше 8.",
                     "Слишком длинное имя !\r\rЧисло символов в имени переменной\rне должно быть больше 8."},
         WordingCase{"ElementReference", [] { return ExprMessages::BadElemRef(); },

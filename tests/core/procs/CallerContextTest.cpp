@@ -13,31 +13,31 @@ struct MainFixture : ProcFixture {
   MainFixture() {
     d.LastBlRow = 3;
     d.LastBlCol = 2;
-    d.Blocks.Cell(1, 1) = BlockElem{bkBegin, "", arStraight, 0};
-    d.Blocks.Cell(2, 1) = BlockElem{bkProcCall, W("P(Вход: Цел A)"), arJoin, 1};
-    d.Blocks.Cell(2, 2) = BlockElem{bkAssign, "B := 1", arBranchEnd, 0};
-    d.Blocks.Cell(3, 1) = BlockElem{bkEnd, "", arStraight, 0};
+    d.Blocks.Cell(1, 1) = BlockElem{BlockKind::Begin, "", ArrowKind::Straight, 0};
+    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcCall, "P(Вход: Цел A)"_cp, ArrowKind::Join, 1};
+    d.Blocks.Cell(2, 2) = BlockElem{BlockKind::Assign, "B := 1", ArrowKind::BranchEnd, 0};
+    d.Blocks.Cell(3, 1) = BlockElem{BlockKind::End, "", ArrowKind::Straight, 0};
     d.CurRow = 2;
     d.CurCol = 1;
-    Var("A", TypInt, 4);
-    Var("B", TypReal, 0.25);
-    Vect("V", TypReal, {1, 2});
-    Matr("M", TypInt, {{11, 12}, {21, 22}});
+    Var("A", ElemType::Int, 4);
+    Var("B", ElemType::Real, 0.25);
+    Vect("V", ElemType::Real, {1, 2});
+    Matr("M", ElemType::Int, {{11, 12}, {21, 22}});
     d.ScrollX = 35;
     d.ScrollY = 140;
-    d.BmpFileName = W("/tmp/раб/$$BmpTFile.bmp");
+    d.BmpFileName = "/tmp/раб/$$BmpTFile.bmp"_cp;
   }
 
   // Puts a procedure with data of its own in place of the main scheme.
   void EnterProcedure() {
     ResetScheme(d);
     d.LastBlRow = 2;
-    d.Blocks.Cell(1, 1) = BlockElem{bkProcBegin, "P", arStraight, 0};
-    d.Blocks.Cell(2, 1) = BlockElem{bkProcEnd, "", arStraight, 0};
+    d.Blocks.Cell(1, 1) = BlockElem{BlockKind::ProcBegin, "P", ArrowKind::Straight, 0};
+    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcEnd, "", ArrowKind::Straight, 0};
     d.CurRow = 1;
     d.CurCol = 1;
-    Var("X", TypReal, 9);
-    Vect("T", TypInt, {5, 6, 7});
+    Var("X", ElemType::Real, 9);
+    Vect("T", ElemType::Int, {5, 6, 7});
     d.ParamVarCount = 1;
     d.ParamVectCount = 1;
     d.ScrollX = 0;
@@ -50,7 +50,7 @@ TEST(CallerContextTest, CallerComesBackExactlyAsItWas) {
   const MainFixture before;
   EXPECT_FALSE(SaveCallerContext(f.d, f.trace));
   EXPECT_EQ(f.d.BackColor, 0xE0F0FFu);
-  EXPECT_EQ(f.trace.Calls, (Texts{"save " + W("/tmp/раб/$$BmpTFile.bmp"), "clear E0F0FF"}));
+  EXPECT_EQ(f.trace.Calls, (Texts{"save " + "/tmp/раб/$$BmpTFile.bmp"_cp, "clear E0F0FF"}));
 
   f.EnterProcedure();
   RestoreCallerContext(f.d, f.trace);
@@ -64,8 +64,8 @@ TEST(CallerContextTest, CallerComesBackExactlyAsItWas) {
   EXPECT_EQ(f.d.ScrollY, 140);
   EXPECT_EQ(f.d.ParamVarCount + f.d.ParamVectCount + f.d.ParamMatrCount, 0);
   EXPECT_EQ(f.d.BackColor, 0xE0E0E0u);
-  EXPECT_EQ(f.trace.Calls, (Texts{"save " + W("/tmp/раб/$$BmpTFile.bmp"), "clear E0F0FF", "clear E0E0E0",
-                                  "load " + W("/tmp/раб/$$BmpTFile.bmp")}));
+  EXPECT_EQ(f.trace.Calls, (Texts{"save " + "/tmp/раб/$$BmpTFile.bmp"_cp, "clear E0F0FF", "clear E0E0E0",
+                                  "load " + "/tmp/раб/$$BmpTFile.bmp"_cp}));
   EXPECT_TRUE(f.Messages().empty());
 }
 

@@ -20,15 +20,15 @@ std::string Layout(const SchemeData& d) {
 // A procedure's own variables I and T and own vector W, declared before the parameters are placed.
 struct AllocFixture : ProcFixture {
   AllocFixture() {
-    Var("I", TypInt, 3);
-    Var("T", TypReal, 4);
-    Vect("W", TypReal, {7, 8});
+    Var("I", ElemType::Int, 3);
+    Var("T", ElemType::Real, 4);
+    Vect("W", ElemType::Real, {7, 8});
   }
 };
 
 TEST(AllocFormalParamsTest, ParametersGoInFrontOfTheProceduresOwnEntries) {
   AllocFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Цел ; R[1..2, 1..N]; Вещ S)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N; Вещ ; V[1..N]; Выход: Цел ; R[1..2, 1..N]; Вещ S)"_cp));
   EXPECT_FALSE(AllocFormalParams(f.d));
   EXPECT_EQ(Layout(f.d), "N S I T | V W | R");
   EXPECT_EQ(f.d.ParamVarCount, 2);
@@ -38,8 +38,8 @@ TEST(AllocFormalParamsTest, ParametersGoInFrontOfTheProceduresOwnEntries) {
   EXPECT_EQ(f.d.InParams[1].Slot, 1);
   EXPECT_EQ(f.d.OutParams[0].Slot, 1);
   EXPECT_EQ(f.d.OutParams[1].Slot, 2);
-  EXPECT_EQ(f.d.Vars[0].Typ, TypInt);
-  EXPECT_EQ(f.d.Vars[1].Typ, TypReal);
+  EXPECT_EQ(f.d.Vars[0].Typ, ElemType::Int);
+  EXPECT_EQ(f.d.Vars[1].Typ, ElemType::Real);
   EXPECT_TRUE(IsUndef(f.d.Vars[0].Value));
   EXPECT_EQ(f.d.Vars[2].Value, 3);  // the own variables keep their values
   const VectElem& v = f.d.Vects[0];
@@ -47,7 +47,7 @@ TEST(AllocFormalParamsTest, ParametersGoInFrontOfTheProceduresOwnEntries) {
   for (Real x : v.Elems) EXPECT_TRUE(IsUndef(x));
   EXPECT_EQ(f.d.Vects[1].At(2), 8);
   const MatrElem& r = f.d.Matrs[0];
-  EXPECT_EQ(r.Typ, TypInt);
+  EXPECT_EQ(r.Typ, ElemType::Int);
   EXPECT_EQ(r.Rows, MaxMatrDim);
   EXPECT_EQ(r.Cols, MaxMatrDim);
   for (Real x : r.Elems) EXPECT_TRUE(IsUndef(x));
@@ -56,9 +56,9 @@ TEST(AllocFormalParamsTest, ParametersGoInFrontOfTheProceduresOwnEntries) {
 
 TEST(AllocFormalParamsTest, PlacingAgainReplacesTheOldPrefix) {
   AllocFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp));
   ASSERT_FALSE(AllocFormalParams(f.d));
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Вещ X)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Вещ X)"_cp));
   EXPECT_FALSE(AllocFormalParams(f.d));
   EXPECT_EQ(Layout(f.d), "X I T | W | ");
   EXPECT_EQ(f.d.ParamVarCount, 1);
@@ -67,14 +67,14 @@ TEST(AllocFormalParamsTest, PlacingAgainReplacesTheOldPrefix) {
 
 TEST(AllocFormalParamsTest, SharedOutputBecomesACopyOfItsInput) {
   ProcFixture f;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N, A; Вещ ; V[1..N]; Выход: Цел B, A; Вещ ; V[1..N])")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N, A; Вещ ; V[1..N]; Выход: Цел B, A; Вещ ; V[1..N])"_cp));
   EXPECT_FALSE(AllocFormalParams(f.d));
   EXPECT_EQ(Layout(f.d), "N A B | V | ");
   EXPECT_EQ(f.d.OutParams[0].Slot, 3);
   EXPECT_EQ(f.d.OutParams[1].Slot, 2);
   const FormParam& v = f.d.OutParams[2];
-  EXPECT_EQ(v.Kind, ikVect);
-  EXPECT_EQ(v.Typ, TypReal);
+  EXPECT_EQ(v.Kind, ItemKind::Vect);
+  EXPECT_EQ(v.Typ, ElemType::Real);
   EXPECT_EQ(v.Bound1, "N");
   EXPECT_EQ(v.Slot, 1);
   EXPECT_EQ(v.SharedIn, 0);
@@ -92,8 +92,8 @@ class NameClashTest : public ::testing::TestWithParam<ClashCase> {};
 TEST_P(NameClashTest, ParameterNamedLikeAnOwnEntryIsRefused) {
   const ClashCase& c = GetParam();
   AllocFixture f;
-  f.Matr("Q", TypReal, 2, 2);
-  ASSERT_FALSE(AnalProcHeader(f.d, W(c.header)));
+  f.Matr("Q", ElemType::Real, 2, 2);
+  ASSERT_FALSE(AnalProcHeader(f.d, Cp1251(c.header)));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
   EXPECT_EQ(Layout(f.d), c.layout);
@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AllocFormalParamsTest, FifthTableIsRefused) {
   AllocFixture f;
-  f.Vect("W2", TypReal, {1});
-  f.Matr("Q", TypReal, 2, 2);
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; A[1..N]; B[1..N, 1..N])")));
+  f.Vect("W2", ElemType::Real, {1});
+  f.Matr("Q", ElemType::Real, 2, 2);
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N; A[1..N]; B[1..N, 1..N])"_cp));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка:  слишком много массивов!\r\rЧисло массивов должно быть\r"
                                                    "в пределах от  1  до  4."});
@@ -129,8 +129,8 @@ TEST(AllocFormalParamsTest, FifthTableIsRefused) {
 
 TEST(AllocFormalParamsTest, FiftyFirstVariableIsRefused) {
   ProcFixture f;
-  for (int k = 1; k <= MaxVars - 1; ++k) f.Var("L" + std::to_string(k), TypInt);
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел A, B)")));
+  for (int k = 1; k <= MaxVars - 1; ++k) f.Var("L" + std::to_string(k), ElemType::Int);
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел A, B)"_cp));
   EXPECT_TRUE(AllocFormalParams(f.d));
   EXPECT_EQ(f.Messages(),
             std::vector<std::string>{"Ошибка:  слишком много переменных!\r\rЧисло переменных должно быть\r"

@@ -12,18 +12,18 @@ using Texts = std::vector<std::string>;
 // procedure P.
 struct CallerFixture : ProcFixture {
   CallerFixture() {
-    Var("A", TypInt, 2);
-    Var("B", TypReal, 1.5);
-    Var("U", TypReal);
-    Var("K", TypInt, 1);
-    Vect("V", TypReal, {1, 2, 3, 4, 5});
-    Vect("W", TypInt, {7, 8, 9});
-    Matr("M", TypReal, {{11, 12, 13}, {21, 22, 23}});
+    Var("A", ElemType::Int, 2);
+    Var("B", ElemType::Real, 1.5);
+    Var("U", ElemType::Real);
+    Var("K", ElemType::Int, 1);
+    Vect("V", ElemType::Real, {1, 2, 3, 4, 5});
+    Vect("W", ElemType::Int, {7, 8, 9});
+    Matr("M", ElemType::Real, {{11, 12, 13}, {21, 22, 23}});
     Proc("P");
     d.LastBlRow = 3;
-    d.Blocks.Cell(1, 1) = BlockElem{bkBegin, "", arStraight, 0};
-    d.Blocks.Cell(2, 1) = BlockElem{bkProcCall, "P", arStraight, 0};
-    d.Blocks.Cell(3, 1) = BlockElem{bkEnd, "", arStraight, 0};
+    d.Blocks.Cell(1, 1) = BlockElem{BlockKind::Begin, "", ArrowKind::Straight, 0};
+    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcCall, "P", ArrowKind::Straight, 0};
+    d.Blocks.Cell(3, 1) = BlockElem{BlockKind::End, "", ArrowKind::Straight, 0};
     d.CurRow = 2;
     d.CurCol = 1;
   }
@@ -150,7 +150,7 @@ TEST(BindInParamsTest, BoundBelowOneSizesNothing) {
 
   FormParam p;
   p.Name = "Q";
-  p.Kind = ikMatr;
+  p.Kind = ItemKind::Matr;
   p.Bound1 = "2";
   p.Bound2 = "0-300";
   p.Slot = 1;
@@ -206,11 +206,11 @@ TEST(BindInParamsTest, ElementWithIndexOutOfRangeIsSkipped) {
 
 TEST(BindInParamsTest, ParameterWithoutPlaceIsRefused) {
   CallerFixture f;
-  ASSERT_FALSE(AnalProcCall(f.d, W("P(Вход: Вещ B)")));
+  ASSERT_FALSE(AnalProcCall(f.d, "P(Вход: Вещ B)"_cp));
   ASSERT_FALSE(SaveCallerContext(f.d, f.trace));
   ResetScheme(f.d);
-  f.Var("X", TypReal);
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Вещ X)")));
+  f.Var("X", ElemType::Real);
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Вещ X)"_cp));
   EXPECT_TRUE(AllocFormalParams(f.d));
   f.errors.Messages.clear();
   EXPECT_TRUE(BindInParams(f.d));
@@ -321,10 +321,10 @@ TEST(ReturnOutParamsTest, ActualMissingFromTheCallersDataIsRefused) {
   // A procedure shown from the menu and run to its end returns into the lists of the last
   // call, which may name entries the main scheme does not hold now.
   ProcFixture f;
-  f.d.ActualOuts[0] = InOutElem{ikVar, 1, "", ""};
+  f.d.ActualOuts[0] = InOutElem{ItemKind::Var, 1, "", ""};
   f.d.ActualOutCount = 1;
   ASSERT_FALSE(SaveCallerContext(f.d, f.trace));
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Выход: Вещ S)")));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Выход: Вещ S)"_cp));
   ASSERT_FALSE(AllocFormalParams(f.d));
   EXPECT_TRUE(ReturnOutParams(f.d));
   EXPECT_EQ(f.Messages(),

@@ -10,10 +10,10 @@ namespace {
 // procedures.
 struct CallFixture : ProcFixture {
   CallFixture() {
-    Var("A", TypInt, 1);
-    Var("X", TypReal, 2);
-    Vect("V", TypReal, {1, 2, 3, 4, 5});
-    Matr("M", TypReal, 2, 3);
+    Var("A", ElemType::Int, 1);
+    Var("X", ElemType::Real, 2);
+    Vect("V", ElemType::Real, {1, 2, 3, 4, 5});
+    Matr("M", ElemType::Real, 2, 3);
     Proc("P");
     Proc("Summa");
   }
@@ -21,7 +21,7 @@ struct CallFixture : ProcFixture {
 
 TEST(AnalProcCallTest, FindsProcedureAndActualLists) {
   CallFixture f;
-  EXPECT_FALSE(AnalProcCall(f.d, W("Summa(Вход: Цел 3, A; Вещ 2.5, V;  Выход: Вещ X, M[A+1, 2], M)")));
+  EXPECT_FALSE(AnalProcCall(f.d, "Summa(Вход: Цел 3, A; Вещ 2.5, V;  Выход: Вещ X, M[A+1, 2], M)"_cp));
   EXPECT_EQ(f.d.CurProc, 2);
   EXPECT_EQ(ListItems(f.d.ActualIns, f.d.ActualInCount), "0:1 1:1 0:2 2:1");
   EXPECT_EQ(f.d.ConstList[0], 3);
@@ -44,9 +44,9 @@ TEST(AnalProcCallTest, MissingProcedureLeavesCurProcZero) {
   for (const char* call : {"Q(Вход: Цел A)", "summa(Вход: Цел A)"}) {
     CallFixture f;
     f.d.CurProc = 2;
-    EXPECT_TRUE(AnalProcCall(f.d, W(call)));
+    EXPECT_TRUE(AnalProcCall(f.d, Cp1251(call)));
     EXPECT_EQ(f.d.CurProc, 0);
-    std::string name = Utf8(W(call).substr(0, W(call).find('(')));
+    std::string name = Utf8(Cp1251(call).substr(0, Cp1251(call).find('(')));
     EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка!\r\rОтсутствует процедура с именем " + name + "."});
   }
 }
@@ -54,7 +54,7 @@ TEST(AnalProcCallTest, MissingProcedureLeavesCurProcZero) {
 TEST(AnalProcCallTest, SplitErrorStopsBeforeTheLookUp) {
   CallFixture f;
   f.d.CurProc = 2;
-  EXPECT_TRUE(AnalProcCall(f.d, W("P(Вход: Цел A")));
+  EXPECT_TRUE(AnalProcCall(f.d, "P(Вход: Цел A"_cp));
   EXPECT_EQ(f.d.CurProc, 2);
   EXPECT_EQ(f.Messages(),
             std::vector<std::string>{"Ошибка в записи вызова процедуры!\r\rОтсутствует закрывающая скобка \")\"."});
@@ -73,8 +73,8 @@ class FailedActualListTest : public ::testing::TestWithParam<FailedListCase> {};
 TEST_P(FailedActualListTest, KeepsThePreviousList) {
   const FailedListCase& c = GetParam();
   CallFixture f;
-  ASSERT_FALSE(AnalProcCall(f.d, W("P(Вход: Цел A; Выход: Вещ X)")));
-  EXPECT_TRUE(AnalProcCall(f.d, W(c.call)));
+  ASSERT_FALSE(AnalProcCall(f.d, "P(Вход: Цел A; Выход: Вещ X)"_cp));
+  EXPECT_TRUE(AnalProcCall(f.d, Cp1251(c.call)));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message});
   EXPECT_EQ(ListItems(f.d.ActualIns, f.d.ActualInCount), c.inputsChanged ? "2:1" : "1:1");
   EXPECT_EQ(ListItems(f.d.ActualOuts, f.d.ActualOutCount), "1:2");
@@ -95,19 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnalActualListTest, JoinsIntegerAndRealLists) {
   CallFixture f;
-  EXPECT_FALSE(AnalActualList(f.d, psOut, "A", "X"));
+  EXPECT_FALSE(AnalActualList(f.d, ParamSide::Out, "A", "X"));
   EXPECT_EQ(ListItems(f.d.ActualOuts, f.d.ActualOutCount), "1:1 1:2");
-  EXPECT_FALSE(AnalActualList(f.d, psIn, "", "X, 1.5"));
+  EXPECT_FALSE(AnalActualList(f.d, ParamSide::In, "", "X, 1.5"));
   EXPECT_EQ(ListItems(f.d.ActualIns, f.d.ActualInCount), "1:2 0:1");
-  EXPECT_FALSE(AnalActualList(f.d, psIn, "", ""));
+  EXPECT_FALSE(AnalActualList(f.d, ParamSide::In, "", ""));
   EXPECT_EQ(f.d.ActualInCount, 0);
 }
 
 TEST(AnalProcCallTest, CallWhileAProcedureIsInTheGridIsRefused) {
   CallFixture f;
-  ASSERT_FALSE(AnalProcCall(f.d, W("P(Вход: Цел A; Выход: Вещ X)")));
+  ASSERT_FALSE(AnalProcCall(f.d, "P(Вход: Цел A; Выход: Вещ X)"_cp));
   ASSERT_FALSE(SaveCallerContext(f.d, f.trace));
-  EXPECT_TRUE(AnalProcCall(f.d, W("Summa(Вход: Вещ X)")));
+  EXPECT_TRUE(AnalProcCall(f.d, "Summa(Вход: Вещ X)"_cp));
   EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка !\r\rВызов процедуры из процедуры не допускается:\r"
                                                    "процедуру можно вызвать только из главного алгоритма."});
   EXPECT_EQ(f.d.CurProc, 1);

@@ -24,7 +24,7 @@ TEST_P(SplitProcCallTest, SplitsNameAndLists) {
   Fixture f;
   ProcCallParts parts;
   parts.InInts = "stale";
-  EXPECT_FALSE(SplitProcCall(f.d, W(c.text), parts));
+  EXPECT_FALSE(SplitProcCall(f.d, Cp1251(c.text), parts));
   EXPECT_EQ(Utf8(parts.Name), c.procName);
   EXPECT_EQ(Utf8(parts.InInts), c.inInts);
   EXPECT_EQ(Utf8(parts.InReals), c.inReals);
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SplitProcCallTest, MissingParenIsReportedAndKeepsTheName) {
   Fixture f;
   ProcCallParts parts;
-  EXPECT_TRUE(SplitProcCall(f.d, W("P(Вход: Цел A"), parts));
+  EXPECT_TRUE(SplitProcCall(f.d, "P(Вход: Цел A"_cp, parts));
   EXPECT_EQ(parts.Name, "P");
   EXPECT_TRUE(parts.InInts.empty());
   ASSERT_EQ(f.Messages().size(), 1u);
@@ -58,11 +58,11 @@ TEST(SplitProcCallTest, MissingParenIsReportedAndKeepsTheName) {
 TEST(SplitProcCallTest, BadNameIsReportedByTheNameCheckAndLeavesTheNameEmpty) {
   Fixture f;
   ProcCallParts parts;
-  EXPECT_TRUE(SplitProcCall(f.d, W("Сумма(Вход: Цел A)"), parts));
+  EXPECT_TRUE(SplitProcCall(f.d, "Сумма(Вход: Цел A)"_cp, parts));
   EXPECT_TRUE(parts.Name.empty());
   EXPECT_TRUE(parts.InInts.empty());
   ASSERT_EQ(f.errors.Messages.size(), 1u);
-  EXPECT_EQ(f.errors.Messages[0], ExprMessages::NotANameRussian(W("Сумма"), nmProcedure, W("С")[0]));
+  EXPECT_EQ(f.errors.Messages[0], ExprMessages::NotANameRussian("Сумма"_cp, NameKind::Procedure, "С"_cp[0]));
 }
 
 TEST(SplitProcCallTest, LongNameIsCutWithAWarning) {
@@ -80,9 +80,9 @@ class ShownProcCallTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(ShownProcCallTest, ShowsWhatTheAnalysisReadsWithoutAMessage) {
   Fixture f;
   ProcCallParts read;
-  (void)SplitProcCall(f.d, W(GetParam()), read);
+  (void)SplitProcCall(f.d, Cp1251(GetParam()), read);
   const size_t messages = f.errors.Messages.size();
-  const ProcCallParts shown = ShownProcCall(W(GetParam()));
+  const ProcCallParts shown = ShownProcCall(Cp1251(GetParam()));
   EXPECT_EQ(f.errors.Messages.size(), messages);
   EXPECT_EQ(Utf8(shown.Name), Utf8(read.Name));
   EXPECT_EQ(Utf8(shown.InInts + "|" + shown.InReals + "|" + shown.OutInts + "|" + shown.OutReals),

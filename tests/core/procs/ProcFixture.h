@@ -41,11 +41,11 @@ struct ProcFixture : Fixture {
   // error flag of the first step that fails.
   bool Call(const std::string& utf8Header, const std::string& utf8Call) {
     d.BmpFileName = "trace.bmp";
-    if (AnalProcCall(d, W(utf8Call)) || SaveCallerContext(d, trace)) return true;
+    if (AnalProcCall(d, Cp1251(utf8Call)) || SaveCallerContext(d, trace)) return true;
     ResetScheme(d);
     d.LastBlRow = 2;
-    d.Blocks.Cell(1, 1) = BlockElem{bkProcBegin, W(utf8Header), arStraight, 0};
-    d.Blocks.Cell(2, 1) = BlockElem{bkProcEnd, "", arStraight, 0};
+    d.Blocks.Cell(1, 1) = BlockElem{BlockKind::ProcBegin, Cp1251(utf8Header), ArrowKind::Straight, 0};
+    d.Blocks.Cell(2, 1) = BlockElem{BlockKind::ProcEnd, "", ArrowKind::Straight, 0};
     d.InProcedure = true;
     return AnalProcHeader(d, d.Blocks.Cell(1, 1).Text) || AllocFormalParams(d) || BindInParams(d);
   }
@@ -93,17 +93,18 @@ struct ProcFixture : Fixture {
     std::string out;
     for (int k = 0; k < d.VarCount; ++k) {
       const VarElem& v = d.Vars[static_cast<size_t>(k)];
-      out += v.Name + ":" + std::to_string(v.Typ) + "=" + GenText(v.Value, 18) + " ";
+      out += v.Name + ":" + std::to_string(ToUnderlying(v.Typ)) + "=" + GenText(v.Value, 18) + " ";
     }
     for (int k = 0; k < d.VectCount; ++k) {
       const VectElem& v = d.Vects[static_cast<size_t>(k)];
-      out += v.Name + ":" + std::to_string(v.Typ) + "[" + std::to_string(v.Len) + "]=";
+      out += v.Name + ":" + std::to_string(ToUnderlying(v.Typ)) + "[" + std::to_string(v.Len) + "]=";
       for (Real x : v.Elems) out += GenText(x, 18) + ",";
       out += " ";
     }
     for (int k = 0; k < d.MatrCount; ++k) {
       const MatrElem& m = d.Matrs[static_cast<size_t>(k)];
-      out += m.Name + ":" + std::to_string(m.Typ) + "[" + std::to_string(m.Rows) + "," + std::to_string(m.Cols) + "]=";
+      out += m.Name + ":" + std::to_string(ToUnderlying(m.Typ)) + "[" + std::to_string(m.Rows) + "," +
+             std::to_string(m.Cols) + "]=";
       for (Real x : m.Elems) out += GenText(x, 18) + ",";
       out += " ";
     }
@@ -114,7 +115,7 @@ struct ProcFixture : Fixture {
   template <typename T, size_t N>
   T* FindIn(std::array<T, N>& store, int count, const std::string& utf8Name) {
     for (int k = 0; k < count; ++k)
-      if (store[static_cast<size_t>(k)].Name == W(utf8Name)) return &store[static_cast<size_t>(k)];
+      if (store[static_cast<size_t>(k)].Name == Cp1251(utf8Name)) return &store[static_cast<size_t>(k)];
     ADD_FAILURE() << "no entry " << utf8Name;
     return &store[0];
   }

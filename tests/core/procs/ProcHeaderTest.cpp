@@ -20,10 +20,10 @@ TEST_P(AcceptedHeaderTest, GivesNameParametersAndBoundNames) {
   const HeaderCase& c = GetParam();
   ProcFixture f;
   ProcHeading heading;
-  EXPECT_FALSE(AnalProcHeader(f.d, W(c.header), heading));
+  EXPECT_FALSE(AnalProcHeader(f.d, Cp1251(c.header), heading));
   EXPECT_EQ(Utf8(heading.Name), c.procName);
-  EXPECT_EQ(f.Params(psIn), c.ins);
-  EXPECT_EQ(f.Params(psOut), c.outs);
+  EXPECT_EQ(f.Params(ParamSide::In), c.ins);
+  EXPECT_EQ(f.Params(ParamSide::Out), c.outs);
   EXPECT_EQ(f.BoundVars(), c.boundVars);
   EXPECT_TRUE(f.Messages().empty());
 }
@@ -66,11 +66,11 @@ class RefusedHeaderTest : public ::testing::TestWithParam<BadHeaderCase> {};
 TEST_P(RefusedHeaderTest, ShowsMessageAndKeepsWhatWasAccepted) {
   const BadHeaderCase& c = GetParam();
   ProcFixture f;
-  EXPECT_TRUE(AnalProcHeader(f.d, W(c.header)));
+  EXPECT_TRUE(AnalProcHeader(f.d, Cp1251(c.header)));
   std::vector<std::string> shown = f.Messages();
   ASSERT_GE(shown.size(), c.messages.size());
   EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<long>(c.messages.size()), shown.end()), c.messages);
-  EXPECT_EQ(f.Params(psIn), c.ins);
+  EXPECT_EQ(f.Params(ParamSide::In), c.ins);
 }
 
 const std::string kDimError = "Ошибка в записи размерности массива!";
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProcHeaderTest, BadProcedureNameLeavesNameEmpty) {
   ProcFixture f;
   ProcHeading heading{"Old", "", ""};
-  EXPECT_TRUE(AnalProcHeader(f.d, W("Сумма(Вход: Цел A)"), heading));
+  EXPECT_TRUE(AnalProcHeader(f.d, "Сумма(Вход: Цел A)"_cp, heading));
   EXPECT_TRUE(heading.Name.empty());
   EXPECT_EQ(f.Messages(),
             std::vector<std::string>{"Ошибка!\r\rСтрока  Сумма  не является\rименем процедуры (русская буква С)."});
@@ -124,7 +124,7 @@ TEST(ProcHeaderTest, BadProcedureNameLeavesNameEmpty) {
 TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
   ProcFixture f;
   ProcHeading heading;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"), heading));
+  ASSERT_FALSE(AnalProcHeader(f.d, "P(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp, heading));
   f.d.InParams[0].Slot = 7;
   EXPECT_FALSE(AnalProcHeader(f.d, "Q", heading));
   EXPECT_EQ(heading.Name, "Q");
@@ -133,8 +133,8 @@ TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
   EXPECT_EQ(f.d.InParamCount + f.d.OutParamCount + f.d.BoundVarCount, 0);
   for (const FormParam& p : f.d.InParams) {
     EXPECT_TRUE(p.Name.empty());
-    EXPECT_EQ(p.Kind, ikVect);
-    EXPECT_EQ(p.Typ, TypInt);
+    EXPECT_EQ(p.Kind, ItemKind::Vect);
+    EXPECT_EQ(p.Typ, ElemType::Int);
     EXPECT_EQ(p.Slot, 0);
   }
 }
@@ -142,14 +142,14 @@ TEST(ProcHeaderTest, EveryAnalysisStartsFromEmptyLists) {
 TEST(ProcHeaderTest, PartsAndBoundsAreKeptAsWritten) {
   ProcFixture f;
   ProcHeading heading;
-  ASSERT_FALSE(AnalProcHeader(f.d, W("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"), heading));
+  ASSERT_FALSE(AnalProcHeader(f.d, "Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"_cp, heading));
   EXPECT_EQ(Utf8(heading.InText), " Цел N; Вещ ; V[1..N]; ");
   EXPECT_EQ(Utf8(heading.OutText), " Вещ S");
   const FormParam& v = f.d.InParams[1];
-  EXPECT_EQ(v.Kind, ikVect);
-  EXPECT_EQ(v.Typ, TypReal);
+  EXPECT_EQ(v.Kind, ItemKind::Vect);
+  EXPECT_EQ(v.Typ, ElemType::Real);
   EXPECT_EQ(v.Bound1, "N");
-  EXPECT_EQ(f.d.BoundVars[0].Typ, TypInt);
+  EXPECT_EQ(f.d.BoundVars[0].Typ, ElemType::Int);
   EXPECT_TRUE(IsUndef(f.d.BoundVars[0].Value));
   EXPECT_EQ(f.d.InParams[0].SharedIn, 0);
   EXPECT_EQ(f.d.OutParams[0].SharedIn, 0);
@@ -157,7 +157,8 @@ TEST(ProcHeaderTest, PartsAndBoundsAreKeptAsWritten) {
 
 TEST(ProcHeaderTest, TwentyParametersOnASideAreAccepted) {
   ProcFixture f;
-  EXPECT_FALSE(AnalProcHeader(f.d, W("P(Вход: Цел " + Numbered("P", 20) + "; Выход: Вещ " + Numbered("P", 20) + ")")));
+  EXPECT_FALSE(
+      AnalProcHeader(f.d, Cp1251("P(Вход: Цел " + Numbered("P", 20) + "; Выход: Вещ " + Numbered("P", 20) + ")")));
   EXPECT_EQ(f.d.InParamCount, MaxParams);
   EXPECT_EQ(f.d.OutParamCount, MaxParams);
   EXPECT_EQ(f.d.BoundVarCount, MaxParams);
@@ -166,7 +167,8 @@ TEST(ProcHeaderTest, TwentyParametersOnASideAreAccepted) {
 TEST(ProcHeaderTest, TwentyFirstParameterIsRefused) {
   for (const char* side : {"Вход", "Выход"}) {
     ProcFixture f;
-    EXPECT_TRUE(AnalProcHeader(f.d, W("P(" + std::string(side) + ": Цел " + Numbered("P", 20) + "; Вещ ; T[1..2])")));
+    EXPECT_TRUE(
+        AnalProcHeader(f.d, Cp1251("P(" + std::string(side) + ": Цел " + Numbered("P", 20) + "; Вещ ; T[1..2])")));
     std::string word = std::string(side) == "Вход" ? "входных" : "выходных";
     EXPECT_EQ(f.Messages(), std::vector<std::string>{"Ошибка !\r\rСлишком много " + word +
                                                      " формальных параметров.\rДопускается не более 20."});
@@ -191,7 +193,7 @@ TEST_P(ShownParamListTest, OutputListEndsAsTheInputListInTheCourse) {
   const ShownListCase& c = GetParam();
   ProcFixture f;
   ProcHeading heading;
-  ASSERT_FALSE(AnalProcHeader(f.d, W(c.header), heading));
+  ASSERT_FALSE(AnalProcHeader(f.d, Cp1251(c.header), heading));
   for (Program program : {Program::Demonstration, Program::Course}) {
     ServedProgramScope served(program);
     const bool course = program == Program::Course;

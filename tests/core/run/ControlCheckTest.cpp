@@ -25,9 +25,9 @@ struct ControlTestRun : ::testing::Test {
   ControlTest test;
 
   void SetUp() override {
-    ASSERT_FALSE(PrepareControlTest(Example3(), W(dir.Path()), test));
-    test.TestLines = {W("A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"), W("A(цел) = 8; B(цел) = 3; -> C(цел) = 8;"),
-                      W("A(цел) = 4; B(цел) = 4; -> C(цел) = 4;")};
+    ASSERT_FALSE(PrepareControlTest(Example3(), Cp1251(dir.Path()), test));
+    test.TestLines = {"A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"_cp, "A(цел) = 8; B(цел) = 3; -> C(цел) = 8;"_cp,
+                      "A(цел) = 4; B(цел) = 4; -> C(цел) = 4;"_cp};
   }
 
   // The learner's schemes as a task file of them holds them.
@@ -124,31 +124,31 @@ TEST_F(ControlTestRun, TheReportSaysWhatPassedWhatWasExpectedAndWhereItDeparts) 
 
 namespace {
 
-SchemeStep Block(int kind, const std::string& utf8Text = "") {
+SchemeStep Block(BlockKind kind, const std::string& utf8Text = "") {
   SchemeStep step;
   step.Kind = kind;
-  step.Text = W(utf8Text);
+  step.Text = Cp1251(utf8Text);
   return step;
 }
 SchemeStep While(const std::string& name, const std::string& condition, StepList body) {
-  return {bkLoop, "1;" + name + ";" + condition, "1;" + name, {}, {}, std::move(body)};
+  return {BlockKind::Loop, "1;" + name + ";" + condition, "1;" + name, {}, {}, std::move(body)};
 }
 
 // The sum of 1, 1 + 2, .., 1 + .. + N by two "ПОКА" loops, one inside the other; `outerStep`
 // and `innerStep` leave out a loop's counter step, so that the loop never ends.
 StepList NestedSums(bool outerStep, bool innerStep) {
-  StepList inner = {Block(bkAssign, "S := S + J")};
-  if (innerStep) inner.push_back(Block(bkAssign, "J := J + 1"));
-  StepList outer = {Block(bkAssign, "J := 1"), While("L2", "J <= I", inner)};
-  if (outerStep) outer.push_back(Block(bkAssign, "I := I + 1"));
-  return {Block(bkBegin),
-          Block(bkVarDecl, "Цел  N, I, J, S;  Вещ  ;"),
-          Block(bkInput, "N"),
-          Block(bkAssign, "S := 0"),
-          Block(bkAssign, "I := 1"),
+  StepList inner = {Block(BlockKind::Assign, "S := S + J")};
+  if (innerStep) inner.push_back(Block(BlockKind::Assign, "J := J + 1"));
+  StepList outer = {Block(BlockKind::Assign, "J := 1"), While("L2", "J <= I", inner)};
+  if (outerStep) outer.push_back(Block(BlockKind::Assign, "I := I + 1"));
+  return {Block(BlockKind::Begin),
+          Block(BlockKind::VarDecl, "Цел  N, I, J, S;  Вещ  ;"),
+          Block(BlockKind::Input, "N"),
+          Block(BlockKind::Assign, "S := 0"),
+          Block(BlockKind::Assign, "I := 1"),
           While("L1", "I <= N", outer),
-          Block(bkOutput, "S"),
-          Block(bkEnd)};
+          Block(BlockKind::Output, "S"),
+          Block(BlockKind::End)};
 }
 
 struct LoopCase {
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NeverEndingLoop,
 namespace {
 
 struct WordsCase {
-  int kind;
+  BlockKind kind;
   const char* text;
   const char* words;
 };
@@ -209,18 +209,19 @@ struct WordsCase {
 // drawn with, not by its coded text.
 TEST(ControlTestReportWords, NameEachKindOfBlockAsItsPictureDoes) {
   const WordsCase cases[] = {
-      {bkAssign, "S := S + I", "S := S + I"},
-      {bkInput, "A, B", "Ввод A, B"},
-      {bkOutput, "S", "Вывод S"},
-      {bkFork, "A > B", "Если A > B"},
-      {bkLoop, "1;L1;I <= N", "пока I <= N"},
-      {bkLoop, "3;L1;I;1;N;2", "Для I от 1 до N с шагом 2"},
-      {bkLoopEnd, "2;L1;N = 0", "до N = 0"},
-      {bkProcCall, "Order(Вход: Цел X, Y; Выход: Цел X, Y)", "Вызов Order(Вход: Цел X, Y; Выход: Цел X, Y)"},
+      {BlockKind::Assign, "S := S + I", "S := S + I"},
+      {BlockKind::Input, "A, B", "Ввод A, B"},
+      {BlockKind::Output, "S", "Вывод S"},
+      {BlockKind::Fork, "A > B", "Если A > B"},
+      {BlockKind::Loop, "1;L1;I <= N", "пока I <= N"},
+      {BlockKind::Loop, "3;L1;I;1;N;2", "Для I от 1 до N с шагом 2"},
+      {BlockKind::LoopEnd, "2;L1;N = 0", "до N = 0"},
+      {BlockKind::ProcCall, "Order(Вход: Цел X, Y; Выход: Цел X, Y)", "Вызов Order(Вход: Цел X, Y; Выход: Цел X, Y)"},
   };
-  for (const WordsCase& c : cases) EXPECT_EQ(Utf8(BlockWords(c.kind, W(c.text))), c.words) << c.text;
-  EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, bkAssign, 1, "S := S + I"})), "«S := S + I», строка 7 главного алгоритма");
-  EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, bkAssign, 0, "A := B"})),
+  for (const WordsCase& c : cases) EXPECT_EQ(Utf8(BlockWords(c.kind, Cp1251(c.text))), c.words) << c.text;
+  EXPECT_EQ(Utf8(PlaceWords({0, "", 7, 1, BlockKind::Assign, 1, "S := S + I"})),
+            "«S := S + I», строка 7 главного алгоритма");
+  EXPECT_EQ(Utf8(PlaceWords({1, "Order", 6, 2, BlockKind::Assign, 0, "A := B"})),
             "«A := B», строка 6, столбец 2 процедуры Order");
 }
 
@@ -264,7 +265,7 @@ TEST(PrepareControlTest, ChecksTheLearnersSchemeAgainstTheExamplesOnItsTestLines
 TEST(PrepareControlTest, FailsWhenASchemeDoesNotFitOrAFileCannotBeWritten) {
   TempDir dir;
   const LearnerScheme fits{NestedSums(true, true), {}};
-  const LearnerScheme tall{StepList(MaxRows + 1, {bkAssign, "X := 1", {}, {}, {}, {}}), {}};
+  const LearnerScheme tall{StepList(MaxRows + 1, {BlockKind::Assign, "X := 1", {}, {}, {}, {}}), {}};
   struct Case {
     const char* name;
     const LearnerScheme& scheme;

@@ -29,7 +29,7 @@ std::string TaskFileOf(const TempDir& dir, const std::string& name) {
 }
 
 // The test data line of run `name`, empty when it has none.
-std::string TestLineOf(const std::string& name) { return W(FileBytes(RunsDir / (name + ".test"))); }
+std::string TestLineOf(const std::string& name) { return Cp1251(FileBytes(RunsDir / (name + ".test"))); }
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -140,7 +140,7 @@ struct EngineRun : ::testing::Test {
   void Load(const std::vector<std::string>& utf8Lines, const std::string& testLine = "") {
     std::string text;
     for (const std::string& l : utf8Lines) text += l + "\n";
-    ActivateTaskFile(d, W(testLine), dir.WriteProgramFile("task.txt", text), dir.Path());
+    ActivateTaskFile(d, Cp1251(testLine), dir.WriteProgramFile("task.txt", text), dir.Path());
   }
   // The task file and the test data line of a recorded run.
   void LoadRun(const std::string& name) { ActivateTaskFile(d, TestLineOf(name), TaskFileOf(dir, name), dir.Path()); }
@@ -177,7 +177,7 @@ TEST_F(EngineRun, FalseForkWalksToItsBranchAndBackInOneStep) {
   LoadExample(4, "A(цел) = 13; B(цел) = 5; -> C(цел) = 13;");
   engine.RunProgram();
   Steps(5);
-  // From "B > A" false: right to the turn, down to the empty cell with arBranchEnd, left and
+  // From "B > A" false: right to the turn, down to the empty cell with ArrowKind::BranchEnd, left and
   // down to the output, all in one step.
   EXPECT_EQ(Executed(), (std::vector<std::string>{"2,1", "3,1", "4,1", "5,1", "7,1"}));
   EXPECT_EQ(d.CurRow, 7);
@@ -230,7 +230,7 @@ TEST_F(ProcedureRun, AbortInsideAProcedureRestoresTheMainScheme) {
   engine.AbortCommand();
   EXPECT_FALSE(d.InProcedure);
   EXPECT_EQ(d.LastBlRow, 6);
-  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);
+  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, BlockKind::ProcCall);
   EXPECT_EQ(d.BackColor, MainBackColor);
   EXPECT_EQ(d.Vars[0].Value, 7.0L);
   EXPECT_FALSE(engine.Running());
@@ -371,7 +371,7 @@ TEST_F(EngineRun, ACounterDeclaredRealAfterItsFirstTurnIsRefused) {
 TEST_F(EngineRun, AnotherTestLineWaitsForTheNextRun) {
   LoadExample(3, "A(цел) = 5; B(цел) = 13; -> C(цел) = 13;");
   d.TestCount = 2;
-  d.TestLines[1] = W("A(цел) = 20; B(цел) = 1; -> C(цел) = 20;");
+  d.TestLines[1] = "A(цел) = 20; B(цел) = 1; -> C(цел) = 20;"_cp;
   engine.RunProgram();
   engine.ToEndCommand();  // ends at the end of the first test line
   EXPECT_TRUE(engine.Running());
@@ -391,7 +391,7 @@ struct TwoLineRun : EngineRun {
   void SetUp() override {
     LoadExample(3, "A(цел) = 5; B(цел) = 13; -> C(цел) = 13;");
     d.TestCount = 2;
-    d.TestLines[1] = W("A(цел) = 20; B(цел) = 1; -> C(цел) = 1;");
+    d.TestLines[1] = "A(цел) = 20; B(цел) = 1; -> C(цел) = 1;"_cp;
   }
   void RunBothLines() {
     for (int line = 0; line < 2; ++line) {
@@ -460,7 +460,7 @@ TEST_F(ProcedureRun, AProcedureRunOnItsOwnEndsTheRunAtItsEnd) {
   engine.ToEndCommand();
   EXPECT_FALSE(engine.Running());
   EXPECT_FALSE(d.InProcedure);
-  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, bkProcCall);  // the main scheme back, nothing left to step
+  EXPECT_EQ(d.Blocks.Cell(4, 1).Kind, BlockKind::ProcCall);  // the main scheme back, nothing left to step
   EXPECT_EQ(LastGuidance().rfind("Демонстрация завершена.", 0), 0u);
 }
 
@@ -479,7 +479,7 @@ std::vector<std::string> RealLoopLog(char separator) {
                            "5\\ X := X / 2\\ 0\\ 1\\\\  21\\ \\ 0\\ 0\\\\", "16\\ 1;L\\ 0\\ 1\\\\  20\\ \\ 0\\ 0\\\\",
                            "4\\ X\\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "2\\ \\ 0\\ 0\\\\  0\\ \\ 0\\ 0\\\\", "!"})
     task += std::string(line) + "\n";
-  ActivateTaskFile(d, W("X(вещ) = 1.5; -> X(вещ) = 0.375;"), dir.WriteProgramFile("task.txt", task), dir.Path());
+  ActivateTaskFile(d, "X(вещ) = 1.5; -> X(вещ) = 0.375;"_cp, dir.WriteProgramFile("task.txt", task), dir.Path());
   engine.ShowIntroduction();
   engine.StartDemonstration();
   engine.RunProgram();

@@ -29,9 +29,9 @@ TEST_P(LogFieldForm, EscapesAndEncodes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogFieldForm,
     ::testing::Values(FieldCase{"Empty", "", "", ""}, FieldCase{"Plain", "S = 14", "S = 14", "S = 14"},
-                      FieldCase{"Cyrillic", W("Начало цикла Ж"), W("Начало цикла Ж"), "Начало цикла Ж"},
+                      FieldCase{"Cyrillic", "Начало цикла Ж"_cp, "Начало цикла Ж"_cp, "Начало цикла Ж"},
                       FieldCase{"Escapes", "a\tb\rc\nd\\e", "a\\tb\\rc\\nd\\\\e", "a\\tb\\rc\\nd\\\\e"},
-                      FieldCase{"EscapeNextToCyrillic", W("\rЯ\\"), W("\\rЯ\\\\"), "\\rЯ\\\\"},
+                      FieldCase{"EscapeNextToCyrillic", "\rЯ\\"_cp, "\\rЯ\\\\"_cp, "\\rЯ\\\\"},
                       FieldCase{"ThreeByteCharacters", "\x85\xB9", "\x85\xB9", "…№"},
                       FieldCase{"UnassignedByte", "\x98", "\x98", "?"},
                       FieldCase{"NulAndEdges", std::string("\0\x7F\xFF", 3), std::string("\0\x7F\xFF", 3),
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogWholeForm, EncodesWithoutEscapes) {
-  const std::string cp1251 = W("vars\tЯ=1\\ \r");
+  const std::string cp1251 = "vars\tЯ=1\\ \r"_cp;
   std::string room(FormRoom(cp1251.size()), '\0');
   BufferWriter line(room);
   WriteInForm(line, cp1251, Utf8LogForm.Whole);
@@ -63,7 +63,7 @@ TEST(LogForms, TheRunnersLinesAreTheKeptLinesInUtf8) {
   for (int n = 3; n <= 6; ++n) {
     TempDir dir;
     HeadlessRun run;
-    run.WorkingDir = W(dir.Path());
+    run.WorkingDir = Cp1251(dir.Path());
     run.Example = FindExample(n);
     const std::vector<std::string> kept = RunHeadless(run);
     KeptLog log(Utf8LogForm);  // the lines as the runner writes them

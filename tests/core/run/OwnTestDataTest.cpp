@@ -8,26 +8,28 @@
 
 namespace {
 
-SchemeStep Block(int kind, const std::string& utf8Text) { return SchemeStep{kind, W(utf8Text), {}, {}, {}, {}}; }
+SchemeStep Block(BlockKind kind, const std::string& utf8Text) {
+  return SchemeStep{kind, Cp1251(utf8Text), {}, {}, {}, {}};
+}
 
 // A scheme that reads N, X and the elements of V in a loop, and puts out S, X, an element and
 // the whole of V; its second input block is not the one the test line feeds.
 StepList ReadingScheme() {
-  SchemeStep loop = Block(bkLoop, "1;L1;I <= N");
+  SchemeStep loop = Block(BlockKind::Loop, "1;L1;I <= N");
   loop.EndText = "1;L1";
-  loop.Body = {Block(bkInput, "V[I]"), Block(bkAssign, "I := I + 1")};
-  return {Block(bkBegin, ""),
-          Block(bkVarDecl, "Цел  N, I, S;  Вещ  X;"),
-          Block(bkTableDecl, "Цел  V[1..5];  Вещ  ;"),
-          Block(bkInput, "N, X, V[1], V"),
+  loop.Body = {Block(BlockKind::Input, "V[I]"), Block(BlockKind::Assign, "I := I + 1")};
+  return {Block(BlockKind::Begin, ""),
+          Block(BlockKind::VarDecl, "Цел  N, I, S;  Вещ  X;"),
+          Block(BlockKind::TableDecl, "Цел  V[1..5];  Вещ  ;"),
+          Block(BlockKind::Input, "N, X, V[1], V"),
           loop,
-          Block(bkOutput, "S, X, V[1], V"),
-          Block(bkEnd, "")};
+          Block(BlockKind::Output, "S, X, V[1], V"),
+          Block(BlockKind::End, "")};
 }
 
 std::vector<std::string> Names(const std::vector<TestValueField>& fields) {
   std::vector<std::string> names;
-  for (const TestValueField& f : fields) names.push_back(Utf8(f.Name) + (f.Typ == TypInt ? ":цел" : ":вещ"));
+  for (const TestValueField& f : fields) names.push_back(Utf8(f.Name) + (f.Typ == ElemType::Int ? ":цел" : ":вещ"));
   return names;
 }
 
@@ -39,7 +41,7 @@ TEST(OwnTestData, FieldsFollowTheFirstInputListAndTheOutputVariables) {
 }
 
 TEST(OwnTestData, ValuesGivenBeforeAreKeptByName) {
-  OwnTestData last{{{W("X"), TypReal, "2.5"}, {W("Q"), TypInt, "1"}}, {{W("S"), TypInt, "7"}}};
+  OwnTestData last{{{"X"_cp, ElemType::Real, "2.5"}, {"Q"_cp, ElemType::Int, "1"}}, {{"S"_cp, ElemType::Int, "7"}}};
   OwnTestData data = OwnTestFields(ReadingScheme(), last);
   EXPECT_EQ(data.Inputs[0].Value, "");
   EXPECT_EQ(data.Inputs[1].Value, "2.5");
@@ -47,7 +49,8 @@ TEST(OwnTestData, ValuesGivenBeforeAreKeptByName) {
 }
 
 OwnTestData Filled(const std::string& n, const std::string& x, const std::string& s) {
-  return {{{W("N"), TypInt, n}, {W("X"), TypReal, x}}, {{W("S"), TypInt, s}, {W("X"), TypReal, ""}}};
+  return {{{"N"_cp, ElemType::Int, n}, {"X"_cp, ElemType::Real, x}},
+          {{"S"_cp, ElemType::Int, s}, {"X"_cp, ElemType::Real, ""}}};
 }
 
 TEST(OwnTestData, TheLineHoldsTheValuesGiven) {
@@ -75,18 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"WordForAnOutput", Filled("4", "1", "много"), "Значение S записано неверно"},
                       Refusal{"NoOutputValue", Filled("4", "1", ""), "Задайте хотя бы одно значение"},
                       Refusal{"TooLarge", Filled("4", "1E30", "1"), "Ошибка"},
-                      Refusal{"NothingRead", OwnTestData{{}, {{W("S"), TypInt, "1"}}}, "В схеме нет блока ввода"}),
+                      Refusal{"NothingRead", OwnTestData{{}, {{"S"_cp, ElemType::Int, "1"}}},
+                              "В схеме нет блока ввода"}),
     [](const auto& info) { return std::string(info.param.Case); });
 
 TEST(TestLineResults, OutputsAreComparedAsTheMemoryViewsShowThem) {
   RecordingReporter quiet;
   auto d = std::make_unique<SchemeData>(quiet);
-  d->TestOuts[0] = VarElem{"S", TypInt, 15};
-  d->TestOuts[1] = VarElem{"R", TypReal, 0.5L};
-  d->TestOuts[2] = VarElem{"Q", TypInt, 1};
+  d->TestOuts[0] = VarElem{"S", ElemType::Int, 15};
+  d->TestOuts[1] = VarElem{"R", ElemType::Real, 0.5L};
+  d->TestOuts[2] = VarElem{"Q", ElemType::Int, 1};
   d->TestOutCount = 3;
-  d->Vars[0] = VarElem{"R", TypReal, 0.5L};
-  d->Vars[1] = VarElem{"S", TypInt, 14.6L};  // an assignment keeps its value unrounded
+  d->Vars[0] = VarElem{"R", ElemType::Real, 0.5L};
+  d->Vars[1] = VarElem{"S", ElemType::Int, 14.6L};  // an assignment keeps its value unrounded
   d->VarCount = 2;
   std::vector<OutputCheck> checks = CheckTestOutputs(*d);
   ASSERT_EQ(checks.size(), 3u);

@@ -117,7 +117,7 @@ class FailingLog : public EventLog {
 struct HeadlessRunTest : ::testing::Test {
   TempDir dir;
   HeadlessRun run;
-  HeadlessRunTest() { run.WorkingDir = W(dir.Path()); }
+  HeadlessRunTest() { run.WorkingDir = Cp1251(dir.Path()); }
 };
 
 TEST_F(HeadlessRunTest, AFailingLogEndsTheRunAtOnce) {
@@ -164,7 +164,7 @@ TEST_P(ChosenKinds, AreTheWholeLogsLinesOfThoseKinds) {
   for (int n = 3; n <= 6; ++n) {
     TempDir dir;
     HeadlessRun run;
-    run.WorkingDir = W(dir.Path());
+    run.WorkingDir = Cp1251(dir.Path());
     run.Example = FindExample(n);
     const std::vector<std::string> whole = RunHeadless(run);
     KeptLog log;
@@ -184,7 +184,7 @@ TEST_F(HeadlessRunTest, SeveralTestLinesRunOneAfterAnother) {
   std::string text;
   for (const std::string& l : task) text += l + "\n";
   run.TaskFile = dir.WriteProgramFile("ex3.task", text);
-  run.TestLines = {W("A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"), W("A(цел) = 20; B(цел) = 1; -> C(цел) = 20;")};
+  run.TestLines = {"A(цел) = 5; B(цел) = 13; -> C(цел) = 13;"_cp, "A(цел) = 20; B(цел) = 1; -> C(цел) = 20;"_cp};
   const std::vector<std::string> log = Utf8Lines(RunHeadless(run));
 
   auto at = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
@@ -217,7 +217,7 @@ TEST(LogWriterTest, WritesLinesLongAndShort) {
     LogWriter writer(f);
     for (const std::string& line : {std::string("guidance\tНачало цикла"), longLine, std::string()}) {
       for (int k = 0; k < 3; ++k) {
-        writer.Text().AddComposed(W(line));
+        writer.Text().AddComposed(Cp1251(line));
         writer.EndLine();
         expected += line + "\n";
       }

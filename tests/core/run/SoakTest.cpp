@@ -114,7 +114,7 @@ class Watchdog {
 
 TEST(Soak, RandomSchemesRunWithoutCrashHangOrGrowth) {
   TempDir tmp;
-  const std::string dir = W(tmp.Path()) + "/";
+  const std::string dir = Cp1251(tmp.Path()) + "/";
   fuzzscheme::WriteTableFiles(dir);
   CurrentDirScope inDir(tmp.Path());  // procedure files and table files are found here
 

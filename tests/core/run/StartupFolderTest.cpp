@@ -28,7 +28,7 @@ const char* kTaskWithProc =
 // A scheme of another program or an earlier run: one row where the example has nine.
 const char* kForeignScheme = "#LastBlRow = 1\r\n#LastBlCol = 1\r\n1\\ \\ 0\\ 0\\\\\r\n";
 
-std::string NotFound(const std::string& shownPath) { return Utf8(FileMessages::CannotFindFile(W(shownPath))); }
+std::string NotFound(const std::string& shownPath) { return Utf8(FileMessages::CannotFindFile(Cp1251(shownPath))); }
 const std::string NotCut = Utf8(EngineMessages::CannotSplitTaskFile());
 
 // The messages of a folder the program cannot write into (the working files named as shown).
@@ -79,7 +79,7 @@ TEST_P(LinkedWorkingFile, IsReplacedAndNeverWrittenThroughOrRemovedThrough) {
   if (c.dangling)
     EXPECT_FALSE(fs::exists(target));
   else
-    EXPECT_EQ(elsewhere.Read("target.txt"), W("the user's own"));
+    EXPECT_EQ(elsewhere.Read("target.txt"), "the user's own"_cp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +156,7 @@ TEST_F(StartupFolder, RunnerInAFolderInUseStopsBeforeRunning) {
   run.WorkingDir = dir.Path();
   RecordingView view;
   EXPECT_EQ(RunHeadless(run, view), RunEnd::NotInstalled);
-  EXPECT_EQ(view.FirstError(), FileMessages::FolderInUse(W(dir.Path() + "/")));
+  EXPECT_EQ(view.FirstError(), FileMessages::FolderInUse(Cp1251(dir.Path() + "/")));
 }
 
 // --- working files that cannot be written, beside old ones ---------------------------------
@@ -190,7 +190,7 @@ TEST_F(StartupFolder, ProcedureFileThatCannotBeWrittenBackIsReported) {
   fs::create_directories(In("$ProcHlp1.prc") / "x");
   engine.ReturnToMainScheme();
   const std::vector<std::string> log = view.Lines();
-  const std::string message = LogMessage(W("Невозможно записать файл\r") + dir.Path() + "/$ProcHlp1.prc !");
+  const std::string message = LogMessage("Невозможно записать файл\r"_cp + dir.Path() + "/$ProcHlp1.prc !");
   EXPECT_NE(std::find(log.begin(), log.end(), message), log.end());
 }
 
@@ -209,8 +209,8 @@ TEST_F(StartupFolder, SecondProgramLeavesTheFirstOnesFilesAlone) {
   {
     Fixture second;
     ActivateTaskFile(second.d, "", elsewhere.Write("task.txt", kTask), dir.Path());
-    EXPECT_EQ(second.Messages(), (std::vector<std::string>{Utf8(FileMessages::FolderInUse(W(dir.Path() + "/"))), NotCut,
-                                                           NotFound(dir.Path() + "/$$HelpSch.txt")}));
+    EXPECT_EQ(second.Messages(), (std::vector<std::string>{Utf8(FileMessages::FolderInUse(Cp1251(dir.Path() + "/"))),
+                                                           NotCut, NotFound(dir.Path() + "/$$HelpSch.txt")}));
     EXPECT_EQ(second.d.LastBlRow, 0);
     CleanUpWorkingFiles(second.d);
   }
@@ -251,8 +251,8 @@ TEST_P(TaskFileNamedLikeAWorkingFile, IsRefusedAndKept) {
   run.WorkingDir = dir.Path();
   std::vector<std::string> log = RunHeadless(run);
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), LogMessage(FileMessages::TaskFileIsWorkingFile(W(run.TaskFile.string()))));
-  EXPECT_EQ(FileBytes(run.TaskFile), W(kTaskWithProc));
+  EXPECT_EQ(log.front(), LogMessage(FileMessages::TaskFileIsWorkingFile(Cp1251(run.TaskFile.string()))));
+  EXPECT_EQ(FileBytes(run.TaskFile), Cp1251(kTaskWithProc));
   EXPECT_EQ(fs::is_symlink(In(c.name)), c.viaLink);
 }
 

@@ -37,7 +37,7 @@ TEST_P(Startup, TheExampleGridIsInUseAndItsSchemeFileReadsBackIntoIt) {
   EXPECT_EQ(f.d.TestCount, 1);
   EXPECT_EQ(f.d.TestNo, 1);
   EXPECT_EQ(f.d.HelpProcCount, 0);
-  EXPECT_EQ(f.d.ProblemText, W(ex().ProblemText));
+  EXPECT_EQ(f.d.ProblemText, Cp1251(ex().ProblemText));
 }
 
 TEST_P(Startup, CloseLeavesNoWorkingFile) {
@@ -132,7 +132,7 @@ TEST(StartupFromMemory, SchemesStartAsTheirTaskFileDoes) {
   for (const CourseEntry& entry : course.Examples) {
     SCOPED_TRACE(entry.File.string());
     const WorkedExample& ex = entry.Example;
-    const std::string line = W(ex.TestLines.front());
+    const std::string line = Cp1251(ex.TestLines.front());
     TempDir taskDir, fileRun, memoryRun;
     std::string task;
     for (const std::string& l : TaskFileLines(ex)) task += Utf8(l) + "\r\n";

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownDigits,
 class UnmetOutputsTest : public ::testing::Test, protected Fixture {
  protected:
   // The expected outputs of the line `outputs` (the half after "->").
-  void Expect(const std::string& outputs) { ASSERT_FALSE(ParseTestLine(d, W("X(цел) = 0; -> " + outputs))); }
+  void Expect(const std::string& outputs) { ASSERT_FALSE(ParseTestLine(d, Cp1251("X(цел) = 0; -> " + outputs))); }
 
   std::vector<std::string> Unmet() const {
     std::vector<std::string> texts;
@@ -49,22 +49,22 @@ class UnmetOutputsTest : public ::testing::Test, protected Fixture {
 };
 
 TEST_F(UnmetOutputsTest, ScalarsAreComparedAsTheProgramShowsThem) {
-  Var("A", TypInt, 3.5);       // shown as 4
-  Var("B", TypReal, 4.0001L);  // a real is not rounded to meet an integer
-  Var("C", TypReal, 1.8754L);
-  Var("D", TypReal, 1.9L);
-  Var("E", TypInt);  // undefined
+  Var("A", ElemType::Int, 3.5);       // shown as 4
+  Var("B", ElemType::Real, 4.0001L);  // a real is not rounded to meet an integer
+  Var("C", ElemType::Real, 1.8754L);
+  Var("D", ElemType::Real, 1.9L);
+  Var("E", ElemType::Int);  // undefined
   Expect("A(цел) = 4; B(цел) = 4; C(вещ) = 1.875; D(вещ) = 1.875; E(цел) = 1; F(вещ) = 2;");
   EXPECT_EQ(Unmet(), (std::vector<std::string>{"B 4 4.0001", "D 1.875 1.9", "E 1 undefined", "F 2 no such variable"}));
 }
 
 TEST_F(UnmetOutputsTest, ATableNamesItsFirstDifferingElementOrItsSize) {
-  Vect("V", TypInt, {1, 2, 3, 4});
-  Vect("W", TypInt, {1, 2, 3});
-  Matr("M", TypReal, {{1, 2}, {3.25L, 4}});
+  Vect("V", ElemType::Int, {1, 2, 3, 4});
+  Vect("W", ElemType::Int, {1, 2, 3});
+  Matr("M", ElemType::Real, {{1, 2}, {3.25L, 4}});
   const auto expectVector = [this](const char* name, std::initializer_list<Real> values) {
     VectElem& out = d.TestOutVects[static_cast<size_t>(d.TestOutVectCount++)];
-    out = VectElem{name, TypInt, static_cast<int>(values.size()), {}};
+    out = VectElem{name, ElemType::Int, static_cast<int>(values.size()), {}};
     int i = 1;
     for (Real x : values) out.At(i++) = x;
   };
@@ -73,7 +73,7 @@ TEST_F(UnmetOutputsTest, ATableNamesItsFirstDifferingElementOrItsSize) {
   expectVector("U", {1});
   MatrElem& m = d.TestOutMatrs[0];
   d.TestOutMatrCount = 1;
-  m = MatrElem{"M", TypReal, 2, 2, {}};
+  m = MatrElem{"M", ElemType::Real, 2, 2, {}};
   m.At(1, 1) = 1, m.At(1, 2) = 2, m.At(2, 1) = 3.4L, m.At(2, 2) = 5;  // 3.25 is not 3.4 to tenths
   EXPECT_EQ(Unmet(), (std::vector<std::string>{"V[2] 5 2", "W [4] [3]", "U [1] no such table", "M[2,1] 3.4 3.25"}));
   m.At(2, 1) = 3.25L, m.At(2, 2) = 4;

@@ -11,18 +11,19 @@ TEST(GuidanceTextTest, Message24IsSingularUpToOneVariable) {
   for (auto [count, text] : {std::pair{0, singular}, {1, singular}, {2, plural}, {50, plural}}) {
     Fixture f;
     f.d.VarCount = count;
-    EXPECT_EQ(Utf8(GuidanceMessage(f.d, 24)), text) << count;
+    EXPECT_EQ(Utf8(GuidanceMessage(f.d, GuidanceNumber::VariablesAllocated)), text) << count;
   }
 }
 
 TEST(GuidanceTextTest, JoinsThePiecesOfAMessage) {
   Fixture f;
-  EXPECT_EQ(Utf8(GuidanceMessage(f.d, 12)),
+  EXPECT_EQ(Utf8(GuidanceMessage(f.d, GuidanceNumber::DemonstrationOver)),
             "Демонстрация завершена.  Если хотите посмотреть ещё раз, щёлкните по кнопке \"Исполнить алгоритм\", "
             "иначе щёлкните пункт меню \"Выход\".");
-  EXPECT_EQ(Utf8(GuidanceMessage(f.d, 13)),
+  EXPECT_EQ(Utf8(GuidanceMessage(f.d, GuidanceNumber::ClickNextBlock)),
             "Для продолжения исполнения алгоритма щёлкните по кнопке \"Исполнить следующий блок\".");
-  EXPECT_EQ(Utf8(GuidanceMessage(f.d, 26)), "Демонстрируется содержимое ячеек памяти после исполнения алгоритма.  ");
+  EXPECT_EQ(Utf8(GuidanceMessage(f.d, GuidanceNumber::MemoryAfterRun)),
+            "Демонстрируется содержимое ячеек памяти после исполнения алгоритма.  ");
 }
 
 TEST(GuidanceTextTest, EveryListedNumberHasATextAndNoOtherDoes) {
@@ -33,12 +34,12 @@ TEST(GuidanceTextTest, EveryListedNumberHasATextAndNoOtherDoes) {
                                    42, 43, 44, 45, 46, 47, 50, 51, 52, 53, 54};
   for (int n = 0; n <= 60; ++n) {
     bool isListed = std::find(listed.begin(), listed.end(), n) != listed.end();
-    EXPECT_EQ(!GuidanceMessage(f.d, n).empty(), isListed) << n;
+    EXPECT_EQ(!GuidanceMessage(f.d, static_cast<GuidanceNumber>(n)).empty(), isListed) << n;
   }
 }
 
 struct CommentCase {
-  int number;
+  StepComment number;
   const char* data;
   const char* text;
 };
@@ -48,36 +49,36 @@ class StepCommentTest : public ::testing::TestWithParam<CommentCase> {};
 TEST_P(StepCommentTest, BuildsTheComment) {
   const CommentCase& c = GetParam();
   LoopFields loop;
-  loop.Name = W("Ц1");
+  loop.Name = "Ц1"_cp;
   loop.Param = "I";
   loop.To = "N";
-  EXPECT_EQ(Utf8(StepCommentText(c.number, W(c.data), loop)), c.text);
+  EXPECT_EQ(Utf8(StepCommentText(c.number, Cp1251(c.data), loop)), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Comments, StepCommentTest,
     ::testing::Values(
-        CommentCase{3, "A", "Выпоняется ввод значения переменной  A"},
-        CommentCase{4, "A, B, C", "Выпоняется ввод значений переменных  A, B, C"},
-        CommentCase{5, "D", "Выпоняется вывод значения переменной  D"},
-        CommentCase{6, "A, B", "Выпоняется вывод значений переменных  A, B"},
-        CommentCase{7, "V[3]", "Вычисляется значение переменной  V[3]"},
-        CommentCase{12, "A > B", "Проверяеется условие  A > B."},
-        CommentCase{13, "I < N", "Начало цикла Ц1.    Проверяется условие продолжения  I < N."},
-        CommentCase{14, "", "Конец цикла Ц1.    Выполняется возврат к началу цикла."},
-        CommentCase{15, "", "Начало цикла Ц1.    Исполняется тело цикла."},
-        CommentCase{16, "X >= 0", "Конец цикла Ц1.    Проверяется условие завершения  X >= 0."},
-        CommentCase{17, "",
+        CommentCase{StepComment::InputOne, "A", "Выпоняется ввод значения переменной  A"},
+        CommentCase{StepComment::InputMany, "A, B, C", "Выпоняется ввод значений переменных  A, B, C"},
+        CommentCase{StepComment::OutputOne, "D", "Выпоняется вывод значения переменной  D"},
+        CommentCase{StepComment::OutputMany, "A, B", "Выпоняется вывод значений переменных  A, B"},
+        CommentCase{StepComment::Assignment, "V[3]", "Вычисляется значение переменной  V[3]"},
+        CommentCase{StepComment::Fork, "A > B", "Проверяеется условие  A > B."},
+        CommentCase{StepComment::WhileHead, "I < N", "Начало цикла Ц1.    Проверяется условие продолжения  I < N."},
+        CommentCase{StepComment::LoopEndReturns, "", "Конец цикла Ц1.    Выполняется возврат к началу цикла."},
+        CommentCase{StepComment::UntilHead, "", "Начало цикла Ц1.    Исполняется тело цикла."},
+        CommentCase{StepComment::UntilEnd, "X >= 0", "Конец цикла Ц1.    Проверяется условие завершения  X >= 0."},
+        CommentCase{StepComment::ForHead, "",
                     "Начало цикла Ц1.    Вычисляется параметр цикла  I.    Проверяется условие продолжения  I <= N."},
-        CommentCase{18, "",
+        CommentCase{StepComment::NextTestLine, "",
                     "Исполнение алгоритма завершено. Протестируем алгоритм с другим набором тестовых данных.  "
                     "Щёлкните по кнопке \"Исполнить алгоритм\"."}));
 
 class TaskParagraphTest : public Fixture, public ::testing::Test {
  protected:
   TaskParagraphTest() {
-    d.ProblemText = W("Найти X-Y.");
-    d.TestPrompt = W("Протестируйте схему с данными: A = -5 .");
+    d.ProblemText = "Найти X-Y."_cp;
+    d.TestPrompt = "Протестируйте схему с данными: A = -5 ."_cp;
   }
 };
 
@@ -97,7 +98,7 @@ TEST_F(TaskParagraphTest, TestOnlyHangsAt93Points) {
 }
 
 TEST_F(TaskParagraphTest, AHashShowsAsAMinusSign) {
-  d.ProblemText = W("Вычислить #3 и 4 -> 5");
+  d.ProblemText = "Вычислить #3 и 4 -> 5"_cp;
   d.TestPrompt.clear();
   EXPECT_EQ(Utf8(TaskParagraph(d, TaskMode::ProblemAndTest).Text), "Задача:     Вычислить -3 и 4 -> 5     ");
 }

@@ -8,7 +8,7 @@ namespace {
 struct ShownCase {
   const char* name;
   long double value;
-  uint8_t typ;
+  ElemType typ;
   const char* shown;
 };
 
@@ -20,34 +20,34 @@ TEST_P(ShownValueTest, FollowsTheDisplayRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShownValueTest,
-                         ::testing::Values(ShownCase{"UndefinedInteger", UndefValue, TypInt, "..."},
-                                           ShownCase{"UndefinedReal", UndefValue, TypReal, "..."},
-                                           ShownCase{"AboveTheLimit", 5E25L, TypReal, "..."},
-                                           ShownCase{"AtTheLimitIsAValue", 9.99E19L, TypReal, "9.99E19"},
-                                           ShownCase{"IntegerHalfDown", 2.5L, TypInt, "2"},
-                                           ShownCase{"IntegerHalfUp", 3.5L, TypInt, "4"},
-                                           ShownCase{"NegativeIntegerHalf", -2.5L, TypInt, "-2"},
-                                           ShownCase{"Integer", 13, TypInt, "13"},
-                                           ShownCase{"RealFraction", 2.5L, TypReal, "2.5"},
-                                           ShownCase{"RealSixDigits", 1.0L / 3, TypReal, "0.333333"},
-                                           ShownCase{"RealSixIntegerDigits", 123456, TypReal, "123456"},
-                                           ShownCase{"RealSevenIntegerDigits", 1234567, TypReal, "1.23457E6"},
-                                           ShownCase{"RealSmallestFixed", 0.00001L, TypReal, "0.00001"},
-                                           ShownCase{"RealTooSmallForFixed", 0.0000012L, TypReal, "1.2E-6"},
-                                           ShownCase{"RealNegative", -0.125L, TypReal, "-0.125"}),
+                         ::testing::Values(ShownCase{"UndefinedInteger", UndefValue, ElemType::Int, "..."},
+                                           ShownCase{"UndefinedReal", UndefValue, ElemType::Real, "..."},
+                                           ShownCase{"AboveTheLimit", 5E25L, ElemType::Real, "..."},
+                                           ShownCase{"AtTheLimitIsAValue", 9.99E19L, ElemType::Real, "9.99E19"},
+                                           ShownCase{"IntegerHalfDown", 2.5L, ElemType::Int, "2"},
+                                           ShownCase{"IntegerHalfUp", 3.5L, ElemType::Int, "4"},
+                                           ShownCase{"NegativeIntegerHalf", -2.5L, ElemType::Int, "-2"},
+                                           ShownCase{"Integer", 13, ElemType::Int, "13"},
+                                           ShownCase{"RealFraction", 2.5L, ElemType::Real, "2.5"},
+                                           ShownCase{"RealSixDigits", 1.0L / 3, ElemType::Real, "0.333333"},
+                                           ShownCase{"RealSixIntegerDigits", 123456, ElemType::Real, "123456"},
+                                           ShownCase{"RealSevenIntegerDigits", 1234567, ElemType::Real, "1.23457E6"},
+                                           ShownCase{"RealSmallestFixed", 0.00001L, ElemType::Real, "0.00001"},
+                                           ShownCase{"RealTooSmallForFixed", 0.0000012L, ElemType::Real, "1.2E-6"},
+                                           ShownCase{"RealNegative", -0.125L, ElemType::Real, "-0.125"}),
                          [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
 
 TEST(ShownValueTest, RealsUseTheRegionalSeparator) {
   DecimalSeparatorScope comma(',');
-  EXPECT_EQ(ShownValue(2.5L, TypReal), "2,5");
-  EXPECT_EQ(ShownValue(2.5L, TypInt), "2");
+  EXPECT_EQ(ShownValue(2.5L, ElemType::Real), "2,5");
+  EXPECT_EQ(ShownValue(2.5L, ElemType::Int), "2");
 }
 
 // Example 6: A, B, C, D integer.
 class VarsViewTest : public Fixture, public ::testing::Test {
  protected:
   VarsViewTest() {
-    for (const char* n : {"A", "B", "C", "D"}) Var(n, TypInt);
+    for (const char* n : {"A", "B", "C", "D"}) Var(n, ElemType::Int);
   }
   void EndValues() {
     Real values[] = {5, 13, 9, 13};
@@ -81,9 +81,9 @@ TEST_F(VarsViewTest, AnUndefinedValueStaysHiddenAtTheEnd) {
 }
 
 TEST_F(VarsViewTest, SplitsByTypeInDeclarationOrder) {
-  Var("X", TypReal, 2.5L);
-  Var("Счет", TypInt, 3.5L);
-  Var("Y", TypReal, 1.0L / 3);
+  Var("X", ElemType::Real, 2.5L);
+  Var("Счет", ElemType::Int, 3.5L);
+  Var("Y", ElemType::Real, 1.0L / 3);
   d.ShowOutputs = true;
   d.InProcedure = true;
   VarsViewContent c = ComposeVarsView(d);
@@ -94,7 +94,7 @@ TEST_F(VarsViewTest, SplitsByTypeInDeclarationOrder) {
 class TableViewTest : public Fixture, public ::testing::Test {};
 
 TEST_F(TableViewTest, VectorTitleAndCellsAtAllocation) {
-  Vect("X", TypInt, 4);
+  Vect("X", ElemType::Int, 4);
   TableViewContent c = ComposeTablesView(d, 1, 1);
   EXPECT_EQ(Utf8(RecordTableView(c)),
             "table\t Таблицы программы. Выделение памяти\tЦелый вектор  X[1..4]\t... / ... / ... / ...");
@@ -104,7 +104,7 @@ TEST_F(TableViewTest, VectorTitleAndCellsAtAllocation) {
 }
 
 TEST_F(TableViewTest, RealVectorAtTheEndInAProcedure) {
-  VectElem& v = Vect("V", TypReal, 3);
+  VectElem& v = Vect("V", ElemType::Real, 3);
   v.At(1) = 0.5L;
   v.At(2) = 1234567;
   d.ShowOutputs = true;
@@ -114,8 +114,8 @@ TEST_F(TableViewTest, RealVectorAtTheEndInAProcedure) {
 }
 
 TEST_F(TableViewTest, MatrixCellsRowByRow) {
-  Vect("X", TypInt, 2);
-  MatrElem& m = Matr("M", TypInt, 2, 7);
+  Vect("X", ElemType::Int, 2);
+  MatrElem& m = Matr("M", ElemType::Int, 2, 7);
   for (int j = 1; j <= 7; ++j) m.At(1, j) = j;
   m.At(2, 1) = 2.5L;
   d.ShowOutputs = true;
@@ -128,12 +128,12 @@ TEST_F(TableViewTest, MatrixCellsRowByRow) {
 }
 
 TEST_F(TableViewTest, RealMatrixTitle) {
-  Matr("Мат", TypReal, 3, 2);
+  Matr("Мат", ElemType::Real, 3, 2);
   EXPECT_EQ(Utf8(ComposeTablesView(d, 2, 1).Title), "Вещественная матрица  Мат[1..3,1..2]");
 }
 
 TEST_F(TableViewTest, UnknownTableGivesAnEmptyView) {
-  Vect("X", TypInt, 2);
+  Vect("X", ElemType::Int, 2);
   for (auto [kind, no] : {std::pair{1, 2}, std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 1}}) {
     TableViewContent c = ComposeTablesView(d, kind, no);
     EXPECT_EQ(c.Rows, 0) << kind << " " << no;
@@ -142,23 +142,23 @@ TEST_F(TableViewTest, UnknownTableGivesAnEmptyView) {
 }
 
 TEST_F(TableViewTest, OutPutViewShowsTheListItemsTableAlways) {
-  Vect("X", TypInt, 2);
-  MatrElem& m = Matr("M", TypReal, 1, 2);
+  Vect("X", ElemType::Int, 2);
+  MatrElem& m = Matr("M", ElemType::Real, 1, 2);
   m.At(1, 1) = 1.5L;
-  d.IOList[0] = InOutElem{ikVect, 1, "", ""};
-  d.IOList[1] = InOutElem{ikMatr, 1, "", ""};
+  d.IOList[0] = InOutElem{ItemKind::Vect, 1, "", ""};
+  d.IOList[1] = InOutElem{ItemKind::Matr, 1, "", ""};
   d.IOCount = 2;
   d.ShowOutputs = false;
-  TableViewContent c = ComposeOutPutView(d, 2, W("Вывод.  Таблица  "));
+  TableViewContent c = ComposeOutPutView(d, 2, "Вывод.  Таблица  "_cp);
   EXPECT_EQ(Utf8(RecordTableView(c)), "table\tВывод.  Таблица  \"M\"\tВещественная матрица  M[1..1,1..2]\t1.5 ...");
   EXPECT_EQ(c.TableName, "M");
 }
 
 TEST_F(TableViewTest, OutPutViewOfAnItemThatIsNoTableIsEmpty) {
-  Var("A", TypInt, 1);
-  d.IOList[0] = InOutElem{ikVar, 1, "", ""};
+  Var("A", ElemType::Int, 1);
+  d.IOList[0] = InOutElem{ItemKind::Var, 1, "", ""};
   d.IOCount = 1;
-  TableViewContent c = ComposeOutPutView(d, 1, W("Ввод.  Таблица  "));
+  TableViewContent c = ComposeOutPutView(d, 1, "Ввод.  Таблица  "_cp);
   EXPECT_TRUE(c.Cells.empty());
   EXPECT_EQ(c.TableName, "");
 }

@@ -9,8 +9,8 @@ class ParamTableTextsTest : public Fixture, public ::testing::Test {
  protected:
   void Row(const std::string& actual, const std::string& formal, Real value) {
     size_t r = static_cast<size_t>(rows_++);
-    d.ParamActualTexts[r] = W(actual);
-    d.ParamFormalTexts[r] = W(formal);
+    d.ParamActualTexts[r] = Cp1251(actual);
+    d.ParamFormalTexts[r] = Cp1251(formal);
     d.ParamValues[r] = value;
   }
   int rows_ = 0;

@@ -10,20 +10,21 @@ namespace {
 class EntryTest : public ::testing::Test, public ExprFixture {
  protected:
   EntryTest() {
-    for (const char* n : {"A", "B", "C", "D"}) Var(n, TypInt);
-    Var("X", TypReal);
-    Vect("V", TypInt, 5);
-    Matr("M", TypReal, 2, 3);
+    for (const char* n : {"A", "B", "C", "D"}) Var(n, ElemType::Int);
+    Var("X", ElemType::Real);
+    Vect("V", ElemType::Int, 5);
+    Matr("M", ElemType::Real, 2, 3);
   }
   // The list of one item.
-  void Item(uint8_t kind, int num, const std::string& index1 = "", const std::string& index2 = "") {
+  void Item(ItemKind kind, int num, const std::string& index1 = "", const std::string& index2 = "") {
     d.IOList[0] = InOutElem{kind, static_cast<uint8_t>(num), index1, index2};
     d.IOCount = 1;
   }
 };
 
 TEST_F(EntryTest, ExampleSixFirstItem) {
-  for (int k = 0; k < 3; ++k) d.IOList[static_cast<size_t>(k)] = InOutElem{ikVar, static_cast<uint8_t>(k + 1), "", ""};
+  for (int k = 0; k < 3; ++k)
+    d.IOList[static_cast<size_t>(k)] = InOutElem{ItemKind::Var, static_cast<uint8_t>(k + 1), "", ""};
   d.IOCount = 3;
   d.EntryValue = 5;
   EntryContent e = PrepareEntry(d, 1);
@@ -38,7 +39,7 @@ TEST_F(EntryTest, ExampleSixFirstItem) {
 TEST_F(EntryTest, TableElementsNameTheirEvaluatedIndices) {
   d.Vars[0].Value = 2;
   d.EntryValue = 7;
-  Item(ikVect, 1, "A+1");
+  Item(ItemKind::Vect, 1, "A+1");
   EntryContent e = PrepareEntry(d, 1);
   EXPECT_EQ(Utf8(e.Label), "Введите значение элемента таблицы V[3]:");
   EXPECT_EQ(Utf8(e.Name), "V[3]");
@@ -46,7 +47,7 @@ TEST_F(EntryTest, TableElementsNameTheirEvaluatedIndices) {
   EXPECT_EQ(d.Vects[0].At(3), 7);
 
   d.EntryValue = 0.25L;
-  Item(ikMatr, 1, "2", "A*1.5");  // 3 exactly
+  Item(ItemKind::Matr, 1, "2", "A*1.5");  // 3 exactly
   e = PrepareEntry(d, 1);
   EXPECT_EQ(Utf8(e.Label), "Введите значение элемента таблицы M[2,3]:");
   EXPECT_FALSE(StoreEntry(d, e, e.Field));
@@ -56,7 +57,7 @@ TEST_F(EntryTest, TableElementsNameTheirEvaluatedIndices) {
 
 TEST_F(EntryTest, CaptionInAProcedure) {
   d.InProcedure = true;
-  Item(ikVar, 1);
+  Item(ItemKind::Var, 1);
   EXPECT_EQ(Utf8(PrepareEntry(d, 1).Caption), "Ввод значений входных параметров процедуры");
 }
 
@@ -71,7 +72,7 @@ class EntryFieldTest : public EntryTest, public ::testing::WithParamInterface<Fi
 
 TEST_P(EntryFieldTest, ShowsFifteenDigitsThatReadRealAccepts) {
   const FieldCase& c = GetParam();
-  Item(ikVar, 5);
+  Item(ItemKind::Var, 5);
   d.EntryValue = c.value;
   EntryContent e;
   {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryFieldTest,
 
 struct StoreCase {
   const char* name;
-  uint8_t kind;
+  ItemKind kind;
   int num;
   const char* index;
   long double offered;
@@ -105,29 +106,29 @@ class EntryStoreTest : public EntryTest, public ::testing::WithParamInterface<St
 
 TEST_P(EntryStoreTest, RoundsForIntegerItemsOnly) {
   const StoreCase& c = GetParam();
-  Item(c.kind, c.num, c.index, c.kind == ikMatr ? "1" : "");
+  Item(c.kind, c.num, c.index, c.kind == ItemKind::Matr ? "1" : "");
   d.EntryValue = c.offered;
   EntryContent e = PrepareEntry(d, 1);
   EXPECT_FALSE(StoreEntry(d, e, e.Field));
   EXPECT_EQ(d.EntryValue, c.stored);
-  Real held = c.kind == ikVar    ? d.Vars[static_cast<size_t>(c.num - 1)].Value
-              : c.kind == ikVect ? d.Vects[0].At(2)
-                                 : d.Matrs[0].At(2, 1);
+  Real held = c.kind == ItemKind::Var    ? d.Vars[static_cast<size_t>(c.num - 1)].Value
+              : c.kind == ItemKind::Vect ? d.Vects[0].At(2)
+                                         : d.Matrs[0].At(2, 1);
   EXPECT_EQ(held, c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryStoreTest,
-                         ::testing::Values(StoreCase{"IntegerHalfToEvenDown", ikVar, 1, "", 2.5L, 2},
-                                           StoreCase{"IntegerHalfToEvenUp", ikVar, 1, "", 3.5L, 4},
-                                           StoreCase{"IntegerNegative", ikVar, 2, "", -2.6L, -3},
-                                           StoreCase{"RealKeepsFraction", ikVar, 5, "", 2.5L, 2.5L},
-                                           StoreCase{"IntegerVectorElement", ikVect, 1, "2", 2.5L, 2},
-                                           StoreCase{"RealMatrixElement", ikMatr, 1, "2", 2.5L, 2.5L}),
+                         ::testing::Values(StoreCase{"IntegerHalfToEvenDown", ItemKind::Var, 1, "", 2.5L, 2},
+                                           StoreCase{"IntegerHalfToEvenUp", ItemKind::Var, 1, "", 3.5L, 4},
+                                           StoreCase{"IntegerNegative", ItemKind::Var, 2, "", -2.6L, -3},
+                                           StoreCase{"RealKeepsFraction", ItemKind::Var, 5, "", 2.5L, 2.5L},
+                                           StoreCase{"IntegerVectorElement", ItemKind::Vect, 1, "2", 2.5L, 2},
+                                           StoreCase{"RealMatrixElement", ItemKind::Matr, 1, "2", 2.5L, 2.5L}),
                          [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EntryTest, AfterAnIndexErrorNothingIsStored) {
   d.EntryValue = 9;
-  Item(ikVect, 1, "6");
+  Item(ItemKind::Vect, 1, "6");
   EntryContent e = PrepareEntry(d, 1);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "Ошибка !\r\rЗначение индекса массива = 6\rвне допустимых пределов [1..5].");
@@ -142,7 +143,7 @@ TEST_F(EntryTest, AfterAnIndexErrorNothingIsStored) {
 }
 
 TEST_F(EntryTest, MatrixColumnOutOfRangeIsAnIndexError) {
-  Item(ikMatr, 1, "1", "4");
+  Item(ItemKind::Matr, 1, "1", "4");
   EntryContent e = PrepareEntry(d, 1);
   EXPECT_TRUE(e.IndexError);
   EXPECT_EQ(Messages().size(), 1u);
@@ -155,9 +156,9 @@ TEST_F(EntryTest, ItemsThatAreNoSingleValueTakeNothing) {
     InOutElem item;
     int ioItem;
   };
-  for (const Bad& b :
-       {Bad{InOutElem{ikVar, 1, "", ""}, 2}, Bad{InOutElem{ikVar, 9, "", ""}, 1}, Bad{InOutElem{ikVect, 1, "", ""}, 1},
-        Bad{InOutElem{ikMatr, 3, "1", "1"}, 1}, Bad{InOutElem{ikConst, 1, "", ""}, 1}}) {
+  for (const Bad& b : {Bad{InOutElem{ItemKind::Var, 1, "", ""}, 2}, Bad{InOutElem{ItemKind::Var, 9, "", ""}, 1},
+                       Bad{InOutElem{ItemKind::Vect, 1, "", ""}, 1}, Bad{InOutElem{ItemKind::Matr, 3, "1", "1"}, 1},
+                       Bad{InOutElem{ItemKind::Const, 1, "", ""}, 1}}) {
     d.IOList[0] = b.item;
     d.IOCount = 1;
     EntryContent e = PrepareEntry(d, b.ioItem);
@@ -169,7 +170,7 @@ TEST_F(EntryTest, ItemsThatAreNoSingleValueTakeNothing) {
 }
 
 TEST_F(EntryTest, ARefusedConversionStoresNothing) {
-  Item(ikVar, 1);
+  Item(ItemKind::Var, 1);
   d.EntryValue = UndefValue;
   EntryContent e = PrepareEntry(d, 1);
   EXPECT_EQ(e.Field, "");
@@ -181,7 +182,7 @@ TEST_F(EntryTest, ARefusedConversionStoresNothing) {
 }
 
 TEST_F(EntryTest, AStaleItemCannotWritePastATable) {
-  Item(ikVect, 1, "5");
+  Item(ItemKind::Vect, 1, "5");
   EntryContent e = PrepareEntry(d, 1);
   d.Vects[0].Len = 4;
   EXPECT_TRUE(StoreEntry(d, e, "1"));

@@ -20,15 +20,13 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 SchemeData VarsData(int nInt, int nReal) {
   RecordingReporter errors;
   SchemeData d{errors};
   for (int k = 0; k < nInt; ++k)
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"I" + std::to_string(k), TypInt, UndefValue};
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"I" + std::to_string(k), ElemType::Int, UndefValue};
   for (int k = 0; k < nReal; ++k)
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"R" + std::to_string(k), TypReal, UndefValue};
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"R" + std::to_string(k), ElemType::Real, UndefValue};
   return d;
 }
 
@@ -39,7 +37,7 @@ SchemeData ExampleSix(bool atEnd) {
   Real values[] = {5, 13, 9, 13};
   const char* names[] = {"A", "B", "C", "D"};
   for (int k = 0; k < 4; ++k)
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{names[k], TypInt, atEnd ? values[k] : UndefValue};
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{names[k], ElemType::Int, atEnd ? values[k] : UndefValue};
   d.ShowOutputs = atEnd;
   return d;
 }
@@ -50,15 +48,15 @@ SchemeData TableData(bool matrix, int rows, int cols, const std::string& name = 
   d.ShowOutputs = true;
   if (matrix) {
     MatrElem& m = d.Matrs[static_cast<size_t>(d.MatrCount++)];
-    m = MatrElem{name, TypInt, static_cast<uint8_t>(rows), static_cast<uint8_t>(cols), {}};
+    m = MatrElem{name, ElemType::Int, static_cast<uint8_t>(rows), static_cast<uint8_t>(cols), {}};
     for (int i = 1; i <= rows; ++i)
       for (int j = 1; j <= cols; ++j) m.At(i, j) = i * 10 + j;
   } else {
     VectElem& v = d.Vects[static_cast<size_t>(d.VectCount++)];
-    v = VectElem{name, TypReal, rows, {}};
+    v = VectElem{name, ElemType::Real, rows, {}};
     for (int i = 1; i <= rows; ++i) v.At(i) = i + 0.5L;
   }
-  d.IOList[0] = InOutElem{static_cast<uint8_t>(matrix ? ikMatr : ikVect), 1, "", ""};
+  d.IOList[0] = InOutElem{matrix ? ItemKind::Matr : ItemKind::Vect, 1, "", ""};
   d.IOCount = 1;
   return d;
 }
@@ -98,26 +96,26 @@ class MemoryViewsTest : public QObject {
 
 void MemoryViewsTest::varsViewOfExampleSixAtAllocation() {
   VariablesDialog form(ComposeVarsView(ExampleSix(false)));
-  QCOMPARE(form.windowTitle(), U(" Переменные программы. Выделение памяти"));
+  QCOMPARE(form.windowTitle(), FromUtf8(" Переменные программы. Выделение памяти"));
   QCOMPARE(form.size(), QSize(186 + 186 + 62, 4 * 25 + 137));
   CellGrid* grid = GridOf(form, "GridInt");
   QCOMPARE(InWindow(grid), QRect(22, 8 + 26, 186, 129));
   QCOMPARE(grid->RowCount(), 5);
-  QCOMPARE(grid->Cell(0, 0).Text, U("Имя"));
-  QCOMPARE(grid->Cell(1, 0).Text, U("Значение"));
-  QCOMPARE(grid->Cell(0, 1).Text, U("A"));
+  QCOMPARE(grid->Cell(0, 0).Text, FromUtf8("Имя"));
+  QCOMPARE(grid->Cell(1, 0).Text, FromUtf8("Значение"));
+  QCOMPARE(grid->Cell(0, 1).Text, FromUtf8("A"));
   QVERIFY(grid->Cell(0, 1).Bold);
-  for (int row = 1; row <= 4; ++row) QCOMPARE(grid->Cell(1, row).Text, U("..."));
+  for (int row = 1; row <= 4; ++row) QCOMPARE(grid->Cell(1, row).Text, FromUtf8("..."));
   QVERIFY(!grid->Cell(1, 1).Bold);
 }
 
 void MemoryViewsTest::varsViewOfExampleSixAtTheEnd() {
   VariablesDialog form(ComposeVarsView(ExampleSix(true)));
-  QCOMPARE(form.windowTitle(), U(" Переменные программы. Выходные значения"));
+  QCOMPARE(form.windowTitle(), FromUtf8(" Переменные программы. Выходные значения"));
   CellGrid* grid = GridOf(form, "GridInt");
   QStringList shown;
   for (int row = 1; row <= 4; ++row) shown << grid->Cell(0, row).Text + "=" + grid->Cell(1, row).Text;
-  QCOMPARE(shown.join(' '), U("A=5 B=13 C=9 D=13"));
+  QCOMPARE(shown.join(' '), FromUtf8("A=5 B=13 C=9 D=13"));
 }
 
 void MemoryViewsTest::varsViewSizes_data() {
@@ -227,7 +225,7 @@ void MemoryViewsTest::sevenColumnsMakeTheTableViewTaller() {
 
 void MemoryViewsTest::aLongTitleWidensTheTableView() {
   TableViewContent content = TablesView(TableData(false, 20, 1, "LONGNAME"));
-  QCOMPARE(content.Title, Cp1251("Вещественный вектор  LONGNAME[1..20]"));
+  QCOMPARE(content.Title, "Вещественный вектор  LONGNAME[1..20]"_cp);
   TableDialog form(content);
   int titleWidth = TitleWidth(ToQString(content.Title));
   QVERIFY(titleWidth > 202);
@@ -258,18 +256,18 @@ void MemoryViewsTest::tableCellsNumberRowsAndColumns() {
   QCOMPARE(v->RowCount(), 4);
   QCOMPARE(v->Cell(0, 0).Text, QString());
   QCOMPARE(v->Cell(1, 0).Text, QString());
-  QCOMPARE(v->Cell(0, 3).Text, U("3"));
+  QCOMPARE(v->Cell(0, 3).Text, FromUtf8("3"));
   QVERIFY(v->Cell(0, 3).Bold);
-  QCOMPARE(v->Cell(1, 3).Text, U("3.5"));
+  QCOMPARE(v->Cell(1, 3).Text, FromUtf8("3.5"));
   QVERIFY(!v->Cell(1, 3).Bold);
 
   TableDialog matrix(TablesView(TableData(true, 2, 7)));
   CellGrid* m = GridOf(matrix, "GridArr");
   QCOMPARE(m->ColCount(), 8);
   QCOMPARE(m->Cell(0, 0).Text, QString());
-  QCOMPARE(m->Cell(7, 0).Text, U("7"));
-  QCOMPARE(m->Cell(0, 2).Text, U("2"));
-  QCOMPARE(m->Cell(7, 2).Text, U("27"));
+  QCOMPARE(m->Cell(7, 0).Text, FromUtf8("7"));
+  QCOMPARE(m->Cell(0, 2).Text, FromUtf8("2"));
+  QCOMPARE(m->Cell(7, 2).Text, FromUtf8("27"));
 }
 
 void MemoryViewsTest::singleTableViewSizes_data() {
@@ -288,11 +286,11 @@ void MemoryViewsTest::singleTableViewSizes() {
   QFETCH(int, cols);
   SchemeData d = TableData(matrix, rows, cols);
   d.ShowOutputs = false;
-  TableViewContent content = ComposeOutPutView(d, 1, Cp1251("Ввод.  Таблица  "));
+  TableViewContent content = ComposeOutPutView(d, 1, "Ввод.  Таблица  "_cp);
   TableInputDialog form(content);
-  QCOMPARE(form.windowTitle(), U("Ввод.  Таблица  \"X\""));
+  QCOMPARE(form.windowTitle(), FromUtf8("Ввод.  Таблица  \"X\""));
   CellGrid* gridArr = GridOf(form, "GridArr");
-  QVERIFY(gridArr->Cell(1, 1).Text != U("..."));
+  QVERIFY(gridArr->Cell(1, 1).Text != FromUtf8("..."));
   int g = gridArr->height();
   QCOMPARE(g, std::min(rows, 5) * 25 + 29 + (cols > 5 ? 16 : 0));
   int contentWidth = std::max(TitleWidth(ToQString(content.Title)), gridArr->width());
@@ -322,7 +320,7 @@ void MemoryViewsTest::okHasTheFocusAndThePointer() {
   VariablesDialog vars(ComposeVarsView(ExampleSix(true)));
   TableDialog table(TablesView(TableData(true, 3, 7)));
   SchemeData d = TableData(false, 3, 1);
-  TableInputDialog put(ComposeOutPutView(d, 1, Cp1251("Вывод.  Таблица  ")));
+  TableInputDialog put(ComposeOutPutView(d, 1, "Вывод.  Таблица  "_cp));
   for (QDialog* form : std::initializer_list<QDialog*>{&vars, &table, &put}) {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -343,7 +341,7 @@ void MemoryViewsTest::escapeDoesNothingAndTheCloseBoxActsAsOk() {
   VariablesDialog vars(ComposeVarsView(ExampleSix(true)));
   TableDialog table(TablesView(TableData(true, 3, 7)));
   SchemeData d = TableData(false, 3, 1);
-  TableInputDialog put(ComposeOutPutView(d, 1, Cp1251("Вывод.  Таблица  ")));
+  TableInputDialog put(ComposeOutPutView(d, 1, "Вывод.  Таблица  "_cp));
   for (QDialog* form : std::initializer_list<QDialog*>{&vars, &table, &put}) {
     EscapeThenCloseBox seen = PressEscapeThenCloseBox(*form);
     QVERIFY(seen.activated);

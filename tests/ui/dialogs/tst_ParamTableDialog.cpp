@@ -7,14 +7,13 @@
 #include <QtTest>
 
 #include "core/model/Text1251.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/CellGrid.h"
 #include "ui/dialogs/GridProbe.h"
 #include "ui/dialogs/ModalProbe.h"
 #include "ui/dialogs/ParamTableDialog.h"
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A parameter table of n rows on the chosen side.
 ParamTableContent Table(int n, bool outputs = false) {
@@ -23,7 +22,7 @@ ParamTableContent Table(int n, bool outputs = false) {
   for (int k = 1; k <= n; ++k) {
     size_t r = static_cast<size_t>(k - 1);
     d.ParamActualTexts[r] = "A" + std::to_string(k);
-    d.ParamFormalTexts[r] = Cp1251("X(цел)");
+    d.ParamFormalTexts[r] = "X(цел)"_cp;
     d.ParamValues[r] = k;
   }
   (outputs ? d.OutParamCount : d.InParamCount) = n;
@@ -81,28 +80,28 @@ void ParamTableDialogTest::sizesFollowTheNumberOfRows() {
 
 void ParamTableDialogTest::captionsOfBothSides() {
   ParamTableDialog in(Table(1));
-  QCOMPARE(in.windowTitle(), U(" Входные параметры процедуры "));
+  QCOMPARE(in.windowTitle(), FromUtf8(" Входные параметры процедуры "));
   ParamTableDialog out(Table(1, true));
-  QCOMPARE(out.windowTitle(), U(" Выходные параметры процедуры "));
+  QCOMPARE(out.windowTitle(), FromUtf8(" Выходные параметры процедуры "));
 }
 
 void ParamTableDialogTest::cellsOfHeaderAndRows() {
   RecordingReporter errors;
   SchemeData d{errors};
   d.ParamActualTexts = {"V[5]", "B"};
-  d.ParamFormalTexts = {Cp1251("W[N](вещ)"), Cp1251("Y(вещ)")};
+  d.ParamFormalTexts = {"W[N](вещ)"_cp, "Y(вещ)"_cp};
   d.ParamValues = {UndefValue, 2.5L};
   d.InParamCount = 2;
   ParamTableDialog form(ComposeParamTable(d));
   auto* grid = form.findChild<CellGrid*>(QStringLiteral("Grid"));
   QStringList header{grid->Cell(0, 0).Text, grid->Cell(1, 0).Text, grid->Cell(2, 0).Text};
-  QCOMPARE(header, (QStringList{U("Фактические"), U("Формальные"), U("Значения")}));
-  QCOMPARE(grid->Cell(0, 1).Text, U("V[5]"));
+  QCOMPARE(header, (QStringList{FromUtf8("Фактические"), FromUtf8("Формальные"), FromUtf8("Значения")}));
+  QCOMPARE(grid->Cell(0, 1).Text, FromUtf8("V[5]"));
   QVERIFY(grid->Cell(0, 1).Bold);
-  QCOMPARE(grid->Cell(1, 1).Text, U("W[N](вещ)"));
+  QCOMPARE(grid->Cell(1, 1).Text, FromUtf8("W[N](вещ)"));
   QVERIFY(!grid->Cell(1, 1).Bold);
-  QCOMPARE(grid->Cell(2, 1).Text, U("   "));
-  QCOMPARE(grid->Cell(2, 2).Text, U("2.5"));
+  QCOMPARE(grid->Cell(2, 1).Text, FromUtf8("   "));
+  QCOMPARE(grid->Cell(2, 2).Text, FromUtf8("2.5"));
   QVERIFY(!grid->Cell(2, 2).Bold);
 }
 

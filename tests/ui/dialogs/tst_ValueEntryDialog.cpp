@@ -9,24 +9,23 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "ui/QtText.h"
 #include "ui/dialogs/ModalProbe.h"
 #include "ui/dialogs/ValueEntryDialog.h"
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Example 6: A, B, C, D integer and the input list "A, B, C"; a real X and a vector V[1..5].
 struct ExampleSix : Fixture {
   ExampleSix() {
     for (const char* n : {"A", "B", "C", "D"})
-      d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{n, TypInt, UndefValue};
-    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"X", TypReal, UndefValue};
-    VectElem v{std::string("V"), TypInt, 5, {}};
+      d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{n, ElemType::Int, UndefValue};
+    d.Vars[static_cast<size_t>(d.VarCount++)] = VarElem{"X", ElemType::Real, UndefValue};
+    VectElem v{std::string("V"), ElemType::Int, 5, {}};
     v.Elems.fill(UndefValue);
     d.Vects[static_cast<size_t>(d.VectCount++)] = v;
     for (int k = 0; k < 3; ++k)
-      d.IOList[static_cast<size_t>(k)] = InOutElem{ikVar, static_cast<uint8_t>(k + 1), "", ""};
+      d.IOList[static_cast<size_t>(k)] = InOutElem{ItemKind::Var, static_cast<uint8_t>(k + 1), "", ""};
     d.IOCount = 3;
   }
 };
@@ -64,15 +63,15 @@ void ValueEntryDialogTest::exampleSixFirstItem() {
   f.d.EntryValue = 5;
   const EntryContent entry = PrepareEntry(f.d, 1);
   ValueEntryDialog form(f.d, entry);
-  QCOMPARE(form.windowTitle(), U("   Ввод данных"));
+  QCOMPARE(form.windowTitle(), FromUtf8("   Ввод данных"));
   QCOMPARE(form.size(), QSize(340, 130));
   auto* label = form.findChild<QLabel*>(QStringLiteral("LabVar1"));
-  QCOMPARE(label->text(), U("Введите значение переменной A:"));
+  QCOMPARE(label->text(), FromUtf8("Введите значение переменной A:"));
   QCOMPARE(label->pos(), QPoint(16, 20));
   QVERIFY(label->font().bold());
   QCOMPARE(label->font().pixelSize(), 13);
   auto* field = form.findChild<QLineEdit*>(QStringLiteral("EditVar"));
-  QCOMPARE(field->text(), U("5"));
+  QCOMPARE(field->text(), FromUtf8("5"));
   QVERIFY(field->isReadOnly());
   QVERIFY(field->isEnabled());
   QCOMPARE(field->geometry(), QRect(16, 36, 300, 23));
@@ -105,7 +104,7 @@ void ValueEntryDialogTest::okRoundsForIntegerItems() {
   QFETCH(double, offered);
   QFETCH(double, stored);
   ExampleSix f;
-  f.d.IOList[0] = InOutElem{ikVar, static_cast<uint8_t>(var), "", ""};
+  f.d.IOList[0] = InOutElem{ItemKind::Var, static_cast<uint8_t>(var), "", ""};
   f.d.EntryValue = offered;
   const EntryContent entry = PrepareEntry(f.d, 1);
   ValueEntryDialog form(f.d, entry);
@@ -147,14 +146,14 @@ void ValueEntryDialogTest::noWayToCancel() {
 
 void ValueEntryDialogTest::aLongLabelWidensTheForm() {
   ExampleSix f;
-  MatrElem m{std::string("MATRIXAB"), TypReal, 10, 10, {}};
+  MatrElem m{std::string("MATRIXAB"), ElemType::Real, 10, 10, {}};
   f.d.Matrs[static_cast<size_t>(f.d.MatrCount++)] = m;
-  f.d.IOList[0] = InOutElem{ikMatr, 1, "10", "10"};
+  f.d.IOList[0] = InOutElem{ItemKind::Matr, 1, "10", "10"};
   f.d.EntryValue = 1;
   const EntryContent entry = PrepareEntry(f.d, 1);
   ValueEntryDialog form(f.d, entry);
   auto* label = form.findChild<QLabel*>(QStringLiteral("LabVar1"));
-  QCOMPARE(label->text(), U("Введите значение элемента таблицы MATRIXAB[10,10]:"));
+  QCOMPARE(label->text(), FromUtf8("Введите значение элемента таблицы MATRIXAB[10,10]:"));
   QVERIFY(label->width() >= label->sizeHint().width());
   QVERIFY(form.width() > 340);
   QCOMPARE(label->geometry().right() + 1 + 16, form.width());
@@ -166,7 +165,7 @@ void ValueEntryDialogTest::aLongLabelWidensTheForm() {
 
 void ValueEntryDialogTest::afterAnIndexErrorOkLeavesWithNothingStored() {
   ExampleSix f;
-  f.d.IOList[0] = InOutElem{ikVect, 1, "7", ""};
+  f.d.IOList[0] = InOutElem{ItemKind::Vect, 1, "7", ""};
   f.d.EntryValue = 4;
   const EntryContent entry = PrepareEntry(f.d, 1);
   ValueEntryDialog form(f.d, entry);

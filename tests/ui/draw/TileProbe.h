@@ -9,14 +9,16 @@
 
 #include "TestSupport.h"
 #include "core/draw/DrawStyle.h"
+#include "ui/QtText.h"
 #include "ui/draw/QtDrawStyle.h"
 #include "ui/draw/SchemePicture.h"
 
-inline BlockElem MakeCell(int kind, const char* utf8Text = "", int arrow = 0, int level = 0) {
+inline BlockElem MakeCell(BlockKind kind, const char* utf8Text = "", ArrowKind arrow = ArrowKind::Straight,
+                          int level = 0) {
   BlockElem e;
-  e.Kind = static_cast<uint8_t>(kind);
-  e.Text = W(utf8Text);
-  e.Arrow = static_cast<uint8_t>(arrow);
+  e.Kind = kind;
+  e.Text = Cp1251(utf8Text);
+  e.Arrow = arrow;
   e.Level = static_cast<uint8_t>(level);
   return e;
 }
@@ -129,5 +131,3 @@ inline bool HasMaroonInk(const QImage& img) {
       if (IsMaroonInk(img.pixelColor(x, y))) return true;
   return false;
 }
-
-inline std::string Cp(const QString& s) { return Cp1251(s.toStdString()); }

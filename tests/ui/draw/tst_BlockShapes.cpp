@@ -3,6 +3,7 @@
 
 #include "core/draw/ShapeParts.h"
 #include "core/procs/ProcHeader.h"
+#include "ui/QtText.h"
 #include "ui/draw/PainterSurface.h"
 #include "ui/draw/TileProbe.h"
 
@@ -18,37 +19,37 @@ struct KindCase {
 
 std::vector<KindCase> KindCases() {
   return {
-      {"begin", MakeCell(bkBegin), {90, 0}, {30, 25}, false},
-      {"end", MakeCell(bkEnd), {90, 49}, {30, 25}, false},
-      {"input", MakeCell(bkInput, "A, B"), {100, 0}, {60, 45}, true},
-      {"output", MakeCell(bkOutput, "A, B"), {100, 50}, {60, 45}, true},
-      {"assign", MakeCell(bkAssign, "X := 1"), {20, 25}, {30, 45}, true},
-      {"tables", MakeCell(bkTableDecl, "Цел  T[1..5];  Вещ  M[1..2,1..3]"), {90, 1}, {22, 47}, true},
-      {"variables", MakeCell(bkVarDecl, "Цел  A, B;  Вещ  X;"), {90, 0}, {22, 47}, true},
-      {"call", MakeCell(bkProcCall, "P(Вход: Цел A; Выход: Цел B)"), {27, 20}, {24, 40}, true},
-      {"empty place", MakeCell(bkEmpty), {90, 20}, {-1, -1}, false},
-      {"fork", MakeCell(bkFork, "A > B"), {90, 0}, {40, 25}, true},
-      {"fork turn", MakeCell(bkForkTurn), {45, 25}, {-1, -1}, false},
-      {"fork line", MakeCell(bkForkLine), {179, 25}, {-1, -1}, false},
-      {"join line", MakeCell(bkJoinLine), {0, 60}, {-1, -1}, false},
-      {"while head", MakeCell(bkLoop, "1; L; X > 0", 0, 1), {90, 0}, {40, 25}, true},
-      {"until head", MakeCell(bkLoop, "2; L; X > 0", 0, 1), {90, 10}, {90, 25}, false},
-      {"for head", MakeCell(bkLoop, "3; L; I; 1; N; 1", 0, 1), {90, 0}, {25, 25}, false},
-      {"while end", MakeCell(bkLoopEnd, "1; L; X > 0", 0, 1), {90, 0}, {90, 15}, false},
-      {"until end", MakeCell(bkLoopEnd, "2; L; X > 0", 0, 1), {90, 0}, {40, 25}, true},
-      {"procedure begin", MakeCell(bkProcBegin), {90, 0}, {30, 25}, true},
-      {"procedure end", MakeCell(bkProcEnd), {90, 0}, {30, 25}, true},
-      {"loop exit turn", MakeCell(bkLoopExitTurn), {10, 50}, {-1, -1}, false},
-      {"loop exit join", MakeCell(bkLoopExitJoin), {5, 60}, {-1, -1}, false},
-      {"loop exit line", MakeCell(bkLoopExitLine), {10, 69}, {-1, -1}, false},
+      {"begin", MakeCell(BlockKind::Begin), {90, 0}, {30, 25}, false},
+      {"end", MakeCell(BlockKind::End), {90, 49}, {30, 25}, false},
+      {"input", MakeCell(BlockKind::Input, "A, B"), {100, 0}, {60, 45}, true},
+      {"output", MakeCell(BlockKind::Output, "A, B"), {100, 50}, {60, 45}, true},
+      {"assign", MakeCell(BlockKind::Assign, "X := 1"), {20, 25}, {30, 45}, true},
+      {"tables", MakeCell(BlockKind::TableDecl, "Цел  T[1..5];  Вещ  M[1..2,1..3]"), {90, 1}, {22, 47}, true},
+      {"variables", MakeCell(BlockKind::VarDecl, "Цел  A, B;  Вещ  X;"), {90, 0}, {22, 47}, true},
+      {"call", MakeCell(BlockKind::ProcCall, "P(Вход: Цел A; Выход: Цел B)"), {27, 20}, {24, 40}, true},
+      {"empty place", MakeCell(BlockKind::Empty), {90, 20}, {-1, -1}, false},
+      {"fork", MakeCell(BlockKind::Fork, "A > B"), {90, 0}, {40, 25}, true},
+      {"fork turn", MakeCell(BlockKind::ForkTurn), {45, 25}, {-1, -1}, false},
+      {"fork line", MakeCell(BlockKind::ForkLine), {179, 25}, {-1, -1}, false},
+      {"join line", MakeCell(BlockKind::JoinLine), {0, 60}, {-1, -1}, false},
+      {"while head", MakeCell(BlockKind::Loop, "1; L; X > 0", ArrowKind::Straight, 1), {90, 0}, {40, 25}, true},
+      {"until head", MakeCell(BlockKind::Loop, "2; L; X > 0", ArrowKind::Straight, 1), {90, 10}, {90, 25}, false},
+      {"for head", MakeCell(BlockKind::Loop, "3; L; I; 1; N; 1", ArrowKind::Straight, 1), {90, 0}, {25, 25}, false},
+      {"while end", MakeCell(BlockKind::LoopEnd, "1; L; X > 0", ArrowKind::Straight, 1), {90, 0}, {90, 15}, false},
+      {"until end", MakeCell(BlockKind::LoopEnd, "2; L; X > 0", ArrowKind::Straight, 1), {90, 0}, {40, 25}, true},
+      {"procedure begin", MakeCell(BlockKind::ProcBegin), {90, 0}, {30, 25}, true},
+      {"procedure end", MakeCell(BlockKind::ProcEnd), {90, 0}, {30, 25}, true},
+      {"loop exit turn", MakeCell(BlockKind::LoopExitTurn), {10, 50}, {-1, -1}, false},
+      {"loop exit join", MakeCell(BlockKind::LoopExitJoin), {5, 60}, {-1, -1}, false},
+      {"loop exit line", MakeCell(BlockKind::LoopExitLine), {10, 69}, {-1, -1}, false},
   };
 }
 
 QImage Tile(const BlockElem& cell, QColor fill = ToQColor(WhiteColor), qreal ratio = 1) {
   Fixture f;
   f.d.Heading.Name = "P";
-  f.d.Heading.InText = W(" Цел N;");
-  f.d.Heading.OutText = W(" Вещ S");
+  f.d.Heading.InText = " Цел N;"_cp;
+  f.d.Heading.OutText = " Вещ S"_cp;
   return DrawTile(cell, fill, f.d, ratio);
 }
 
@@ -79,7 +80,7 @@ QString ExpectedHead(int half, int around) {
 
 struct ClipCase {
   const char* name;
-  int kind;
+  BlockKind kind;
   const char* prefix;  // loop texts need their type and name before the condition
   int limit;
   int left, right;  // the clip rectangle's columns
@@ -113,7 +114,7 @@ class BlockShapesTest : public QObject {
       QVERIFY2(HasMaroon(tile) == c.content, c.name);
     }
     // Straight lines cover whole logical pixels, with the same geometry as at ratio 1.
-    QImage tile = Tile(MakeCell(bkAssign, "X := 1"), ToQColor(WhiteColor), 2);
+    QImage tile = Tile(MakeCell(BlockKind::Assign, "X := 1"), ToQColor(WhiteColor), 2);
     for (QPoint p : {QPoint(20, 25), QPoint(159, 25), QPoint(90, 49), QPoint(90, 55)})
       QVERIFY(WholePixelIs(tile, p.x(), p.y(), ToQColor(BlackColor)));
     for (QPoint p : {QPoint(19, 25), QPoint(160, 25), QPoint(89, 55), QPoint(91, 55)})
@@ -122,7 +123,7 @@ class BlockShapesTest : public QObject {
 
   void kindsWithoutShapeLeaveTheTileEmpty() {
     for (int kind : {0, 9, 22, 100, 255}) {
-      QImage tile = Tile(MakeCell(kind, "X := 1", 0, 2));
+      QImage tile = Tile(MakeCell(static_cast<BlockKind>(kind), "X := 1", ArrowKind::Straight, 2));
       QCOMPARE(CountColour(tile, 0, 0, CellWidth, CellHeight, BackTestColor), CellWidth * CellHeight);
     }
   }
@@ -132,60 +133,63 @@ class BlockShapesTest : public QObject {
       BlockElem empty, explicitText;
     };
     const Pair pairs[] = {
-        {MakeCell(bkInput), MakeCell(bkInput, "* * * * * * * *")},
-        {MakeCell(bkOutput), MakeCell(bkOutput, "* * * * * * * *")},
-        {MakeCell(bkAssign), MakeCell(bkAssign, "*  :=  * * * * *")},
-        {MakeCell(bkFork), MakeCell(bkFork, "* * * * * * * *")},
-        {MakeCell(bkLoop, "1; L", 0, 1), MakeCell(bkLoop, "1; L; * * * * * * * *", 0, 1)},
-        {MakeCell(bkLoopEnd, "2; L", 0, 1), MakeCell(bkLoopEnd, "2; L; * * * * * * * *", 0, 1)},
-        {MakeCell(bkLoop, "3; L", 0, 1), MakeCell(bkLoop, "3; L; ***; ***; ***; ***", 0, 1)},
+        {MakeCell(BlockKind::Input), MakeCell(BlockKind::Input, "* * * * * * * *")},
+        {MakeCell(BlockKind::Output), MakeCell(BlockKind::Output, "* * * * * * * *")},
+        {MakeCell(BlockKind::Assign), MakeCell(BlockKind::Assign, "*  :=  * * * * *")},
+        {MakeCell(BlockKind::Fork), MakeCell(BlockKind::Fork, "* * * * * * * *")},
+        {MakeCell(BlockKind::Loop, "1; L", ArrowKind::Straight, 1),
+         MakeCell(BlockKind::Loop, "1; L; * * * * * * * *", ArrowKind::Straight, 1)},
+        {MakeCell(BlockKind::LoopEnd, "2; L", ArrowKind::Straight, 1),
+         MakeCell(BlockKind::LoopEnd, "2; L; * * * * * * * *", ArrowKind::Straight, 1)},
+        {MakeCell(BlockKind::Loop, "3; L", ArrowKind::Straight, 1),
+         MakeCell(BlockKind::Loop, "3; L; ***; ***; ***; ***", ArrowKind::Straight, 1)},
     };
     for (const Pair& p : pairs) {
       QImage empty = Tile(p.empty);
-      QVERIFY(HasMaroon(empty) || p.empty.Kind == bkLoop);
+      QVERIFY(HasMaroon(empty) || p.empty.Kind == BlockKind::Loop);
       QCOMPARE(empty, Tile(p.explicitText));
     }
     Fixture f;
-    QImage noName = DrawTile(MakeCell(bkProcEnd), ToQColor(WhiteColor), f.d, 1);
+    QImage noName = DrawTile(MakeCell(BlockKind::ProcEnd), ToQColor(WhiteColor), f.d, 1);
     f.d.Heading.Name = "***";
-    QCOMPARE(noName, DrawTile(MakeCell(bkProcEnd), ToQColor(WhiteColor), f.d, 1));
+    QCOMPARE(noName, DrawTile(MakeCell(BlockKind::ProcEnd), ToQColor(WhiteColor), f.d, 1));
     f.d.Heading.Name.clear();
-    QImage beginNoName = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
+    QImage beginNoName = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
     f.d.Heading.Name = "***";
-    QCOMPARE(beginNoName, DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1));
+    QCOMPARE(beginNoName, DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1));
   }
 
   void callTextsThatFailShowWhatWasRead() {
     Fixture f;
-    QImage empty = DrawTile(MakeCell(bkProcCall), ToQColor(WhiteColor), f.d, 1);
+    QImage empty = DrawTile(MakeCell(BlockKind::ProcCall), ToQColor(WhiteColor), f.d, 1);
     QVERIFY(f.errors.Messages.empty());
-    QImage nameOnly = DrawTile(MakeCell(bkProcCall, "Proc"), ToQColor(WhiteColor), f.d, 1);
+    QImage nameOnly = DrawTile(MakeCell(BlockKind::ProcCall, "Proc"), ToQColor(WhiteColor), f.d, 1);
     QVERIFY(nameOnly != empty);
 
     // A rejected name shows the placeholder and empty lines; a missing ")" shows the name with
     // empty lines. The drawing reports neither: the analysis of the call does.
-    QCOMPARE(DrawTile(MakeCell(bkProcCall, "Сумма(Вход: Цел A)"), ToQColor(WhiteColor), f.d, 1), empty);
-    QCOMPARE(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A"), ToQColor(WhiteColor), f.d, 1), nameOnly);
+    QCOMPARE(DrawTile(MakeCell(BlockKind::ProcCall, "Сумма(Вход: Цел A)"), ToQColor(WhiteColor), f.d, 1), empty);
+    QCOMPARE(DrawTile(MakeCell(BlockKind::ProcCall, "Proc(Вход: Цел A"), ToQColor(WhiteColor), f.d, 1), nameOnly);
     QVERIFY(f.errors.Messages.empty());
-    QVERIFY(DrawTile(MakeCell(bkProcCall, "Proc(Вход: Цел A)"), ToQColor(WhiteColor), f.d, 1) != nameOnly);
+    QVERIFY(DrawTile(MakeCell(BlockKind::ProcCall, "Proc(Вход: Цел A)"), ToQColor(WhiteColor), f.d, 1) != nameOnly);
   }
 
   void wideContentsAreClippedAtTheirLimits() {
     const ClipCase cases[] = {
-        {"input", bkInput, "", 112, 31, 143, 27, 27},
-        {"assign", bkAssign, "", 136, 22, 158, 19, 19},
-        {"fork", bkFork, "", 98, 45, 135, 20, 21},
-        {"while head", bkLoop, "1; L; ", 98, 45, 135, 20, 23},
-        {"until end", bkLoopEnd, "2; L; ", 98, 45, 135, 20, 23},
+        {"input", BlockKind::Input, "", 112, 31, 143, 27, 27},
+        {"assign", BlockKind::Assign, "", 136, 22, 158, 19, 19},
+        {"fork", BlockKind::Fork, "", 98, 45, 135, 20, 21},
+        {"while head", BlockKind::Loop, "1; L; ", 98, 45, 135, 20, 23},
+        {"until end", BlockKind::LoopEnd, "2; L; ", 98, 45, 135, 20, 23},
     };
     // How far below the top of its line a capital's ink starts.
-    int capTop = FirstMaroonRow(Tile(MakeCell(bkAssign, "B")), 0, 0, CellWidth, CellHeight) - 19;
+    int capTop = FirstMaroonRow(Tile(MakeCell(BlockKind::Assign, "B")), 0, 0, CellWidth, CellHeight) - 19;
     for (const ClipCase& c : cases) {
       for (int width : {c.limit, c.limit + 1, 200}) {
         QString text = TextOfWidth(width);
         QVERIFY2(!text.isEmpty(), c.name);
-        BlockElem cell = MakeCell(c.kind, c.prefix, 0, 1);
-        cell.Text += Cp(text);
+        BlockElem cell = MakeCell(c.kind, c.prefix, ArrowKind::Straight, 1);
+        cell.Text += ToCp1251(text);
         QImage tile = Tile(cell);
         auto [first, last] = MaroonColumns(tile, 0, 0, CellWidth, CellHeight);
         int centred = (CellWidth - width) / 2;
@@ -206,8 +210,8 @@ class BlockShapesTest : public QObject {
 
   void forHeadLinesAreClippedAbove136() {
     QString wide = TextOfWidth(150);
-    BlockElem cell = MakeCell(bkLoop, "3; L; ", 0, 1);
-    cell.Text += Cp(wide) + "; 1; N; 1";
+    BlockElem cell = MakeCell(BlockKind::Loop, "3; L; ", ArrowKind::Straight, 1);
+    cell.Text += ToCp1251(wide) + "; 1; N; 1";
     QImage tile = Tile(cell);
     auto [first, last] = InkColumns(tile, 33, 10, 147, 22, ToQColor(WhiteColor));
     QVERIFY(first >= 33 && first <= 35);
@@ -219,39 +223,39 @@ class BlockShapesTest : public QObject {
   }
 
   void arrowCodesShapeTheLowerPart() {
-    QImage straight = Tile(MakeCell(bkInput, "A", arStraight));
+    QImage straight = Tile(MakeCell(BlockKind::Input, "A", ArrowKind::Straight));
     QVERIFY(IsBlack(straight, 90, 55));
     QVERIFY(IsBlack(straight, 88, 62));  // the arrow head
-    QImage join = Tile(MakeCell(bkInput, "A", arJoin));
+    QImage join = Tile(MakeCell(BlockKind::Input, "A", ArrowKind::Join));
     QVERIFY(IsBlack(join, 90, 55));
     QVERIFY(IsBlack(join, 150, 60));
     QVERIFY(IsBlack(join, 97, 59));  // the head pointing left
-    QImage branchEnd = Tile(MakeCell(bkInput, "A", arBranchEnd));
+    QImage branchEnd = Tile(MakeCell(BlockKind::Input, "A", ArrowKind::BranchEnd));
     QVERIFY(IsBlack(branchEnd, 5, 60));
     QVERIFY(IsBlack(branchEnd, 90, 55));
     QVERIFY(!IsBlack(branchEnd, 90, 65));
-    for (int arrow : {int(arPass), 7}) {
-      QImage none = Tile(MakeCell(bkInput, "A", arrow));
+    for (ArrowKind arrow : {ArrowKind::Pass, static_cast<ArrowKind>(7)}) {
+      QImage none = Tile(MakeCell(BlockKind::Input, "A", arrow));
       QCOMPARE(CountColour(none, 0, 51, CellWidth, CellHeight, ToQColor(BlackColor)), 0);
     }
     // An empty place draws its line through the tile without a head, or stops for code 3.
-    QImage through = Tile(MakeCell(bkEmpty, "", arStraight));
+    QImage through = Tile(MakeCell(BlockKind::Empty, "", ArrowKind::Straight));
     QVERIFY(IsBlack(through, 90, 0) && IsBlack(through, 90, 69));
     QVERIFY(!IsBlack(through, 88, 65));
-    QImage pass = Tile(MakeCell(bkEmpty, "", arPass));
+    QImage pass = Tile(MakeCell(BlockKind::Empty, "", ArrowKind::Pass));
     QVERIFY(IsBlack(pass, 90, 50));
     QVERIFY(!IsBlack(pass, 90, 51));
   }
 
   void arrowHeadsArePixelExactTriangles() {
     for (qreal ratio : {1.0, 2.0}) {
-      QImage straight = Tile(MakeCell(bkAssign, "X := 1", arStraight), ToQColor(WhiteColor), ratio);
+      QImage straight = Tile(MakeCell(BlockKind::Assign, "X := 1", ArrowKind::Straight), ToQColor(WhiteColor), ratio);
       for (int y = 61; y < CellHeight; ++y)
         QCOMPARE(RowPattern(straight, y, 86, 95), ExpectedHead(HeadHalfWidth(CellHeight - y), 4));
       QCOMPARE(RowPattern(straight, 60, 86, 95), ExpectedHead(0, 4));  // the tail alone
       // The join's head points left onto the centre line at (90, 60), its base at x = 99; below
       // the line, next to the centre, the down arrow's head begins.
-      QImage join = Tile(MakeCell(bkAssign, "X := 1", arJoin), ToQColor(WhiteColor), ratio);
+      QImage join = Tile(MakeCell(BlockKind::Assign, "X := 1", ArrowKind::Join), ToQColor(WhiteColor), ratio);
       for (int x = 93; x <= 99; ++x) QCOMPARE(ColumnPattern(join, x, 56, 65), ExpectedHead(HeadHalfWidth(x - 90), 4));
       for (int x = 91; x <= 92; ++x) QCOMPARE(ColumnPattern(join, x, 56, 61), QString("....#"));
       QCOMPARE(ColumnPattern(join, 100, 56, 65), ExpectedHead(0, 4));
@@ -259,7 +263,7 @@ class BlockShapesTest : public QObject {
   }
 
   void terminalOvalsSpanTheirRectangleSymmetrically() {
-    for (int kind : {bkBegin, bkEnd, bkProcBegin, bkProcEnd}) {
+    for (BlockKind kind : {BlockKind::Begin, BlockKind::End, BlockKind::ProcBegin, BlockKind::ProcEnd}) {
       for (qreal ratio : {1.0, 2.0}) {
         QImage tile = Tile(MakeCell(kind), ToQColor(CurrentColor), ratio);
         QCOMPARE(InkColumns(tile, 0, 0, CellWidth, 50, BackTestColor), std::make_pair(20, 159));
@@ -277,7 +281,7 @@ class BlockShapesTest : public QObject {
 
   void levelLinesRunDownTheLeftMargin() {
     for (int level : {0, 1, 2, 3, 4, 6}) {
-      QImage tile = Tile(MakeCell(bkAssign, "X := 1", 0, level));
+      QImage tile = Tile(MakeCell(BlockKind::Assign, "X := 1", ArrowKind::Straight, level));
       for (int k = 0; k < 3; ++k) {
         int x = 2 + 3 * k;
         bool expected = k < level;
@@ -290,20 +294,21 @@ class BlockShapesTest : public QObject {
 
   void loopHeadPutsItsReturnLineAtItsLevel() {
     for (auto [level, x] : {std::pair{1, 2}, {2, 5}, {3, 8}, {4, 8}}) {
-      QImage tile = Tile(MakeCell(bkLoop, "1; L; X > 0", 0, level));
+      QImage tile = Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", ArrowKind::Straight, level));
       QVERIFY(IsBlack(tile, x, 40));
       QVERIFY(IsBlack(tile, x + 1, 25));             // the line into the symbol
       QVERIFY(IsBlack(tile, x, 10) == (level > 3));  // above the turn only an enclosing loop's line
     }
-    QCOMPARE(Tile(MakeCell(bkLoop, "1; L; X > 0", 0, 4)), Tile(MakeCell(bkLoop, "1; L; X > 0", 0, 9)));
-    QImage end = Tile(MakeCell(bkLoopEnd, "1; L; X > 0", 0, 4));
+    QCOMPARE(Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", ArrowKind::Straight, 4)),
+             Tile(MakeCell(BlockKind::Loop, "1; L; X > 0", ArrowKind::Straight, 9)));
+    QImage end = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", ArrowKind::Straight, 4));
     QVERIFY(IsBlack(end, 8, 0) && IsBlack(end, 8, 69) && IsBlack(end, 2, 40) && IsBlack(end, 5, 40));
-    QImage endLevel1 = Tile(MakeCell(bkLoopEnd, "1; L; X > 0", 0, 1));
+    QImage endLevel1 = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", ArrowKind::Straight, 1));
     QVERIFY(IsBlack(endLevel1, 2, 0) && IsBlack(endLevel1, 2, 15) && !IsBlack(endLevel1, 2, 16));
   }
 
   void whileLoopEndKeepsOnlyTheArrowBelowTheLowerLine() {
-    QImage end = Tile(MakeCell(bkLoopEnd, "1; L; X > 0", 0, 1));
+    QImage end = Tile(MakeCell(BlockKind::LoopEnd, "1; L; X > 0", ArrowKind::Straight, 1));
     QVERIFY(PixelAt(end, 90, 55) == BackTestColor);
     QVERIFY(IsBlack(end, 90, 65));
     QVERIFY(IsBlack(end, 150, 60));
@@ -312,12 +317,13 @@ class BlockShapesTest : public QObject {
   void labelsStayOnTheBackgroundInACurrentBlock() {
     Fixture f;
     f.d.BackColor = ProcBackColor;
-    QImage fork = DrawTile(MakeCell(bkFork, "A > B"), ToQColor(CurrentColor), f.d, 1);
+    QImage fork = DrawTile(MakeCell(BlockKind::Fork, "A > B"), ToQColor(CurrentColor), f.d, 1);
     QColor back = ToQColor(ProcBackColor);
     QVERIFY(PixelAt(fork, 100, 51) == back);
     QVERIFY(CountColour(fork, 100, 50, 120, 64, ToQColor(BlackColor)) > 5);  // "да"
     QVERIFY(CountColour(fork, 162, 10, 180, 24, ToQColor(BlackColor)) > 5);  // "нет"
-    QImage until = DrawTile(MakeCell(bkLoopEnd, "2; L; X > 0", 0, 1), ToQColor(CurrentColor), f.d, 1);
+    QImage until =
+        DrawTile(MakeCell(BlockKind::LoopEnd, "2; L; X > 0", ArrowKind::Straight, 1), ToQColor(CurrentColor), f.d, 1);
     QVERIFY(CountColour(until, 10, 29, 30, 43, ToQColor(BlackColor)) > 5);
   }
 
@@ -327,9 +333,9 @@ class BlockShapesTest : public QObject {
     PainterSurface c(painter);
     c.SetFont(ContentFont(), MaroonColor);
     using Lines = std::vector<std::string>;
-    const std::string list = W(" Цел N; Вещ ; A[1..N], B[1..N];");
+    const std::string list = " Цел N; Вещ ; A[1..N], B[1..N];"_cp;
     QCOMPARE(BrokenLines(c, list, c.TextWidth(list)), Lines{list});
-    const std::string first = W(" Цел N; Вещ ; A[1..N],");
+    const std::string first = " Цел N; Вещ ; A[1..N],"_cp;
     QCOMPARE(BrokenLines(c, list, c.TextWidth(first)), (Lines{first, "B[1..N];"}));
     // A word wider than the line stays whole.
     QCOMPARE(BrokenLines(c, "AB CDEFGH", c.TextWidth("CD")), (Lines{"AB", "CDEFGH"}));
@@ -348,12 +354,12 @@ class BlockShapesTest : public QObject {
     QFETCH(QString, header);
     QFETCH(int, inputLines);
     Fixture f;
-    QVERIFY(!AnalProcHeader(f.d, Cp(header), f.d.Heading));
-    const QImage first = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
+    QVERIFY(!AnalProcHeader(f.d, ToCp1251(header), f.d.Heading));
+    const QImage first = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
     QImage course;
     {
       ServedProgramScope served(Program::Course);
-      course = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
+      course = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
     }
     // The demonstration programs: the input list runs into the right edge of its rectangle.
     QVERIFY(MaroonColumns(first, 78, 17, CellWidth, 33).second >= 138);
@@ -372,10 +378,10 @@ class BlockShapesTest : public QObject {
 
   void fittingHeaderListsLookTheSameInTheCourse() {
     Fixture f;
-    QVERIFY(!AnalProcHeader(f.d, Cp(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)")), f.d.Heading));
-    const QImage first = DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1);
+    QVERIFY(!AnalProcHeader(f.d, ToCp1251(QStringLiteral("Order(Вход: Цел A, B; Выход: Цел A, B;)")), f.d.Heading));
+    const QImage first = DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1);
     ServedProgramScope served(Program::Course);
-    QCOMPARE(DrawTile(MakeCell(bkProcBegin), ToQColor(WhiteColor), f.d, 1), first);
+    QCOMPARE(DrawTile(MakeCell(BlockKind::ProcBegin), ToQColor(WhiteColor), f.d, 1), first);
   }
 };
 

@@ -5,11 +5,10 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "ui/QtText.h"
 #include "ui/draw/RichTextFields.h"
 
 namespace {
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The character format of the character at `pos` of the field.
 QTextCharFormat FormatAt(QTextEdit& field, int pos) {
@@ -49,16 +48,16 @@ class RichTextFieldsTest : public QObject {
     QTextEdit field;
     RecordingReporter errors;
     SchemeData d{errors};
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 46))), true);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::ReadTheProblem))), true);
     QCOMPARE(field.document()->blockCount(), 1);
-    QCOMPARE(field.toPlainText(), Q("Прочитайте и уясните условие задачи."));
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 47))), true);
+    QCOMPARE(field.toPlainText(), FromUtf8("Прочитайте и уясните условие задачи."));
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::ClickStart))), true);
     QCOMPARE(field.document()->blockCount(), 2);
     QCOMPARE(field.toPlainText(),
-             Q("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 27))), false);
+             FromUtf8("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::ClickRun))), false);
     QCOMPARE(field.document()->blockCount(), 1);
-    QVERIFY(field.toPlainText().startsWith(Q("Для того, чтобы начать")));
+    QVERIFY(field.toPlainText().startsWith(FromUtf8("Для того, чтобы начать")));
   }
 
   void message24FollowsTheNumberOfVariables() {
@@ -66,11 +65,11 @@ class RichTextFieldsTest : public QObject {
     RecordingReporter errors;
     SchemeData d{errors};
     d.VarCount = 1;
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 24))), false);
-    QVERIFY(field.toPlainText().contains(Q("переменной.")));
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::VariablesAllocated))), false);
+    QVERIFY(field.toPlainText().contains(FromUtf8("переменной.")));
     d.VarCount = 4;
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 24))), false);
-    QVERIFY(field.toPlainText().contains(Q("переменных.")));
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::VariablesAllocated))), false);
+    QVERIFY(field.toPlainText().contains(FromUtf8("переменных.")));
   }
 
   void guidanceParagraphsIndentTheirFirstLine() {
@@ -78,9 +77,9 @@ class RichTextFieldsTest : public QObject {
     RecordingReporter errors;
     SchemeData d{errors};
     LoopFields loop;
-    loop.Name = W("L");
-    ShowParagraph(field, GuidanceLine(StepCommentText(13, "I < N", loop)), false);
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 42))), true);
+    loop.Name = "L"_cp;
+    ShowParagraph(field, GuidanceLine(StepCommentText(StepComment::WhileHead, "I < N", loop)), false);
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::LoopBodyRuns))), true);
     QCOMPARE(field.document()->blockCount(), 2);
     for (QTextBlock b = field.document()->begin(); b.isValid(); b = b.next()) {
       QCOMPARE(b.blockFormat().textIndent(), Points(10));
@@ -90,8 +89,9 @@ class RichTextFieldsTest : public QObject {
       QVERIFY(!f.fontUnderline());
       QVERIFY(!f.hasProperty(QTextFormat::ForegroundBrush));  // the field's own colour
     }
-    QCOMPARE(field.toPlainText().split('\n').first(), Q("Начало цикла L.    Проверяется условие продолжения  I < N."));
-    ShowParagraph(field, GuidanceLine(StepCommentText(14, "")), false);
+    QCOMPARE(field.toPlainText().split('\n').first(),
+             FromUtf8("Начало цикла L.    Проверяется условие продолжения  I < N."));
+    ShowParagraph(field, GuidanceLine(StepCommentText(StepComment::LoopEndReturns, "")), false);
     QCOMPARE(field.document()->blockCount(), 1);
   }
 
@@ -99,8 +99,8 @@ class RichTextFieldsTest : public QObject {
     QTextEdit field;
     RecordingReporter errors;
     SchemeData d{errors};
-    d.ProblemText = W("Найти  -X  и #Y.");
-    d.TestPrompt = W("Протестируйте схему с данными: A = -5 .");
+    d.ProblemText = "Найти  -X  и #Y."_cp;
+    d.TestPrompt = "Протестируйте схему с данными: A = -5 ."_cp;
     ShowParagraph(field, TaskParagraph(d, TaskMode::ProblemAndTest), false);
 
     QCOMPARE(field.document()->blockCount(), 1);
@@ -110,9 +110,9 @@ class RichTextFieldsTest : public QObject {
 
     QString text = field.toPlainText();
     QString minus{QChar(MinusSign)};
-    QCOMPARE(text, Q("Задача:     Найти  ") + minus + Q("X  и ") + minus +
-                       Q("Y.     Протестируйте схему с данными: A = ") + minus + Q("5 ."));
-    QString heading = Q("Задача:");
+    QCOMPARE(text, FromUtf8("Задача:     Найти  ") + minus + FromUtf8("X  и ") + minus +
+                       FromUtf8("Y.     Протестируйте схему с данными: A = ") + minus + FromUtf8("5 ."));
+    QString heading = FromUtf8("Задача:");
     for (int i = 0; i < text.size(); ++i) {
       QTextCharFormat f = FormatAt(field, i);
       QVERIFY(IsRichFont(f, 13));
@@ -130,12 +130,12 @@ class RichTextFieldsTest : public QObject {
     QTextEdit field;
     RecordingReporter errors;
     SchemeData d{errors};
-    d.ProblemText = W("Найти наибольшее из трёх целых чисел A, B, C и присвоить его D.");
-    d.TestPrompt = W("Протестируйте схему с данными: A = 5;  B = 13;  C = 9 .");
+    d.ProblemText = "Найти наибольшее из трёх целых чисел A, B, C и присвоить его D."_cp;
+    d.TestPrompt = "Протестируйте схему с данными: A = 5;  B = 13;  C = 9 ."_cp;
     GuidanceParagraph paragraph = TaskParagraph(d, TaskMode::ProblemAndTest);
     ShowParagraph(field, paragraph, false);
     const QString blank{QChar(NoBreakSpace)};
-    QVERIFY(field.document()->toRawText().contains(Q("B") + blank + Q("=") + blank + Q("13;")));
+    QVERIFY(field.document()->toRawText().contains(FromUtf8("B") + blank + FromUtf8("=") + blank + FromUtf8("13;")));
     for (int width = 120; width <= 900; width += 3) {
       const QStringList lines = LinesAt(field, width);
       for (int i = 0; i < lines.size(); ++i) {
@@ -153,10 +153,10 @@ class RichTextFieldsTest : public QObject {
     QTextEdit field;
     RecordingReporter errors;
     SchemeData d{errors};
-    d.TestPrompt = W("Протестируйте схему с данными: A = 5 .");
-    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, 46))), false);
+    d.TestPrompt = "Протестируйте схему с данными: A = 5 ."_cp;
+    ShowParagraph(field, GuidanceLine(std::string(GuidanceMessage(d, GuidanceNumber::ReadTheProblem))), false);
     ShowParagraph(field, TaskParagraph(d, TaskMode::TestOnly), false);
-    QCOMPARE(field.toPlainText(), Q("Контрольный тест.     Протестируйте схему с данными: A = 5 ."));
+    QCOMPARE(field.toPlainText(), FromUtf8("Контрольный тест.     Протестируйте схему с данными: A = 5 ."));
     QCOMPARE(field.document()->begin().blockFormat().leftMargin(), Points(93));
     QVERIFY(FormatAt(field, 16).fontUnderline());  // the full stop of the heading
     QVERIFY(!FormatAt(field, 17).fontUnderline());

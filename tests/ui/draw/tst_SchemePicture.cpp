@@ -14,7 +14,7 @@ namespace {
 // A scheme whose only block is a loop exit line (x = 10 of its tile, the whole height) at (row, col).
 struct SchemeFixture : Fixture {
   SchemeFixture(int row, int col) {
-    d.Blocks.Cell(row, col) = MakeCell(bkLoopExitLine);
+    d.Blocks.Cell(row, col) = MakeCell(BlockKind::LoopExitLine);
     d.LastBlRow = row;
     d.LastBlCol = col;
   }
@@ -25,10 +25,10 @@ struct SchemeFixture : Fixture {
 struct MixedScheme : Fixture {
   const QSize Size{400, 230};
   MixedScheme() {
-    d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
-    d.Blocks.Cell(2, 1) = MakeCell(bkFork, "X > 0");
-    d.Blocks.Cell(2, 2) = MakeCell(bkForkTurn);
-    d.Blocks.Cell(3, 1) = MakeCell(bkProcEnd);
+    d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Assign, "X := 1");
+    d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Fork, "X > 0");
+    d.Blocks.Cell(2, 2) = MakeCell(BlockKind::ForkTurn);
+    d.Blocks.Cell(3, 1) = MakeCell(BlockKind::ProcEnd);
     d.LastBlRow = 3;
     d.LastBlCol = 2;
   }
@@ -39,7 +39,7 @@ struct MixedScheme : Fixture {
     QPainter painter(&expected);
     for (int col = 1; col <= d.LastBlCol; ++col)
       for (int row = 1; row <= d.LastBlRow; ++row) {
-        if (d.Blocks.Cell(row, col).Kind == bkNone) continue;
+        if (d.Blocks.Cell(row, col).Kind == BlockKind::None) continue;
         const bool current = row == d.CurRow && col == d.CurCol;
         painter.drawImage(
             QPoint(180 * (col - 1) + 1 - d.ScrollX, 70 * (row - 1) + 1 - d.ScrollY),
@@ -150,10 +150,10 @@ class SchemePictureTest : public QObject {
 
   void wholeSchemeMarksTheCurrentBlockAndDrawsOnlyTheUsedPart() {
     Fixture f;
-    f.d.Blocks.Cell(1, 1) = MakeCell(bkAssign, "X := 1");
-    f.d.Blocks.Cell(2, 1) = MakeCell(bkAssign, "Y := 2");
-    f.d.Blocks.Cell(3, 1) = MakeCell(bkAssign, "Z := 3");
-    f.d.Blocks.Cell(1, 2) = MakeCell(bkAssign, "W := 4");
+    f.d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Assign, "X := 1");
+    f.d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Assign, "Y := 2");
+    f.d.Blocks.Cell(3, 1) = MakeCell(BlockKind::Assign, "Z := 3");
+    f.d.Blocks.Cell(1, 2) = MakeCell(BlockKind::Assign, "W := 4");
     f.d.LastBlRow = 2;
     f.d.LastBlCol = 1;
     f.d.CurRow = 2;
@@ -177,11 +177,11 @@ class SchemePictureTest : public QObject {
           [&] { f.d.CurRow = f.d.CurCol = 1; },
           [&] { f.d.CurRow = 2; },
           [&] { f.d.Blocks.Cell(1, 1).Text = "X := 2"; },
-          [&] { f.d.Blocks.Cell(1, 1).Arrow = arJoin; },
+          [&] { f.d.Blocks.Cell(1, 1).Arrow = ArrowKind::Join; },
           [&] { f.d.Blocks.Cell(2, 1).Level = 1; },
-          [&] { f.d.Blocks.Cell(1, 1).Kind = bkOutput; },
+          [&] { f.d.Blocks.Cell(1, 1).Kind = BlockKind::Output; },
           [&] { f.d.Heading.Name = "P"; },  // the procedure's end shows its name
-          [&] { f.d.Blocks.Cell(2, 2).Kind = bkNone; },
+          [&] { f.d.Blocks.Cell(2, 2).Kind = BlockKind::None; },
           [&] { f.d.LastBlRow = 2; },
           [&] { f.d.LastBlRow = 3; },
           [&] { f.d.ScrollY = 35; },
@@ -232,10 +232,10 @@ class SchemePictureTest : public QObject {
   // text holds.
   void drawingLoopsReportsNothing() {
     Fixture f;
-    f.d.Blocks.Cell(1, 1) = MakeCell(bkLoop, "3; L1; I; 1; N; 1", 0, 1);
-    f.d.Blocks.Cell(2, 1) = MakeCell(bkLoop, "2; L2; X > 0", 0, 2);
-    f.d.Blocks.Cell(3, 1) = MakeCell(bkLoopEnd, "1; L3; Y < 1", 0, 1);
-    f.d.Blocks.Cell(4, 1) = MakeCell(bkLoop, "not a number", 0, 1);
+    f.d.Blocks.Cell(1, 1) = MakeCell(BlockKind::Loop, "3; L1; I; 1; N; 1", ArrowKind::Straight, 1);
+    f.d.Blocks.Cell(2, 1) = MakeCell(BlockKind::Loop, "2; L2; X > 0", ArrowKind::Straight, 2);
+    f.d.Blocks.Cell(3, 1) = MakeCell(BlockKind::LoopEnd, "1; L3; Y < 1", ArrowKind::Straight, 1);
+    f.d.Blocks.Cell(4, 1) = MakeCell(BlockKind::Loop, "not a number", ArrowKind::Straight, 1);
     f.d.LastBlRow = 4;
     Shown(f.d, QSize(300, 300), 300);
     QVERIFY(f.errors.Messages.empty());
@@ -262,7 +262,7 @@ class SchemePictureTest : public QObject {
     QCOMPARE(CountColour(shown, 0, 210, 141, 350, back), 0);
 
     QColor red(255, 0, 0);
-    DrawTraceText(trace, back, 150, red, W("D = 13"));
+    DrawTraceText(trace, back, 150, red, "D = 13"_cp);
     shown = trace.ToImage();
     QVERIFY(CountColour(shown, 2, 150, 60, 167, red) > 10);
     QCOMPARE(InkColumns(shown, 0, 140, 141, 210, back).first, 2);
@@ -270,7 +270,7 @@ class SchemePictureTest : public QObject {
 
     // A title is underlined: a row of ink under the text.
     ClearTraceBand(trace, back, 141, 3);
-    DrawTraceTitle(trace, back, 150, red, W("Цикл"));
+    DrawTraceTitle(trace, back, 150, red, "Цикл"_cp);
     shown = trace.ToImage();
     bool underline = false;
     for (int y = 160; y < 168; ++y) underline = underline || CountColour(shown, 3, y, 25, y + 1, red) >= 20;

@@ -31,12 +31,12 @@ struct Pair {
       PainterSurface surface(painter);
       surface.SetBrush(FromQColor(back));
       surface.SetFont(TraceFont(title), FromQColor(colour));
-      surface.TextOut(2, y, W(utf8));
+      surface.TextOut(2, y, Cp1251(utf8));
     }
     if (title)
-      DrawTraceTitle(Strips, back, y, colour, W(utf8));
+      DrawTraceTitle(Strips, back, y, colour, Cp1251(utf8));
     else
-      DrawTraceText(Strips, back, y, colour, W(utf8));
+      DrawTraceText(Strips, back, y, colour, Cp1251(utf8));
   }
   void Band(int row, QColor back) {
     QPainter(&Whole).fillRect(QRect(0, CellHeight * (row - 1), Width, CellHeight), back);

@@ -15,10 +15,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "ui/QtText.h"
 #include "ui/design/LearnerDesign.h"
 #include "ui/mainwindow/MainWindow.h"
-
-inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Confirms every modal window with its OK button as soon as it opens, and counts them; `onOpen`
 // runs first with the window. The titles of the windows and the texts of the message boxes are kept.

@@ -50,7 +50,7 @@ void StepLine(MainWindow& w) {
 QString Problem(MainWindow& w) { return w.findChild<QTextEdit*>("ProblREdit")->toPlainText(); }
 
 // How many summaries were shown at the end of debug runs.
-qsizetype SummaryCount(const ModalConfirmer& modals) { return modals.titles.count(U("Итоги отладки")); }
+qsizetype SummaryCount(const ModalConfirmer& modals) { return modals.titles.count(FromUtf8("Итоги отладки")); }
 
 QString LastBoxText(const ModalConfirmer& modals) {
   return modals.boxTexts.isEmpty() ? QString() : modals.boxTexts.last();
@@ -99,14 +99,14 @@ class DebuggingTest : public QObject {
     ModalConfirmer modals;
     for (int debug = 0; debug < 2; ++debug) {
       Click(w, "DebugOpt");
-      QVERIFY2(Problem(w).contains(U("N = 5")), qPrintable(Problem(w)));
+      QVERIFY2(Problem(w).contains(FromUtf8("N = 5")), qPrintable(Problem(w)));
       for (int line = 1; line <= 3; ++line) {
         StepLine(w);
         QCOMPARE(w.Data().TestNo, line == 3 ? 3 : line + 1);
       }
-      QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
-      QCOMPARE(LastBoxText(modals), U("Схема исполнена на всех тестах.\nТест 1:  результаты верны.\n"
-                                      "Тест 2:  результаты верны.\nТест 3:  результаты верны."));
+      QVERIFY(Guidance(w).startsWith(FromUtf8("Демонстрация завершена.")));
+      QCOMPARE(LastBoxText(modals), FromUtf8("Схема исполнена на всех тестах.\nТест 1:  результаты верны.\n"
+                                             "Тест 2:  результаты верны.\nТест 3:  результаты верны."));
     }
     // A run started again after the last line starts from the first line too.
     StepLine(w);
@@ -117,10 +117,10 @@ class DebuggingTest : public QObject {
     w.Design()->SetSelectedText("S := S + I * I");
     Click(w, "DebugOpt");
     for (int line = 1; line <= 3; ++line) StepLine(w);
-    QCOMPARE(LastBoxText(modals), U("Схема исполнена на всех тестах.\n"
-                                    "Тест 1:  результаты неверны:  S = 55, а должно быть 15.\n"
-                                    "Тест 2:  результаты неверны:  S = 385, а должно быть 55.\n"
-                                    "Тест 3:  результаты верны."));
+    QCOMPARE(LastBoxText(modals), FromUtf8("Схема исполнена на всех тестах.\n"
+                                           "Тест 1:  результаты неверны:  S = 55, а должно быть 15.\n"
+                                           "Тест 2:  результаты неверны:  S = 385, а должно быть 55.\n"
+                                           "Тест 3:  результаты верны."));
   }
 
   // Between two test lines and during a run, the items that look enabled act: the control test
@@ -133,7 +133,7 @@ class DebuggingTest : public QObject {
     Click(w, "DebugOpt");
     StepLine(w);
     QVERIFY(w.Data().TestNo == 2 && Act(w, "RunBtn")->isEnabled());  // between the lines
-    QVERIFY(Guidance(w).contains(U("Исполнить алгоритм")));
+    QVERIFY(Guidance(w).contains(FromUtf8("Исполнить алгоритм")));
     for (const char* item : {"DesignOpt", "DebugOpt", "OwnDataOpt", "ChooserOpt"})
       QVERIFY2(Act(w, item)->isEnabled(), item);
     QVERIFY(!Act(w, "ProcOpt")->isEnabled());
@@ -195,31 +195,31 @@ class DebuggingTest : public QObject {
       OwnDataDialog form(&w, OwnTestFields(w.Design()->Editor()->Steps()));
       QVERIFY(form.findChild<QLineEdit*>("Value_N"));
       QVERIFY(form.findChild<QLineEdit*>("Value_S"));
-      form.findChild<QLineEdit*>("Value_N")->setText(U("2,5"));
+      form.findChild<QLineEdit*>("Value_N")->setText(FromUtf8("2,5"));
       form.TryAccept();
-      QVERIFY(form.Message().startsWith(U("Значение N записано неверно")));
+      QVERIFY(form.Message().startsWith(FromUtf8("Значение N записано неверно")));
       QCOMPARE(form.result(), int(QDialog::Rejected));
     }
     ModalConfirmer modals;
-    FillOwnData(modals, {{U("N"), U("4")}, {U("S"), U("10")}});
+    FillOwnData(modals, {{FromUtf8("N"), FromUtf8("4")}, {FromUtf8("S"), FromUtf8("10")}});
     Click(w, "OwnDataOpt");
     QVERIFY(!w.Designing());
     QCOMPARE(w.Data().CurRow, 0);  // the cell selected for building is not marked as a current block
     QCOMPARE(w.Data().TestCount, 1);
-    QVERIFY2(Problem(w).contains(U("N = 4")), qPrintable(Problem(w)));
+    QVERIFY2(Problem(w).contains(FromUtf8("N = 4")), qPrintable(Problem(w)));
     StepLine(w);
-    QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
-    QCOMPARE(LastBoxText(modals), U("Схема исполнена на всех тестах.\nТест 1:  результаты верны."));
-    QCOMPARE(ToQString(w.Design()->OwnData().Inputs[0].Value), U("4"));  // offered again next time
+    QVERIFY(Guidance(w).startsWith(FromUtf8("Демонстрация завершена.")));
+    QCOMPARE(LastBoxText(modals), FromUtf8("Схема исполнена на всех тестах.\nТест 1:  результаты верны."));
+    QCOMPARE(ToQString(w.Design()->OwnData().Inputs[0].Value), FromUtf8("4"));  // offered again next time
 
-    QVERIFY(!w.Design()->DebugWithOwnData({{{"N", TypInt, "3"}}, {{"S", TypInt, "7"}}}));
+    QVERIFY(!w.Design()->DebugWithOwnData({{{"N", ElemType::Int, "3"}}, {{"S", ElemType::Int, "7"}}}));
     StepLine(w);
     QCOMPARE(LastBoxText(modals),
-             U("Схема исполнена на всех тестах.\nТест 1:  результаты неверны:  S = 6, а должно быть 7."));
+             FromUtf8("Схема исполнена на всех тестах.\nТест 1:  результаты неверны:  S = 6, а должно быть 7."));
     // " Отладка " goes back to the example's own test lines.
     Click(w, "DebugOpt");
     QCOMPARE(w.Data().TestCount, 3);
-    QVERIFY(Problem(w).contains(U("N = 5")));
+    QVERIFY(Problem(w).contains(FromUtf8("N = 5")));
   }
 
   // "Своя задача": the learner builds at once, with the section's palette, runs the scheme on
@@ -237,22 +237,22 @@ class DebuggingTest : public QObject {
     auto* controlTest = w.findChild<QPushButton*>("ReadyBtn");
     QVERIFY(!controlTest->isEnabled());  // no correct scheme to compare with
     w.Design()->SelectCell(1, 1);
-    w.Design()->InsertStep(bkVarDecl);
-    w.Design()->SetSelectedText(Cp1251("Цел  N, S;  Вещ  ;"));
-    w.Design()->InsertStep(bkInput);
+    w.Design()->InsertStep(BlockKind::VarDecl);
+    w.Design()->SetSelectedText("Цел  N, S;  Вещ  ;"_cp);
+    w.Design()->InsertStep(BlockKind::Input);
     w.Design()->SetSelectedText("N");
-    w.Design()->InsertStep(bkAssign);
+    w.Design()->InsertStep(BlockKind::Assign);
     w.Design()->SetSelectedText("S := N * 2");
-    w.Design()->InsertStep(bkOutput);
+    w.Design()->InsertStep(BlockKind::Output);
     w.Design()->SetSelectedText("S");
     QVERIFY(std::filesystem::exists(kept));
     ModalConfirmer modals;
-    FillOwnData(modals, {{U("N"), U("21")}, {U("S"), U("42")}});
+    FillOwnData(modals, {{FromUtf8("N"), FromUtf8("21")}, {FromUtf8("S"), FromUtf8("42")}});
     Click(w, "DebugOpt");  // no test lines of the example's: the own data are asked for
     QVERIFY(!w.Designing());
     StepLine(w);
     QCOMPARE(double(w.Data().Vars[1].Value), 42.0);
-    QCOMPARE(LastBoxText(modals), U("Схема исполнена на всех тестах.\nТест 1:  результаты верны."));
+    QCOMPARE(LastBoxText(modals), FromUtf8("Схема исполнена на всех тестах.\nТест 1:  результаты верны."));
     QVERIFY(!w.Design()->SaveLearnerFile(ToPath(dir_.filePath(QStringLiteral("mine.task")))));
   }
 
@@ -280,16 +280,16 @@ class DebuggingTest : public QObject {
     for (int k = 0; k < 20 && Act(w, "NextBlBtn")->isEnabled(); ++k) Click(w, "NextBlBtn");
     QCOMPARE(w.Data().TestNo, 2);  // between the two lines
     QVERIFY(!procOpt->isEnabled());
-    QVERIFY(Guidance(w).contains(U("Исполнить алгоритм")) && Act(w, "RunBtn")->isEnabled());
+    QVERIFY(Guidance(w).contains(FromUtf8("Исполнить алгоритм")) && Act(w, "RunBtn")->isEnabled());
     StepLine(w);
     QVERIFY(procOpt->isEnabled());
 
     // A procedure shown from the menu: the guidance names the way back, and after it the run.
     Act(w, "Procedure1")->trigger();
     QVERIFY(w.Data().InProcedure);
-    QVERIFY(Guidance(w).contains(U("Возврат в главный алгоритм")) && Act(w, "ReturnOpt")->isEnabled());
+    QVERIFY(Guidance(w).contains(FromUtf8("Возврат в главный алгоритм")) && Act(w, "ReturnOpt")->isEnabled());
     Click(w, "ReturnOpt");  // "Возврат в главный алгоритм"
-    QVERIFY(Guidance(w).contains(U("Исполнить алгоритм")));
+    QVERIFY(Guidance(w).contains(FromUtf8("Исполнить алгоритм")));
     for (const char* item : {"ChooserOpt", "DesignOpt", "SchemeOpt", "RunBtn"})
       QVERIFY2(Act(w, item)->isEnabled(), item);
     // " Разработка " from a procedure shown from the menu goes back to the main scheme first.
@@ -308,7 +308,7 @@ class DebuggingTest : public QObject {
     auto* button = w.findChild<QPushButton*>("ReadyBtn");
     QVERIFY(!button->isEnabled());
     QVERIFY(!ShowsRed(button));
-    QVERIFY(button->toolTip().contains(U("Ctrl+T")));
+    QVERIFY(button->toolTip().contains(FromUtf8("Ctrl+T")));
     Click(w, "DesignOpt");
     QVERIFY(button->isEnabled());
     QVERIFY(ShowsRed(button));

@@ -8,6 +8,7 @@
 #include "core/examples/Examples.h"
 #include "core/model/Text1251.h"
 #include "core/run/Startup.h"
+#include "ui/QtText.h"
 #include "ui/mainwindow/WindowDriver.h"
 
 class DemonstrationTest : public QObject {
@@ -32,7 +33,7 @@ class DemonstrationTest : public QObject {
     Click(w, "StartOpt");
     ExpectControls(w, {"RunBtn", "ReturnOpt"}, "scheme shown");
     QCOMPARE(Guidance(w),
-             U("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
+             FromUtf8("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
     QCOMPARE(TileColour(w, 4, 1, {50, 25}), QColor(Qt::white));
 
     ModalConfirmer modals;
@@ -51,7 +52,7 @@ class DemonstrationTest : public QObject {
     QCOMPARE(modals.titles.size(), 5);
     QVERIFY(TraceBandHasText(w, 6));
     ExpectControls(w, {"RunBtn", "ReturnOpt"}, "finished");
-    QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
+    QVERIFY(Guidance(w).startsWith(FromUtf8("Демонстрация завершена.")));
     QCOMPARE(TileColour(w, 9, 1, {90, 45}), QColor(0, 255, 0));
     QCOMPARE(w.Data().Vars[3].Value, 13.0L);
 
@@ -62,7 +63,7 @@ class DemonstrationTest : public QObject {
     Click(w, "AbortBtn");
     ExpectControls(w, {"RunBtn", "ReturnOpt"}, "aborted");
     QCOMPARE(w.Data().CurRow, 0);
-    QVERIFY(Guidance(w).startsWith(U("Исполнение алгоритма прервано.")));
+    QVERIFY(Guidance(w).startsWith(FromUtf8("Исполнение алгоритма прервано.")));
   }
 
   void abortDuringRunToEndStopsAfterTheStepInProgress() {
@@ -81,7 +82,7 @@ class DemonstrationTest : public QObject {
     QVERIFY(!w.Data().InProcedure);
     QCOMPARE(w.Data().CurRow, 0);
     ExpectControls(w, {"RunBtn", "ReturnOpt"}, "aborted");
-    QVERIFY(Guidance(w).startsWith(U("Исполнение алгоритма прервано.")));
+    QVERIFY(Guidance(w).startsWith(FromUtf8("Исполнение алгоритма прервано.")));
   }
 
   void leavingWhileRunningToTheEndStopsTheRun() {
@@ -138,7 +139,7 @@ class DemonstrationTest : public QObject {
     QVERIFY(!source.isEmpty());
     TempDir files;  // the task file in the program's form
     std::string task = files.WriteProgramFile("proc_call.task", FileBytes(source.toStdString()));
-    ActivateTaskFile(d, Cp1251("A(цел) = 7; -> B(цел) = 49;"), task, Cp1251(QDir::currentPath().toStdString()));
+    ActivateTaskFile(d, "A(цел) = 7; -> B(цел) = 49;"_cp, task, Cp1251(QDir::currentPath().toStdString()));
     d.Section = 7;
     w.ShowPaletteForSection();
     w.ResetControlsAndPictures();
@@ -148,13 +149,13 @@ class DemonstrationTest : public QObject {
     QVERIFY(procOpt->isVisible());
     QVERIFY(!procOpt->isEnabled());
     QVERIFY(Act(w, "ProcBl")->isVisible());
-    QCOMPARE(Act(w, "Procedure1")->text(), U("Sq"));
+    QCOMPARE(Act(w, "Procedure1")->text(), FromUtf8("Sq"));
 
     Click(w, "StartOpt");
     QVERIFY(procOpt->isEnabled());
     Act(w, "Procedure1")->trigger();
     QVERIFY(d.InProcedure);
-    QCOMPARE(int(d.Blocks.Cell(1, 1).Kind), int(bkProcBegin));
+    QCOMPARE(int(d.Blocks.Cell(1, 1).Kind), int(BlockKind::ProcBegin));
     QVERIFY(Act(w, "Procedure1")->isChecked());
     QVERIFY(!procOpt->isVisible());
     QVERIFY(!Act(w, "StartOpt")->isVisible());
@@ -162,19 +163,19 @@ class DemonstrationTest : public QObject {
     QVERIFY(Act(w, "BegPrBl")->isVisible());
     QVERIFY(!Act(w, "BegPrBl")->isEnabled());
     QVERIFY(!Act(w, "DesignOpt")->isEnabled());
-    QCOMPARE(Act(w, "ReturnOpt")->text(), U("Возврат в главный алгоритм"));
+    QCOMPARE(Act(w, "ReturnOpt")->text(), FromUtf8("Возврат в главный алгоритм"));
     QVERIFY(Act(w, "ReturnOpt")->isEnabled());
 
     Click(w, "ReturnOpt");
     QVERIFY(w.isVisible());
     QVERIFY(!d.InProcedure);
-    QCOMPARE(int(d.Blocks.Cell(4, 1).Kind), int(bkProcCall));
+    QCOMPARE(int(d.Blocks.Cell(4, 1).Kind), int(BlockKind::ProcCall));
     QVERIFY(procOpt->isVisible());
     QVERIFY(procOpt->isEnabled());
     QVERIFY(Act(w, "Procedure1")->isChecked());
-    QCOMPARE(Act(w, "ReturnOpt")->text(), U("Выход"));
-    QCOMPARE(Act(w, "RunBtn")->text(), U("Исполнить схему алгоритма"));
-    QVERIFY(Act(w, "RunBtn")->toolTip().startsWith(U("Исполнить схему алгоритма")));
+    QCOMPARE(Act(w, "ReturnOpt")->text(), FromUtf8("Выход"));
+    QCOMPARE(Act(w, "RunBtn")->text(), FromUtf8("Исполнить схему алгоритма"));
+    QVERIFY(Act(w, "RunBtn")->toolTip().startsWith(FromUtf8("Исполнить схему алгоритма")));
     QVERIFY(Act(w, "RunBtn")->isEnabled());
 
     ModalConfirmer modals;
@@ -196,7 +197,7 @@ class DemonstrationTest : public QObject {
     QVERIFY(procOpt->isVisible());
     Click(w, "NextBlBtn");  // output
     Click(w, "NextBlBtn");  // end
-    QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
+    QVERIFY(Guidance(w).startsWith(FromUtf8("Демонстрация завершена.")));
     QVERIFY(Act(w, "ReturnOpt")->isEnabled());
     QVERIFY(procOpt->isEnabled());
   }

@@ -28,24 +28,24 @@
 namespace {
 
 QString Text(MainWindow& w, int row, int col) { return ToQString(w.Data().Blocks.Cell(row, col).Text); }
-int Kind(MainWindow& w, int row, int col) { return w.Data().Blocks.Cell(row, col).Kind; }
+BlockKind Kind(MainWindow& w, int row, int col) { return w.Data().Blocks.Cell(row, col).Kind; }
 
 // Example 3's problem (the larger of A and B into C), solved by the learner in the window.
 void BuildLarger(MainWindow& w) {
   w.Design()->SelectCell(1, 1);
-  w.Design()->InsertStep(bkVarDecl);
-  w.Design()->SetSelectedText(Cp1251("Цел  A, B, C;  Вещ  ;"));
-  w.Design()->InsertStep(bkInput);
+  w.Design()->InsertStep(BlockKind::VarDecl);
+  w.Design()->SetSelectedText("Цел  A, B, C;  Вещ  ;"_cp);
+  w.Design()->InsertStep(BlockKind::Input);
   w.Design()->SetSelectedText("A, B");
-  w.Design()->InsertStep(bkFork);
+  w.Design()->InsertStep(BlockKind::Fork);
   w.Design()->SetSelectedText("A > B");
-  w.Design()->InsertStep(bkAssign);  // below the diamond: the "да" branch
+  w.Design()->InsertStep(BlockKind::Assign);  // below the diamond: the "да" branch
   w.Design()->SetSelectedText("C := A");
   w.Design()->SelectCell(4, 2);  // the turn of the "нет" line
-  w.Design()->InsertStep(bkAssign);
+  w.Design()->InsertStep(BlockKind::Assign);
   w.Design()->SetSelectedText("C := B");
   w.Design()->SelectCell(6, 1);  // above the end block: after the fork
-  w.Design()->InsertStep(bkOutput, ltWhile, true);
+  w.Design()->InsertStep(BlockKind::Output, LoopKind::While, true);
   w.Design()->SetSelectedText("C");
 }
 
@@ -53,7 +53,7 @@ void BuildLarger(MainWindow& w) {
 QStringList Verdicts(const std::vector<std::string>& report) {
   QStringList verdicts;
   for (const std::string& line : report)
-    if (ToQString(line).startsWith(U("Тест "))) verdicts << ToQString(line);
+    if (ToQString(line).startsWith(FromUtf8("Тест "))) verdicts << ToQString(line);
   return verdicts;
 }
 
@@ -90,7 +90,7 @@ class FormFiller : public QObject {
 void Type(QDialog* form, const char* field, const char* text) {
   auto* line = form->findChild<QLineEdit*>(QString::fromLatin1(field));
   if (!line) qFatal("no field %s", field);
-  line->setText(U(text));
+  line->setText(FromUtf8(text));
 }
 
 void Press(QDialog* form, const char* button) {
@@ -123,7 +123,7 @@ FormFiller::Action ChooseLoopKind(const char* kind) {
   return [kind](QDialog* m) {
     auto* question = qobject_cast<QInputDialog*>(m);
     if (!question) qFatal("no question of the loop's kind");
-    question->setTextValue(U(kind));
+    question->setTextValue(FromUtf8(kind));
     question->accept();
   };
 }
@@ -176,23 +176,23 @@ class DesignTest : public QObject {
     // The grid of example 3, laid out by the window from what was built.
     QCOMPARE(w.Data().LastBlRow, 7);
     QCOMPARE(w.Data().LastBlCol, 2);
-    QCOMPARE(Kind(w, 4, 1), int(bkFork));
-    QCOMPARE(Kind(w, 4, 2), int(bkForkTurn));
-    QCOMPARE(Text(w, 5, 1), U("C := A"));
-    QCOMPARE(int(w.Data().Blocks.Cell(5, 1).Arrow), int(arJoin));
-    QCOMPARE(int(w.Data().Blocks.Cell(5, 2).Arrow), int(arBranchEnd));
-    QCOMPARE(Text(w, 6, 1), U("C"));
-    QCOMPARE(Kind(w, 7, 1), int(bkEnd));
+    QCOMPARE(Kind(w, 4, 1), BlockKind::Fork);
+    QCOMPARE(Kind(w, 4, 2), BlockKind::ForkTurn);
+    QCOMPARE(Text(w, 5, 1), FromUtf8("C := A"));
+    QCOMPARE(int(w.Data().Blocks.Cell(5, 1).Arrow), int(ArrowKind::Join));
+    QCOMPARE(int(w.Data().Blocks.Cell(5, 2).Arrow), int(ArrowKind::BranchEnd));
+    QCOMPARE(Text(w, 6, 1), FromUtf8("C"));
+    QCOMPARE(Kind(w, 7, 1), BlockKind::End);
     // The selection is the current cell of the picture, and a screen reader is told about it.
     QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(6, 1));
     auto* scheme = w.findChild<QWidget*>("PaintBoxL");
-    QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 1: Вывод данных  C"));
+    QCOMPARE(scheme->accessibleDescription(), FromUtf8("Строка 6, столбец 1: Вывод данных  C"));
     w.Design()->SelectCell(5, 2);
-    QCOMPARE(scheme->accessibleDescription(), U("Строка 5, столбец 2: Присваивание  C := B"));
+    QCOMPARE(scheme->accessibleDescription(), FromUtf8("Строка 5, столбец 2: Присваивание  C := B"));
     w.Design()->SelectCell(4, 2);
-    QCOMPARE(scheme->accessibleDescription(), U("Строка 4, столбец 2: Начало ветви \"нет\""));
+    QCOMPARE(scheme->accessibleDescription(), FromUtf8("Строка 4, столбец 2: Начало ветви \"нет\""));
     w.Design()->SelectCell(6, 2);
-    QCOMPARE(scheme->accessibleDescription(), U("Строка 6, столбец 2: Пусто"));
+    QCOMPARE(scheme->accessibleDescription(), FromUtf8("Строка 6, столбец 2: Пусто"));
     QVERIFY(PanelsOnScreenAreWhole(w));
 
     w.Design()->SelectCell(4, 1);  // the frame leaves a cell without a tile
@@ -200,23 +200,23 @@ class DesignTest : public QObject {
     w.Design()->RemoveSelected(false);  // the fork with both branches
     QCOMPARE(w.Data().LastBlRow, 5);
     QVERIFY(PanelsOnScreenAreWhole(w));
-    QCOMPARE(Kind(w, 4, 1), int(bkOutput));
+    QCOMPARE(Kind(w, 4, 1), BlockKind::Output);
     w.Design()->UndoEdit();
     QCOMPARE(w.Data().LastBlRow, 7);
-    QCOMPARE(Text(w, 5, 2), U("C := B"));
+    QCOMPARE(Text(w, 5, 2), FromUtf8("C := B"));
     w.Design()->RedoEdit();
     QCOMPARE(w.Data().LastBlRow, 5);
   }
 
   void aBlockTextStaysOpenWithTheEnginesMessageUntilItIsRight() {
     BlockTextDialog dialog(nullptr, "", "", [](const std::string& text) {
-      return text == "C := A +" ? Cp1251("Ошибка в формуле !\rA +?") : std::string();
+      return text == "C := A +" ? "Ошибка в формуле !\rA +?"_cp : std::string();
     });
     auto* field = dialog.findChild<QLineEdit*>("BlockText");
     field->setText("C := A +");
     dialog.TryAccept();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(dialog.Message().contains(U("A +?")));
+    QVERIFY(dialog.Message().contains(FromUtf8("A +?")));
     field->setText("C := A + 1");
     dialog.TryAccept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -233,12 +233,13 @@ class DesignTest : public QObject {
     BuildLarger(w);
     std::vector<std::string> report = w.Design()->ControlTestReportLines();
     QVERIFY(!report.empty());
-    QCOMPARE(ToQString(report[0]), U("Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  пройден."));
+    QCOMPARE(ToQString(report[0]), FromUtf8("Тест 1:  A(цел) = 5; B(цел) = 13; -> C(цел) = 13;  -  пройден."));
     w.Design()->SelectCell(5, 2);
     w.Design()->SetSelectedText("C := A");  // both branches take A now
     report = w.Design()->ControlTestReportLines();
-    QVERIFY(ToQString(report[0]).endsWith(U("НЕ ПРОЙДЕН.")));
-    QVERIFY(ToQString(report.back()).contains(U("в блоке «C := A», строка 5, столбец 2 главного алгоритма: C = 5,")));
+    QVERIFY(ToQString(report[0]).endsWith(FromUtf8("НЕ ПРОЙДЕН.")));
+    QVERIFY(ToQString(report.back())
+                .contains(FromUtf8("в блоке «C := A», строка 5, столбец 2 главного алгоритма: C = 5,")));
   }
 
   // When the report closes, the learner's scheme is shown for editing with the block the report
@@ -254,7 +255,7 @@ class DesignTest : public QObject {
       {
         ModalConfirmer modals;
         QTest::mouseClick(w.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
-        QCOMPARE(modals.titles, QStringList{U("Контрольный тест")});
+        QCOMPARE(modals.titles, QStringList{FromUtf8("Контрольный тест")});
       }
       QVERIFY(w.Designing());
       QCOMPARE(std::make_pair(w.Data().CurRow, w.Data().CurCol), std::make_pair(5, 2));
@@ -272,7 +273,7 @@ class DesignTest : public QObject {
       ModalConfirmer modals;
       QTest::mouseClick(p.findChild<QPushButton*>("ReadyBtn"), Qt::LeftButton);
     }
-    QCOMPARE(Kind(p, 1, 1), int(bkProcBegin));  // the procedure Order is shown
+    QCOMPARE(Kind(p, 1, 1), BlockKind::ProcBegin);  // the procedure Order is shown
     QCOMPARE(std::make_pair(p.Data().CurRow, p.Data().CurCol), std::make_pair(6, 1));
     QCOMPARE(Text(p, 6, 1), QStringLiteral("A := B"));
   }
@@ -292,7 +293,7 @@ class DesignTest : public QObject {
       Activate(w);
       Answering answering(answer);
       Click(w, "DesignOpt");
-      QCOMPARE(answering.boxTexts, QStringList{U("Продолжить схему, построенную в прошлый раз?")});
+      QCOMPARE(answering.boxTexts, QStringList{FromUtf8("Продолжить схему, построенную в прошлый раз?")});
       QCOMPARE(w.Design()->Editor()->Steps().size(), steps);
       if (answer == QMessageBox::Yes)
         QCOMPARE(ToQString(w.Design()->Editor()->Steps()[4].Text), QString());  // output undone
@@ -310,7 +311,7 @@ class DesignTest : public QObject {
       Answering yes(QMessageBox::Yes);
       w.Design()->NewLearnerScheme();  // saved: only the question whether to drop the built scheme
       QCOMPARE(yes.boxTexts,
-               QStringList{U("Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.")});
+               QStringList{FromUtf8("Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.")});
     }
     QCOMPARE(w.Design()->Editor()->Steps().size(), size_t{2});
     QVERIFY(!w.Design()->OpenLearnerFile(file));
@@ -322,7 +323,7 @@ class DesignTest : public QObject {
       Answering ok(QMessageBox::Ok);
       QVERIFY(w.Design()->OpenLearnerFile(PathIn(dir_, "missing.task")));
       QCOMPARE(ok.boxTexts.size(), 1);
-      QVERIFY(ok.boxTexts[0].startsWith(U("Схему из файла ")));
+      QVERIFY(ok.boxTexts[0].startsWith(FromUtf8("Схему из файла ")));
     }
     QVERIFY(w.Design()->CurrentLearnerScheme() == built);
   }
@@ -347,7 +348,7 @@ class DesignTest : public QObject {
       Answering cancel(QMessageBox::Cancel);
       QVERIFY(!w.close());
       QCOMPARE(cancel.boxTexts.size(), 1);
-      QVERIFY(cancel.boxTexts[0].startsWith(U("Схема изменена после записи в файл ")));
+      QVERIFY(cancel.boxTexts[0].startsWith(FromUtf8("Схема изменена после записи в файл ")));
     }
     {
       Answering save(QMessageBox::Save);
@@ -366,34 +367,34 @@ class DesignTest : public QObject {
     MainWindow w(example, QSize(1024, 768));
     StartDesign(w);
     w.Design()->SelectCell(1, 1);
-    w.Design()->InsertStep(bkVarDecl);
-    w.Design()->SetSelectedText(Cp1251("Цел  A, B, C, D;"));
-    w.Design()->InsertStep(bkInput);
+    w.Design()->InsertStep(BlockKind::VarDecl);
+    w.Design()->SetSelectedText("Цел  A, B, C, D;"_cp);
+    w.Design()->InsertStep(BlockKind::Input);
     w.Design()->SetSelectedText("A, B");
     w.Design()->SetSelectedText("A, B, C, D");
     w.Design()->UndoEdit();  // back to "A, B"
     w.Design()->RedoEdit();
     w.Design()->UndoEdit();
     w.Design()->SetSelectedText("A, B, C");
-    w.Design()->InsertStep(bkFork);
+    w.Design()->InsertStep(BlockKind::Fork);
     w.Design()->SetSelectedText("A > B");
-    w.Design()->InsertStep(bkFork);  // the "да" branch of A > B
+    w.Design()->InsertStep(BlockKind::Fork);  // the "да" branch of A > B
     w.Design()->SetSelectedText("A > C");
-    w.Design()->InsertStep(bkAssign);
+    w.Design()->InsertStep(BlockKind::Assign);
     w.Design()->SetSelectedText("D := A");
     w.Design()->SelectCell(5, 2);  // the turn of the "нет" line of A > C
-    w.Design()->InsertStep(bkAssign);
+    w.Design()->InsertStep(BlockKind::Assign);
     w.Design()->SetSelectedText("D := C");
     w.Design()->SelectCell(4, 3);  // the turn of the "нет" line of A > B
-    w.Design()->InsertStep(bkFork);
+    w.Design()->InsertStep(BlockKind::Fork);
     w.Design()->SetSelectedText("B > C");
-    w.Design()->InsertStep(bkAssign);
+    w.Design()->InsertStep(BlockKind::Assign);
     w.Design()->SetSelectedText("D := B");
     w.Design()->SelectCell(5, 4);
-    w.Design()->InsertStep(bkAssign);
+    w.Design()->InsertStep(BlockKind::Assign);
     w.Design()->SetSelectedText("D := C");
     w.Design()->SelectCell(8, 1);  // the end block: the output goes above it
-    w.Design()->InsertStep(bkOutput, ltWhile, true);
+    w.Design()->InsertStep(BlockKind::Output, LoopKind::While, true);
     w.Design()->SetSelectedText("D");
     // The given grid, cell for cell.
     QCOMPARE(w.Data().LastBlRow, example.Main.Rows);
@@ -405,31 +406,32 @@ class DesignTest : public QObject {
         QVERIFY2(got == want, qPrintable(QStringLiteral("cell %1,%2: %3 %4 %5 %6 against %7 %8 %9 %10")
                                              .arg(r)
                                              .arg(c)
-                                             .arg(got.Kind)
+                                             .arg(ToUnderlying(got.Kind))
                                              .arg(ToQString(got.Text))
-                                             .arg(got.Arrow)
+                                             .arg(ToUnderlying(got.Arrow))
                                              .arg(got.Level)
-                                             .arg(want.Kind)
+                                             .arg(ToUnderlying(want.Kind))
                                              .arg(ToQString(want.Text))
-                                             .arg(want.Arrow)
+                                             .arg(ToUnderlying(want.Arrow))
                                              .arg(want.Level)));
       }
     QStringList verdicts = Verdicts(w.Design()->ControlTestReportLines());
     QCOMPARE(verdicts.size(), 3);
-    for (const QString& line : verdicts) QVERIFY2(line.endsWith(U("пройден.")), qPrintable(line));
+    for (const QString& line : verdicts) QVERIFY2(line.endsWith(FromUtf8("пройден.")), qPrintable(line));
     // One wrong comparison: only the second line, where A is the largest, fails, and the report
     // names the block where the learner's D first departs from the correct one.
     w.Design()->SelectCell(5, 1);
     w.Design()->SetSelectedText("A < C");
     std::vector<std::string> report = w.Design()->ControlTestReportLines();
     verdicts = Verdicts(report);
-    QVERIFY(verdicts[0].endsWith(U("пройден.")));
-    QVERIFY(verdicts[1].startsWith(U("Тест 2:")) && verdicts[1].endsWith(U("НЕ ПРОЙДЕН.")));
-    QVERIFY(verdicts[2].endsWith(U("пройден.")));
+    QVERIFY(verdicts[0].endsWith(FromUtf8("пройден.")));
+    QVERIFY(verdicts[1].startsWith(FromUtf8("Тест 2:")) && verdicts[1].endsWith(FromUtf8("НЕ ПРОЙДЕН.")));
+    QVERIFY(verdicts[2].endsWith(FromUtf8("пройден.")));
     QCOMPARE(ToQString(report[4]),
-             U("    Первое расхождение с правильной схемой — в блоке «Если A < C», строка 5 главного "
-               "алгоритма: условие не выполнено, а в правильной схеме в этом месте выполнено."));
-    QVERIFY(ToQString(report[5]).contains(U("Затем в блоке «D := C», строка 6, столбец 2 главного алгоритма: D = 7,")));
+             FromUtf8("    Первое расхождение с правильной схемой — в блоке «Если A < C», строка 5 главного "
+                      "алгоритма: условие не выполнено, а в правильной схеме в этом месте выполнено."));
+    QVERIFY(ToQString(report[5]).contains(
+        FromUtf8("Затем в блоке «D := C», строка 6, столбец 2 главного алгоритма: D = 7,")));
   }
 
   void procedureSchemesAreBuiltInTheSectionOfProcedures() {
@@ -453,18 +455,18 @@ class DesignTest : public QObject {
       QVERIFY(forms.Done());
     }
     QCOMPARE(headerShown, QString());
-    QVERIFY2(noName.contains(U("Не задано имя процедуры")), qPrintable(noName));
-    QCOMPARE(Kind(w, 1, 1), int(bkProcBegin));
-    QCOMPARE(Kind(w, 2, 1), int(bkProcEnd));
-    QCOMPARE(Text(w, 1, 1), U("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
+    QVERIFY2(noName.contains(FromUtf8("Не задано имя процедуры")), qPrintable(noName));
+    QCOMPARE(Kind(w, 1, 1), BlockKind::ProcBegin);
+    QCOMPARE(Kind(w, 2, 1), BlockKind::ProcEnd);
+    QCOMPARE(Text(w, 1, 1), FromUtf8("Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)"));
     QCOMPARE(Act(w, "Procedure1")->text(), QStringLiteral("Summa"));
     // The picture follows the header.
     QCOMPARE(ToQString(w.Data().Heading.Name), QStringLiteral("Summa"));
-    QCOMPARE(ToQString(w.Data().Heading.OutText), U(" Вещ S"));
+    QCOMPARE(ToQString(w.Data().Heading.OutText), FromUtf8(" Вещ S"));
     w.Design()->SelectCell(1, 1);
-    w.Design()->InsertStep(bkVarDecl);
-    w.Design()->SetSelectedText(Cp1251("Цел  I;"));
-    w.Design()->InsertStep(bkAssign);
+    w.Design()->InsertStep(BlockKind::VarDecl);
+    w.Design()->SetSelectedText("Цел  I;"_cp);
+    w.Design()->InsertStep(BlockKind::Assign);
     w.Design()->SetSelectedText("S := 0");
     {
       FormFiller forms{ChooseLoopKind("Цикл ДЛЯ"),
@@ -474,31 +476,31 @@ class DesignTest : public QObject {
     }
     QCOMPARE(Text(w, 4, 1), QStringLiteral("3;L1;I;1;N;1"));
     QCOMPARE(Text(w, 6, 1), QStringLiteral("3;L1"));
-    w.Design()->InsertStep(bkAssign);  // at the start of the loop's body
+    w.Design()->InsertStep(BlockKind::Assign);  // at the start of the loop's body
     w.Design()->SetSelectedText("S := S + V[I]");
     // The main scheme, which calls it.
     Act(w, "MainSchemeItem")->trigger();
-    QCOMPARE(Kind(w, 1, 1), int(bkBegin));
+    QCOMPARE(Kind(w, 1, 1), BlockKind::Begin);
     w.Design()->SelectCell(1, 1);
-    w.Design()->InsertStep(bkVarDecl);
-    w.Design()->SetSelectedText(Cp1251("Вещ  S;"));
-    w.Design()->InsertStep(bkTableDecl);
-    w.Design()->SetSelectedText(Cp1251("Вещ  X[1..4];"));
-    w.Design()->InsertStep(bkInput);
+    w.Design()->InsertStep(BlockKind::VarDecl);
+    w.Design()->SetSelectedText("Вещ  S;"_cp);
+    w.Design()->InsertStep(BlockKind::TableDecl);
+    w.Design()->SetSelectedText("Вещ  X[1..4];"_cp);
+    w.Design()->InsertStep(BlockKind::Input);
     w.Design()->SetSelectedText("X");
     {
       FormFiller forms{[](QDialog* form) {
         QCOMPARE(form->findChild<QComboBox*>("CallProcedure")->currentText(), QStringLiteral("Summa"));
         Type(form, "CallIn1", "4");
         Type(form, "CallIn2", "S");  // a real scalar for the vector: refused, the form stays
-        QVERIFY(MessageAfterOk(form).contains(U("число измерений")));
+        QVERIFY(MessageAfterOk(form).contains(FromUtf8("число измерений")));
         Fill({{"CallIn2", "X"}, {"CallOut1", "S"}})(form);
       }};
-      w.Design()->InsertAndEdit(bkProcCall, ltWhile, false);
+      w.Design()->InsertAndEdit(BlockKind::ProcCall, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
-    QCOMPARE(Text(w, 5, 1), U("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
-    w.Design()->InsertStep(bkOutput);
+    QCOMPARE(Text(w, 5, 1), FromUtf8("Summa(Вход: Цел 4; Вещ X; Выход: Вещ S)"));
+    w.Design()->InsertStep(BlockKind::Output);
     w.Design()->SetSelectedText("S");
     // The example's own schemes, cell for cell.
     const std::filesystem::path mineFile = PathIn(dir_, "mine.task"), givenFile = PathIn(dir_, "given.task");
@@ -510,7 +512,7 @@ class DesignTest : public QObject {
     QVERIFY(mine == given);
     // Both test lines pass the control test.
     for (const QString& line : Verdicts(w.Design()->ControlTestReportLines()))
-      QVERIFY2(line.endsWith(U("пройден.")), qPrintable(line));
+      QVERIFY2(line.endsWith(FromUtf8("пройден.")), qPrintable(line));
     // A debug run calls the learner's procedure and ends.
     Click(w, "DebugOpt");
     QCOMPARE(w.Data().ProcCount, 1);
@@ -521,7 +523,7 @@ class DesignTest : public QObject {
       Click(w, "RunBtn");
       for (int k = 0; k < 200 && Act(w, "NextBlBtn")->isEnabled(); ++k) Click(w, "NextBlBtn");
     }
-    QVERIFY2(Guidance(w).startsWith(U("Демонстрация завершена.")), qPrintable(Guidance(w)));
+    QVERIFY2(Guidance(w).startsWith(FromUtf8("Демонстрация завершена.")), qPrintable(Guidance(w)));
     // The procedure goes as a whole with its header, and comes back with Ctrl+Z.
     Click(w, "DesignOpt");
     w.Design()->ShowEditedScheme(1);
@@ -533,7 +535,7 @@ class DesignTest : public QObject {
     QVERIFY(w.Design()->CurrentLearnerScheme() == mine);
     QVERIFY(Act(w, "Procedure1")->isVisible());
     QVERIFY(Act(w, "Procedure1")->isChecked());  // shown where it came back
-    QCOMPARE(Kind(w, 1, 1), int(bkProcBegin));
+    QCOMPARE(Kind(w, 1, 1), BlockKind::ProcBegin);
     Key(w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(w.Design()->CurrentLearnerScheme().Procedures.empty());
   }
@@ -542,21 +544,21 @@ class DesignTest : public QObject {
     MainWindow w(Example3(), QSize(1024, 768));
     StartDesign(w);
     w.Design()->SelectCell(1, 1);
-    w.Design()->InsertStep(bkVarDecl);
-    w.Design()->SetSelectedText(Cp1251("Цел  I, N;  Вещ  ;"));
+    w.Design()->InsertStep(BlockKind::VarDecl);
+    w.Design()->SetSelectedText("Цел  I, N;  Вещ  ;"_cp);
     // "ПОКА": the condition above the body; an empty one is refused with the engine's message.
     QString emptyCondition;
     {
       FormFiller forms{[&](QDialog* form) {
-        QCOMPARE(form->windowTitle(), U("Цикл ПОКА"));
+        QCOMPARE(form->windowTitle(), FromUtf8("Цикл ПОКА"));
         QCOMPARE(form->focusWidget(), form->findChild<QLineEdit*>("LoopCond"));  // ready for typing
         emptyCondition = MessageAfterOk(form);
         Fill({{"LoopCond", "I <= N"}})(form);
       }};
-      w.Design()->InsertAndEdit(bkLoop, ltWhile, false);
+      w.Design()->InsertAndEdit(BlockKind::Loop, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
-    QVERIFY2(emptyCondition.contains(U("Не задано условие завершения")), qPrintable(emptyCondition));
+    QVERIFY2(emptyCondition.contains(FromUtf8("Не задано условие завершения")), qPrintable(emptyCondition));
     QCOMPARE(Text(w, 3, 1), QStringLiteral("1;L1;I <= N"));
     QCOMPARE(Text(w, 5, 1), QStringLiteral("1;L1"));
     // "ДО": the condition below the body, at the loop's end where it is checked.
@@ -564,13 +566,13 @@ class DesignTest : public QObject {
     int conditionY = 0, bodyY = 0;
     {
       FormFiller forms{[&](QDialog* form) {
-        QCOMPARE(form->windowTitle(), U("Цикл ДО"));
+        QCOMPARE(form->windowTitle(), FromUtf8("Цикл ДО"));
         conditionY = form->findChild<QLineEdit*>("LoopCond")->geometry().top();
         for (QLabel* label : form->findChildren<QLabel*>())
-          if (label->text().contains(U("тело цикла"))) bodyY = label->geometry().top();
+          if (label->text().contains(FromUtf8("тело цикла"))) bodyY = label->geometry().top();
         Fill({{"LoopCond", "I > N"}})(form);
       }};
-      w.Design()->InsertAndEdit(bkLoop, ltUntil, false);
+      w.Design()->InsertAndEdit(BlockKind::Loop, LoopKind::Until, false);
       QVERIFY(forms.Done());
     }
     QVERIFY(bodyY > 0 && conditionY > bodyY);
@@ -595,10 +597,10 @@ class DesignTest : public QObject {
       FormFiller forms{[&](QDialog* form) {
         Fill({{"LoopCounter", "X"}, {"LoopFrom", "1"}, {"LoopTo", "N"}, {"LoopStep", "1"}})(form);
         counterFocused = form->focusWidget() == form->findChild<QLineEdit*>("LoopCounter");
-        QVERIFY(static_cast<FormDialog*>(form)->Message().contains(U("с именем X")));
+        QVERIFY(static_cast<FormDialog*>(form)->Message().contains(FromUtf8("с именем X")));
         Fill({{"LoopCounter", "I"}})(form);
       }};
-      w.Design()->InsertAndEdit(bkLoop, ltFor, false);
+      w.Design()->InsertAndEdit(BlockKind::Loop, LoopKind::For, false);
       QVERIFY(forms.Done());
     }
     QVERIFY(counterFocused);
@@ -612,10 +614,10 @@ class DesignTest : public QObject {
     BuildLarger(w);
     const LearnerScheme built = w.Design()->CurrentLearnerScheme();
     w.Design()->SelectCell(2, 1);
-    for (auto [kind, loopType] : {std::pair{int(bkAssign), int(ltWhile)},
-                                  {int(bkFork), int(ltWhile)},
-                                  {int(bkLoop), int(ltFor)},
-                                  {int(bkProcCall), int(ltWhile)}}) {
+    for (auto [kind, loopType] : {std::pair{BlockKind::Assign, LoopKind::While},
+                                  {BlockKind::Fork, LoopKind::While},
+                                  {BlockKind::Loop, LoopKind::For},
+                                  {BlockKind::ProcCall, LoopKind::While}}) {
       FormFiller forms{GiveUp()};
       w.Design()->InsertAndEdit(kind, loopType, false);
       QVERIFY(forms.Done());
@@ -653,19 +655,19 @@ class DesignTest : public QObject {
                          equalsSign = MessageAfterOk(form);
                          Fill({{"BlockText", "T:=0"}})(form);
                        }};
-      w.Design()->InsertAndEdit(bkVarDecl, ltWhile, false);
-      w.Design()->InsertAndEdit(bkAssign, ltWhile, false);
+      w.Design()->InsertAndEdit(BlockKind::VarDecl, LoopKind::While, false);
+      w.Design()->InsertAndEdit(BlockKind::Assign, LoopKind::While, false);
       QVERIFY(forms.Done());
     }
-    QVERIFY2(lowerCase.contains(U("Описание начинается словом  Цел  или  Вещ")), qPrintable(lowerCase));
-    QVERIFY2(equalsSign.contains(U("нет знака  :=")), qPrintable(equalsSign));
+    QVERIFY2(lowerCase.contains(FromUtf8("Описание начинается словом  Цел  или  Вещ")), qPrintable(lowerCase));
+    QVERIFY2(equalsSign.contains(FromUtf8("нет знака  :=")), qPrintable(equalsSign));
     QCOMPARE(Text(w, 3, 1), QStringLiteral("T := 0"));  // written as the engine reads it
   }
 
   void aFormKeepsItsButtonsOnTheScreenWhateverTheTextsLength() {
     const std::string longText = "X := " + std::string(3000, 'A');
-    BlockTextDialog dialog(nullptr, DesignTexts::EditPrompt(bkAssign), longText,
-                           [](const std::string& text) { return Cp1251("Ошибка в формуле !\r") + text + "?"; });
+    BlockTextDialog dialog(nullptr, DesignTexts::EditPrompt(BlockKind::Assign), longText,
+                           [](const std::string& text) { return "Ошибка в формуле !\r"_cp + text + "?"; });
     dialog.show();
     dialog.TryAccept();
     QVERIFY(dialog.Message().endsWith(QStringLiteral("AAA?")));
@@ -707,7 +709,7 @@ class DesignTest : public QObject {
     ModalConfirmer modals;
     Click(w, "RunBtn");
     for (int k = 0; k < 12 && Act(w, "NextBlBtn")->isEnabled(); ++k) Click(w, "NextBlBtn");
-    QVERIFY(Guidance(w).startsWith(U("Демонстрация завершена.")));
+    QVERIFY(Guidance(w).startsWith(FromUtf8("Демонстрация завершена.")));
     // The learner's C holds the larger of the test values 5 and 13.
     const SchemeData& d = w.Data();
     QCOMPARE(double(d.Vars[2].Value), 13.0);

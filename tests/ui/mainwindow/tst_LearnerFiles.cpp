@@ -25,7 +25,7 @@ std::string Bytes(const std::filesystem::path& file) {
 // One assignment put in below the begin block.
 void Edit(MainWindow& w, const char* text) {
   w.Design()->SelectCell(1, 1);
-  w.Design()->InsertStep(bkAssign);
+  w.Design()->InsertStep(BlockKind::Assign);
   w.Design()->SetSelectedText(Cp1251(text));
 }
 
@@ -44,13 +44,13 @@ class LearnerFilesTest : public QObject {
       Answering ok(QMessageBox::Ok);
       Edit(w, "C := 1");
       Edit(w, "C := 2");
-      QCOMPARE(ok.titles, QStringList{U("Схема не сохранена")});  // said once
+      QCOMPARE(ok.titles, QStringList{FromUtf8("Схема не сохранена")});  // said once
     }
     {
       Answering cancel(QMessageBox::Cancel);
       QVERIFY(!w.close());
       QCOMPARE(cancel.boxTexts.size(), 1);
-      QVERIFY(cancel.boxTexts[0].startsWith(U("Изменения схемы не удалось сохранить в файл ")));
+      QVERIFY(cancel.boxTexts[0].startsWith(FromUtf8("Изменения схемы не удалось сохранить в файл ")));
     }
     Answering discard(QMessageBox::Discard);
     QVERIFY(w.close());
@@ -65,10 +65,10 @@ class LearnerFilesTest : public QObject {
     const std::string firstKept = Bytes(kept);
     {
       MainWindow copy(Example3(), QSize(1024, 768));
-      Answering asCopy(U("Как копию"));
+      Answering asCopy(FromUtf8("Как копию"));
       StartDesign(copy, kept);
       // (the second window also finds the working folder in use: its other boxes say so)
-      QCOMPARE(asCopy.boxTexts.filter(U("Схема этого примера уже открыта в другом окне программы")).size(), 1);
+      QCOMPARE(asCopy.boxTexts.filter(FromUtf8("Схема этого примера уже открыта в другом окне программы")).size(), 1);
       QVERIFY(copy.Design()->CurrentLearnerScheme() == first.Design()->CurrentLearnerScheme());
       QCOMPARE(Bytes(PathIn(dir, "3-kept (2).task")), firstKept);
       Edit(copy, "C := 2");
@@ -78,7 +78,7 @@ class LearnerFilesTest : public QObject {
     }
     MainWindow readOnly(Example3(), QSize(1024, 768));
     {
-      Answering onlyRead(U("Только для чтения"));
+      Answering onlyRead(FromUtf8("Только для чтения"));
       StartDesign(readOnly, kept);
     }
     Edit(readOnly, "C := 3");
@@ -86,8 +86,8 @@ class LearnerFilesTest : public QObject {
     {
       Answering cancel(QMessageBox::Cancel);
       QVERIFY(!readOnly.close());
-      QCOMPARE(cancel.boxTexts, QStringList{U("Схема открыта только для чтения, и её изменения при закрытии "
-                                              "пропадут. Сохранить схему в файл?")});
+      QCOMPARE(cancel.boxTexts, QStringList{FromUtf8("Схема открыта только для чтения, и её изменения при закрытии "
+                                                     "пропадут. Сохранить схему в файл?")});
     }
     Answering discard(QMessageBox::Discard);
     QVERIFY(readOnly.close());

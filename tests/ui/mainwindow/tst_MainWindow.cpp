@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "core/examples/Examples.h"
+#include "ui/QtText.h"
 #include "ui/mainwindow/WindowDriver.h"
 
 class MainWindowTest : public QObject {
@@ -93,15 +94,15 @@ class MainWindowTest : public QObject {
     MainWindow w(Example6());
     Activate(w);
     QVERIFY(w.Activated());
-    QCOMPARE(w.windowTitle(), U("  Схемы алгоритмов с ветвлениями"));
+    QCOMPARE(w.windowTitle(), FromUtf8("  Схемы алгоритмов с ветвлениями"));
     QCOMPARE(w.Data().LastBlRow, 9);
     QCOMPARE(w.Data().LastBlCol, 4);
     QFile task(dir_.filePath("$$HelpEx14.txt"));
     QVERIFY(task.open(QIODevice::ReadOnly));
     QCOMPARE(task.readLine(), QByteArray("#LastBlRow = 9\r\n"));
-    QVERIFY(w.findChild<QTextEdit*>("ProblREdit")->toPlainText().startsWith(U("Задача:")));
+    QVERIFY(w.findChild<QTextEdit*>("ProblREdit")->toPlainText().startsWith(FromUtf8("Задача:")));
     QCOMPARE(Guidance(w),
-             U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
+             FromUtf8("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
     // The scheme is loaded but not drawn yet: the scheme picture shows no tile, the trace
     // picture holds no pixels.
     QCOMPARE(TileColour(w, 1, 1, {30, 25}), QColor(0xE0, 0xE0, 0xE0));
@@ -123,17 +124,17 @@ class MainWindowTest : public QObject {
     MainWindow w(Example6());
     Activate(w);
     QCOMPARE(texts.size(), 3);
-    const QString advice = U(" !\n\nУбедитесь в правильности пути и имени файла.");
-    QCOMPARE(texts[0], U("Невозможно найти файл\n/proc/$$HelpEx14.txt") + advice);
-    QCOMPARE(texts[1], U("Ошибка в записи схемы\nк задаче!"));
-    QCOMPARE(texts[2], U("Невозможно найти файл\n/proc/$$HelpSch.txt") + advice);
+    const QString advice = FromUtf8(" !\n\nУбедитесь в правильности пути и имени файла.");
+    QCOMPARE(texts[0], FromUtf8("Невозможно найти файл\n/proc/$$HelpEx14.txt") + advice);
+    QCOMPARE(texts[1], FromUtf8("Ошибка в записи схемы\nк задаче!"));
+    QCOMPARE(texts[2], FromUtf8("Невозможно найти файл\n/proc/$$HelpSch.txt") + advice);
     QCOMPARE(w.Data().LastBlRow, 0);
     QCOMPARE(Guidance(w),
-             U("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
+             FromUtf8("Прочитайте и уясните условие задачи.\nДля продолжения щёлкните по пункту меню \"Начать\"."));
 
     Click(w, "StartOpt");
     QCOMPARE(Guidance(w),
-             U("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
+             FromUtf8("Для того, чтобы начать исполнение алгоритма,  щёлкните по кнопке \"Исполнить алгоритм\"."));
     Click(w, "RunBtn");
     Click(w, "NextBlBtn");  // nothing to execute: no crash, no message
     QCOMPARE(texts.size(), 3);
@@ -152,8 +153,9 @@ class MainWindowTest : public QObject {
     MainWindow w(Example6());
     Activate(w);
     QCOMPARE(texts.size(), 4);
-    QCOMPARE(texts[0], U("Папка, из которой запущена программа, удалена.\n\nРабочие файлы программы записать некуда."));
-    QCOMPARE(texts[2], U("Ошибка в записи схемы\nк задаче!"));
+    QCOMPARE(texts[0],
+             FromUtf8("Папка, из которой запущена программа, удалена.\n\nРабочие файлы программы записать некуда."));
+    QCOMPARE(texts[2], FromUtf8("Ошибка в записи схемы\nк задаче!"));
     QCOMPARE(w.Data().LastBlRow, 0);
     QVERIFY(!QFile::exists(QStringLiteral("/$$HelpEx14.txt")));
     QVERIFY(!QFile::exists(QStringLiteral("/$$HelpSch.txt")));
@@ -228,10 +230,10 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QKeySequence>("keys");
-    QTest::newRow("run") << "RunBtn" << U("Исполнить алгоритм") << QKeySequence(Qt::Key_F9);
-    QTest::newRow("next") << "NextBlBtn" << U("Исполнить следующий блок") << QKeySequence(Qt::Key_F8);
-    QTest::newRow("to end") << "ToEndBtn" << U("Исполнить до конца") << QKeySequence(Qt::Key_F5);
-    QTest::newRow("abort") << "AbortBtn" << U("Прервать исполнение") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("run") << "RunBtn" << FromUtf8("Исполнить алгоритм") << QKeySequence(Qt::Key_F9);
+    QTest::newRow("next") << "NextBlBtn" << FromUtf8("Исполнить следующий блок") << QKeySequence(Qt::Key_F8);
+    QTest::newRow("to end") << "ToEndBtn" << FromUtf8("Исполнить до конца") << QKeySequence(Qt::Key_F5);
+    QTest::newRow("abort") << "AbortBtn" << FromUtf8("Прервать исполнение") << QKeySequence(Qt::Key_Escape);
   }
 
   void runButtonsHaveShortcutsShownInTheirHints() {
@@ -262,7 +264,7 @@ class MainWindowTest : public QObject {
     auto* tool = w.findChild<QToolButton*>("RunBtnButton");
     QTest::mouseMove(tool, tool->rect().center());
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), U("Исполнить алгоритм  (F9)"));
+    QCOMPARE(QToolTip::text(), FromUtf8("Исполнить алгоритм  (F9)"));
   }
 
   void everyControlHasAnAccessibleName() {
