@@ -134,26 +134,27 @@ bool WholeMagnitude(const Real& v, unsigned long long& n, bool& negative) {
   return true;
 }
 
-// The digits of a whole magnitude, more than `digits` of them, rounded in place to `digits`
-// significant digits, halves to even, as the C library's exponent form rounds the same value: the
-// same digits come out either way.
-void RoundWholeDigits(Significand& s, int digits) {
-  const char* const dropped = s.Digits + digits;
-  const char* const end = s.Digits + s.Count;
-  s.Exp10 = s.Count - 1;
-  s.Count = digits;
-  const bool odd = (s.Digits[digits - 1] - '0') % 2 == 1;
-  const bool up = dropped[0] > '5' ||
-                  (dropped[0] == '5' && (odd || std::any_of(dropped + 1, end, [](char d) { return d != '0'; })));
-  if (up) {
-    int k = digits - 1;
-    for (; k >= 0 && s.Digits[k] == '9'; --k) s.Digits[k] = '0';
-    if (k >= 0) {
-      ++s.Digits[k];
-    } else {  // 9.99... rounded up to 10
-      s.Digits[0] = '1';
-      ++s.Exp10;
-    }
+// The number of decimal digits of a whole magnitude below 2^63 (so below 10^19).
+int DecimalDigits(unsigned long long n) {
+  int count = 1;
+  for (unsigned long long power = 10; power <= n; power *= 10) ++count;
+  return count;
+}
+
+// A whole magnitude of `count` digits, more than `digits`, rounded to `digits` significant
+// digits, halves to even, as the C library's exponent form rounds the same value: the same
+// digits come out either way. Only the digits kept are written.
+void RoundWhole(Significand& s, unsigned long long n, int count, int digits) {
+  unsigned long long scale = 1;
+  for (int k = digits; k < count; ++k) scale *= 10;
+  unsigned long long kept = n / scale;
+  const unsigned long long rest = n % scale, half = scale / 2;
+  if (rest > half || (rest == half && kept % 2 == 1)) ++kept;
+  s.Count = static_cast<int>(std::to_chars(s.Digits, std::end(s.Digits), kept).ptr - s.Digits);
+  s.Exp10 = count - 1;
+  if (s.Count > digits) {  // 9.99... rounded up to 10: one more zero, one place further
+    s.Count = digits;
+    ++s.Exp10;
   }
   DropTrailingZeros(s);
 }
@@ -225,11 +226,11 @@ void WriteGenText(BufferWriter& out, const Real& v, int digits, int minExpDigits
   unsigned long long whole = 0;
   Significand s;
   if (WholeMagnitude(v, whole, s.Negative)) {
-    s.Count = static_cast<int>(std::to_chars(s.Digits, std::end(s.Digits), whole).ptr - s.Digits);
-    if (s.Count > digits) {
-      RoundWholeDigits(s, digits);
+    if (const int count = DecimalDigits(whole); count > digits) {
+      RoundWhole(s, whole, count, digits);
       return PutSignificand(out, s, digits, minExpDigits, separator);
     }
+    s.Count = static_cast<int>(std::to_chars(s.Digits, std::end(s.Digits), whole).ptr - s.Digits);
     if (s.Negative) out.Put('-');
     return out.Put(s.Text());
   }
