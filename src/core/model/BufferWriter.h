@@ -26,6 +26,17 @@ class BufferWriter {
     Copy(to, bytes.data(), bytes.size());
     pos_ = to + bytes.size();
   }
+  // Lets `write` put at most `n` bytes after the text through a pointer of its own: it is given
+  // where they go and returns their end. A loop that writes byte by byte through the writer
+  // stores its end and reads it back at each byte, since the byte might be part of it; a
+  // pointer of the loop's own stays in a register.
+  template <class Write>
+  void PutThrough(size_t n, Write&& write) {
+    Need(n);
+    char* const end = write(pos_);
+    assert(end >= pos_ && end <= pos_ + n && "wrote more than it asked room for");
+    pos_ = end;
+  }
   // `n` copies of `c`.
   void Fill(char c, size_t n) {
     Need(n);
@@ -35,9 +46,22 @@ class BufferWriter {
   // A whole number in decimal, "-" before it when negative.
   template <std::integral Int>
   void PutInt(Int n) {
+    if (n >= 0 && n < 10) return Put(static_cast<char>('0' + n));  // rows, columns and offsets mostly
     const std::to_chars_result r = std::to_chars(pos_, end_, n);
     assert(r.ec == std::errc() && "the buffer has no room for the number");
     pos_ = r.ptr;
+  }
+
+  // A whole number with `point` after its first digit when it has more: "1.2345" for 12345 and
+  // '.', "7" for 7. The digits are written one place on, and the first then moved before the point.
+  template <std::unsigned_integral Int>
+  void PutIntWithPoint(Int n, char point) {
+    if (n < 10) return Put(static_cast<char>('0' + n));
+    Need(1);
+    char* const first = pos_++;
+    PutInt(n);
+    first[0] = first[1];
+    first[1] = point;
   }
 
   // What has been written.

@@ -3,6 +3,8 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -109,7 +111,7 @@ namespace {
 // decimal exponent of the first, so that the value is 0.ds * 10^(exp10 + 1).
 struct Significand {
   bool Negative = false;
-  char Digits[20] = {};  // the 19 digits of a whole value below 2^63
+  char Digits[20] = {};  // the 18 digits the general format shows at most
   int Count = 0;
   int Exp10 = 0;
 
@@ -134,29 +136,23 @@ bool WholeMagnitude(const Real& v, unsigned long long& n, bool& negative) {
   return true;
 }
 
-// The number of decimal digits of a whole magnitude below 2^63 (so below 10^19).
-int DecimalDigits(unsigned long long n) {
-  int count = 1;
-  for (unsigned long long power = 10; power <= n; power *= 10) ++count;
-  return count;
-}
-
-// A whole magnitude of `count` digits, more than `digits`, rounded to `digits` significant
-// digits, halves to even, as the C library's exponent form rounds the same value: the same
-// digits come out either way. Only the digits kept are written.
-void RoundWhole(Significand& s, unsigned long long n, int count, int digits) {
-  unsigned long long scale = 1;
-  for (int k = digits; k < count; ++k) scale *= 10;
-  unsigned long long kept = n / scale;
-  const unsigned long long rest = n % scale, half = scale / 2;
-  if (rest > half || (rest == half && kept % 2 == 1)) ++kept;
-  s.Count = static_cast<int>(std::to_chars(s.Digits, std::end(s.Digits), kept).ptr - s.Digits);
-  s.Exp10 = count - 1;
-  if (s.Count > digits) {  // 9.99... rounded up to 10: one more zero, one place further
-    s.Count = digits;
-    ++s.Exp10;
+// 10^0 to 10^18: the powers of ten below 2^63.
+constexpr std::array<unsigned long long, 19> PowersOfTen = [] {
+  std::array<unsigned long long, 19> powers{};
+  unsigned long long power = 1;
+  for (unsigned long long& p : powers) {
+    p = power;
+    power *= 10;
   }
-  DropTrailingZeros(s);
+  return powers;
+}();
+
+// The number of decimal digits of a whole magnitude from 1 and below 2^63: log10(2) is about
+// 1233 / 4096, so the number of its bits gives the digits of the lowest power of two of that
+// many bits, and the magnitude has one more when it reaches the next power of ten.
+int DecimalDigits(unsigned long long n) {
+  const int digits = (std::bit_width(n) * 1233) >> 12;
+  return n < PowersOfTen[static_cast<size_t>(digits)] ? digits : digits + 1;
 }
 
 // Any other finite value: the exponent form of the C library, d.ddddde±x, taken apart.
@@ -175,17 +171,32 @@ Significand GeneralSignificand(Real v, int digits) {
 }
 
 // The exponent part of the exponent form: "E", a "-" when negative, at least `minExpDigits` digits.
+// The exponent form is taken for exponents from `digits` up and below -5, never for 0.
 void PutExponent(BufferWriter& out, int exp10, int minExpDigits) {
   out.Put('E');
   if (exp10 < 0) out.Put('-');
-  char digits[8];  // no exponent of a real has more than 5 digits, and no more than 8 are asked for
-  char* first = std::end(digits);
-  int e = std::abs(exp10);
-  do {
-    *--first = static_cast<char>('0' + e % 10);
-    e /= 10;
-  } while (e > 0 || std::end(digits) - first < minExpDigits);
-  out.Put(std::string_view(first, static_cast<size_t>(std::end(digits) - first)));
+  const unsigned e = static_cast<unsigned>(std::abs(exp10));
+  for (int k = DecimalDigits(e); k < minExpDigits; ++k) out.Put('0');
+  out.PutInt(e);
+}
+
+// A whole magnitude of `count` digits, more than `digits`, in the exponent form, rounded to
+// `digits` significant digits, halves to even, as the C library's exponent form rounds the same
+// value: the same digits come out either way. Only the digits kept are converted, where they go.
+void PutRoundedWhole(BufferWriter& out, unsigned long long n, bool negative, int count, int digits, int minExpDigits,
+                     char separator) {
+  const unsigned long long scale = PowersOfTen[static_cast<size_t>(count - digits)];
+  unsigned long long kept = n / scale;
+  const unsigned long long rest = n % scale, half = scale / 2;
+  if (rest > half || (rest == half && kept % 2 == 1)) ++kept;
+  if (kept == PowersOfTen[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10: one place further
+    kept /= 10;
+    ++count;
+  }
+  while (kept % 10 == 0) kept /= 10;  // no trailing zeros
+  if (negative) out.Put('-');
+  out.PutIntWithPoint(kept, separator);
+  PutExponent(out, count - 1, minExpDigits);
 }
 
 // A significand in the general format of `digits` digits: the exponent form for exponents from
@@ -224,15 +235,12 @@ void WriteGenText(BufferWriter& out, const Real& v, int digits, int minExpDigits
   // A whole number, the common case of the trace texts, is written as an integer: as it is when
   // it has no more digits than are shown, rounded as an integer otherwise.
   unsigned long long whole = 0;
-  Significand s;
-  if (WholeMagnitude(v, whole, s.Negative)) {
-    if (const int count = DecimalDigits(whole); count > digits) {
-      RoundWhole(s, whole, count, digits);
-      return PutSignificand(out, s, digits, minExpDigits, separator);
-    }
-    s.Count = static_cast<int>(std::to_chars(s.Digits, std::end(s.Digits), whole).ptr - s.Digits);
-    if (s.Negative) out.Put('-');
-    return out.Put(s.Text());
+  bool negative = false;
+  if (WholeMagnitude(v, whole, negative)) {
+    const int count = DecimalDigits(whole);
+    if (count > digits) return PutRoundedWhole(out, whole, negative, count, digits, minExpDigits, separator);
+    if (negative) out.Put('-');
+    return out.PutInt(whole);
   }
   if (std::isnan(v)) return out.Put("NAN");
   if (std::isinf(v)) return out.Put(v > 0 ? "INF" : "-INF");

@@ -12,7 +12,7 @@
 namespace {
 
 TEST(BufferWriter, WritesEachKindOfPieceUpToTheLastByteOfItsRoom) {
-  std::array<char, 24> room{};
+  std::array<char, 40> room{};
   BufferWriter out(room);
   out.Put('[');
   out.Put("ab");
@@ -22,7 +22,14 @@ TEST(BufferWriter, WritesEachKindOfPieceUpToTheLastByteOfItsRoom) {
   out.PutInt(-42);
   out.PutInt(INT_MIN);
   out.Put(']');
-  EXPECT_EQ(out.Text(), "[ab000-42-2147483648]");
+  out.PutIntWithPoint(12345u, ',');
+  out.PutIntWithPoint(7u, ',');
+  out.PutThrough(4, [](char* to) {  // asks room for four, writes two
+    *to++ = 'y';
+    *to++ = 'z';
+    return to;
+  });
+  EXPECT_EQ(out.Text(), "[ab000-42-2147483648]1,23457yz");
   EXPECT_EQ(out.Room(), room.size() - out.Size());
   EXPECT_EQ(out.End(), room.data() + out.Size());
   out.Fill('.', out.Room());
@@ -61,16 +68,19 @@ TEST_P(BufferWriterOverrun, StopsInsteadOfWritingPastTheRoom) {
   EXPECT_DEATH(GetParam().write(out), "no room");
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, BufferWriterOverrun,
-                         ::testing::Values(OverrunCase{"Text", [](BufferWriter& w) { w.Put("de"); }},
-                                           OverrunCase{"Fill", [](BufferWriter& w) { w.Fill('0', 2); }},
-                                           OverrunCase{"Number", [](BufferWriter& w) { w.PutInt(10); }},
-                                           OverrunCase{"CharAfterFull",
-                                                       [](BufferWriter& w) {
-                                                         w.Put('d');
-                                                         w.Put('e');
-                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Writes, BufferWriterOverrun,
+    ::testing::Values(OverrunCase{"Text", [](BufferWriter& w) { w.Put("de"); }},
+                      OverrunCase{"Fill", [](BufferWriter& w) { w.Fill('0', 2); }},
+                      OverrunCase{"Number", [](BufferWriter& w) { w.PutInt(10); }},
+                      OverrunCase{"NumberWithPoint", [](BufferWriter& w) { w.PutIntWithPoint(10u, '.'); }},
+                      OverrunCase{"Through", [](BufferWriter& w) { w.PutThrough(2, [](char* to) { return to; }); }},
+                      OverrunCase{"CharAfterFull",
+                                  [](BufferWriter& w) {
+                                    w.Put('d');
+                                    w.Put('e');
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 #endif
 
 }  // namespace
