@@ -9,8 +9,12 @@
 // (SCHEMERUN, build/schemerun by default), and kept in the browser's storage over a reload; and
 // a learner's scheme built in the page with the keyboard, through the palette and the text
 // dialog, checked against the runner's report of the file it saves, right and with one wrong
-// condition, kept, offered again and debugged; and the scheme's picture against the desktop
-// window's (DESKTOP_PICTURE, build/desktop_picture by default).
+// condition, kept, offered again and debugged; a procedure built from " Процедуры " with its
+// header's form and called through the call's form, saved byte for byte as the window saves it,
+// passing the control test and debugged, taken out and undone; " Свои данные ", "Новая схема"
+// and "Сохранить схему как..."; a scheme an earlier page kept under its single key taken over;
+// and the scheme's picture against the desktop window's (DESKTOP_PICTURE, build/desktop_picture
+// by default).
 //
 //   node tests/web/PageBrowserTest.mjs build-web/schemes.html [SHOTS_DIR]
 import assert from 'node:assert/strict';
@@ -708,3 +712,281 @@ describe("the learner's own scheme built in the page", () => {
   });
 });
 
+
+// The items of the menu open: their texts, the checked one marked "✓ ".
+const menuItems = () =>
+  page.$$eval('.popup-menu button', (bs) => bs.map((b) => (b.getAttribute('aria-checked') === 'true' ? '✓ ' : '') + b.textContent));
+
+// " Процедуры " opened from the keyboard, its item `text` chosen with the arrows and Enter.
+async function chooseProcedureItem(text) {
+  await page.focus('#procedures');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.popup-menu');
+  for (let presses = 0; presses < 10 && (await page.evaluate(() => document.activeElement.textContent)) !== text; presses++)
+    await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('.popup-menu'));
+}
+
+// The fields of the form open typed in order from its first (Tab between them; null leaves a
+// field as it is) and given with Enter: the form's message, or '' once it has closed.
+async function fillForm(values) {
+  await page.waitForSelector('dialog.block-form[open]');
+  await page.focus('dialog.block-form[open] :is(input, select)');
+  for (const [k, value] of values.entries()) {
+    if (k > 0) await page.keyboard.press('Tab');
+    if (value === null) continue;
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Delete');
+    await page.keyboard.type(value);
+  }
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog.block-form[open]') ||
+    !document.querySelector('dialog.block-form[open] .form-message').hidden);
+  return (await page.$('dialog.block-form[open]')) ? page.textContent('dialog.block-form[open] .form-message') : '';
+}
+
+describe("the learner's procedures built in the page", () => {
+  const vectorSum = { title: 'Процедура суммирования вектора', file: '7-procedures/1-vector-sum-procedure.example' };
+
+  test('a procedure from " Процедуры ", its header\'s form, a call\'s form naming it: the file saved is the window\'s, and it passes the control test', async () => {
+    await chooseExample(vectorSum.title);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    const palette = await page.$$eval('#palette button:not([hidden])', (bs) => bs.map((b) => b.getAttribute('aria-label')));
+    assert.equal(palette.at(-1), 'Вызов процедуры');
+    assert.equal(await placeBlock('Описание переменных', 'Вещ  S;'), '');
+    assert.equal(await placeBlock('Описание таблиц', 'Вещ  X[1..4];'), '');
+    assert.equal(await placeBlock('Ввод данных', 'X'), '');
+    // A call before any procedure: its form says how to build one; given up, the block goes.
+    await page.focus('#palette button[aria-label="Вызов процедуры"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open]');
+    assert.match(await page.textContent('dialog.block-form[open] .note'), /^Процедур ещё нет/);
+    await page.keyboard.press('Escape');
+    assert.ok(!(await spokenBlocks()).includes('Вызов процедуры'));
+
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['✓ Главный алгоритм', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+    await chooseProcedureItem('Новая процедура');
+    await page.waitForSelector('dialog.block-form[open]');
+    assert.equal(await page.textContent('dialog.block-form[open] h2'), 'Заголовок процедуры');
+    assert.match(await fillForm(['Summa', 'N', 'V[1..N', '', 'S']), /\?|Ошибка/);
+    await shot('4-header-form');
+    assert.equal(await fillForm(['Summa', 'N', 'V[1..N]', '', 'S']), '');
+    assert.deepEqual(await spokenBlocks(), ['Начало процедуры: Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)', 'Конец процедуры']);
+    assert.equal(await placeBlock('Описание переменных', 'Цел  I;'), '');
+    assert.equal(await placeBlock('Присваивание', 'S := 0'), '');
+    await page.focus('#palette button[aria-label="Цикл"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open] input[type=radio]');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('dialog.block-form[open] h2')?.textContent === 'Цикл ДЛЯ');
+    assert.equal(await fillForm(['I', '1', 'N', '1']), '');
+    assert.equal(await placeBlock('Присваивание', 'S := S + V[I]'), '');
+
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['Главный алгоритм', '✓ Summa', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+    await chooseProcedureItem('Главный алгоритм');
+    await move('ArrowDown', 'ArrowDown', 'ArrowDown'); // the input block
+    await page.focus('#palette button[aria-label="Вызов процедуры"]');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open] select');
+    assert.equal(await page.textContent('dialog.block-form[open] h2'), 'Вызов процедуры');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] .form-grid label', (ls) => ls.map((l) => l.textContent)),
+      ['N (цел)', 'V[N] (вещ)', 'S (вещ)']);
+    // The procedure's choice first, then a field for each formal parameter.
+    assert.match(await fillForm([null, '4', 'X', '']), /S/);
+    await shot('4-call-form');
+    assert.equal(await fillForm([null, '4', 'X', 'S']), '');
+    assert.equal(await placeBlock('Вывод данных', 'S'), '');
+
+    const file = await savedScheme();
+    assert.deepEqual(fs.readFileSync(file), fs.readFileSync(path.join(root, 'tests', 'web', 'control', 'vector-sum-procedure.task')));
+    const expected = runnerReport(file, vectorSum.file);
+    assert.equal(expected.passed, true);
+    assert.equal(await controlReport(), expected.report);
+  });
+
+  test('" Отладка " runs the main scheme with the learner\'s procedure; a procedure taken out with its header goes after a question, and comes back with Ctrl+Z; a wrong procedure fails the control test, its block shown in the procedure', async () => {
+    await page.focus('#debug');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('F9');
+    await settled();
+    const windows = [];
+    for (let presses = 0; presses < 400; presses++) {
+      const state = await pageState();
+      const open = await openWindow();
+      if (open) {
+        windows.push(open);
+        await page.keyboard.press('Enter');
+      } else if (state === 'Running') await page.keyboard.press('F5');
+      else if (state === 'BetweenTests') await page.keyboard.press('F9');
+      else break;
+      await settled();
+    }
+    assert.match(await guidance(), /завершена/);
+    // The learner's procedure summed each test line's vector: 11, then 10.
+    const outputs = windows.filter((w) => w.kind === 'vars' && /Выходные/.test(w.title)).map((w) => w.rows.slice(1));
+    assert.deepEqual(outputs, [[['S', '11']], [['S', '10']]]);
+    assert.ok((await traceTexts()).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts())}`);
+
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    await chooseProcedureItem('Summa');
+    assert.match(await page.getAttribute('#scheme', 'aria-label'), /^Строка 1, столбец 1: Начало процедуры/);
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Delete');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Удалить процедуру со всеми её блоками?');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog.question[open]'));
+    assert.ok((await spokenBlocks()).includes('Начало схемы алгоритма'));
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['✓ Главный алгоритм', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Control+z');
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['Главный алгоритм', '✓ Summa', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+
+    // A wrong sum in the procedure: the control test fails as the runner's, and the block where
+    // the scheme first parted is shown selected in the procedure.
+    await page.click('#scheme', { position: { x: 90, y: 70 * 4 + 35 } });
+    await page.keyboard.press('Enter');
+    assert.equal(await typeIntoTextDialog('S := S + 2 * V[I]'), '');
+    await chooseProcedureItem('Главный алгоритм');
+    const expected = runnerReport(await savedScheme(), vectorSum.file);
+    assert.equal(expected.passed, false);
+    const report = await controlReport();
+    assert.equal(report, expected.report);
+    assert.match(report, /Первое расхождение.*«S := S \+ 2 \* V\[I\]», строка 5 процедуры Summa/);
+    assert.equal(await page.getAttribute('#scheme', 'aria-label'), 'Строка 5, столбец 1: Присваивание  S := S + 2 * V[I]');
+    await page.focus('#procedures');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.popup-menu');
+    assert.deepEqual(await menuItems(), ['Главный алгоритм', '✓ Summa', 'Новая процедура']);
+    await page.keyboard.press('Escape');
+  });
+});
+
+describe("the learner's menu items beside " + '" Отладка "', () => {
+  const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
+
+  test('" Свои данные ": a field for each input and output, data that make no test line refused with the engine\'s message, the scheme run on the data given', async () => {
+    await chooseExample(sumToN.title);
+    await page.setInputFiles('#scheme-file', programTaskFile('right-sum'));
+    await page.waitForFunction(() => !document.getElementById('control-test').disabled);
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.question[open]');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    assert.equal(await page.textContent('#own-data'), ' Свои данные ');
+    await page.focus('#own-data');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open]');
+    assert.equal(await page.textContent('dialog.block-form[open] h2'), 'Свои данные для отладки');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] .own-data label', (ls) => ls.map((l) => l.textContent)), ['N  (цел)  =', 'S  (цел)  =']);
+    assert.notEqual(await fillForm(['', '10']), '');
+    assert.notEqual(await fillForm(['4', '']), '');
+    await shot('4-own-data');
+    assert.equal(await fillForm(['4', '10']), '');
+    await settled();
+    assert.equal(await page.evaluate(() => document.body.dataset.designing), '');
+    await page.keyboard.press('F9');
+    await settled();
+    for (let presses = 0; presses < 200; presses++) {
+      const state = await pageState();
+      if (await openWindow()) await page.keyboard.press('Enter');
+      else if (state === 'Running') await page.keyboard.press('F5');
+      else if (state === 'BetweenTests') await page.keyboard.press('F9');
+      else break;
+      await settled();
+    }
+    assert.match(await guidance(), /завершена/);
+    assert.ok((await traceTexts()).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts())}`);
+    // The form offers the data given last.
+    await page.focus('#own-data');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.block-form[open]');
+    assert.deepEqual(await page.$$eval('dialog.block-form[open] input', (is) => is.map((i) => i.value)), ['4', '10']);
+    await page.keyboard.press('Escape');
+  });
+
+  test('"Новая схема" after a question, undone with Ctrl+Z; "Сохранить схему как..." downloads under the name typed, which "Сохранить схему" keeps', async () => {
+    await page.focus('#design');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.designing === '1');
+    const built = await spokenBlocks();
+    await page.focus('#new-scheme');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.question[open]');
+    assert.equal(await page.textContent('dialog.question[open] p'), 'Начать новую схему? Построенную схему можно будет вернуть клавишами Ctrl+Z.');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog.question[open]'));
+    assert.deepEqual(await spokenBlocks(), ['Начало схемы алгоритма', 'Конец схемы алгоритма']);
+    await page.focus('#scheme-box');
+    await page.keyboard.press('Control+z');
+    assert.deepEqual(await spokenBlocks(), built);
+
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'page-saved-'));
+    madeDirs.push(dir);
+    const [download] = await Promise.all([page.waitForEvent('download'), (async () => {
+      await page.focus('#save-scheme-as');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.textContent('dialog.block-form[open] h2'), 'Сохранить схему как...');
+      assert.equal(await fillForm(['Сумма до N.task']), '');
+    })()]);
+    assert.equal(download.suggestedFilename(), 'Сумма до N.task');
+    await download.saveAs(path.join(dir, 'saved.task'));
+    assert.equal(runnerReport(path.join(dir, 'saved.task'), sumToN.file).passed, true);
+    assert.equal(path.basename(await savedScheme()), 'Сумма до N.task');
+  });
+});
+
+describe('a scheme an earlier page kept under its single key', () => {
+  const sumToN = { title: 'Сумма чисел от 1 до N', file: '3-while/1-sum-to-n.example' };
+  const key = `schemes.learner.${path.basename(sumToN.file)}`; // each example's, by its file's name
+  const storedKeys = () => page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('schemes.learner')).sort());
+
+  test('is taken over by the first example opened that has nothing kept, checked and shown there; left where it was while the example has its own', async () => {
+    const task = programTaskFile('wrong-operator');
+    const old = JSON.stringify({ name: 'wrong-operator.task', bytes: fs.readFileSync(task).toString('base64') });
+    await page.evaluate(([own, scheme]) => {
+      localStorage.removeItem(own);
+      localStorage.setItem('schemes.learner', scheme);
+    }, [key, old]);
+    await page.reload();
+    await page.waitForSelector('#chooser[open]');
+    await chooseExample(sumToN.title);
+    assert.ok(!(await storedKeys()).includes('schemes.learner'), 'the old key is still there');
+    assert.ok((await storedKeys()).includes(key));
+    assert.equal(await controlReport(), runnerReport(task, sumToN.file).report);
+    // The report's block is shown in the scheme taken over, for building on.
+    assert.equal(await page.evaluate(() => document.body.dataset.designing), '1');
+    assert.ok((await spokenBlocks()).length > 2);
+
+    // An example with a scheme of its own leaves the old one for another.
+    await page.evaluate((scheme) => localStorage.setItem('schemes.learner', scheme), old);
+    await chooseExample(sumToN.title);
+    assert.ok((await storedKeys()).includes('schemes.learner'));
+    await page.evaluate(() => localStorage.removeItem('schemes.learner'));
+  });
+});

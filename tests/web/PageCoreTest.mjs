@@ -622,7 +622,7 @@ describe('the module waiting for the page', () => {
 // --- the learner's own scheme --------------------------------------------------------------------
 
 const largestOfThree = '2-branching/6-largest-of-three-nested.example';
-const Kind = { Begin: 1, End: 2, Input: 3, Output: 4, Assign: 5, VarDecl: 7, Fork: 11, ForkTurn: 12, Loop: 15 };
+const Kind = { Begin: 1, End: 2, Input: 3, Output: 4, Assign: 5, VarDecl: 7, Fork: 11, ForkTurn: 12, Loop: 15, ProcBegin: 17 };
 const LoopType = { While: 1, Until: 2, For: 3 };
 
 const design = {
@@ -643,6 +643,12 @@ const design = {
       field: core.HEAP32[field.ptr >> 2],
     })),
   loopField: (k) => core.UTF8ToString(core._scheme_design_loop_field(k)),
+  // The selected header's form set from its five fields: its message and the field it is about.
+  setHeader: (fields) =>
+    withBytes([...fields, Buffer.alloc(4)], (n, ii, ir, oi, or, field) => ({
+      message: core.UTF8ToString(core._scheme_design_set_header(n.ptr, n.size, ii.ptr, ii.size, ir.ptr, ir.size, oi.ptr, oi.size, or.ptr, or.size, field.ptr)),
+      field: core.HEAP32[field.ptr >> 2],
+    })),
   taskFile() {
     return withBytes([Buffer.alloc(4)], (size) => {
       const p = core._scheme_design_task_file(size.ptr);
@@ -870,5 +876,30 @@ describe("the learner's scheme built in the page", () => {
     }
     assert.equal(design.setLoop({ counter: 'K', from: '1', to: 'N', step: '1' }).message, '');
     assert.deepEqual([1, 2, 3, 4].map(design.loopField), ['K', '1', 'N', '1']);
+  });
+
+  test("procedures: each header's name another than the others', a header kept under its own name, undo going back to the scheme the change was in", () => {
+    openCourseExample('7-procedures/1-vector-sum-procedure.example');
+    design.begin();
+    const header = (name) => [name, 'N', '', '', 'S'];
+    assert.equal(core._scheme_design_add_procedure(), 1);
+    assert.equal(core._scheme_design_shown(), 1);
+    assert.equal(core._scheme_design_cell(), Kind.ProcBegin + 256 + 1024, "the new procedure's header is selected");
+    assert.equal(design.setHeader(header('Summa')).message, '');
+    assert.equal(design.setHeader(header('Summa')).message, '', 'its own name');
+    assert.equal(core._scheme_design_add_procedure(), 1);
+    const used = design.setHeader(header('Summa'));
+    assert.match(used.message, /уже использовано/);
+    assert.equal(used.field, 0);
+    assert.equal(design.setHeader(header('Total')).message, '');
+    assert.deepEqual([1, 2].map((k) => core.UTF8ToString(core._scheme_design_text(26, k))), ['Summa', 'Total']);
+    assert.equal(core._scheme_design_show(0), 1);
+    core._scheme_design_undo(); // the second header: shown again
+    assert.equal(core._scheme_design_shown(), 2);
+    assert.equal(core.UTF8ToString(core._scheme_design_text(26, 2)), 'Процедура 2');
+    // Room for as many procedures as a scheme may call, and no more.
+    while (core._scheme_design_procedure_room()) assert.equal(core._scheme_design_add_procedure(), 1);
+    assert.equal(core._scheme_design_add_procedure(), 0);
+    assert.equal(core._scheme_design_schemes(), 5);
   });
 });

@@ -4,8 +4,10 @@
 // row * 65536 + column.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "PageCore.h"
 #include "PageEditor.h"
@@ -37,6 +39,18 @@ const char* Shown(const std::string& cp1251) {
   return Design().Text.c_str();
 }
 
+// The items of a UTF-8 list between line breaks, in Windows-1251; none in an empty text.
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> items;
+  if (text.empty()) return items;
+  for (size_t from = 0;;) {
+    const size_t to = text.find('\n', from);
+    items.push_back(Cp1251(text.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from)));
+    if (to == std::string_view::npos) return items;
+    from = to + 1;
+  }
+}
+
 int Selected() { return Editor().SelectedRow() * 65536 + Editor().SelectedCol(); }
 
 // The design's texts the page shows, by number (DesignText in web/page/DesignCore.ts).
@@ -63,6 +77,35 @@ enum class DesignText : int {
   LoopKindName = 19,  // a kind of loop by its type, the caption of its form
   LoopChoiceCaption = 20,
   LoopChoicePrompt = 21,
+  RemoveProcedure = 22,  // the question before a procedure goes with all its blocks
+  ProceduresMenu = 23,   // the procedures menu, its item of the main scheme and of a new procedure
+  MainSchemeItem = 24,
+  NewProcedureItem = 25,
+  ProcedureItem = 26,      // the item of procedure `kind`
+  HeaderFormCaption = 27,  // the form of a procedure's header: caption, labels, note
+  ProcNameLabel = 28,
+  InputsLabel = 29,
+  OutputsLabel = 30,
+  IntsLabel = 31,
+  RealsLabel = 32,
+  HeaderFormNote = 33,
+  CallFormCaption = 34,  // the form of a call: caption, label of the procedure's choice, notes
+  CallProcLabel = 35,
+  CallFormNote = 36,
+  NoProceduresYet = 37,
+  OwnDataItem = 38,  // " Свои данные " and its form: caption, headings, no inputs to give
+  OwnDataCaption = 39,
+  InputsHeading = 40,
+  OutputsHeading = 41,
+  NoInputs = 42,
+  NewSchemeItem = 43,  // "Новая схема" and the question before it
+  NewSchemeQuestion = 44,
+  SaveSchemeAsItem = 45,  // "Сохранить схему как..."
+  DesignItem = 46,        // " Разработка ", " Отладка "
+  DebugItem = 47,
+  RemoveBlockHint = 48,  // the hints of the buttons that take the selected block out and open its form
+  EditBlockHint = 49,
+  ControlTestItem = 50,  // "Контрольный тест"
 };
 
 std::string DesignTextOf(DesignText which, int kind) {
@@ -111,6 +154,64 @@ std::string DesignTextOf(DesignText which, int kind) {
       return DesignTexts::LoopChoiceCaption();
     case DesignText::LoopChoicePrompt:
       return DesignTexts::LoopChoicePrompt();
+    case DesignText::RemoveProcedure:
+      return DesignTexts::RemoveProcedureQuestion();
+    case DesignText::ProceduresMenu:
+      return DesignTexts::ProceduresMenu();
+    case DesignText::MainSchemeItem:
+      return DesignTexts::MainSchemeItem();
+    case DesignText::NewProcedureItem:
+      return DesignTexts::NewProcedureItem();
+    case DesignText::ProcedureItem:
+      return Editor().ProcedureItem(static_cast<size_t>(kind));
+    case DesignText::HeaderFormCaption:
+      return DesignTexts::HeaderFormCaption();
+    case DesignText::ProcNameLabel:
+      return DesignTexts::ProcNameLabel();
+    case DesignText::InputsLabel:
+      return DesignTexts::InputsLabel();
+    case DesignText::OutputsLabel:
+      return DesignTexts::OutputsLabel();
+    case DesignText::IntsLabel:
+      return DesignTexts::IntsLabel();
+    case DesignText::RealsLabel:
+      return DesignTexts::RealsLabel();
+    case DesignText::HeaderFormNote:
+      return DesignTexts::HeaderFormNote();
+    case DesignText::CallFormCaption:
+      return DesignTexts::CallFormCaption();
+    case DesignText::CallProcLabel:
+      return DesignTexts::CallProcLabel();
+    case DesignText::CallFormNote:
+      return DesignTexts::CallFormNote();
+    case DesignText::NoProceduresYet:
+      return DesignTexts::NoProceduresYet();
+    case DesignText::OwnDataItem:
+      return DebugTexts::OwnDataItem();
+    case DesignText::OwnDataCaption:
+      return DebugTexts::OwnDataCaption();
+    case DesignText::InputsHeading:
+      return DebugTexts::InputsHeading();
+    case DesignText::OutputsHeading:
+      return DebugTexts::OutputsHeading();
+    case DesignText::NoInputs:
+      return DebugTexts::NoInputs();
+    case DesignText::NewSchemeItem:
+      return DesignTexts::NewSchemeItem();
+    case DesignText::NewSchemeQuestion:
+      return DesignTexts::NewSchemeQuestion();
+    case DesignText::SaveSchemeAsItem:
+      return DesignTexts::SaveSchemeAsItem();
+    case DesignText::DesignItem:
+      return DesignTexts::DesignItem();
+    case DesignText::DebugItem:
+      return DebugTexts::DebugItem();
+    case DesignText::RemoveBlockHint:
+      return DesignTexts::RemoveBlockHint();
+    case DesignText::EditBlockHint:
+      return DesignTexts::EditBlockHint();
+    case DesignText::ControlTestItem:
+      return DebugTexts::ControlTestItem();
   }
   return {};
 }
@@ -160,9 +261,10 @@ EMSCRIPTEN_KEEPALIVE int scheme_design_select(int row, int col) {
 }
 
 // The selected cell: the kind its text is edited as (0: none) + 256 when it can be taken out
-// + 512 when it is a fork or loop; and its text.
+// + 512 when it is a fork or loop + 1024 when it is a procedure's header; and its text.
 EMSCRIPTEN_KEEPALIVE int scheme_design_cell() {
-  return ToUnderlying(Editor().EditedKind()) + (Editor().Removable() ? 256 : 0) + (Editor().Compound() ? 512 : 0);
+  return ToUnderlying(Editor().EditedKind()) + (Editor().Removable() ? 256 : 0) + (Editor().Compound() ? 512 : 0) +
+         (Editor().ProcedureHeader() ? 1024 : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_cell_text() { return Shown(Editor().Text()); }
@@ -211,6 +313,101 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_loop(const char* cond, int co
   return Shown(fault.Message);
 }
 
+// The schemes being built (the main scheme and the procedures) and the one shown: 0 the main
+// scheme, k procedure k; another shown for editing (1, or 0 when there is none such); a new
+// procedure shown, its header selected (1, or 0 when there are as many as a scheme may call),
+// and whether there is room for one (1) or not (0).
+EMSCRIPTEN_KEEPALIVE int scheme_design_schemes() { return static_cast<int>(Editor().Count()); }
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_procedure_room() { return Editor().CanAddProcedure() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_shown() { return static_cast<int>(Editor().Shown()); }
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_show(int k) {
+  Editor().ShowScheme(static_cast<size_t>(std::max(k, 0)));
+  return Editor().Shown() == static_cast<size_t>(k) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_add_procedure() { return Editor().AddProcedure() ? 0 : 1; }
+
+// The form of the selected procedure header by field (HeaderField: 0 the name, 1 the integer
+// inputs, 2 the real inputs, 3 the integer outputs, 4 the real outputs), and the form set from
+// its fields (UTF-8): the message that refused it, or an empty text, and in `field` the field
+// it is about.
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_header_field(int field) {
+  const HeaderForm form = Editor().Header();
+  const std::string* fields[] = {&form.Name, &form.InInts, &form.InReals, &form.OutInts, &form.OutReals};
+  return Shown(field >= 0 && field < 5 ? *fields[field] : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_header(const char* name, int nameSize, const char* inInts,
+                                                          int inIntsSize, const char* inReals, int inRealsSize,
+                                                          const char* outInts, int outIntsSize, const char* outReals,
+                                                          int outRealsSize, int* field) {
+  HeaderForm form;
+  form.Name = Cp1251(Bytes(name, nameSize));
+  form.InInts = Cp1251(Bytes(inInts, inIntsSize));
+  form.InReals = Cp1251(Bytes(inReals, inRealsSize));
+  form.OutInts = Cp1251(Bytes(outInts, outIntsSize));
+  form.OutReals = Cp1251(Bytes(outReals, outRealsSize));
+  const FormFault fault = Editor().SetHeader(form);
+  if (field) *field = fault.Field;
+  return Shown(fault.Message);
+}
+
+// The form of the selected call: the procedures it may name (their number, and each one's
+// name and formal parameters, `side` 0 the inputs and 1 the outputs, «N (цел)»), the one it
+// names (-1: none of them), and its actual parameters.
+EMSCRIPTEN_KEEPALIVE int scheme_design_call_procedures() { return static_cast<int>(Editor().Callable().size()); }
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_call_procedure(int k) {
+  const std::vector<ProcParams> procedures = Editor().Callable();
+  return Shown(k >= 0 && static_cast<size_t>(k) < procedures.size() ? procedures[static_cast<size_t>(k)].Name
+                                                                    : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_call_chosen() {
+  const std::vector<ProcParams> procedures = Editor().Callable();
+  const std::string name = Editor().Call().Name;
+  for (size_t k = 0; k < procedures.size(); ++k)
+    if (!name.empty() && procedures[k].Name == name) return static_cast<int>(k);
+  return -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_call_formals(int k, int side) {
+  const std::vector<ProcParams> procedures = Editor().Callable();
+  if (k < 0 || static_cast<size_t>(k) >= procedures.size()) return 0;
+  const ProcParams& p = procedures[static_cast<size_t>(k)];
+  return static_cast<int>(side == 0 ? p.Ins.size() : p.Outs.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_call_formal(int k, int side, int j) {
+  const std::vector<ProcParams> procedures = Editor().Callable();
+  if (k < 0 || static_cast<size_t>(k) >= procedures.size()) return Shown({});
+  const std::vector<FormParam>& formals =
+      side == 0 ? procedures[static_cast<size_t>(k)].Ins : procedures[static_cast<size_t>(k)].Outs;
+  return Shown(j >= 0 && static_cast<size_t>(j) < formals.size() ? FormalParamLabel(formals[static_cast<size_t>(j)])
+                                                                 : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_call_actual(int side, int j) {
+  const CallForm form = Editor().Call();
+  const std::vector<std::string>& actuals = side == 0 ? form.Ins : form.Outs;
+  return Shown(j >= 0 && static_cast<size_t>(j) < actuals.size() ? actuals[static_cast<size_t>(j)] : std::string());
+}
+
+// The selected call set to procedure `k` (-1: none chosen) with the actual parameters of its
+// inputs and of its outputs, each list's items between line breaks (UTF-8): the message that
+// refused it, or an empty text, and in `field` the form's field it is about (0 the procedure,
+// then the inputs and the outputs in order).
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_call(int k, const char* ins, int insSize, const char* outs,
+                                                        int outsSize, int* field) {
+  const FormFault fault = Editor().SetCall(k < 0 ? static_cast<size_t>(-1) : static_cast<size_t>(k),
+                                           CallForm{{}, Lines(Bytes(ins, insSize)), Lines(Bytes(outs, outsSize))});
+  if (field) *field = fault.Field;
+  return Shown(fault.Message);
+}
+
 EMSCRIPTEN_KEEPALIVE void scheme_design_withdraw() { Editor().Withdraw(); }
 
 EMSCRIPTEN_KEEPALIVE const char* scheme_design_remove() { return Shown(Editor().Remove()); }
@@ -240,12 +437,50 @@ EMSCRIPTEN_KEEPALIVE const char* scheme_design_task_file(int* size) {
   return Design().Text.data();
 }
 
-// The block of the learner's main scheme the last control test named first for its first failed
-// test line; 0 when none (or when it is in a procedure).
+// The block of the learner's scheme the last control test named first for its first failed
+// test line, 0 when none; and the scheme it is in: 0 the main scheme, k procedure k.
 EMSCRIPTEN_KEEPALIVE int scheme_design_block_to_show() {
   const std::optional<BlockPlace>& block = ThePageSession().BlockToShow();
-  return block && block->Scheme == 0 ? block->Row * 65536 + block->Col : 0;
+  return block ? block->Row * 65536 + block->Col : 0;
 }
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_block_to_show_scheme() {
+  const std::optional<BlockPlace>& block = ThePageSession().BlockToShow();
+  return block ? block->Scheme : 0;
+}
+
+// " Свои данные ": the fields of the learner's own data (`side` 0 the inputs, 1 the outputs):
+// their number, each one's label («A  (цел)  =») and the value given last; the data set from
+// the values of each side between line breaks (UTF-8): the message that refuses them, or an
+// empty text; and the scheme run on them as " Отладка " runs it, the state after it.
+EMSCRIPTEN_KEEPALIVE int scheme_design_own_count(int side) {
+  const OwnTestData data = Editor().OwnFields();
+  return static_cast<int>(side == 0 ? data.Inputs.size() : data.Outputs.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_own_field(int side, int k, int value) {
+  const OwnTestData data = Editor().OwnFields();
+  const std::vector<TestValueField>& fields = side == 0 ? data.Inputs : data.Outputs;
+  if (k < 0 || static_cast<size_t>(k) >= fields.size()) return Shown({});
+  const TestValueField& field = fields[static_cast<size_t>(k)];
+  return Shown(value ? field.Value : DebugTexts::ValueFieldLabel(field));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* scheme_design_set_own(const char* ins, int insSize, const char* outs, int outsSize) {
+  OwnTestData data = Editor().OwnFields();
+  const std::vector<std::string> in = Lines(Bytes(ins, insSize)), out = Lines(Bytes(outs, outsSize));
+  for (size_t k = 0; k < data.Inputs.size(); ++k) data.Inputs[k].Value = k < in.size() ? in[k] : std::string();
+  for (size_t k = 0; k < data.Outputs.size(); ++k) data.Outputs[k].Value = k < out.size() ? out[k] : std::string();
+  return Shown(Editor().SetOwnData(data));
+}
+
+EMSCRIPTEN_KEEPALIVE int scheme_design_debug_own() {
+  Editor().DebugOwn();
+  return static_cast<int>(ThePageSession().State());
+}
+
+// "Новая схема": an empty scheme in place of the one being built, a change that can be undone.
+EMSCRIPTEN_KEEPALIVE void scheme_design_new() { Editor().NewScheme(); }
 
 // " Отладка ": the scheme run with the whole demonstration; the state after it.
 EMSCRIPTEN_KEEPALIVE int scheme_design_debug() {

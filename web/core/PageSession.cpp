@@ -360,14 +360,11 @@ const WorkedExample* PageSession::Example() const {
 }
 
 // As the window's " Отладка ": the scheme written as the working scheme file the engine reads.
-void PageSession::Debug() {
-  const WorkedExample* example = Example();
-  if (!example) return;
+void PageSession::Debug(const std::vector<std::string>& testLines) {
+  if (!Example()) return;
   Opened& o = *opened_;
   if (o.engine.Running()) o.engine.AbortCommand();
-  std::vector<std::string> lines;
-  for (const std::string& line : example->TestLines) lines.push_back(Cp1251(line));
-  UseTestLines(o.d, lines);
+  UseTestLines(o.d, testLines);
   o.d.CurRow = o.d.CurCol = 0;
   if (WriteScheme(o.d.SchemeFileName, o.d.Blocks, o.d.LastBlRow, o.d.LastBlCol))
     o.view.ShowError(DesignTexts::SchemeNotSaved());

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "PageLog.h"
 #include "core/model/WorkedExample.h"
@@ -114,9 +115,10 @@ class PageSession {
   long Openings() const { return openings_; }
 
   // " Отладка ": the grid in the data module (a learner's scheme laid out) run with the whole
-  // demonstration on the test lines of the worked example open, its outputs checked, as
-  // " Начать " starts a run; a run in progress is aborted first. Nothing without a worked example.
-  void Debug();
+  // demonstration on `testLines` (Windows-1251: the worked example's, or one of the learner's
+  // own data), its outputs checked, as " Начать " starts a run; a run in progress is aborted
+  // first. Nothing without a worked example.
+  void Debug(const std::vector<std::string>& testLines);
 
   // "Контрольный тест" of a learner's task file `name` (Windows-1251 bytes, as saved) against
   // the worked example open, run apart from the demonstration, each run at most `maxSteps`

@@ -3,14 +3,22 @@
 // the arrow keys, a palette button puts a block below it (above it with Shift) and opens the
 // block's text dialog (a loop's form), which refuses a text with the engine's message; a double
 // click or Enter opens the dialog of a block, Delete takes it out, Ctrl+Z and Ctrl+Y (and their buttons) undo
-// and redo. " Отладка " runs the scheme, "Контрольный тест" checks it. The scheme is kept in the
-// browser's storage for each worked example on every change and offered again; "Сохранить
-// схему" downloads it as a task file, "Открыть схему..." reads one. Every text comes from the core.
+// and redo. In the section of procedures, " Процедуры " lists the learner's procedures beside
+// the main scheme, to be shown for editing, and makes a new one, whose header's form opens at
+// once; a call block's form names one of them. " Отладка " runs the scheme, "Контрольный тест"
+// checks it, " Свои данные " runs it on data the learner gives in a form. The scheme is kept in
+// the browser's storage for each worked example on every change and offered again; "Новая
+// схема" starts again (undone with Ctrl+Z), "Сохранить схему" downloads it as a task file,
+// "Сохранить схему как..." under a name the learner types, "Открыть схему..." reads one. Every
+// text comes from the core.
 import { Core, Outcome, PageState } from './Core';
 import { base64Bytes } from './Course';
-import { BlockKind, Cell, DesignCore, DesignText, LoopType } from './DesignCore';
+import { BlockKind, Cell, DesignCore, DesignText, LoopType, OwnField } from './DesignCore';
 import { element, showWindow } from './Dialogs';
 import { messageLines } from './EventLine';
+import { formDialog, textField } from './FormDialog';
+import { callDialog, headerDialog } from './ProcedureForms';
+import { popupMenu } from './PopupMenu';
 
 // What the design asks of the page it works in.
 export interface DesignHost {
@@ -40,7 +48,11 @@ const Palette: { kind: BlockKind; section: number; picture: string }[] = [
   { kind: BlockKind.Assign, section: 1, picture: '<rect x="3" y="6" width="18" height="12" fill="none" stroke="#335"/><path d="M8 10h1M8 14h1M11 12h6M11 10h6M11 14h6" stroke="#33a"/>' },
   { kind: BlockKind.Fork, section: 2, picture: '<path d="M12 4l9 8-9 8-9-8z" fill="none" stroke="#335"/><path d="M8 12h8" stroke="#33a"/>' },
   { kind: BlockKind.Loop, section: 3, picture: '<path d="M6 3h12l3 4v3H3V7zM3 14h18v3l-3 4H6l-3-4z" fill="none" stroke="#335"/><path d="M2 12h3" stroke="#33a"/>' },
+  { kind: BlockKind.ProcCall, section: 7, picture: '<rect x="3" y="6" width="18" height="12" fill="none" stroke="#335"/><path d="M6 6v12M18 6v12" stroke="#335"/>' },
 ];
+
+// The section whose learners build procedures.
+const ProceduresSection = 7;
 
 // The learner's scheme of a worked example as the browser keeps it: the task file's name and bytes.
 type KeptScheme = { name: string; bytes: Uint8Array };
@@ -56,9 +68,20 @@ function keep(example: string, scheme: KeptScheme): void {
   }
 }
 
+// An earlier page kept one scheme for whichever example was open, under a key of its own: the
+// first example opened that has nothing kept takes it over (it is offered again there as any
+// kept scheme is), and the old key goes; until then it stays where it is.
+const OldKey = 'schemes.learner';
+
 function kept(example: string): KeptScheme | null {
   try {
-    const k = JSON.parse(localStorage.getItem(keptKey(example)) ?? 'null') as { name: string; bytes: string } | null;
+    const key = keptKey(example);
+    const old = localStorage.getItem(OldKey);
+    if (old !== null && localStorage.getItem(key) === null) {
+      localStorage.setItem(key, old);
+      localStorage.removeItem(OldKey);
+    }
+    const k = JSON.parse(localStorage.getItem(key) ?? 'null') as { name: string; bytes: string } | null;
     return k ? { name: k.name, bytes: base64Bytes(k.bytes) } : null;
   } catch {
     return null;
@@ -98,73 +121,6 @@ function ask(question: string): Promise<boolean> {
   });
 }
 
-let fieldCount = 0;
-
-// A line field of a form.
-function textField(value: string): HTMLInputElement {
-  return element('input', { type: 'text', value, id: `form-field-${++fieldCount}`, className: 'form-field', spellcheck: false });
-}
-
-// A form of the design as the window's: its fields above, the message of its check under them,
-// "OK" and "Отмена". "OK" (or Enter) gives the fields to `accept`; while it gives back a
-// message, the message shows (with its "?" at the fault), the field it is about takes the
-// focus and the form stays open. "Отмена" or Escape gives the form up. True when accepted.
-function formDialog(
-  caption: string,
-  parts: HTMLElement[],
-  fields: HTMLInputElement[],
-  accept: () => { message: string; field: number },
-): Promise<boolean> {
-  const back = document.activeElement as HTMLElement | null;
-  const id = `form-${++fieldCount}`;
-  const message = element('div', { className: 'form-message', id: `${id}-message` });
-  message.setAttribute('role', 'alert');
-  message.hidden = true;
-  const ok = element('button', { type: 'button', className: 'ok' }, 'OK');
-  const cancel = element('button', { type: 'button' }, 'Отмена');
-  const dialog = element(
-    'dialog',
-    { className: 'window block-form' },
-    element('h2', { id: `${id}-title` }, caption),
-    ...parts,
-    message,
-    element('div', { className: 'buttons' }, ok, cancel),
-  );
-  dialog.setAttribute('aria-labelledby', `${id}-title`);
-  document.body.append(dialog);
-  return new Promise((resolve) => {
-    const done = (accepted: boolean) => {
-      dialog.close();
-      dialog.remove();
-      back?.focus();
-      resolve(accepted);
-    };
-    const tryAccept = () => {
-      const fault = accept();
-      if (!fault.message) return done(true);
-      message.replaceChildren(...messageLines(fault.message).map((l) => element('p', {}, l || '\u00a0')));
-      message.hidden = false;
-      const field = fields[fault.field] ?? fields[0];
-      field?.setAttribute('aria-describedby', message.id);
-      field?.focus();
-    };
-    ok.onclick = tryAccept;
-    cancel.onclick = () => done(false);
-    for (const field of fields)
-      field.onkeydown = (ev) => {
-        if (ev.key !== 'Enter') return;
-        ev.preventDefault();
-        tryAccept();
-      };
-    dialog.oncancel = (ev) => {
-      ev.preventDefault();
-      done(false);
-    };
-    dialog.showModal();
-    fields[0]?.focus();
-  });
-}
-
 export class Designer {
   private readonly d: DesignCore;
   private readonly buttons: Record<string, HTMLButtonElement>;
@@ -175,15 +131,31 @@ export class Designer {
     this.buttons = {
       design: $('design'),
       debug: $('debug'),
+      ownData: $('own-data'),
+      procedures: $('procedures'),
+      newScheme: $('new-scheme'),
       saveScheme: $('save-scheme'),
+      saveSchemeAs: $('save-scheme-as'),
       openScheme: $('open-scheme'),
       remove: $('remove-block'),
       edit: $('edit-block'),
       undo: $('undo'),
       redo: $('redo'),
     };
-    $('open-scheme').textContent = this.d.designText(DesignText.OpenScheme);
-    $('save-scheme').textContent = this.d.designText(DesignText.SaveScheme);
+    const texts: [string, DesignText][] = [
+      ['design', DesignText.DesignItem],
+      ['control-test', DesignText.ControlTestItem],
+      ['debug', DesignText.DebugItem],
+      ['own-data', DesignText.OwnDataItem],
+      ['procedures', DesignText.ProceduresMenu],
+      ['new-scheme', DesignText.NewSchemeItem],
+      ['open-scheme', DesignText.OpenScheme],
+      ['save-scheme', DesignText.SaveScheme],
+      ['save-scheme-as', DesignText.SaveSchemeAsItem],
+    ];
+    for (const [id, text] of texts) $(id).textContent = this.d.designText(text);
+    $('remove-block').setAttribute('aria-label', this.d.designText(DesignText.RemoveBlockHint));
+    $('edit-block').setAttribute('aria-label', this.d.designText(DesignText.EditBlockHint));
     const controlTest = $('control-test');
     controlTest.title = this.d.designText(DesignText.ControlTestHint);
     controlTest.setAttribute('aria-description', controlTest.title);
@@ -212,6 +184,10 @@ export class Designer {
     const on = (name: string, act: () => unknown) => this.buttons[name].addEventListener('click', () => void act());
     on('design', () => this.beginDesign());
     on('debug', () => this.debug());
+    on('ownData', () => this.ownData());
+    on('newScheme', () => this.newScheme());
+    on('saveSchemeAs', () => this.saveAs());
+    on('procedures', () => this.proceduresMenu());
     on('saveScheme', () => this.save());
     on('openScheme', () => $('scheme-file').click());
     on('remove', () => this.remove());
@@ -233,6 +209,9 @@ export class Designer {
 
   designing = (): boolean => this.d.designing();
 
+  // A kind of block by name, as the palette names it.
+  kindName = (kind: number): string => this.d.designText(DesignText.KindName, kind);
+
   // A scheme of the learner's to check: kept for the example open.
   hasScheme(): boolean {
     const example = this.host.exampleFile();
@@ -244,12 +223,17 @@ export class Designer {
   enable(busy: boolean, state: PageState): void {
     const designing = this.designing();
     const example = state !== PageState.Closed && this.host.exampleFile() !== null;
-    const cell = designing ? this.d.cell() : { kind: 0, removable: false, compound: false };
+    const cell = designing ? this.d.cell() : { kind: 0, removable: false, compound: false, header: false };
     const history = designing ? this.d.history() : { undo: false, redo: false };
+    const section = designing ? this.d.section() : 0;
     const on: Record<string, boolean> = {
       design: example,
       debug: example && this.d.begun(),
+      ownData: example && this.d.begun(),
+      procedures: section === ProceduresSection,
+      newScheme: example,
       saveScheme: example && this.hasScheme(),
+      saveSchemeAs: example && this.hasScheme(),
       openScheme: example,
       remove: cell.removable,
       edit: cell.kind !== 0,
@@ -257,7 +241,7 @@ export class Designer {
       redo: history.redo,
     };
     for (const [name, b] of Object.entries(this.buttons)) b.disabled = busy || !on[name];
-    const section = designing ? this.d.section() : 0;
+    this.buttons.procedures.hidden = section !== ProceduresSection;
     for (const p of this.palette) {
       p.button.hidden = section > 0 && p.section > section;
       p.button.disabled = busy || !designing || p.section > section;
@@ -414,16 +398,50 @@ export class Designer {
     const { kind } = this.d.cell();
     if (!this.designing() || kind === 0 || this.host.isBusy()) return false;
     const loopType = this.d.loopType();
-    const accepted = loopType ? await this.loopDialog(loopType) : await this.textDialog(kind);
+    const accepted =
+      kind === BlockKind.ProcBegin
+        ? await headerDialog(this.d)
+        : kind === BlockKind.ProcCall
+          ? await callDialog(this.d)
+          : loopType
+            ? await this.loopDialog(loopType)
+            : await this.textDialog(kind);
     this.afterEdit();
     return accepted;
+  }
+
+  // " Процедуры " while building: the main scheme and each procedure, the one shown checked,
+  // to be shown for editing, and "Новая процедура".
+  private async proceduresMenu(): Promise<void> {
+    if (!this.designing() || this.host.isBusy()) return;
+    const shown = this.d.shownScheme();
+    const schemes = Array.from({ length: this.d.schemes() }, (_, k) => ({
+      text: this.d.designText(k === 0 ? DesignText.MainSchemeItem : DesignText.ProcedureItem, k),
+      checked: k === shown,
+      act: () => this.showScheme(k),
+    }));
+    const added = { text: this.d.designText(DesignText.NewProcedureItem), disabled: !this.d.procedureRoom(), act: () => this.addProcedure() };
+    await popupMenu(this.buttons.procedures, [schemes.slice(0, 1), schemes.slice(1), [added]]);
+  }
+
+  private showScheme(k: number): void {
+    this.d.showScheme(k);
+    this.shown();
+    $('scheme-box').focus();
+  }
+
+  // A new procedure, shown with its header's form open; given up, the procedure stays without one.
+  private async addProcedure(): Promise<void> {
+    if (!this.d.addProcedure()) return;
+    this.afterEdit();
+    await this.edit();
+    $('scheme-box').focus();
   }
 
   // The text of a block: "OK" sets it when the engine finds nothing wrong in it.
   private textDialog(kind: number): Promise<boolean> {
     const field = textField(this.d.cellText());
-    const label = element('label', {}, this.d.designText(DesignText.EditPrompt, kind));
-    label.htmlFor = field.id;
+    const label = element('label', { htmlFor: field.id }, this.d.designText(DesignText.EditPrompt, kind));
     return formDialog(this.d.designText(DesignText.EditCaption), [label, field], [field], () => ({
       message: this.d.setText(field.value),
       field: 0,
@@ -485,11 +503,13 @@ export class Designer {
     }).then((accepted) => (accepted ? chosen : null));
   }
 
-  // "Удалить блок": a fork goes with all inside it after a question.
+  // "Удалить блок": a fork or loop goes with all inside it after a question, a procedure's
+  // header with the whole procedure after another.
   private async remove(): Promise<void> {
     const cell = this.d.cell();
     if (!this.designing() || !cell.removable || this.host.isBusy()) return;
-    if (cell.compound && !(await ask(this.d.designText(DesignText.RemoveCompound)))) return;
+    const question = cell.header ? DesignText.RemoveProcedure : cell.compound ? DesignText.RemoveCompound : null;
+    if (question !== null && !(await ask(this.d.designText(question)))) return;
     const refused = this.d.remove();
     if (refused) await showMessage(refused);
     this.afterEdit();
@@ -505,6 +525,74 @@ export class Designer {
     this.host.refresh();
   }
 
+  // " Свои данные ": the scheme begun run on data of the learner's own, given in a form with a
+  // field for each value its first input block reads and for each value it puts out; the
+  // form refuses data that make no test line with the engine's message.
+  private async ownData(): Promise<void> {
+    if (!this.d.begun() || this.host.isBusy()) return;
+    const { inputs, outputs } = this.d.ownFields();
+    if (inputs.length === 0) {
+      await showMessage(this.d.designText(DesignText.NoInputs));
+      return;
+    }
+    const side = (heading: DesignText, values: OwnField[]) => {
+      const fields = values.map((v) => {
+        const field = textField(v.value);
+        field.setAttribute('aria-label', v.label);
+        return { field, label: element('label', { htmlFor: field.id }, v.label) };
+      });
+      const grid = element('div', { className: 'own-data' }, ...fields.flatMap((f) => [f.label, f.field]));
+      const parts = values.length > 0 ? [element('h3', {}, this.d.designText(heading)), grid] : [];
+      return { parts, fields: fields.map((f) => f.field) };
+    };
+    const ins = side(DesignText.InputsHeading, inputs);
+    const outs = side(DesignText.OutputsHeading, outputs);
+    const given = await formDialog(this.d.designText(DesignText.OwnDataCaption), [...ins.parts, ...outs.parts], [...ins.fields, ...outs.fields], () => ({
+      message: this.d.setOwn(
+        ins.fields.map((f) => f.value),
+        outs.fields.map((f) => f.value),
+      ),
+      field: 0,
+    }));
+    if (!given) return;
+    this.host.clearTrace();
+    await this.host.command(this.d.debugOwn);
+    this.host.refresh();
+  }
+
+  // "Новая схема": an empty scheme in place of the learner's, after a question where it holds
+  // blocks; the scheme built is back with Ctrl+Z.
+  private async newScheme(): Promise<void> {
+    const example = this.host.exampleFile();
+    if (!example || this.host.isBusy()) return;
+    await this.endRun();
+    if (!this.d.resume()) {
+      const why = this.d.begin(kept(example)?.bytes ?? null);
+      if (why) await showMessage(why);
+    }
+    if (this.d.worthOffering(this.d.taskFile()) && !(await ask(this.d.designText(DesignText.NewSchemeQuestion)))) {
+      this.showDesign();
+      return;
+    }
+    this.d.newScheme();
+    this.keepScheme(this.d.designText(DesignText.SuggestedName));
+    this.showDesign();
+  }
+
+  // "Сохранить схему как...": the scheme downloaded under a name the learner types, which
+  // "Сохранить схему" gives it from then on.
+  private async saveAs(): Promise<void> {
+    const example = this.host.exampleFile();
+    const scheme = example ? kept(example) : null;
+    if (!example || !scheme || this.host.isBusy()) return;
+    const caption = this.d.designText(DesignText.SaveSchemeAsItem);
+    const field = textField(scheme.name);
+    field.setAttribute('aria-label', caption);
+    if (!(await formDialog(caption, [field], [field], () => ({ message: '', field: 0 })))) return;
+    keep(example, { name: field.value.trim() || this.d.designText(DesignText.SuggestedName), bytes: scheme.bytes });
+    this.save();
+  }
+
   // "Контрольный тест" of the scheme kept for the example open: the report in a window; when
   // it closes, the block it names first is shown selected in the learner's scheme.
   private async controlTest(): Promise<void> {
@@ -512,17 +600,18 @@ export class Designer {
     const scheme = example ? kept(example) : null;
     if (!scheme || this.host.isBusy()) return;
     const { report } = this.host.core.controlTest(scheme.name, scheme.bytes);
-    await showWindow({ title: 'Контрольный тест', kind: 'control', body: [element('pre', {}, report)] });
+    await showWindow({ title: this.d.designText(DesignText.ControlTestItem), kind: 'control', body: [element('pre', {}, report)] });
     const block = this.d.blockToShow();
     if (block) await this.showBlock(scheme, block);
   }
 
-  // The learner's scheme in design mode with `block` selected: the scheme begun on this
-  // example, or the one just checked.
-  private async showBlock(scheme: KeptScheme, block: Cell): Promise<void> {
+  // The learner's scheme in design mode with `block` selected in the main scheme or the
+  // procedure that holds it: the scheme begun on this example, or the one just checked.
+  private async showBlock(scheme: KeptScheme, block: { scheme: number; cell: Cell }): Promise<void> {
     await this.endRun();
     if (!this.d.resume() && this.d.begin(scheme.bytes)) return;
-    this.d.select(block);
+    this.d.showScheme(block.scheme);
+    this.d.select(block.cell);
     this.showDesign();
   }
 

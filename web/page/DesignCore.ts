@@ -26,6 +26,35 @@ export enum DesignText {
   LoopKindName = 19,
   LoopChoiceCaption = 20,
   LoopChoicePrompt = 21,
+  RemoveProcedure = 22,
+  ProceduresMenu = 23,
+  MainSchemeItem = 24,
+  NewProcedureItem = 25,
+  ProcedureItem = 26,
+  HeaderFormCaption = 27,
+  ProcNameLabel = 28,
+  InputsLabel = 29,
+  OutputsLabel = 30,
+  IntsLabel = 31,
+  RealsLabel = 32,
+  HeaderFormNote = 33,
+  CallFormCaption = 34,
+  CallProcLabel = 35,
+  CallFormNote = 36,
+  NoProceduresYet = 37,
+  OwnDataItem = 38,
+  OwnDataCaption = 39,
+  InputsHeading = 40,
+  OutputsHeading = 41,
+  NoInputs = 42,
+  NewSchemeItem = 43,
+  NewSchemeQuestion = 44,
+  SaveSchemeAsItem = 45,
+  DesignItem = 46,
+  DebugItem = 47,
+  RemoveBlockHint = 48,
+  EditBlockHint = 49,
+  ControlTestItem = 50,
 }
 
 // The kinds of loop as the core numbers them.
@@ -46,14 +75,25 @@ export enum BlockKind {
   Assign = 5,
   TableDecl = 6,
   VarDecl = 7,
+  ProcCall = 8,
   Fork = 11,
   Loop = 15,
+  ProcBegin = 17,
 }
+
+// A procedure a call may name: its name and the labels of its formal parameters.
+export type Callable = { name: string; ins: string[]; outs: string[] };
+
+// A field of the learner's own data: its label («A  (цел)  =») and the value given last.
+export type OwnField = { label: string; value: string };
 
 export type Cell = { row: number; col: number };
 // The selected cell: the kind its text is edited as (0: none), whether it can be taken out,
-// whether it goes with all inside it.
-export type CellInfo = { kind: number; removable: boolean; compound: boolean };
+// whether it goes with all inside it, whether it is a procedure's header (the procedure goes).
+export type CellInfo = { kind: number; removable: boolean; compound: boolean; header: boolean };
+
+// A form's check: the message that refused it and the form's field it is about, or ''.
+export type Fault = { message: string; field: number };
 
 export class DesignCore {
   constructor(private readonly core: Core) {}
@@ -97,7 +137,7 @@ export class DesignCore {
 
   cell(): CellInfo {
     const c = this.core.fn('design_cell')();
-    return { kind: c & 255, removable: (c & 256) !== 0, compound: (c & 512) !== 0 };
+    return { kind: c & 255, removable: (c & 256) !== 0, compound: (c & 512) !== 0, header: (c & 1024) !== 0 };
   }
 
   cellText = (): string => this.text(this.core.fn('design_cell_text')());
@@ -114,13 +154,48 @@ export class DesignCore {
 
   // The selected loop's form set: the message that refused it and the form's field it is about
   // (0 the condition or the counter, 1 the start, 2 the end, 3 the step), or ''.
-  setLoop(f: LoopFields): { message: string; field: number } {
-    return this.core.withBytes([f.cond, f.counter, f.from, f.to, f.step, new Uint8Array(4)], (args) => {
-      const fieldAt = args[10];
-      const message = this.text(this.core.fn('design_set_loop')(...args.slice(0, 10), fieldAt));
+  setLoop(f: LoopFields): Fault {
+    return this.withFault('design_set_loop', [], [f.cond, f.counter, f.from, f.to, f.step]);
+  }
+
+  // Calls a form's setter with `numbers`, then the texts, then where to put the field: its fault.
+  private withFault(name: string, numbers: number[], texts: string[]): Fault {
+    return this.core.withBytes([...texts, new Uint8Array(4)], (args) => {
+      const fieldAt = args[args.length - 2];
+      const message = this.text(this.core.fn(name)(...numbers, ...args.slice(0, -2), fieldAt));
       return { message, field: this.core.m.HEAP32[fieldAt >> 2] };
     });
   }
+
+  // The schemes being built (the main one and the procedures), the one shown (0 the main
+  // scheme, k procedure k), another shown, and a new procedure shown with its header selected
+  // (false when there is no room for one).
+  schemes = (): number => this.core.fn('design_schemes')();
+  shownScheme = (): number => this.core.fn('design_shown')();
+  showScheme = (k: number): void => void this.core.fn('design_show')(k);
+  procedureRoom = (): boolean => this.core.fn('design_procedure_room')() === 1;
+  addProcedure = (): boolean => this.core.fn('design_add_procedure')() === 1;
+
+  // The selected header's form by field (0 the name, 1 and 2 the integer and real inputs, 3
+  // and 4 the outputs), and the form set from its fields.
+  headerField = (k: number): string => this.text(this.core.fn('design_header_field')(k));
+  setHeader = (fields: string[]): Fault => this.withFault('design_set_header', [], fields);
+
+  // The selected call's form: the procedures it may name, the one it names (-1: none of them),
+  // its actual parameters (side 0 the inputs, 1 the outputs), and the call set.
+  callables(): Callable[] {
+    const formals = (k: number, side: number) =>
+      Array.from({ length: this.core.fn('design_call_formals')(k, side) }, (_, j) => this.text(this.core.fn('design_call_formal')(k, side, j)));
+    return Array.from({ length: this.core.fn('design_call_procedures')() }, (_, k) => ({
+      name: this.text(this.core.fn('design_call_procedure')(k)),
+      ins: formals(k, 0),
+      outs: formals(k, 1),
+    }));
+  }
+
+  callChosen = (): number => this.core.fn('design_call_chosen')();
+  callActual = (side: number, j: number): string => this.text(this.core.fn('design_call_actual')(side, j));
+  setCall = (k: number, ins: string[], outs: string[]): Fault => this.withFault('design_set_call', [k], [ins.join('\n'), outs.join('\n')]);
 
   withdraw = (): void => void this.core.fn('design_withdraw')();
   remove = (): string => this.text(this.core.fn('design_remove')());
@@ -147,11 +222,30 @@ export class DesignCore {
     });
   }
 
-  // The block the last control test named first for its first failed line, or null.
-  blockToShow(): Cell | null {
+  // The block the last control test named first for its first failed line, with the scheme it
+  // is in (0 the main scheme, k procedure k), or null.
+  blockToShow(): { scheme: number; cell: Cell } | null {
     const at = this.core.fn('design_block_to_show')();
-    return at ? { row: Math.floor(at / 65536), col: at % 65536 } : null;
+    const scheme = this.core.fn('design_block_to_show_scheme')();
+    return at ? { scheme, cell: { row: Math.floor(at / 65536), col: at % 65536 } } : null;
   }
+
+  // " Свои данные ": the fields of the inputs and of the outputs; the values given (the message
+  // that refuses them, or ''); the scheme run on them.
+  ownFields(): { inputs: OwnField[]; outputs: OwnField[] } {
+    const side = (n: number) =>
+      Array.from({ length: this.core.fn('design_own_count')(n) }, (_, k) => ({
+        label: this.text(this.core.fn('design_own_field')(n, k, 0)),
+        value: this.text(this.core.fn('design_own_field')(n, k, 1)),
+      }));
+    return { inputs: side(0), outputs: side(1) };
+  }
+
+  setOwn = (ins: string[], outs: string[]): string => this.core.withBytes([ins.join('\n'), outs.join('\n')], (args) => this.text(this.core.fn('design_set_own')(...args)));
+  debugOwn = (): Outcome => this.core.outcome(this.core.fn('design_debug_own')());
+
+  // "Новая схема": an empty scheme in place of the one being built, undone as any change.
+  newScheme = (): void => void this.core.fn('design_new')();
 
   // " Отладка ": the scheme run with the whole demonstration.
   debug = (): Outcome => this.core.outcome(this.core.fn('design_debug')());

@@ -12,22 +12,9 @@ const TraceWidth = 141;
 const MainBack = 0xe0e0e0; // the main scheme's background; a procedure's differs
 const TraceColours: Record<string, number> = { maroon: 0x800000, green: 0x008000, red: 0xff0000 };
 
-// The blocks a screen reader names, by kind, with the palette's names of the desktop; the
+// The kinds of the blocks a screen reader names, by the palette's names of the desktop; the
 // lines and turns between them are left out.
-const BlockNames: Record<number, string> = {
-  1: 'Начало схемы алгоритма',
-  2: 'Конец схемы алгоритма',
-  3: 'Ввод данных',
-  4: 'Вывод данных',
-  5: 'Присваивание',
-  6: 'Описание таблиц',
-  7: 'Описание переменных',
-  8: 'Вызов процедуры',
-  11: 'Ветвление',
-  15: 'Цикл',
-  17: 'Начало процедуры',
-  18: 'Конец процедуры',
-};
+const NamedKinds = new Set([1, 2, 3, 4, 5, 6, 7, 8, 11, 15, 17, 18]);
 
 const $ = <T extends HTMLElement>(id: string): T => document.getElementById(id) as T;
 
@@ -241,8 +228,8 @@ class Page {
     for (let col = 1; col <= Math.floor(width / 180); col++)
       for (let row = 1; row <= Math.floor(height / CellHeight); row++) {
         const { kind, text } = this.core.block(row, col);
-        const name = BlockNames[kind];
-        if (!name) continue;
+        if (!NamedKinds.has(kind)) continue;
+        const name = this.design.kindName(kind);
         const content = text.replace(/\s+/g, ' ').trim();
         const item = element('li', {}, content ? `${name}: ${content}` : name);
         if (current && current.row === row && current.col === col) item.setAttribute('aria-current', 'step');

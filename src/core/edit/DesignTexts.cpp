@@ -7,6 +7,10 @@
 
 namespace DesignTexts {
 
+std::string DesignItem() { return " Разработка "_cp; }
+std::string RemoveBlockHint() { return "Удалить блок"_cp; }
+std::string EditBlockHint() { return "Редактировать блок"_cp; }
+
 std::string BuildGuidance() {
   return "Выделите блок схемы (щелчком или клавишами со стрелками) и нажмите кнопку палитры: новый блок "
          "встанет под выделенным (с клавишей Shift - над ним).    Enter - редактировать блок,  Ctrl+Z / Ctrl+Y - "
@@ -48,9 +52,8 @@ std::string LoopFormNote(LoopKind loopType) {
     case LoopKind::While:
       return "Тело цикла повторяется, пока условие верно; условие проверяется перед телом."_cp;
     case LoopKind::Until:
-      return "Тело цикла повторяется до тех пор, пока условие не станет верным; условие проверяется после тела, в "
-             "конце "
-             "цикла."_cp;
+      return "Тело цикла повторяется до тех пор, пока условие не станет верным; "
+             "условие проверяется после тела, в конце цикла."_cp;
     default:
       return "Тело цикла повторяется для каждого значения параметра от начального до конечного с заданным шагом."_cp;
   }
@@ -121,9 +124,14 @@ std::string LoopKindName(LoopKind loopType) {
   }
 }
 
+std::string ProceduresMenu() { return " Процедуры "_cp; }
 std::string MainSchemeItem() { return "Главный алгоритм"_cp; }
 std::string NewProcedureItem() { return "Новая процедура"_cp; }
-std::string UnnamedProcedure(int k) { return "Процедура "_cp + std::to_string(k); }
+
+std::string ProcedureItem(const std::string& header, int k) {
+  const std::string name = Trim(header.substr(0, header.find('(')));
+  return name.empty() ? "Процедура "_cp + std::to_string(k) : name;
+}
 std::string RemoveProcedureQuestion() { return "Удалить процедуру со всеми её блоками?"_cp; }
 
 namespace {

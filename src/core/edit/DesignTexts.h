@@ -7,6 +7,11 @@
 
 namespace DesignTexts {
 
+// The menu item that builds the learner's scheme, and the hints of the buttons that take the
+// selected block out and open its form.
+std::string DesignItem();
+std::string RemoveBlockHint();
+std::string EditBlockHint();
 // The guidance while the scheme is being built.
 std::string BuildGuidance();
 // The caption of the dialog that edits a block's text, and its prompt for a block kind.
@@ -63,12 +68,13 @@ std::string LoopChoiceCaption();
 std::string LoopChoicePrompt();
 std::string LoopKindName(LoopKind loopType);
 
-// The procedures menu while the learner builds procedures: the item of the main scheme, the
-// item of a new procedure, a procedure whose header gives no name yet, and the question before
-// a procedure goes.
+// The procedures menu while the learner builds procedures: the menu, the item of the main
+// scheme, the item of a new procedure, the item of procedure k by its header (the name before
+// its parameter list, or a number while it has none), and the question before a procedure goes.
+std::string ProceduresMenu();
 std::string MainSchemeItem();
 std::string NewProcedureItem();
-std::string UnnamedProcedure(int k);
+std::string ProcedureItem(const std::string& header, int k);
 std::string RemoveProcedureQuestion();
 
 // A kind of block or cell by name, as the palette names a block: "Присваивание", "Ветвление".

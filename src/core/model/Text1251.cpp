@@ -4,54 +4,8 @@
 #include <cstring>
 
 std::string Cp1251(std::string_view utf8) {
-  std::string out(utf8.size(), '\0');  // never longer than its UTF-8 form
-  size_t n = 0;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {  // ASCII
-      out[n++] = static_cast<char>(b);
-      ++i;
-      continue;
-    }
-    char32_t cp;
-    size_t len;
-    if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F;
-      len = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F;
-      len = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07;
-      len = 4;
-    } else {
-      out[n++] = '?';
-      ++i;
-      continue;
-    }
-    if (i + len > utf8.size()) {
-      out[n++] = '?';
-      break;
-    }
-    bool ok = true;
-    for (size_t k = 1; k < len; ++k) {
-      auto c = static_cast<unsigned char>(utf8[i + k]);
-      if ((c & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!ok) {
-      out[n++] = '?';
-      ++i;
-      continue;
-    }
-    out[n++] = text1251::FromCodePoint(cp);
-    i += len;
-  }
-  out.resize(n);
+  std::string out(utf8.size(), '\0');
+  out.resize(text1251::FromUtf8(utf8, out.data()));
   return out;
 }
 

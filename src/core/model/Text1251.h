@@ -14,6 +14,9 @@ std::string Cp1251(std::string_view utf8);
 namespace text1251 {
 // The Windows-1251 byte of a Unicode code point, "?" when the code page lacks it.
 constexpr char FromCodePoint(char32_t cp);
+// UTF-8 to Windows-1251 into `out`, which has room for utf8.size() bytes (the text never grows);
+// a malformed sequence or a character the code page lacks becomes "?". Returns the length.
+constexpr size_t FromUtf8(std::string_view utf8, char* out);
 }  // namespace text1251
 
 // Source texts are written in UTF-8 as "Начало цикла "_cp: converted to Windows-1251 while
@@ -32,16 +35,7 @@ template <size_t N>
 struct Cp1251Literal {
   char Data[N]{};
   size_t Size = 0;
-  consteval Cp1251Literal(const char (&utf8)[N]) {
-    for (size_t i = 0; i + 1 < N;) {
-      auto b = static_cast<unsigned char>(utf8[i]);
-      size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
-      char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-      for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-      Data[Size++] = text1251::FromCodePoint(cp);
-      i += len;
-    }
-  }
+  consteval Cp1251Literal(const char (&utf8)[N]) { Size = text1251::FromUtf8(std::string_view(utf8, N - 1), Data); }
 };
 
 template <Cp1251Literal L>
@@ -90,6 +84,35 @@ constexpr char FromCodePoint(char32_t cp) {
   for (size_t i = 0; i < High.size(); ++i)
     if (High[i] == cp && cp != 0) return static_cast<char>(0x80 + i);
   return '?';
+}
+
+constexpr size_t FromUtf8(std::string_view utf8, char* out) {
+  size_t n = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0) {  // not the first byte of a character
+      out[n++] = '?';
+      ++i;
+      continue;
+    }
+    if (i + len > utf8.size()) {  // cut short at the end
+      out[n++] = '?';
+      break;
+    }
+    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    size_t k = 1;
+    for (; k < len && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    if (k < len) {  // a byte that does not continue the character
+      out[n++] = '?';
+      ++i;
+      continue;
+    }
+    out[n++] = FromCodePoint(cp);
+    i += len;
+  }
+  return n;
 }
 
 // The UTF-8 bytes of a Windows-1251 byte (zeros after them) and their number.

@@ -13,21 +13,10 @@
 #include "ui/design/DesignHost.h"
 #include "ui/design/LearnerDesign.h"
 
-namespace {
-
-// The name a header gives a procedure: what stands before its parameter list.
-std::string ProcedureName(const StepList& procedure, int k) {
-  std::string header = procedure.empty() ? std::string() : procedure.front().Text;
-  std::string name = Trim(header.substr(0, header.find('(')));
-  return name.empty() ? DesignTexts::UnnamedProcedure(k) : name;
-}
-
-}  // namespace
-
 void LearnerDesign::FillDesignProcedureItems() {
   std::vector<std::string> names;
   for (size_t k = 1; k < learner_->Count(); ++k)
-    names.push_back(ProcedureName(learner_->Scheme(k).Steps(), static_cast<int>(k)));
+    names.push_back(DesignTexts::ProcedureItem(learner_->Scheme(k).Steps().front().Text, static_cast<int>(k)));
   host_.ShowLearnerProcedureItems(names, shown_);
 }
 

@@ -4,10 +4,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "core/run/DebugTexts.h"
 #include "ui/QtText.h"
 
 ControlTestDialog::ControlTestDialog(QWidget* parent, const std::vector<std::string>& report) : ModalDialog(parent) {
-  setWindowTitle(FromUtf8("Контрольный тест"));
+  setWindowTitle(ToQString(DebugTexts::ControlTestItem()));
   auto* layout = new QVBoxLayout(this);
   report_ = new QTextEdit(this);
   report_->setObjectName(QStringLiteral("ControlTestReport"));

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/model/SchemeData.h"
 #include "core/run/DebugTexts.h"
 #include "ui/QtText.h"
 
@@ -14,8 +13,7 @@ namespace {
 
 // «A (цел) =» and the field with its value, named for a screen reader by that label.
 QLineEdit* AddField(QWidget* parent, QFormLayout* form, const TestValueField& field) {
-  const QString label =
-      ToQString(field.Name) + (field.Typ == ElemType::Int ? FromUtf8("  (цел)  =") : FromUtf8("  (вещ)  ="));
+  const QString label = ToQString(DebugTexts::ValueFieldLabel(field));
   auto* edit = new QLineEdit(ToQString(field.Value), parent);
   edit->setObjectName(QStringLiteral("Value_") + ToQString(field.Name));
   edit->setAccessibleName(label);

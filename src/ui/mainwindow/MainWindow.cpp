@@ -14,9 +14,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/edit/DesignTexts.h"
 #include "core/examples/CourseTexts.h"
 #include "core/examples/OwnProblem.h"
 #include "core/files/WorkingFolder.h"
+#include "core/model/Text1251.h"
+#include "core/run/DebugTexts.h"
 #include "core/run/Startup.h"
 #include "ui/QtText.h"
 #include "ui/design/LearnerDesign.h"
@@ -77,11 +80,11 @@ void MainWindow::CreateMenu() {
     return a;
   };
   startItem_ = add("StartOpt", " Начать ");
-  designItem_ = add("DesignOpt", " Разработка ");
-  debugItem_ = add("DebugOpt", " Отладка ");
+  designItem_ = add("DesignOpt", Utf8(DesignTexts::DesignItem()).c_str());
+  debugItem_ = add("DebugOpt", Utf8(DebugTexts::DebugItem()).c_str());
   helpItem_ = add("HelpOptH", " Справка ");
 
-  auto* proceduresMenu = new QMenu(FromUtf8(" Процедуры "), this);
+  auto* proceduresMenu = new QMenu(ToQString(DesignTexts::ProceduresMenu()), this);
   proceduresItem_ = bar->addMenu(proceduresMenu);
   proceduresItem_->setObjectName(QStringLiteral("ProcOpt"));
   procedureSeparator_ = proceduresMenu->addSeparator();
@@ -132,9 +135,11 @@ void MainWindow::SetHint(QAction* button, const QString& hint) {
 void MainWindow::CreateToolBars() {
   QWidget* client = centralWidget();
   QWidget* editBar = MakeToolBar(MakeBand(client, EditBand), Qt::Horizontal);
-  deleteButton_ = AddButton(editBar, "DeleteBtn", "Удалить блок", ButtonPicture::Delete, ToolIconSize);
+  deleteButton_ = AddButton(editBar, "DeleteBtn", Utf8(DesignTexts::RemoveBlockHint()).c_str(), ButtonPicture::Delete,
+                            ToolIconSize);
   AddSeparator(editBar);
-  editButton_ = AddButton(editBar, "EditBtn", "Редактировать блок", ButtonPicture::Edit, ToolIconSize);
+  editButton_ =
+      AddButton(editBar, "EditBtn", Utf8(DesignTexts::EditBlockHint()).c_str(), ButtonPicture::Edit, ToolIconSize);
   deleteButton_->setEnabled(false);
   editButton_->setEnabled(false);
 
@@ -165,7 +170,7 @@ void MainWindow::CreateToolBars() {
   connect(toEndButton_, &QAction::triggered, this, &MainWindow::ToEndClicked);
   connect(abortButton_, &QAction::triggered, this, &MainWindow::AbortClicked);
 
-  controlTestButton_ = new QPushButton(FromUtf8("Контрольный тест"), client);
+  controlTestButton_ = new QPushButton(ToQString(DebugTexts::ControlTestItem()), client);
   controlTestButton_->setObjectName(QStringLiteral("ReadyBtn"));
   controlTestButton_->setFont(PixelFont(TimesNewRoman, 13, true));
   // The button stays disabled, yet its caption keeps the full red of every colour group.

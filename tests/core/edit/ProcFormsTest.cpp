@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/edit/DesignTexts.h"
 #include "core/edit/ProcCallForm.h"
 #include "core/edit/ProcHeaderForm.h"
 
@@ -85,6 +86,22 @@ TEST(ProcHeaderForm, ThePictureShowsTheHeaderAsItStands) {
   EXPECT_TRUE(f.errors.Messages.empty());
   PutHeaderForPicture("Сумма(Вход: Цел N)"_cp, f.d);  // quietly, whatever the header
   EXPECT_TRUE(f.errors.Messages.empty());
+}
+
+// The procedures menu names each procedure by its header, by its number while it has no name.
+TEST(ProcHeaderForm, NamesTheProceduresItem) {
+  struct Case {
+    const char* header;
+    int k;
+    const char* item;
+  } cases[] = {
+      {"Summa(Вход: Цел N; Вещ ; V[1..N]; Выход: Вещ S)", 1, "Summa"},
+      {"  Макс (Вход: Цел A)", 2, "Макс"},
+      {"Hello", 1, "Hello"},
+      {"", 3, "Процедура 3"},
+      {" (Вход: Цел A)", 2, "Процедура 2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8(DesignTexts::ProcedureItem(Cp1251(c.header), c.k)), c.item) << c.header;
 }
 
 TEST(ProcCallForm, GivesEachFormalParameterItsActualOneAndWritesTheCall) {
