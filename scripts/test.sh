@@ -4,8 +4,8 @@
 # WebAssembly (its event logs against the runner's, in node) and its page in headless Chromium
 # and Firefox,
 # the core tests again built by clang with its own C++ library, libc++ (the toolchain of the
-# browser edition), under AddressSanitizer and UndefinedBehaviorSanitizer and with the portable number formatting that
-# other processors than x86 use, and the fuzz targets for a bounded time.
+# browser edition), under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets
+# for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -21,7 +21,7 @@ node tests/web/PageBrowserTest.mjs build-web/schemes.html
 node tests/web/PageFirefoxTest.mjs build-web/schemes.html
 
 CXX=clang++ bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSCHEME_CORE_ONLY=ON \
-  -DSCHEME_SANITIZE=ON -DSCHEME_PORTABLE_NUMBERS=ON -DSCHEME_LIBCXX=ON
+  -DSCHEME_SANITIZE=ON -DSCHEME_LIBCXX=ON
 cmake --build build-asan -j 2
 ctest --test-dir build-asan --output-on-failure -j 2
 

@@ -9,13 +9,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
+#include <iterator>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -114,99 +111,53 @@ namespace {
 // decimal exponent of the first, so that the value is 0.ds * 10^(exp10 + 1).
 struct Significand {
   bool Negative = false;
-  char Digits[40] = {};  // room for a run (see PutRun) from any digit
+  char Digits[20] = {};  // the 18 digits the general format shows at most
   int Count = 0;
   int Exp10 = 0;
+
+  std::string_view Text() const { return {Digits, static_cast<size_t>(Count)}; }
 };
 
 void DropTrailingZeros(Significand& s) {
   while (s.Count > 1 && s.Digits[s.Count - 1] == '0') --s.Count;
 }
 
-#if (defined(__x86_64__) || defined(__i386__)) && !defined(SCHEME_PORTABLE_NUMBERS)
-// The magnitude as an unsigned integer when it is whole, from 1 and below 2^64, and its sign,
-// read from the bits of the x86 extended format (a 64-bit significand with its integer bit, then
-// sign and exponent): converting with the floating-point unit would switch its rounding mode on
-// every call, and asking it for the sign takes longer than writing the number.
-bool WholeMagnitude(const Real& v, unsigned long long& n, bool& negative) {
-  static_assert(std::numeric_limits<Real>::digits == 64, "the x86 extended format");
-  unsigned long long significand = 0;
-  uint16_t signAndExponent = 0;
-  std::memcpy(&significand, &v, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand,
-              sizeof signAndExponent);
-  const int exponent = (signAndExponent & 0x7FFF) - 16383;
-  if (exponent < 0 || exponent > 63) return false;
-  const int fractionBits = 63 - exponent;
-  if (fractionBits > 0 && (significand & ((1ULL << fractionBits) - 1)) != 0) return false;
-  n = significand >> fractionBits;
-  negative = (signAndExponent & 0x8000) != 0;
-  return true;
-}
-#else
-// The same on any floating-point format.
+// The magnitude as an unsigned integer when the value is whole, from 1 and below 2^63, and its
+// sign; false for any other value. It is converted in the current rounding mode, which leaves a
+// whole value as it is: a conversion that truncates would switch the mode of the x87 unit there
+// and back, which costs more than writing the number.
 bool WholeMagnitude(const Real& v, unsigned long long& n, bool& negative) {
   const Real a = std::fabs(v);
-  if (!(a >= 1) || a >= 0x1p64L || a != std::floor(a)) return false;
-  n = static_cast<unsigned long long>(a);
+  if (!(a >= 1 && a < 0x1p63L)) return false;
+  const long long whole = std::llrint(a);
+  if (static_cast<Real>(whole) != a) return false;
+  n = static_cast<unsigned long long>(whole);
   negative = v < 0;
   return true;
 }
-#endif
 
-// The powers of ten below 2^64, 10^0 to 10^19.
-constexpr std::array<unsigned long long, 20> PowersOfTen() {
-  std::array<unsigned long long, 20> powers{1};
-  for (size_t k = 1; k < powers.size(); ++k) powers[k] = 10 * powers[k - 1];
+// 10^0 to 10^18: the powers of ten below 2^63.
+constexpr std::array<unsigned long long, 19> PowersOfTen = [] {
+  std::array<unsigned long long, 19> powers{};
+  unsigned long long power = 1;
+  for (unsigned long long& p : powers) {
+    p = power;
+    power *= 10;
+  }
   return powers;
-}
-constexpr std::array<unsigned long long, 20> Pow10 = PowersOfTen();
+}();
 
-// Division by each of those powers, each by a constant, which the compiler makes a multiplication:
-// a division by a number known only at run time takes many times longer.
-template <size_t... K>
-constexpr auto DivisionsByPow10(std::index_sequence<K...>) {
-  return std::array<unsigned long long (*)(unsigned long long), sizeof...(K)>{
-      [](unsigned long long n) { return n / Pow10[K]; }...};
-}
-constexpr auto DividedByPow10 = DivisionsByPow10(std::make_index_sequence<Pow10.size()>());
-
-// The number of decimal digits of n >= 1: estimated from its binary length (log10(2) is close
-// to 1233/4096), then corrected.
-int DecimalLength(unsigned long long n) {
-  const int estimate = (std::bit_width(n) * 1233) >> 12;
-  return estimate + (n >= Pow10[static_cast<size_t>(estimate)] ? 1 : 0);
-}
-
-// The pairs of decimal digits "00" to "99".
-constexpr std::array<char, 200> DigitPairs() {
-  std::array<char, 200> pairs{};
-  for (size_t n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
-}
-constexpr std::array<char, 200> Pairs = DigitPairs();
-
-// Writes the `length` decimal digits of n at p, two at a time from the last; returns their end.
-char* PutDigits(char* p, unsigned long long n, int length) {
-  char* const end = p + length;
-  char* q = end;
-  for (; n >= 100; n /= 100) {
-    q -= 2;
-    std::memcpy(q, &Pairs[2 * (n % 100)], 2);
-  }
-  if (n >= 10)
-    std::memcpy(q - 2, &Pairs[2 * n], 2);
-  else
-    q[-1] = static_cast<char>('0' + n);
-  return end;
+// The number of decimal digits of a whole magnitude from 1 and below 2^63: log10(2) is about
+// 1233 / 4096, so the number of its bits gives the digits of the lowest power of two of that
+// many bits, and the magnitude has one more when it reaches the next power of ten.
+int DecimalDigits(unsigned long long n) {
+  const int digits = (std::bit_width(n) * 1233) >> 12;
+  return n < PowersOfTen[static_cast<size_t>(digits)] ? digits : digits + 1;
 }
 
 // Any other finite value: the exponent form of the C library, d.ddddde±x, taken apart.
 Significand GeneralSignificand(Real v, int digits) {
-  char buf[96];
+  char buf[64];
   std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, v);
   Significand s;
   const char* p = buf;
@@ -219,114 +170,96 @@ Significand GeneralSignificand(Real v, int digits) {
   return s;
 }
 
-char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
-
-// The runs of digits and of zeros of a number are at most 18 long: each is written as a copy of
-// 18 bytes, for which the number's room and its digits' array leave space, and the end moved to
-// where the run ends. A copy of a length known when compiling is a few moves; another is a call.
-constexpr size_t MaxRun = 18;
-char* PutRun(char* p, std::string_view digits) {
-  std::memcpy(p, digits.data(), MaxRun);
-  return p + digits.size();
-}
-char* ZeroRun(char* p, size_t n) {
-  std::memset(p, '0', MaxRun);
-  return p + n;
-}
-
 // The exponent part of the exponent form: "E", a "-" when negative, at least `minExpDigits` digits.
 // The exponent form is taken for exponents from `digits` up and below -5, never for 0.
-char* PutExponent(char* p, int exp10, int minExpDigits) {
-  *p++ = 'E';
-  if (exp10 < 0) *p++ = '-';
-  const unsigned long long e = static_cast<unsigned long long>(exp10 < 0 ? -exp10 : exp10);
-  const int eLength = DecimalLength(e);
-  if (eLength < minExpDigits) p = ZeroRun(p, static_cast<size_t>(minExpDigits - eLength));
-  return PutDigits(p, e, eLength);
+void PutExponent(BufferWriter& out, int exp10, int minExpDigits) {
+  out.Put('E');
+  if (exp10 < 0) out.Put('-');
+  const unsigned e = static_cast<unsigned>(std::abs(exp10));
+  for (int k = DecimalDigits(e); k < minExpDigits; ++k) out.Put('0');
+  out.PutInt(e);
 }
 
-// A whole magnitude of `length` digits, more than `digits`: rounded to `digits` significant
-// digits as a whole number, halves to even as the general conversion does (with the same digits
-// as a result), and written in the exponent form. The digits are written one place on, and the
-// first is then moved before the separator.
-char* PutRoundedWhole(char* p, unsigned long long whole, int length, int digits, int minExpDigits, char separator) {
-  const size_t dropped = static_cast<size_t>(length - digits);
-  const unsigned long long unit = Pow10[dropped], kept = DividedByPow10[dropped](whole);
-  const unsigned long long rest = whole - kept * unit, half = unit / 2;
-  whole = kept;
-  if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
-  if (whole == Pow10[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10
-    whole /= 10;
-    ++length;
+// A whole magnitude of `count` digits, more than `digits`, in the exponent form, rounded to
+// `digits` significant digits, halves to even, as the C library's exponent form rounds the same
+// value: the same digits come out either way. Only the digits kept are converted, where they go.
+void PutRoundedWhole(BufferWriter& out, unsigned long long n, bool negative, int count, int digits, int minExpDigits,
+                     char separator) {
+  const unsigned long long scale = PowersOfTen[static_cast<size_t>(count - digits)];
+  unsigned long long kept = n / scale;
+  const unsigned long long rest = n % scale, half = scale / 2;
+  if (rest > half || (rest == half && kept % 2 == 1)) ++kept;
+  if (kept == PowersOfTen[static_cast<size_t>(digits)]) {  // 9.99... rounded up to 10: one place further
+    kept /= 10;
+    ++count;
   }
-  int count = digits;
-  for (; whole % 10 == 0; whole /= 10) --count;
-  char* end = PutDigits(p + 1, whole, count);
-  p[0] = p[1];
-  if (count > 1)
-    p[1] = separator;
-  else
-    end = p + 1;
-  return PutExponent(end, length - 1, minExpDigits);
+  while (kept % 10 == 0) kept /= 10;  // no trailing zeros
+  if (negative) out.Put('-');
+  out.PutIntWithPoint(kept, separator);
+  PutExponent(out, count - 1, minExpDigits);
 }
 
-// A significand in the general format of `digits` digits.
-char* PutSignificand(char* p, const Significand& s, int digits, int minExpDigits, char separator) {
-  const std::string_view ds(s.Digits, static_cast<size_t>(s.Count));
+// A significand in the general format of `digits` digits: the exponent form for exponents from
+// `digits` up and below -5, the fixed one otherwise.
+void PutSignificand(BufferWriter& out, const Significand& s, int digits, int minExpDigits, char separator) {
+  const std::string_view ds = s.Text();
   const int exp10 = s.Exp10;
-  if (s.Negative) *p++ = '-';
+  if (s.Negative) out.Put('-');
   if (exp10 >= digits || exp10 < -5) {
-    *p++ = ds[0];
+    out.Put(ds[0]);
     if (ds.size() > 1) {
-      *p++ = separator;
-      p = PutRun(p, ds.substr(1));
+      out.Put(separator);
+      out.Put(ds.substr(1));
     }
-    return PutExponent(p, exp10, minExpDigits);
+    PutExponent(out, exp10, minExpDigits);
+  } else if (exp10 < 0) {
+    out.Put('0');
+    out.Put(separator);
+    out.Fill('0', static_cast<size_t>(-exp10 - 1));
+    out.Put(ds);
+  } else if (const size_t intLength = static_cast<size_t>(exp10) + 1; ds.size() <= intLength) {
+    out.Put(ds);
+    out.Fill('0', intLength - ds.size());
+  } else {
+    out.Put(ds.substr(0, intLength));
+    out.Put(separator);
+    out.Put(ds.substr(intLength));
   }
-  if (exp10 < 0) {
-    *p++ = '0';
-    *p++ = separator;
-    p = ZeroRun(p, static_cast<size_t>(-exp10 - 1));
-    return PutRun(p, ds);
-  }
-  const size_t intLen = static_cast<size_t>(exp10) + 1;
-  if (ds.size() <= intLen) return ZeroRun(PutRun(p, ds), intLen - ds.size());
-  p = PutRun(p, ds.substr(0, intLen));
-  *p++ = separator;
-  return PutRun(p, ds.substr(intLen));
 }
 
 }  // namespace
 
-char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits, char separator) {
+void WriteGenText(BufferWriter& out, const Real& v, int digits, int minExpDigits, char separator) {
   digits = std::clamp(digits, 1, 18);
   minExpDigits = std::min(minExpDigits, 8);
-  // A whole number, the common case of the trace texts, needs no floating-point unit: it is
-  // written as it is when it has no more digits than are shown, and rounded as a whole number
-  // otherwise. Any number takes at most 18 digits, a sign, a point, 5 zeros after the point or
-  // an exponent.
+  // A whole number, the common case of the trace texts, is written as an integer: as it is when
+  // it has no more digits than are shown, rounded as an integer otherwise.
   unsigned long long whole = 0;
   bool negative = false;
   if (WholeMagnitude(v, whole, negative)) {
-    if (negative) *out++ = '-';
-    const int length = DecimalLength(whole);
-    if (length <= digits) return PutDigits(out, whole, length);
-    return PutRoundedWhole(out, whole, length, digits, minExpDigits, separator);
+    const int count = DecimalDigits(whole);
+    if (count > digits) return PutRoundedWhole(out, whole, negative, count, digits, minExpDigits, separator);
+    if (negative) out.Put('-');
+    return out.PutInt(whole);
   }
-  if (std::isnan(v)) return Put(out, "NAN");
-  if (std::isinf(v)) return Put(out, v > 0 ? "INF" : "-INF");
-  if (v == 0) return Put(out, "0");
-  return PutSignificand(out, GeneralSignificand(v, digits), digits, minExpDigits, separator);
+  if (std::isnan(v)) return out.Put("NAN");
+  if (std::isinf(v)) return out.Put(v > 0 ? "INF" : "-INF");
+  if (v == 0) return out.Put('0');
+  PutSignificand(out, GeneralSignificand(v, digits), digits, minExpDigits, separator);
 }
 
 std::string GenText(Real v, int digits, int minExpDigits, char separator) {
-  char out[GenTextRoom];
-  return std::string(out, WriteGenText(out, v, digits, minExpDigits, separator));
+  char text[GenTextRoom];
+  BufferWriter out(text);
+  WriteGenText(out, v, digits, minExpDigits, separator);
+  return std::string(out.Text());
 }
 
 void AssignGenText(std::string& text, const Real& v, int digits, int minExpDigits) {
-  char out[GenTextRoom];
-  text.assign(out, WriteGenText(out, v, digits, minExpDigits));
+  char room[GenTextRoom];
+  BufferWriter out(room);
+  WriteGenText(out, v, digits, minExpDigits);
+  text.assign(out.Text());
 }
 
 void SetDecimalSeparator(char sep) { decimalSeparator = sep; }

@@ -1,17 +1,21 @@
 // The value type of the flowchart language and every text form of a value.
 //
-// What the module assumes of `long double`: on x86-64 Linux it is the x87 extended format (a
-// 64-bit significand), the one the recorded runs were made with, and the fast path for whole
-// numbers reads its bits there. Elsewhere it has another width: 128 bits in WebAssembly (done in
-// software), 64 bits (a plain double) on some ARM systems; there, and in a build with
-// SCHEME_PORTABLE_NUMBERS, every text goes through the portable path, which reads no bits. Whether
-// the texts are the same on a width is for the recorded runs (tests/core/run/runs) to decide.
+// What the module assumes of `long double`: nothing of its layout. On x86-64 Linux it is the x87
+// extended format (a 64-bit significand), the one the recorded runs were made with; elsewhere it
+// has another width: 128 bits in WebAssembly (done in software), 64 bits (a plain double) on some
+// ARM systems. No code reads its bits: a whole value below 2^63 is written from an integer, any
+// other through the C library's exponent form, and a text is read by the C library, so the texts
+// are the same on every width wherever the values are. Whether they are is for the recorded runs
+// (tests/core/run/runs) to decide: a width that computes another value, a 64-bit one past 2^53
+// or in the last of the 15 or 18 digits some texts show, fails them.
 #pragma once
 
 #include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include "core/model/BufferWriter.h"
 
 using Real = long double;
 
@@ -45,11 +49,14 @@ char DecimalSeparator();
 // otherwise. The decimal separator is the regional one (see SetDecimalSeparator) unless given,
 // for texts that are read back as numbers.
 std::string GenText(Real v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
-// The same written at `out`, which has room for GenTextRoom characters; returns the end. The
-// value is taken where it is kept: an extended real copied as an argument costs more than the
-// writing of a short number.
-inline constexpr size_t GenTextRoom = 96;
-char* WriteGenText(char* out, const Real& v, int digits, int minExpDigits = 0, char separator = DecimalSeparator());
+// The same written by `out`. The value is taken where it is kept: an extended real copied as an
+// argument costs more than the writing of a short number.
+void WriteGenText(BufferWriter& out, const Real& v, int digits, int minExpDigits = 0,
+                  char separator = DecimalSeparator());
+// The room the longest text of the general format takes: a sign, 18 digits, a separator and an
+// exponent of "E-", 4 digits or the 8 asked for at most (fixed notation takes less: "0." and
+// five zeros before the digits).
+inline constexpr size_t GenTextRoom = 32;
 // The same in `text`, in the memory it holds already.
 void AssignGenText(std::string& text, const Real& v, int digits, int minExpDigits = 0);
 

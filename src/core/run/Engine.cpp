@@ -456,8 +456,10 @@ void Engine::ForCounterStep(const LoopFields& loop, PreparedCounter& kept) {
   ShowCellComment(StepComment::ForHead, "", loop);  // the comment builds its condition from the counter and the end
   if (view_.Shows(EventKind::Trace)) {
     // The counter's value, written once for its own line and for its condition's.
-    char value[GenTextRoom];
-    const std::string_view valueText(value, static_cast<size_t>(WriteGenText(value, counter_.Value, 5, 2) - value));
+    char room[GenTextRoom];
+    BufferWriter value(room);
+    WriteGenText(value, counter_.Value, 5, 2);
+    const std::string_view valueText = value.Text();
     TraceValue(kCounterLine, loop.Param, valueText);
     if (!failed) CounterConditionText(condText_, valueText, counter_, kept);
   }

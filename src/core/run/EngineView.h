@@ -45,9 +45,10 @@ class EngineView : public TraceStorage {
   // The same with the value a number, written in the general format (see WriteGenText).
   virtual void DrawTraceNumber(int row, int dy, std::string_view name, const Real& value, int digits,
                                int minExpDigits) {
-    char number[GenTextRoom];
-    const char* end = WriteGenText(number, value, digits, minExpDigits);
-    DrawTraceValue(row, dy, name, std::string_view(number, static_cast<size_t>(end - number)));
+    char room[GenTextRoom];
+    BufferWriter number(room);
+    WriteGenText(number, value, digits, minExpDigits);
+    DrawTraceValue(row, dy, name, number.Text());
   }
   static constexpr std::string_view TraceValueSign = " = ";
   // (TraceStorage: the caller's trace is kept in a file while a procedure is in the grid.)

@@ -34,6 +34,8 @@ constexpr LogForm Utf8LogForm{Escaped(Utf8Forms()), Utf8Forms()};
 
 std::string FieldInForm(std::string_view cp1251, const LogForm& form) {
   std::string formed(FormRoom(cp1251.size()), '\0');
-  formed.resize(static_cast<size_t>(WriteInForm(formed.data(), cp1251, form.Field) - formed.data()));
+  BufferWriter out(formed);
+  WriteInForm(out, cp1251, form.Field);
+  formed.resize(out.Size());
   return formed;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/BufferWriter.h"
+
 // The bytes of one character (zeros after them) and their number.
 struct CharForm {
   std::array<char, 4> Bytes{};
@@ -31,16 +33,17 @@ extern const LogForm Utf8LogForm;
 // The most bytes `cp1251Size` characters take in any form.
 constexpr size_t FormRoom(size_t cp1251Size) { return 4 * cp1251Size; }
 
-// Writes `cp1251` at `out` in the forms `forms`, `out` having room for FormRoom(cp1251.size())
-// bytes; returns the end of what was written. The texts of the log's fields are short: the loop
-// is written where it is used.
-inline char* WriteInForm(char* out, std::string_view cp1251, const CharForms& forms) {
-  for (char ch : cp1251) {
-    const CharForm& form = forms[static_cast<unsigned char>(ch)];
-    std::memcpy(out, form.Bytes.data(), 4);  // whole words: no branch on the length
-    out += form.Length;
-  }
-  return out;
+// Writes `cp1251` by `out` in the forms `forms`; FormRoom(cp1251.size()) is room enough. The texts
+// of the log's fields are short: the loop is written where it is used.
+inline void WriteInForm(BufferWriter& out, std::string_view cp1251, const CharForms& forms) {
+  out.PutThrough(FormRoom(cp1251.size()), [&](char* to) {
+    for (char ch : cp1251) {
+      const CharForm& form = forms[static_cast<unsigned char>(ch)];
+      std::memcpy(to, form.Bytes.data(), form.Bytes.size());  // whole words: no branch on the length
+      to += form.Length;
+    }
+    return to;
+  });
 }
 
 // A field of Windows-1251 text in the form `form`, escaped: the form a view keeps of a text that

@@ -1,6 +1,7 @@
 #include "core/run/LogText.h"
 
 #include <algorithm>
+#include <cstring>
 
 void LogText::Grow(size_t n) {
   const size_t capacity = std::max(2 * capacity_, size_ + n);
@@ -11,7 +12,8 @@ void LogText::Grow(size_t n) {
 }
 
 void LogText::AddComposed(std::string_view cp1251) {
-  char* end = WriteInForm(Room(FormRoom(cp1251.size()) + 1), cp1251, form_.Whole);
-  *end++ = '\n';
-  TakeLineTo(end);
+  BufferWriter out(Room(FormRoom(cp1251.size()) + 1));
+  WriteInForm(out, cp1251, form_.Whole);
+  out.Put('\n');
+  TakeLineTo(out.End());
 }

@@ -4,99 +4,66 @@
 // written out and cleared.
 #pragma once
 
-#include <array>
-#include <charconv>
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string_view>
-#include <utility>
 
+#include "core/model/BufferWriter.h"
 #include "core/model/Number.h"
 #include "core/run/EventKind.h"
 #include "core/run/LogForm.h"
 
 class LogText;
 
-// A word of up to eight ASCII letters, which needs neither an escape nor encoding, kept in eight
-// bytes so that it is written as one.
-struct LogWord {
-  consteval explicit LogWord(std::string_view word) : Size(static_cast<uint8_t>(word.size())) {
-    if (word.size() > Bytes.size()) throw "a log word has at most eight letters";
-    for (size_t k = 0; k < word.size(); ++k) Bytes[k] = word[k];
-  }
-  std::array<char, 8> Bytes{};
-  uint8_t Size;
-};
-
-// The kinds' names as words.
-template <size_t... K>
-constexpr std::array<LogWord, sizeof...(K)> EventKindWordsOf(std::index_sequence<K...>) {
-  return {LogWord(EventKindNames[K])...};
-}
-inline constexpr std::array<LogWord, EventKindCount> EventKindWords =
-    EventKindWordsOf(std::make_index_sequence<EventKindCount>());
-
-// One line being composed at the end of a LogText, in room reserved for its longest form: its
-// fields are written through a cursor of its own, and the text takes the line at End().
+// One line being composed at the end of a LogText, in room reserved for its longest form and
+// written through a writer that keeps to that room; the text takes the line at End().
 class LogLine {
  public:
-  static constexpr size_t IntRoom = 12;  // a sign and ten digits
-  // The room a line takes besides its text: the kind's name, TABs, numbers and words of up to
-  // six fields, and the line feed.
-  static constexpr size_t FixedRoom = sizeof(LogWord::Bytes) + 6 * (1 + IntRoom) + 1;
+  // The room a line takes besides its text: the kind's name, and TABs with numbers or words of
+  // up to six fields (a number takes a sign and ten digits, a word at most as much), and the line
+  // feed.
+  static constexpr size_t FieldRoom = 1 + 11;
+  static constexpr size_t KindRoom = [] {
+    size_t longest = 0;
+    for (std::string_view name : EventKindNames) longest = std::max(longest, name.size());
+    return longest;
+  }();
+  static constexpr size_t FixedRoom = KindRoom + 6 * FieldRoom + 1;
 
   // A TAB and a field of Windows-1251 text, escaped.
   void Field(std::string_view cp1251) {
-    Tab();
+    out_.Put('\t');
     MoreField(cp1251);
   }
   // A TAB and a whole number.
   void Field(int n) {
-    Tab();
-    if (static_cast<unsigned>(n) < 10) {  // rows, columns and offsets are mostly small
-      *out_++ = static_cast<char>('0' + n);
-    } else if (static_cast<unsigned>(n) < 100) {
-      out_[0] = static_cast<char>('0' + n / 10);
-      out_[1] = static_cast<char>('0' + n % 10);
-      out_ += 2;
-    } else {
-      out_ = std::to_chars(out_, out_ + IntRoom, n).ptr;
-    }
+    out_.Put('\t');
+    out_.PutInt(n);
   }
-  // A TAB and a word.
-  void Word(const LogWord& word) {
-    Tab();
-    PutWord(word);
+  // A TAB and a word of ASCII letters, which needs neither an escape nor encoding.
+  void Word(std::string_view word) {
+    out_.Put('\t');
+    out_.Put(word);
   }
   // More text of the field last added, escaped.
-  void MoreField(std::string_view cp1251) { out_ = WriteInForm(out_, cp1251, field_); }
+  void MoreField(std::string_view cp1251) { WriteInForm(out_, cp1251, field_); }
   // More of the field last added, already in the log's form (see FieldInForm).
-  void MoreFormed(std::string_view formed) { Put(formed); }
-  // More of the field last added: a number in the general format, which is ASCII in every form,
-  // in room for GenTextRoom characters.
-  void MoreNumber(const Real& value, int digits, int minExpDigits) {
-    out_ = WriteGenText(out_, value, digits, minExpDigits);
-  }
+  void MoreFormed(std::string_view formed) { out_.Put(formed); }
+  // More of the field last added: a number in the general format, which is ASCII in every form
+  // and takes at most GenTextRoom characters.
+  void MoreNumber(const Real& value, int digits, int minExpDigits) { WriteGenText(out_, value, digits, minExpDigits); }
   // The line is whole: a line feed ends it, and the text takes it.
   inline void End();
 
  private:
   friend class LogText;
 
-  LogLine(LogText& text, char* out, const CharForms& field) : text_(text), out_(out), field_(field) {}
-  void Tab() { *out_++ = '\t'; }
-  void PutWord(const LogWord& word) {
-    std::memcpy(out_, word.Bytes.data(), word.Bytes.size());
-    out_ += word.Size;
-  }
-  void Put(std::string_view bytes) {
-    std::memcpy(out_, bytes.data(), bytes.size());
-    out_ += bytes.size();
-  }
+  LogLine(LogText& text, std::span<char> room, const CharForms& field) : text_(text), out_(room), field_(field) {}
 
   LogText& text_;
-  char* out_;
+  BufferWriter out_;
   const CharForms& field_;
 };
 
@@ -110,7 +77,7 @@ class LogText {
   // `textSize` Windows-1251 characters in all and `formedSize` bytes already in the log's form.
   LogLine StartLine(EventKind kind, size_t textSize, size_t formedSize = 0) {
     LogLine line(*this, Room(LogLine::FixedRoom + FormRoom(textSize) + formedSize), form_.Field);
-    line.PutWord(EventKindWords[static_cast<size_t>(kind)]);
+    line.out_.Put(EventKindName(kind));
     return line;
   }
   // Adds a whole line of Windows-1251 text whose fields are composed already: it is encoded
@@ -123,10 +90,10 @@ class LogText {
 
  private:
   friend class LogLine;
-  // Makes room for `n` more bytes; returns where they go.
-  char* Room(size_t n) {
+  // Makes room for `n` more bytes after the text; returns it.
+  std::span<char> Room(size_t n) {
     if (capacity_ - size_ < n) Grow(n);
-    return data_.get() + size_;
+    return {data_.get() + size_, n};
   }
   void Grow(size_t n);
   void TakeLineTo(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
@@ -138,6 +105,6 @@ class LogText {
 };
 
 void LogLine::End() {
-  *out_++ = '\n';
-  text_.TakeLineTo(out_);
+  out_.Put('\n');
+  text_.TakeLineTo(out_.End());
 }

@@ -30,9 +30,17 @@ LogLine RecordingView::StartTraceLine(int row, int dy, TraceColour colour, bool 
   LogLine line = Text().StartLine(EventKind::Trace, textSize);
   line.Field(row);
   line.Field(dy);
-  static constexpr LogWord Green("green"), Red("red"), Maroon("maroon"), Title("title"), Text("text");
-  line.Word(colour == TraceColour::Green ? Green : colour == TraceColour::Red ? Red : Maroon);
-  line.Word(title ? Title : Text);
+  // Each word written where its length is known when compiling: a copy of that length is a move.
+  if (colour == TraceColour::Green)
+    line.Word("green");
+  else if (colour == TraceColour::Red)
+    line.Word("red");
+  else
+    line.Word("maroon");
+  if (title)
+    line.Word("title");
+  else
+    line.Word("text");
   return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,31 @@ INSTANTIATE_TEST_SUITE_P(
                       GenCase{18446744073709551615.0L, 18, 0, "1.84467440737095516E19"},
                       // Whole values that fit the digits are written in full, with their sign.
                       GenCase{-13, 8, 3, "-13"}, GenCase{999999999999999999.0L, 18, 0, "999999999999999999"},
-                      GenCase{1, 1, 0, "1"}, GenCase{10, 1, 0, "1E1"}, GenCase{-7, 0, 0, "-7"}));
+                      GenCase{1, 1, 0, "1"}, GenCase{10, 1, 0, "1E1"}, GenCase{-7, 0, 0, "-7"},
+                      // Whole values from 2^63 on are rounded by the general routine, to the same digits.
+                      GenCase{9223372036854775807.0L, 18, 0, "9.22337203685477581E18"},
+                      GenCase{-9223372036854775808.0L, 18, 0, "-9.22337203685477581E18"},
+                      GenCase{18446744073709551616.0L, 18, 0, "1.84467440737095516E19"},
+                      GenCase{18446744073709551616.0L, 20, 0, "1.84467440737095516E19"},
+                      // Fractions: rounded into the exponent form, or split by the separator.
+                      GenCase{1234567.89L, 5, 2, "1.2346E06"}, GenCase{123.456L, 5, 0, "123.46"},
+                      GenCase{-99.996L, 4, 0, "-100"}, GenCase{0.5L, 1, 0, "0.5"},
+                      GenCase{1.5E-300L, 3, 9, "1.5E-00000300"},
+                      // Zero of either sign, the infinities and no number at all.
+                      GenCase{-0.0L, 8, 3, "0"}, GenCase{HUGE_VALL, 8, 3, "INF"}, GenCase{-HUGE_VALL, 8, 3, "-INF"},
+                      GenCase{std::numeric_limits<long double>::quiet_NaN(), 8, 3, "NAN"}));
+
+// The longest texts of any width of the value type fit the room the callers give them.
+TEST(GenTextTest, TheLongestTextsFitTheirRoom) {
+  using Limits = std::numeric_limits<long double>;
+  for (long double v : {Limits::max(), Limits::lowest(), Limits::min(), -Limits::denorm_min(),
+                        -0.000012345678901234567L, -1844674407370955161.0L, -123456789012345678.9L})
+    for (int digits = 1; digits <= 18; ++digits)
+      for (int minExpDigits : {0, 8, 20}) {
+        const std::string text = GenText(v, digits, minExpDigits);
+        EXPECT_LE(text.size(), GenTextRoom) << text;
+      }
+}
 
 // Whole values are formatted without the C library; their digits and exponent must be the ones
 // the library's exponent form gives, for every digit count and around every rounding tie.

@@ -39,10 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogWholeForm, EncodesWithoutEscapes) {
-  std::string line(FormRoom(20), '\0');
   const std::string cp1251 = "vars\tЯ=1\\ \r"_cp;
-  line.resize(static_cast<size_t>(WriteInForm(line.data(), cp1251, Utf8LogForm.Whole) - line.data()));
-  EXPECT_EQ(line, "vars\tЯ=1\\ \r");
+  std::string room(FormRoom(cp1251.size()), '\0');
+  BufferWriter line(room);
+  WriteInForm(line, cp1251, Utf8LogForm.Whole);
+  EXPECT_EQ(line.Text(), "vars\tЯ=1\\ \r");
 }
 
 // Whole-number fields are written in full whatever their size and sign.
