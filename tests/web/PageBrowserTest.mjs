@@ -25,7 +25,7 @@ import { after, before, describe, test } from 'node:test';
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
-import { chooseExample, chooserSections, guidance, openPage, openWindow, pageArguments, pageState, settled, traceTexts } from './PageDriving.mjs';
+import { chooseExample, chooserSections, guidance, openPage, openWindow, pageArguments, pageState, runTestLinesToTheEnd, settled, traceTexts } from './PageDriving.mjs';
 
 const { pageUrl, shotsDir } = pageArguments();
 const Lime = [0, 255, 0];
@@ -622,14 +622,7 @@ describe("the learner's own scheme built in the page", () => {
     assert.equal(await pageState(page), 'Ready');
     await page.keyboard.press('F9');
     await settled(page);
-    for (let presses = 0; presses < 100; presses++) {
-      const state = await pageState(page);
-      if (await openWindow(page)) await page.keyboard.press('Enter');
-      else if (state === 'Running') await page.keyboard.press('F5');
-      else if (state === 'BetweenTests') await page.keyboard.press('F9');
-      else break;
-      await settled(page);
-    }
+    await runTestLinesToTheEnd(page);
     assert.match(await guidance(page), /завершена/);
     // The last test line's run: the learner's D is B's 6, not the largest 11.
     assert.ok((await traceTexts(page)).includes('D = 6'), `the trace is ${JSON.stringify(await traceTexts(page))}`);
@@ -810,18 +803,7 @@ describe("the learner's procedures built in the page", () => {
     await settled(page);
     await page.keyboard.press('F9');
     await settled(page);
-    const windows = [];
-    for (let presses = 0; presses < 400; presses++) {
-      const state = await pageState(page);
-      const open = await openWindow(page);
-      if (open) {
-        windows.push(open);
-        await page.keyboard.press('Enter');
-      } else if (state === 'Running') await page.keyboard.press('F5');
-      else if (state === 'BetweenTests') await page.keyboard.press('F9');
-      else break;
-      await settled(page);
-    }
+    const windows = await runTestLinesToTheEnd(page);
     assert.match(await guidance(page), /завершена/);
     // The learner's procedure summed each test line's vector: 11, then 10.
     const outputs = windows.filter((w) => w.kind === 'vars' && /Выходные/.test(w.title)).map((w) => w.rows.slice(1));
@@ -899,14 +881,7 @@ describe("the learner's menu items beside " + '" Отладка "', () => {
     assert.equal(await page.evaluate(() => document.body.dataset.designing), '');
     await page.keyboard.press('F9');
     await settled(page);
-    for (let presses = 0; presses < 200; presses++) {
-      const state = await pageState(page);
-      if (await openWindow(page)) await page.keyboard.press('Enter');
-      else if (state === 'Running') await page.keyboard.press('F5');
-      else if (state === 'BetweenTests') await page.keyboard.press('F9');
-      else break;
-      await settled(page);
-    }
+    await runTestLinesToTheEnd(page);
     assert.match(await guidance(page), /завершена/);
     assert.ok((await traceTexts(page)).includes('S = 10'), `the trace is ${JSON.stringify(await traceTexts(page))}`);
     // The form offers the data given last.

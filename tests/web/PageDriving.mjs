@@ -70,3 +70,21 @@ export async function settled(page) {
 export const pageState = (page) => page.evaluate(() => document.body.dataset.state);
 export const guidance = (page) => page.$eval('#guidance', (g) => g.textContent);
 export const traceTexts = (page) => page.$$eval('#trace-lines li', (items) => items.map((i) => i.textContent));
+
+// Runs the scheme's test lines on from where the run stands to the last one's end: F5 within a
+// line, F9 between lines, Enter for every window. Returns the windows in the order they opened.
+export async function runTestLinesToTheEnd(page) {
+  const windows = [];
+  for (let presses = 0; presses < 400; presses++) {
+    const state = await pageState(page);
+    const open = await openWindow(page);
+    if (open) {
+      windows.push(open);
+      await page.keyboard.press('Enter');
+    } else if (state === 'Running') await page.keyboard.press('F5');
+    else if (state === 'BetweenTests') await page.keyboard.press('F9');
+    else break;
+    await settled(page);
+  }
+  return windows;
+}
