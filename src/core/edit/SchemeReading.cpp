@@ -4,25 +4,6 @@
 
 namespace {
 
-bool IsBlockKind(BlockKind kind) {
-  switch (kind) {
-    case BlockKind::Begin:
-    case BlockKind::End:
-    case BlockKind::Input:
-    case BlockKind::Output:
-    case BlockKind::Assign:
-    case BlockKind::TableDecl:
-    case BlockKind::VarDecl:
-    case BlockKind::ProcCall:
-    case BlockKind::Empty:
-    case BlockKind::ProcBegin:
-    case BlockKind::ProcEnd:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool EndsScheme(BlockKind kind) { return kind == BlockKind::End || kind == BlockKind::ProcEnd; }
 
 class Reader {
@@ -65,7 +46,7 @@ class Reader {
     if (!cell) return r + 1;
     if (cell->Kind == BlockKind::Fork) return ReadFork(r, c, steps);
     if (cell->Kind == BlockKind::Loop) return ReadLoop(r, c, steps);
-    if (!IsBlockKind(cell->Kind)) {
+    if (!IsSimpleBlock(cell->Kind)) {
       Fail(r, c);
       return r + 1;
     }
@@ -97,7 +78,7 @@ class Reader {
     while (!out_.Failed()) {
       const BlockElem* cell = CellAt(r, c);
       if (!cell) break;
-      bool simple = IsBlockKind(cell->Kind);
+      bool simple = IsSimpleBlock(cell->Kind);
       int next = ReadStep(r, c, branch);
       if (simple && cell->Arrow == endArrow) {
         while (!branch.empty() && branch.back().Kind == BlockKind::Empty) branch.pop_back();

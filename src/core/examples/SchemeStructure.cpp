@@ -13,28 +13,6 @@ namespace {
 
 using Place = std::pair<int, int>;  // row, column
 
-bool IsExecuted(BlockKind kind) {
-  switch (kind) {
-    case BlockKind::Begin:
-    case BlockKind::End:
-    case BlockKind::Input:
-    case BlockKind::Output:
-    case BlockKind::Assign:
-    case BlockKind::TableDecl:
-    case BlockKind::VarDecl:
-    case BlockKind::ProcCall:
-    case BlockKind::Empty:
-    case BlockKind::Fork:
-    case BlockKind::Loop:
-    case BlockKind::LoopEnd:
-    case BlockKind::ProcBegin:
-    case BlockKind::ProcEnd:
-      return true;
-    default:
-      return false;
-  }
-}
-
 class StructureWalk {
  public:
   StructureWalk(const SchemeGrid& scheme, bool procedure) : scheme_(scheme), procedure_(procedure) {}
@@ -75,7 +53,7 @@ class StructureWalk {
     for (const auto& [r, c] : ways) {
       if (fault_) return {};
       if (r > scheme_.Rows || c < 1 || c > scheme_.Cols) return Fail(cell, M::LeadsOffTheScheme(row, col));
-      if (!IsExecuted(At(r, c).Kind)) return Fail(cell, M::NoBlockOnTheWay(row, col, r, c));
+      if (!IsBlock(At(r, c).Kind)) return Fail(cell, M::NoBlockOnTheWay(row, col, r, c));
     }
     return ways;
   }

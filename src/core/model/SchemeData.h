@@ -50,6 +50,34 @@ enum class BlockKind : uint8_t {
   LoopExitLine = 21,
 };
 
+// A block of a scheme, as against an empty cell and the lines and turns drawn between blocks.
+constexpr bool IsBlock(BlockKind kind) {
+  switch (kind) {
+    case BlockKind::Begin:
+    case BlockKind::End:
+    case BlockKind::Input:
+    case BlockKind::Output:
+    case BlockKind::Assign:
+    case BlockKind::TableDecl:
+    case BlockKind::VarDecl:
+    case BlockKind::ProcCall:
+    case BlockKind::Empty:
+    case BlockKind::Fork:
+    case BlockKind::Loop:
+    case BlockKind::LoopEnd:
+    case BlockKind::ProcBegin:
+    case BlockKind::ProcEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A block with one way in and one on: any block but a fork and a loop's head and end.
+constexpr bool IsSimpleBlock(BlockKind kind) {
+  return IsBlock(kind) && kind != BlockKind::Fork && kind != BlockKind::Loop && kind != BlockKind::LoopEnd;
+}
+
 enum class ArrowKind : uint8_t { Straight = 0, Join = 1, BranchEnd = 2, Pass = 3 };
 
 enum class LoopKind : int { None = 0, While = 1, Until = 2, For = 3 };
